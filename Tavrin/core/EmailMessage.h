@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/EmailAddress.h"
+#include "core/EmailAttachment.h"
+#include "core/SharedString.h"
+#include "platform/foundation/Date.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrin {
+
+// One e-mail with decoded headers, bodies, attachments, labels and a conversation key.
+// Texts are NFC, so byte equality is canonical equivalence. Ids are not unique.
+struct EmailMessage {
+    std::string id;
+    std::string sourceLibraryID;
+    std::string sourceLibraryName;
+    std::string subject;
+    EmailAddress from;
+    std::vector<EmailAddress> to;
+    std::vector<EmailAddress> cc;
+    std::optional<Date> date;
+    std::string snippet;
+    std::optional<SharedString> plainBody;
+    std::optional<SharedString> htmlBody;
+    std::vector<EmailAttachment> attachments;
+    std::vector<std::string> labels;
+    std::string conversationID;
+    std::optional<std::string> inReplyTo;
+    std::vector<std::string> references;
+    std::optional<std::string> category;
+
+    friend bool operator==(const EmailMessage &, const EmailMessage &) = default;
+};
+
+std::size_t hashValue(const EmailMessage &m);
+
+} // namespace tavrin

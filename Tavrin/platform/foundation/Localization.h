@@ -1,0 +1,23 @@
+#pragma once
+// The core's way to the interface catalog: a lookup hook the application installs at start.
+// Until then (and in tests) every lookup returns its default text.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tavrin::l10n {
+
+using LookupHook = std::function<std::string(std::string_view key, std::string_view defaultText)>;
+
+// Installs the hook (once, at start-up, before other threads read it). An empty hook restores the default.
+void setLookupHook(LookupHook hook);
+
+// The localised text for `key`, or `defaultText` when there is none.
+std::string tr(std::string_view key, std::string_view defaultText);
+
+// Substitutes printf-style placeholders (%@, %s, %d, %ld, %lld, %u, %lu, %1$@ ...) in one pass
+// with the given texts in order (or by position). "%%" gives "%".
+std::string substitute(std::string_view format, std::initializer_list<std::string_view> args);
+
+} // namespace tavrin::l10n

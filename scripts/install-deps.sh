@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package Tavrin needs to build, test, benchmark and run.
+# The one list of them: .ci/run and the README's commands call this script.
+set -euo pipefail
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config git python3
+  clang libclang-rt-14-dev
+  # Qt-free layers
+  libicu-dev
+  # store
+  libsqlite3-dev
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6sql6-sqlite
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+  qml6-module-qtqml-workerscript qml6-module-qtqml qml6-module-qttest qml6-module-qt-labs-platform
+  qt6-qpa-plugins
+  # benchmark peer (optional at run time; the bench program links it when present)
+  libgmime-3.0-dev
+  # screenshots of real windows
+  xvfb xauth
+)
+if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${packages[@]}"
