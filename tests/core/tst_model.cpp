@@ -184,7 +184,7 @@ void tst_Model::bareMessageLeavesOutAbsentOptionals()
         QVERIFY2(out.find(std::string("\"") + key + "\"") == std::string::npos, key);
     QVERIFY(out.find("null") == std::string::npos);
     QCOMPARE(bytes(out), QByteArray(R"({"id":"bare@example.com","sourceLibraryID":"LIB-1","sourceLibraryName":)"
-                                    R"("Archivo","subject":"(No Subject)","from":{"address":"unknown@unknown.com"},)"
+                                    R"j("Archivo","subject":"(No Subject)","from":{"address":"unknown@unknown.com"},)j"
                                     R"("to":[],"cc":[],"snippet":"","attachments":[],"labels":[],)"
                                     R"("conversationID":"bare@example.com","references":[]})"));
     auto back = modeljson::readEmailMessage(parsed(out));
@@ -344,9 +344,7 @@ void tst_Model::readingNormalisesText()
     decomposed.subject = "Reunio\xcc\x81n";
     decomposed.labels = {"Espan\xcc\x83" "a"};
 
-    json::Object members;
-    for (const auto &[k, v] : parsed(toJson(composed)).asObject())
-        members.emplace_back(k, v);
+    json::Object members = parsed(toJson(composed)).asObject();
     for (auto &[k, v] : members) {
         if (k == "subject")
             v = json::Value(decomposed.subject);  // built in code, so not normalised by the parser
@@ -369,7 +367,8 @@ void tst_Model::storedListForms()
     const std::vector<EmailAddress> list{{std::nullopt, "a@x"}, {"Ana \"A\"", "ana@x"}, {"", "e@x"}};
     const std::string text = modeljson::addressesToJson(list);
     QCOMPARE(bytes(text),
-             QByteArray(R"([{"address":"a@x"},{"name":"Ana \"A\"","address":"ana@x"},{"name":"","address":"e@x"}])"));
+             QByteArray("[{\"address\":\"a@x\"},{\"name\":\"Ana \\\"A\\\"\",\"address\":\"ana@x\"},"
+                        "{\"name\":\"\",\"address\":\"e@x\"}]"));
     const auto back = modeljson::addressesFromJson(text);
     QVERIFY(back.ok());
     QVERIFY(*back == list);
