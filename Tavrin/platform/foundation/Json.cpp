@@ -28,15 +28,6 @@ namespace {
 
 constexpr int kMaxDepth = 512;
 
-bool isAsciiOnly(std::string_view s)
-{
-    for (unsigned char c : s) {
-        if (c >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // Length of the well-formed UTF-8 sequence at the start of `s`, or 0 when it is ill-formed.
 std::size_t utf8SequenceLength(std::string_view s)
 {
@@ -224,6 +215,9 @@ private:
     [[nodiscard]] bool parseString(std::string &out)
     {
         ++m_pos;
+        // The next quote is usually the closing one; its distance bounds the decoded size.
+        if (const std::size_t quote = m_text.find('"', m_pos); quote != std::string_view::npos)
+            out.reserve(quote - m_pos);
         bool ascii = true;
         for (;;) {
             // Copy the run of bytes that need no attention in one go.
@@ -396,21 +390,30 @@ Result<Value> parse(std::string_view text)
 
 void Writer::appendQuoted(std::string &out, std::string_view s)
 {
-    // Text that is not UTF-8 would make output no reader accepts; write U+FFFD for its bad bytes.
-    std::string repaired;
-    if (!isAsciiOnly(s) && !text::isValidUtf8(s)) {
-        repaired = text::decodeUtf8Lossy(s);
-        s = repaired;
-    }
     static constexpr char hex[] = "0123456789abcdef";
+    const std::size_t start = out.size();
     out.push_back('"');
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
+        if (c >= 0x80) {
+            const std::size_t n = utf8SequenceLength(s.substr(i));
+            if (n == 0) {
+                // Text that is not UTF-8 would make output no reader accepts: write U+FFFD for its
+                // ill-formed bytes instead.
+                out.resize(start);
+                appendQuoted(out, text::decodeUtf8Lossy(s));
+                return;
+            }
+            i += n;
             continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
         out.append(s.data() + runStart, i - runStart);
-        runStart = i + 1;
+        runStart = ++i;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
