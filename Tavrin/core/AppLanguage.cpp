@@ -8,11 +8,11 @@ namespace {
 
 struct Entry {
     std::string_view rawValue;
-    std::string_view displayName;  // the language's own name; the system case is looked up instead
+    std::string_view displayName; // the language's own name; the system case is looked up instead
 };
 
 // In declaration order, which is also the picker's order.
-constexpr std::array<Entry, 12> kEntries{{
+constexpr std::array<Entry, 12> kEntries {{
     {"system", ""},
     {"en", "English"},
     {"es", "Español"},
@@ -42,9 +42,8 @@ std::optional<AppLanguage> AppLanguage::fromRawValue(std::string_view raw)
 
 const std::array<AppLanguage, 12> &AppLanguage::allCases()
 {
-    static constexpr std::array<AppLanguage, 12> cases{
-        System, English, Spanish, French, German, Italian, PortugueseBR, Russian, Arabic, Hindi, Japanese,
-        ChineseHans};
+    static constexpr std::array<AppLanguage, 12> cases {
+        System, English, Spanish, French, German, Italian, PortugueseBR, Russian, Arabic, Hindi, Japanese, ChineseHans};
     return cases;
 }
 
@@ -63,7 +62,7 @@ std::optional<std::string> AppLanguage::localeIdentifier() const
 std::string AppLanguage::displayName() const
 {
     if (m_case == System)
-        return l10n::tr("language_system", "Sistema");  // Language option: follow system
+        return l10n::tr("language_system", "Sistema"); // Language option: follow system
     return std::string(kEntries[m_case].displayName);
 }
 

@@ -29,20 +29,18 @@ public:
     }
     void add(bool b) { add(std::uint64_t(b ? 1 : 0)); }
     void add(int v) { add(std::uint64_t(std::int64_t(v))); }
-    void add(std::string_view s) { add(std::uint64_t(std::hash<std::string_view>{}(s))); }
+    void add(std::string_view s) { add(std::uint64_t(std::hash<std::string_view> {}(s))); }
     void add(const std::string &s) { add(std::string_view(s)); }
     void add(Date d) { add(std::uint64_t(d.time_since_epoch().count())); }
 
-    template<typename T>
-    void add(const std::optional<T> &o)
+    template <typename T> void add(const std::optional<T> &o)
     {
         add(o.has_value());
         if (o)
             add(*o);
     }
 
-    template<typename T>
-    void add(const std::vector<T> &list)
+    template <typename T> void add(const std::vector<T> &list)
     {
         add(std::uint64_t(list.size()));
         for (const T &item : list)
@@ -50,8 +48,7 @@ public:
     }
 
     // Records and shared payloads: their own hashValue().
-    template<typename T>
-    auto add(const T &record) -> decltype(hashValue(record), void())
+    template <typename T> auto add(const T &record) -> decltype(hashValue(record), void())
     {
         add(std::uint64_t(hashValue(record)));
     }

@@ -16,20 +16,19 @@ namespace {
 
 // The order in which a record's fields are written: their declaration order, or the byte order of
 // their keys. The sorted order is worked out once per record type.
-template<std::size_t N>
-struct FieldOrder {
+template <std::size_t N> struct FieldOrder {
     std::array<std::string_view, N> keys;
-    std::array<std::size_t, N> sorted{};
+    std::array<std::size_t, N> sorted {};
 
-    constexpr explicit FieldOrder(std::array<std::string_view, N> k) : keys(k)
+    constexpr explicit FieldOrder(std::array<std::string_view, N> k)
+        : keys(k)
     {
         std::iota(sorted.begin(), sorted.end(), std::size_t(0));
         std::sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     }
 
     // Calls field(i) for each field index in the chosen order.
-    template<typename F>
-    void forEach(KeyOrder order, F &&field) const
+    template <typename F> void forEach(KeyOrder order, F &&field) const
     {
         for (std::size_t i = 0; i < N; ++i)
             field(order == KeyOrder::Sorted ? sorted[i] : i);
@@ -38,15 +37,15 @@ struct FieldOrder {
 
 constexpr FieldOrder<2> kAddressFields({"name", "address"});
 constexpr FieldOrder<6> kAttachmentFields({"id", "fileName", "mimeType", "data", "contentID", "isInline"});
-constexpr FieldOrder<17> kMessageFields({"id", "sourceLibraryID", "sourceLibraryName", "subject", "from", "to",
-                                         "cc", "date", "snippet", "plainBody", "htmlBody", "attachments",
-                                         "labels", "conversationID", "inReplyTo", "references", "category"});
+constexpr FieldOrder<17> kMessageFields(
+    {"id", "sourceLibraryID", "sourceLibraryName", "subject", "from", "to", "cc", "date", "snippet", "plainBody",
+        "htmlBody", "attachments", "labels", "conversationID", "inReplyTo", "references", "category"});
 constexpr FieldOrder<5> kLibraryFields({"id", "displayName", "fileName", "importedAt", "isCloudDerived"});
 
 void writeOptional(json::Writer &w, std::string_view key, const std::optional<std::string> &v)
 {
     if (!v)
-        return;  // an absent value is left out, never written as null
+        return; // an absent value is left out, never written as null
     w.key(key);
     w.string(*v);
 }
@@ -67,8 +66,7 @@ void writeStrings(json::Writer &w, const std::vector<std::string> &list)
     w.endArray();
 }
 
-template<typename T>
-void writeRecords(json::Writer &w, const std::vector<T> &list, KeyOrder order)
+template <typename T> void writeRecords(json::Writer &w, const std::vector<T> &list, KeyOrder order)
 {
     w.beginArray();
     for (const T &item : list)
@@ -96,10 +94,12 @@ std::string nfcText(const std::string &s)
 // Reads the fields of one JSON object; the first failure is kept and later reads do nothing.
 class FieldReader {
 public:
-    FieldReader(const json::Value &v, std::string_view record) : m_value(v), m_record(record)
+    FieldReader(const json::Value &v, std::string_view record)
+        : m_value(v)
+        , m_record(record)
     {
         if (!v.isObject())
-            m_error = Error{std::string(record) + ": an object was expected"};
+            m_error = Error {std::string(record) + ": an object was expected"};
     }
 
     bool ok() const { return !m_error; }
@@ -197,8 +197,7 @@ public:
         return out;
     }
 
-    template<typename T, typename ReadOne>
-    std::vector<T> records(std::string_view key, ReadOne readOne)
+    template <typename T, typename ReadOne> std::vector<T> records(std::string_view key, ReadOne readOne)
     {
         std::vector<T> out;
         const json::Value *v = required(key, json::Value::Type::Array);
@@ -216,8 +215,7 @@ public:
         return out;
     }
 
-    template<typename T, typename ReadOne>
-    T record(std::string_view key, ReadOne readOne)
+    template <typename T, typename ReadOne> T record(std::string_view key, ReadOne readOne)
     {
         const json::Value *v = required(key, json::Value::Type::Object);
         if (!v)
@@ -280,8 +278,13 @@ void write(json::Writer &w, const EmailAddress &a, KeyOrder order)
     w.beginObject();
     kAddressFields.forEach(order, [&](std::size_t i) {
         switch (i) {
-        case 0: writeOptional(w, "name", a.name); break;
-        case 1: w.key("address"); w.string(a.address); break;
+        case 0:
+            writeOptional(w, "name", a.name);
+            break;
+        case 1:
+            w.key("address");
+            w.string(a.address);
+            break;
         }
     });
     w.endObject();
@@ -292,12 +295,29 @@ void write(json::Writer &w, const EmailAttachment &a, KeyOrder order)
     w.beginObject();
     kAttachmentFields.forEach(order, [&](std::size_t i) {
         switch (i) {
-        case 0: w.key("id"); w.string(a.id); break;
-        case 1: w.key("fileName"); w.string(a.fileName); break;
-        case 2: w.key("mimeType"); w.string(a.mimeType); break;
-        case 3: w.key("data"); w.string(base64::encode(a.data.view())); break;
-        case 4: writeOptional(w, "contentID", a.contentID); break;
-        case 5: w.key("isInline"); w.boolean(a.isInline); break;
+        case 0:
+            w.key("id");
+            w.string(a.id);
+            break;
+        case 1:
+            w.key("fileName");
+            w.string(a.fileName);
+            break;
+        case 2:
+            w.key("mimeType");
+            w.string(a.mimeType);
+            break;
+        case 3:
+            w.key("data");
+            w.string(base64::encode(a.data.view()));
+            break;
+        case 4:
+            writeOptional(w, "contentID", a.contentID);
+            break;
+        case 5:
+            w.key("isInline");
+            w.boolean(a.isInline);
+            break;
         }
     });
     w.endObject();
@@ -308,28 +328,72 @@ void write(json::Writer &w, const EmailMessage &m, KeyOrder order)
     w.beginObject();
     kMessageFields.forEach(order, [&](std::size_t i) {
         switch (i) {
-        case 0: w.key("id"); w.string(m.id); break;
-        case 1: w.key("sourceLibraryID"); w.string(m.sourceLibraryID); break;
-        case 2: w.key("sourceLibraryName"); w.string(m.sourceLibraryName); break;
-        case 3: w.key("subject"); w.string(m.subject); break;
-        case 4: w.key("from"); write(w, m.from, order); break;
-        case 5: w.key("to"); writeRecords(w, m.to, order); break;
-        case 6: w.key("cc"); writeRecords(w, m.cc, order); break;
+        case 0:
+            w.key("id");
+            w.string(m.id);
+            break;
+        case 1:
+            w.key("sourceLibraryID");
+            w.string(m.sourceLibraryID);
+            break;
+        case 2:
+            w.key("sourceLibraryName");
+            w.string(m.sourceLibraryName);
+            break;
+        case 3:
+            w.key("subject");
+            w.string(m.subject);
+            break;
+        case 4:
+            w.key("from");
+            write(w, m.from, order);
+            break;
+        case 5:
+            w.key("to");
+            writeRecords(w, m.to, order);
+            break;
+        case 6:
+            w.key("cc");
+            writeRecords(w, m.cc, order);
+            break;
         case 7:
             if (m.date) {
                 w.key("date");
                 w.string(date::toIso8601(*m.date));
             }
             break;
-        case 8: w.key("snippet"); w.string(m.snippet); break;
-        case 9: writeOptional(w, "plainBody", m.plainBody); break;
-        case 10: writeOptional(w, "htmlBody", m.htmlBody); break;
-        case 11: w.key("attachments"); writeRecords(w, m.attachments, order); break;
-        case 12: w.key("labels"); writeStrings(w, m.labels); break;
-        case 13: w.key("conversationID"); w.string(m.conversationID); break;
-        case 14: writeOptional(w, "inReplyTo", m.inReplyTo); break;
-        case 15: w.key("references"); writeStrings(w, m.references); break;
-        case 16: writeOptional(w, "category", m.category); break;
+        case 8:
+            w.key("snippet");
+            w.string(m.snippet);
+            break;
+        case 9:
+            writeOptional(w, "plainBody", m.plainBody);
+            break;
+        case 10:
+            writeOptional(w, "htmlBody", m.htmlBody);
+            break;
+        case 11:
+            w.key("attachments");
+            writeRecords(w, m.attachments, order);
+            break;
+        case 12:
+            w.key("labels");
+            writeStrings(w, m.labels);
+            break;
+        case 13:
+            w.key("conversationID");
+            w.string(m.conversationID);
+            break;
+        case 14:
+            writeOptional(w, "inReplyTo", m.inReplyTo);
+            break;
+        case 15:
+            w.key("references");
+            writeStrings(w, m.references);
+            break;
+        case 16:
+            writeOptional(w, "category", m.category);
+            break;
         }
     });
     w.endObject();
@@ -340,11 +404,26 @@ void write(json::Writer &w, const MBOXLibrary &l, KeyOrder order)
     w.beginObject();
     kLibraryFields.forEach(order, [&](std::size_t i) {
         switch (i) {
-        case 0: w.key("id"); w.string(l.id); break;
-        case 1: w.key("displayName"); w.string(l.displayName); break;
-        case 2: w.key("fileName"); w.string(l.fileName); break;
-        case 3: w.key("importedAt"); w.string(date::toIso8601(l.importedAt)); break;
-        case 4: w.key("isCloudDerived"); w.boolean(l.isCloudDerived); break;
+        case 0:
+            w.key("id");
+            w.string(l.id);
+            break;
+        case 1:
+            w.key("displayName");
+            w.string(l.displayName);
+            break;
+        case 2:
+            w.key("fileName");
+            w.string(l.fileName);
+            break;
+        case 3:
+            w.key("importedAt");
+            w.string(date::toIso8601(l.importedAt));
+            break;
+        case 4:
+            w.key("isCloudDerived");
+            w.boolean(l.isCloudDerived);
+            break;
         }
     });
     w.endObject();
@@ -465,7 +544,7 @@ Result<std::vector<std::string>> stringsFromJson(std::string_view text)
     for (const json::Value &item : parsed->asArray()) {
         if (!item.isString())
             return failure("An array of texts was expected");
-        out.push_back(item.asString());  // the reader already gave NFC
+        out.push_back(item.asString()); // the reader already gave NFC
     }
     return out;
 }

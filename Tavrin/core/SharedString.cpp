@@ -8,16 +8,16 @@ namespace tavrin {
 struct SharedString::Payload {
     std::string bytes;
     std::size_t declaredSize = 0;
-    std::function<std::string()> load;  // empty once the bytes are there
+    std::function<std::string()> load; // empty once the bytes are there
     std::once_flag once;
-    std::atomic<bool> loaded{false};
+    std::atomic<bool> loaded {false};
 
     const std::string &content()
     {
         if (!loaded.load(std::memory_order_acquire)) {
             std::call_once(once, [this] {
                 bytes = load();
-                load = nullptr;  // let the source go (it may hold a file or a store handle)
+                load = nullptr; // let the source go (it may hold a file or a store handle)
                 loaded.store(true, std::memory_order_release);
             });
         }
@@ -30,7 +30,7 @@ SharedString::SharedString() = default;
 SharedString::SharedString(std::string bytes)
 {
     if (bytes.empty())
-        return;  // the empty value needs no payload
+        return; // the empty value needs no payload
     m_p = std::make_shared<Payload>();
     m_p->bytes = std::move(bytes);
     m_p->declaredSize = m_p->bytes.size();
@@ -81,7 +81,7 @@ bool operator==(const SharedString &a, const SharedString &b)
 
 std::size_t hashValue(const SharedString &s)
 {
-    return std::hash<std::string_view>{}(s.view());
+    return std::hash<std::string_view> {}(s.view());
 }
 
 } // namespace tavrin

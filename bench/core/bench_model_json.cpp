@@ -27,8 +27,8 @@ double secondsSince(Clock::time_point start)
 
 std::vector<EmailMessage> makeMessages(int count, int attachmentKb)
 {
-    static const char *words[] = {"reunión", "presupuesto", "the", "quarterly", "report", "invoice", "café",
-                                  "日本語", "straße", "project", "deadline", "review", "Ελληνικά", "team"};
+    static const char *words[] = {"reunión", "presupuesto", "the", "quarterly", "report", "invoice", "café", "日本語",
+        "straße", "project", "deadline", "review", "Ελληνικά", "team"};
     std::vector<EmailMessage> out;
     out.reserve(std::size_t(count));
     std::string attachmentBytes;
@@ -45,7 +45,7 @@ std::vector<EmailMessage> makeMessages(int count, int attachmentKb)
         m.to = {{std::nullopt, "bob@example.org"}, {"Zoë Müller", "zoe@example.de"}};
         if (i % 4 == 0)
             m.cc = {{"Иван Петров", "ivan@example.ru"}};
-        m.date = Date{std::chrono::seconds{1'600'000'000 + i * 97}};
+        m.date = Date {std::chrono::seconds {1'600'000'000 + i * 97}};
         std::string body;
         for (int w = 0; w < 120; ++w) {
             body += words[(i + w) % 14];
@@ -57,7 +57,7 @@ std::vector<EmailMessage> makeMessages(int count, int attachmentKb)
             m.htmlBody = SharedString("<html><body><p>" + body + "</p></body></html>");
         if (i % 10 == 0)
             m.attachments.push_back({uuid::create(), "informe.pdf", "application/pdf; name=\"informe.pdf\"",
-                                     sharedAttachment, std::nullopt, false});
+                sharedAttachment, std::nullopt, false});
         m.labels = {"Inbox", "Important", "Category Updates", "Work/Projects"};
         m.conversationID = "thread-" + std::to_string(i / 5);
         if (i % 5 != 0) {

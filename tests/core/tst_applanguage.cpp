@@ -148,18 +148,18 @@ void tst_AppLanguage::applyWritesOneCode()
     settings.values["AppleLanguages"] = {"fr", "de", "en"};
     settings.values["appLanguage"] = {"untouched"};
     AppLanguage(AppLanguage::English).apply(settings);
-    QVERIFY(settings.values["AppleLanguages"] == std::vector<std::string>{"en"});
+    QVERIFY(settings.values["AppleLanguages"] == std::vector<std::string> {"en"});
     AppLanguage(AppLanguage::PortugueseBR).apply(settings);
     AppLanguage(AppLanguage::PortugueseBR).apply(settings);
-    QVERIFY(settings.values["AppleLanguages"] == std::vector<std::string>{"pt-BR"});
-    QVERIFY(settings.values["appLanguage"] == std::vector<std::string>{"untouched"});
+    QVERIFY(settings.values["AppleLanguages"] == std::vector<std::string> {"pt-BR"});
+    QVERIFY(settings.values["appLanguage"] == std::vector<std::string> {"untouched"});
     QCOMPARE(settings.values.size(), std::size_t(2));
 }
 
 void tst_AppLanguage::applySystemRemoves()
 {
     MemorySettings settings;
-    AppLanguage(AppLanguage::System).apply(settings);  // nothing stored: nothing to remove, no failure
+    AppLanguage(AppLanguage::System).apply(settings); // nothing stored: nothing to remove, no failure
     QVERIFY(settings.values.empty());
 
     settings.values["AppleLanguages"] = {"ja"};

@@ -28,7 +28,7 @@ std::string str(const QByteArray &b)
     return std::string(b.constData(), std::size_t(b.size()));
 }
 
-constexpr Date kDate{std::chrono::sys_days{std::chrono::year{2025} / 4 / 3} + 7h + 5min + 7s};
+constexpr Date kDate {std::chrono::sys_days {std::chrono::year {2025} / 4 / 3} + 7h + 5min + 7s};
 
 std::string toJson(const auto &record, modeljson::KeyOrder order = modeljson::KeyOrder::Declaration)
 {
@@ -52,8 +52,8 @@ EmailAttachment attachment()
     std::string data;
     for (int i = 0; i < 256; ++i)
         data.push_back(char(i));
-    return EmailAttachment{"0F8FAD5B-D9CB-469F-A165-70867728950E", "foto.jpg", "image/jpeg; name=\"foto.jpg\"",
-                           SharedString(data), "img1@example", true};
+    return EmailAttachment {"0F8FAD5B-D9CB-469F-A165-70867728950E", "foto.jpg", "image/jpeg; name=\"foto.jpg\"",
+        SharedString(data), "img1@example", true};
 }
 
 EmailMessage fullMessage()
@@ -132,8 +132,8 @@ void tst_Model::displayString_data()
     QTest::newRow("name and address") << true << QByteArray("José") << QByteArray("jose@example.com")
                                       << QByteArray("José <jose@example.com>");
     QTest::newRow("empty address") << true << QByteArray("Ana") << QByteArray("") << QByteArray("Ana <>");
-    QTest::newRow("raw header as address") << false << QByteArray() << QByteArray("undisclosed-recipients:;")
-                                           << QByteArray("undisclosed-recipients:;");
+    QTest::newRow("raw header as address")
+        << false << QByteArray() << QByteArray("undisclosed-recipients:;") << QByteArray("undisclosed-recipients:;");
 }
 
 void tst_Model::displayString()
@@ -168,9 +168,9 @@ void tst_Model::messageRoundTrips()
     std::vector<std::string> keys;
     for (const auto &[k, value] : v.asObject())
         keys.push_back(k);
-    const std::vector<std::string> expected{"id", "sourceLibraryID", "sourceLibraryName", "subject", "from", "to",
-                                            "cc", "date", "snippet", "plainBody", "htmlBody", "attachments",
-                                            "labels", "conversationID", "inReplyTo", "references", "category"};
+    const std::vector<std::string> expected {"id", "sourceLibraryID", "sourceLibraryName", "subject", "from", "to",
+        "cc", "date", "snippet", "plainBody", "htmlBody", "attachments", "labels", "conversationID", "inReplyTo",
+        "references", "category"};
     QVERIFY(keys == expected);
     QCOMPARE(bytes(v.find("date")->asString()), QByteArray("2025-04-03T07:05:07Z"));
     QCOMPARE(bytes(toJson(m.cc[0])), QByteArray(R"({"name":"","address":"dan@example.com"})"));
@@ -183,10 +183,11 @@ void tst_Model::bareMessageLeavesOutAbsentOptionals()
     for (const char *key : {"date", "plainBody", "htmlBody", "inReplyTo", "category", "name"})
         QVERIFY2(out.find(std::string("\"") + key + "\"") == std::string::npos, key);
     QVERIFY(out.find("null") == std::string::npos);
-    QCOMPARE(bytes(out), QByteArray(R"({"id":"bare@example.com","sourceLibraryID":"LIB-1","sourceLibraryName":)"
-                                    R"j("Archivo","subject":"(No Subject)","from":{"address":"unknown@unknown.com"},)j"
-                                    R"("to":[],"cc":[],"snippet":"","attachments":[],"labels":[],)"
-                                    R"("conversationID":"bare@example.com","references":[]})"));
+    QCOMPARE(bytes(out),
+        QByteArray(R"({"id":"bare@example.com","sourceLibraryID":"LIB-1","sourceLibraryName":)"
+                   R"j("Archivo","subject":"(No Subject)","from":{"address":"unknown@unknown.com"},)j"
+                   R"("to":[],"cc":[],"snippet":"","attachments":[],"labels":[],)"
+                   R"("conversationID":"bare@example.com","references":[]})"));
     auto back = modeljson::readEmailMessage(parsed(out));
     QVERIFY(back.ok());
     QVERIFY(*back == m);
@@ -225,12 +226,13 @@ void tst_Model::attachmentBytesSurviveBase64()
 
 void tst_Model::sortedKeyOrder()
 {
-    const MBOXLibrary l{"L1", "Trabajo", "x.mbox", kDate, false};
+    const MBOXLibrary l {"L1", "Trabajo", "x.mbox", kDate, false};
     QCOMPARE(bytes(toJson(l, modeljson::KeyOrder::Sorted)),
-             QByteArray(R"({"displayName":"Trabajo","fileName":"x.mbox","id":"L1",)"
-                        R"("importedAt":"2025-04-03T07:05:07Z","isCloudDerived":false})"));
-    QCOMPARE(bytes(toJson(l)), QByteArray(R"({"id":"L1","displayName":"Trabajo","fileName":"x.mbox",)"
-                                          R"("importedAt":"2025-04-03T07:05:07Z","isCloudDerived":false})"));
+        QByteArray(R"({"displayName":"Trabajo","fileName":"x.mbox","id":"L1",)"
+                   R"("importedAt":"2025-04-03T07:05:07Z","isCloudDerived":false})"));
+    QCOMPARE(bytes(toJson(l)),
+        QByteArray(R"({"id":"L1","displayName":"Trabajo","fileName":"x.mbox",)"
+                   R"("importedAt":"2025-04-03T07:05:07Z","isCloudDerived":false})"));
 
     // Nested records follow the same order; object keys come out byte-sorted throughout.
     const std::string sorted = toJson(fullMessage(), modeljson::KeyOrder::Sorted);
@@ -261,11 +263,12 @@ void tst_Model::libraryReading_data()
     QTest::newRow("fractional date with offset")
         << QByteArray(R"({"id":"L","displayName":"D","fileName":"","importedAt":"2025-04-03T09:05:07.250+02:00"})")
         << true << false;
-    QTest::newRow("fileName missing")
-        << QByteArray(R"({"id":"L","displayName":"D","importedAt":"2025-04-03T07:05:07Z"})") << false << false;
-    QTest::newRow("fileName null")
-        << QByteArray(R"({"id":"L","displayName":"D","fileName":null,"importedAt":"2025-04-03T07:05:07Z"})") << false
-        << false;
+    QTest::newRow("fileName missing") << QByteArray(
+        R"({"id":"L","displayName":"D","importedAt":"2025-04-03T07:05:07Z"})")
+                                      << false << false;
+    QTest::newRow("fileName null") << QByteArray(
+        R"({"id":"L","displayName":"D","fileName":null,"importedAt":"2025-04-03T07:05:07Z"})")
+                                   << false << false;
     QTest::newRow("importedAt not a date")
         << QByteArray(R"({"id":"L","displayName":"D","fileName":"","importedAt":"yesterday"})") << false << false;
     QTest::newRow("importedAt as number")
@@ -293,7 +296,7 @@ void tst_Model::libraryReading()
 void tst_Model::wrongOrMissingFieldsFail_data()
 {
     QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QByteArray>("replacement");  // empty: the key is removed
+    QTest::addColumn<QByteArray>("replacement"); // empty: the key is removed
 
     QTest::newRow("id missing") << QByteArray("id") << QByteArray();
     QTest::newRow("subject as number") << QByteArray("subject") << QByteArray("1");
@@ -339,17 +342,19 @@ void tst_Model::readingNormalisesText()
     // Decomposed input is canonically equivalent to the composed message, and reads equal to it.
     EmailMessage composed = bareMessage();
     composed.subject = "Reuni\xc3\xb3n";
-    composed.labels = {"Espa\xc3\xb1" "a"};
+    composed.labels = {"Espa\xc3\xb1"
+                       "a"};
     EmailMessage decomposed = composed;
     decomposed.subject = "Reunio\xcc\x81n";
-    decomposed.labels = {"Espan\xcc\x83" "a"};
+    decomposed.labels = {"Espan\xcc\x83"
+                         "a"};
 
     json::Object members = parsed(toJson(composed)).asObject();
     for (auto &[k, v] : members) {
         if (k == "subject")
-            v = json::Value(decomposed.subject);  // built in code, so not normalised by the parser
+            v = json::Value(decomposed.subject); // built in code, so not normalised by the parser
         if (k == "labels")
-            v = json::Value(json::Array{json::Value(decomposed.labels[0])});
+            v = json::Value(json::Array {json::Value(decomposed.labels[0])});
     }
     const auto back = modeljson::readEmailMessage(json::Value(std::move(members)));
     QVERIFY(back.ok());
@@ -364,11 +369,11 @@ void tst_Model::readingNormalisesText()
 
 void tst_Model::storedListForms()
 {
-    const std::vector<EmailAddress> list{{std::nullopt, "a@x"}, {"Ana \"A\"", "ana@x"}, {"", "e@x"}};
+    const std::vector<EmailAddress> list {{std::nullopt, "a@x"}, {"Ana \"A\"", "ana@x"}, {"", "e@x"}};
     const std::string text = modeljson::addressesToJson(list);
     QCOMPARE(bytes(text),
-             QByteArray("[{\"address\":\"a@x\"},{\"name\":\"Ana \\\"A\\\"\",\"address\":\"ana@x\"},"
-                        "{\"name\":\"\",\"address\":\"e@x\"}]"));
+        QByteArray("[{\"address\":\"a@x\"},{\"name\":\"Ana \\\"A\\\"\",\"address\":\"ana@x\"},"
+                   "{\"name\":\"\",\"address\":\"e@x\"}]"));
     const auto back = modeljson::addressesFromJson(text);
     QVERIFY(back.ok());
     QVERIFY(*back == list);
@@ -378,7 +383,7 @@ void tst_Model::storedListForms()
     QVERIFY(!modeljson::addressesFromJson(R"([{"name":"x"}])").ok());
     QVERIFY(!modeljson::addressesFromJson("[").ok());
 
-    const std::vector<std::string> strings{"Inbox", "", "Caf\xc3\xa9", "a,b"};
+    const std::vector<std::string> strings {"Inbox", "", "Caf\xc3\xa9", "a,b"};
     const auto stringsBack = modeljson::stringsFromJson(modeljson::stringsToJson(strings));
     QVERIFY(stringsBack.ok());
     QVERIFY(*stringsBack == strings);
@@ -390,7 +395,7 @@ void tst_Model::storedListForms()
 void tst_Model::equalityAndHashing()
 {
     const EmailMessage a = fullMessage();
-    EmailMessage b = fullMessage();  // separate payloads with the same bytes
+    EmailMessage b = fullMessage(); // separate payloads with the same bytes
     QVERIFY(a == b);
     QCOMPARE(hashValue(a), hashValue(b));
 
@@ -410,8 +415,8 @@ void tst_Model::equalityAndHashing()
     QVERIFY(hashValue(a) != hashValue(c));
 
     // An optional empty text differs from an absent one, in equality and hash.
-    const EmailAddress noName{std::nullopt, "a@x"};
-    const EmailAddress emptyName{"", "a@x"};
+    const EmailAddress noName {std::nullopt, "a@x"};
+    const EmailAddress emptyName {"", "a@x"};
     QVERIFY(!(noName == emptyName));
     QVERIFY(hashValue(noName) != hashValue(emptyName));
 
@@ -432,13 +437,13 @@ void tst_Model::equalityAndHashing()
 
 void tst_Model::hashingCoversEveryRecord()
 {
-    const MBOXLibrary l1{"L", "D", "f", kDate, false};
+    const MBOXLibrary l1 {"L", "D", "f", kDate, false};
     MBOXLibrary l2 = l1;
     QVERIFY(l1 == l2 && hashValue(l1) == hashValue(l2));
     l2.isCloudDerived = true;
     QVERIFY(!(l1 == l2) && hashValue(l1) != hashValue(l2));
 
-    const DiscoveredLibrary d1{"L", "D", 3, kDate, std::nullopt, 2, 1, 0, {"Inbox"}, {}};
+    const DiscoveredLibrary d1 {"L", "D", 3, kDate, std::nullopt, 2, 1, 0, {"Inbox"}, {}};
     DiscoveredLibrary d2 = d1;
     QVERIFY(d1 == d2 && hashValue(d1) == hashValue(d2));
     // The same date in the other optional is a different value.
@@ -458,7 +463,7 @@ void tst_Model::hashingCoversEveryRecord()
 
 void tst_Model::sharedStringLoadsLazilyOnce()
 {
-    std::atomic<int> loads{0};
+    std::atomic<int> loads {0};
     const SharedString lazy = SharedString::lazy(5, [&] {
         ++loads;
         return std::string("bytes");
@@ -472,7 +477,7 @@ void tst_Model::sharedStringLoadsLazilyOnce()
     QVERIFY(!(lazy == SharedString("four")));
     QCOMPARE(loads.load(), 0);
 
-    std::atomic<int> wrongReads{0};
+    std::atomic<int> wrongReads {0};
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
         threads.emplace_back([&] {
@@ -489,7 +494,7 @@ void tst_Model::sharedStringLoadsLazilyOnce()
     QCOMPARE(loads.load(), 1);
 
     // A lazy attachment reads its source only when its bytes are asked for.
-    std::atomic<int> attachmentLoads{0};
+    std::atomic<int> attachmentLoads {0};
     EmailAttachment a = attachment();
     EmailAttachment lazyA = a;
     const std::string data = a.data.str();
@@ -497,7 +502,7 @@ void tst_Model::sharedStringLoadsLazilyOnce()
         ++attachmentLoads;
         return data;
     });
-    QVERIFY(!(lazyA == EmailAttachment{}));
+    QVERIFY(!(lazyA == EmailAttachment {}));
     QCOMPARE(attachmentLoads.load(), 0);
     QVERIFY(lazyA == a);
     QCOMPARE(hashValue(lazyA), hashValue(a));

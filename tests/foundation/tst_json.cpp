@@ -220,7 +220,7 @@ void tst_Json::writesPretty()
                                 "  \"e\" : {}\n"
                                 "}";
     QCOMPARE(bytes(json::write(*v, json::Format::Pretty)), expected);
-    QCOMPARE(bytes(json::write(json::Array{}, json::Format::Pretty)), QByteArray("[]"));
+    QCOMPARE(bytes(json::write(json::Array {}, json::Format::Pretty)), QByteArray("[]"));
     QCOMPARE(bytes(json::write(json::Value("top"), json::Format::Pretty)), QByteArray("\"top\""));
 }
 
@@ -253,15 +253,15 @@ void tst_Json::writesNumbers()
 
 void tst_Json::escapesAndRoundTrips()
 {
-    const std::string tricky = std::string("quote \" backslash \\ slash / tab \t nl \n cr \r bell \x07 nul ") +
-                               std::string(1, '\0') + " unit \x1f del \x7f \xc3\xa9 \xf0\x9f\x98\x80";
+    const std::string tricky = std::string("quote \" backslash \\ slash / tab \t nl \n cr \r bell \x07 nul ")
+        + std::string(1, '\0') + " unit \x1f del \x7f \xc3\xa9 \xf0\x9f\x98\x80";
     std::string quoted;
     json::Writer::appendQuoted(quoted, tricky);
     QCOMPARE(bytes(quoted),
-             bytes(std::string("\"quote \\\" backslash \\\\ slash / tab \\t nl \\n cr \\r bell \\u0007 nul \\u0000"
-                               " unit \\u001f del \x7f \xc3\xa9 \xf0\x9f\x98\x80\"")));
+        bytes(std::string("\"quote \\\" backslash \\\\ slash / tab \\t nl \\n cr \\r bell \\u0007 nul \\u0000"
+                          " unit \\u001f del \x7f \xc3\xa9 \xf0\x9f\x98\x80\"")));
 
-    const json::Value v(json::Object{{"k\"ey", tricky}, {"n", json::Array{1, 2.5, nullptr, false}}});
+    const json::Value v(json::Object {{"k\"ey", tricky}, {"n", json::Array {1, 2.5, nullptr, false}}});
     for (json::Format format : {json::Format::Compact, json::Format::Pretty}) {
         const auto back = json::parse(json::write(v, format));
         QVERIFY(back.ok());
@@ -272,17 +272,20 @@ void tst_Json::escapesAndRoundTrips()
 
 void tst_Json::sortsKeysByBytes()
 {
-    const json::Value v(json::Object{{"b", 1}, {"a", json::Object{{"z", 1}, {"Z", 2}}}, {"\xc3\xa9", 3}, {"B", 4}});
+    const json::Value v(json::Object {{"b", 1}, {"a", json::Object {{"z", 1}, {"Z", 2}}}, {"\xc3\xa9", 3}, {"B", 4}});
     QCOMPARE(bytes(json::write(v, json::Format::Compact, true)),
-             QByteArray("{\"B\":4,\"a\":{\"Z\":2,\"z\":1},\"b\":1,\"\xc3\xa9\":3}"));
+        QByteArray("{\"B\":4,\"a\":{\"Z\":2,\"z\":1},\"b\":1,\"\xc3\xa9\":3}"));
     QCOMPARE(bytes(json::write(v)), QByteArray("{\"b\":1,\"a\":{\"z\":1,\"Z\":2},\"\xc3\xa9\":3,\"B\":4}"));
 }
 
 void tst_Json::replacesIllFormedUtf8OnWrite()
 {
     // Whatever text reaches the writer, the output stays readable.
-    const std::string out = json::write(json::Value(std::string("a\xff" "b")));
-    QCOMPARE(bytes(out), QByteArray("\"a\xef\xbf\xbd" "b\""));
+    const std::string out = json::write(json::Value(std::string("a\xff"
+                                                                "b")));
+    QCOMPARE(bytes(out),
+        QByteArray("\"a\xef\xbf\xbd"
+                   "b\""));
     QVERIFY(json::parse(out).ok());
 }
 

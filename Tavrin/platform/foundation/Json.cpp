@@ -42,18 +42,18 @@ std::size_t utf8SequenceLength(std::string_view s)
         if (s.size() < 3 || !cont(1) || !cont(2))
             return 0;
         if (c == 0xE0 && b(1) < 0xA0)
-            return 0;  // overlong
+            return 0; // overlong
         if (c == 0xED && b(1) >= 0xA0)
-            return 0;  // encoded surrogate
+            return 0; // encoded surrogate
         return 3;
     }
     if (c >= 0xF0 && c <= 0xF4) {
         if (s.size() < 4 || !cont(1) || !cont(2) || !cont(3))
             return 0;
         if (c == 0xF0 && b(1) < 0x90)
-            return 0;  // overlong
+            return 0; // overlong
         if (c == 0xF4 && b(1) >= 0x90)
-            return 0;  // beyond U+10FFFF
+            return 0; // beyond U+10FFFF
         return 4;
     }
     return 0;
@@ -61,7 +61,10 @@ std::size_t utf8SequenceLength(std::string_view s)
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : m_text(text) {}
+    explicit Parser(std::string_view text)
+        : m_text(text)
+    {
+    }
 
     Result<Value> parseDocument()
     {
@@ -180,7 +183,7 @@ private:
                 m_pos = start;
                 return fail("number out of range");
             }
-            d = literal.front() == '-' ? -0.0 : 0.0;  // too small to represent: zero
+            d = literal.front() == '-' ? -0.0 : 0.0; // too small to represent: zero
         } else if (ec != std::errc() || end != literal.data() + literal.size()) {
             m_pos = start;
             return fail("invalid number");
@@ -254,14 +257,30 @@ private:
             const char e = peek();
             ++m_pos;
             switch (e) {
-            case '"': out.push_back('"'); break;
-            case '\\': out.push_back('\\'); break;
-            case '/': out.push_back('/'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
+            case '"':
+                out.push_back('"');
+                break;
+            case '\\':
+                out.push_back('\\');
+                break;
+            case '/':
+                out.push_back('/');
+                break;
+            case 'b':
+                out.push_back('\b');
+                break;
+            case 'f':
+                out.push_back('\f');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
             case 'u': {
                 char32_t cp = 0;
                 if (!parseHex4(cp))
@@ -415,13 +434,27 @@ void Writer::appendQuoted(std::string &out, std::string_view s)
         out.append(s.data() + runStart, i - runStart);
         runStart = ++i;
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             out += "\\u00";
             out.push_back(hex[c >> 4]);
@@ -526,14 +559,14 @@ void Writer::integer(std::int64_t i)
 void Writer::number(double d)
 {
     // Whole numbers that a double holds exactly are written as integers.
-    constexpr double kExactLimit = 9007199254740992.0;  // 2^53
+    constexpr double kExactLimit = 9007199254740992.0; // 2^53
     if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) <= kExactLimit) {
         integer(static_cast<std::int64_t>(d));
         return;
     }
     beforeValue();
     if (!std::isfinite(d)) {
-        m_out += "null";  // JSON has no infinities or NaN
+        m_out += "null"; // JSON has no infinities or NaN
         return;
     }
     char buf[32];
@@ -575,7 +608,7 @@ void Writer::value(const Value &v, bool sortKeys)
         if (sortKeys) {
             // std::string compares as unsigned bytes, which is the order of code points for UTF-8.
             std::stable_sort(order.begin(), order.end(),
-                             [&](std::size_t a, std::size_t b) { return members[a].first < members[b].first; });
+                [&](std::size_t a, std::size_t b) { return members[a].first < members[b].first; });
         }
         beginObject();
         for (std::size_t i : order) {
