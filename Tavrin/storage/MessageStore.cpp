@@ -477,6 +477,11 @@ Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
         sql::Transaction tx(db);
         if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
             return unexpected(r.error());
+        // Counting walks the table's pages without reading its rows; it spares the list's regrowth.
+        if (auto count = db.cachedStatement("SELECT count(*) FROM search_token")) {
+            if (auto step = count->step(); step && *step == Statement::Step::Row)
+                entries.reserve(std::size_t(count->columnInt64(0)));
+        }
         auto select = db.cachedStatement("SELECT token, messageID FROM search_token");
         if (!select)
             return unexpected(select.error());

@@ -356,8 +356,12 @@ int main(int argc, char **argv)
     start = Clock::now();
     auto loadedIndex = MessageStore(container).loadSearchIndex();
     const double load = secondsSince(start);
-    std::printf("token load:         %7.3f s   equal to the built index: %s\n", load,
-                loadedIndex && *loadedIndex == index ? "yes" : "NO");
+    start = Clock::now();
+    FullTextSearchIndex fromEntries;
+    fromEntries.load(entries);
+    const double indexLoad = secondsSince(start);
+    std::printf("token load:         %7.3f s   (of which the index's own load %.3f s); equal to the built index: %s\n",
+                load, indexLoad, loadedIndex && *loadedIndex == index ? "yes" : "NO");
 
     // ---- discovery ----
     const std::set<std::string> known(libraryIDs.begin(), libraryIDs.end());
