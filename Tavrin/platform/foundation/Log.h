@@ -3,6 +3,7 @@
 // public; numbers are shown.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,16 +15,18 @@ enum class Level { Debug, Info, Error };
 struct Arg {
     std::string text;
     bool isPublic = false;
+    bool isNumber = false;
+    double number = 0;
 
     Arg(std::string_view s) : text(s) {}            // private text
     Arg(const std::string &s) : text(s) {}          // private text
     Arg(const char *s) : text(s) {}                 // private text
-    Arg(int v) : text(std::to_string(v)), isPublic(true) {}
-    Arg(long v) : text(std::to_string(v)), isPublic(true) {}
-    Arg(long long v) : text(std::to_string(v)), isPublic(true) {}
-    Arg(unsigned v) : text(std::to_string(v)), isPublic(true) {}
-    Arg(unsigned long v) : text(std::to_string(v)), isPublic(true) {}
-    Arg(unsigned long long v) : text(std::to_string(v)), isPublic(true) {}
+    Arg(int v) : Arg(static_cast<long long>(v)) {}
+    Arg(long v) : Arg(static_cast<long long>(v)) {}
+    Arg(long long v) : text(std::to_string(v)), isPublic(true), isNumber(true), number(double(v)) {}
+    Arg(unsigned v) : Arg(static_cast<unsigned long long>(v)) {}
+    Arg(unsigned long v) : Arg(static_cast<unsigned long long>(v)) {}
+    Arg(unsigned long long v) : text(std::to_string(v)), isPublic(true), isNumber(true), number(double(v)) {}
     Arg(double v);
     static Arg publicText(std::string_view s) { Arg a(s); a.isPublic = true; return a; }
 };
@@ -55,10 +58,11 @@ public:
     void clear();
 
 private:
-    struct State;
+    struct State {
+        std::mutex mutex;
+        std::vector<Record> records;
+    };
     std::shared_ptr<State> m_state = std::make_shared<State>();
-public:
-    CaptureSink();
 };
 
 // Renders a printf-style format ("%d", "%s", "%@", "%{public}@", "%ld", "%.1f", "%%") with the
