@@ -45,8 +45,8 @@ public:
     // Builds a new index from the messages on a thread of its own.
     static std::future<FullTextSearchIndex> buildDetached(std::vector<EmailMessage> messages);
 
-    bool isEmpty() const { return m_postings.empty(); }
-    std::size_t tokenCount() const { return m_postings.size(); }
+    bool isEmpty() const { return m_tokens.empty(); }
+    std::size_t tokenCount() const { return m_tokens.size(); }
     bool containsToken(std::string_view token) const;
     // The message ids of one token (empty when it is absent).
     std::vector<std::string> messageIDs(std::string_view token) const;
@@ -67,16 +67,26 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
     };
-    using StringMap = std::unordered_map<std::string, std::vector<IDNumber>, StringHash, std::equal_to<>>;
+    // One slot of the open-addressing token table: part of the token's hash, its number + 1
+    // (0 marks an empty slot) and the id number it was last added for (while filling).
+    struct Slot {
+        std::uint32_t hashTag = 0;
+        std::uint32_t tokenPlusOne = 0;
+        IDNumber lastID = ~IDNumber(0);
+    };
 
     void clear();
     IDNumber intern(std::string_view messageID);
+    std::optional<std::uint32_t> findToken(std::string_view token) const;
+    Slot &internToken(std::string_view token);
     void addPosting(std::string_view token, IDNumber id);
     void finish();
 
-    std::vector<std::string> m_ids; // by number
+    std::vector<std::string> m_ids; // by id number
     std::unordered_map<std::string, IDNumber, StringHash, std::equal_to<>> m_numbers; // id -> number
-    StringMap m_postings; // token -> sorted numbers
+    std::vector<std::string> m_tokens; // by token number
+    std::vector<std::vector<IDNumber>> m_postings; // by token number: sorted id numbers
+    std::vector<Slot> m_slots; // token -> number; a power of two, at most half full
 };
 
 } // namespace tavrin
