@@ -146,6 +146,7 @@ std::vector<EmailMessage> generate(std::size_t count, Corpus &corpus)
     return messages;
 }
 
+#ifdef TAVRIN_BENCH_FTS5
 // The indexed text of a message: the eight parts joined with spaces.
 std::string indexedText(const EmailMessage &m)
 {
@@ -166,6 +167,7 @@ std::string indexedText(const EmailMessage &m)
         text += l + " ";
     return text;
 }
+#endif
 
 struct Query {
     std::string label;
