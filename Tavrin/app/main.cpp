@@ -76,6 +76,7 @@ int main(int argc, char *argv[])
 
     OrrelyApp orrely(env);
     if (orrely.failed()) {
+        settings.sync();
         std::fprintf(stderr, "%s\n", qPrintable(orrely.stopMessage()));
         if (!isHeadlessPlatform())
             QMessageBox::critical(nullptr, QStringLiteral("Tavrin"), orrely.stopMessage());

@@ -4,8 +4,9 @@ namespace tavrin {
 
 SettingsStore &standardSettings()
 {
-    static SettingsStore *settings = new SettingsStore; // lives for the whole process
-    return *settings;
+    // Destroyed at exit, which writes out what is still pending.
+    static SettingsStore settings;
+    return settings;
 }
 
 } // namespace tavrin
