@@ -14,6 +14,11 @@ Popup {
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Rectangle {
+        color: palette.window
+        border.color: palette.mid
+        radius: 8
+    }
 
     onPresentedChanged: presented ? open() : close()
     Component.onCompleted: if (presented) open()
