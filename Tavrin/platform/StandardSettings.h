@@ -5,7 +5,7 @@
 namespace tavrin {
 
 // The user settings of this process (the default settings file), made on first use on the main
-// thread. Components that the specification calls "the standard user defaults" read this one.
+// thread: the settings every component reads and writes unless it is handed others.
 SettingsStore &standardSettings();
 
 } // namespace tavrin
