@@ -5,44 +5,74 @@
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
 
+#include <map>
+#include <utility>
+
 namespace tavrin::bytecount {
 
-std::string formatFile(std::uint64_t bytes, std::string_view locale)
+namespace {
+
+enum Unit { Bytes, Kilobytes, Megabytes, Gigabytes, Terabytes };
+
+// Formatters are made once per thread, locale and unit.
+const icu::number::LocalizedNumberFormatter &formatter(const icu::Locale &loc, Unit unit)
 {
     using namespace icu::number;
-    const icu::Locale loc = locale.empty() ? icu::Locale::getDefault()
-                                           : icu::Locale(std::string(locale).c_str());
-
-    LocalizedNumberFormatter f;
-    double value = double(bytes);
-    if (bytes < 1000) {
-        f = NumberFormatter::withLocale(loc)
+    thread_local std::map<std::pair<std::string, int>, LocalizedNumberFormatter> cache;
+    const auto key = std::make_pair(std::string(loc.getName()), int(unit));
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
+    UnlocalizedNumberFormatter f;
+    switch (unit) {
+    case Bytes:
+        f = NumberFormatter::with()
                 .unit(icu::MeasureUnit::getByte())
                 .unitWidth(UNUM_UNIT_WIDTH_FULL_NAME)
                 .precision(Precision::integer());
-    } else {
-        icu::MeasureUnit unit = icu::MeasureUnit::getKilobyte();
-        int decimals = 0;
+        break;
+    case Kilobytes:
+        f = NumberFormatter::with().unit(icu::MeasureUnit::getKilobyte()).precision(Precision::integer());
+        break;
+    case Megabytes:
+        f = NumberFormatter::with().unit(icu::MeasureUnit::getMegabyte()).precision(Precision::maxFraction(1));
+        break;
+    case Gigabytes:
+        f = NumberFormatter::with().unit(icu::MeasureUnit::getGigabyte()).precision(Precision::maxFraction(2));
+        break;
+    case Terabytes:
+        f = NumberFormatter::with().unit(icu::MeasureUnit::getTerabyte()).precision(Precision::maxFraction(2));
+        break;
+    }
+    if (unit != Bytes)
+        f = f.unitWidth(UNUM_UNIT_WIDTH_SHORT);
+    return cache.emplace(key, f.locale(loc)).first->second;
+}
+
+} // namespace
+
+std::string formatFile(std::uint64_t bytes, std::string_view locale)
+{
+    const icu::Locale loc = locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+    double value = double(bytes);
+    Unit unit = Bytes;
+    if (bytes >= 1000) {
+        unit = Kilobytes;
         value /= 1000;
         if (value >= 999.5) {
             value /= 1000;
-            unit = icu::MeasureUnit::getMegabyte();
-            decimals = 1;
+            unit = Megabytes;
             if (value >= 999.95) {
                 value /= 1000;
-                unit = icu::MeasureUnit::getGigabyte();
-                decimals = 2;
+                unit = Gigabytes;
                 if (value >= 999.995) {
                     value /= 1000;
-                    unit = icu::MeasureUnit::getTerabyte();
+                    unit = Terabytes;
                 }
             }
         }
-        f = NumberFormatter::withLocale(loc)
-                .unit(unit)
-                .unitWidth(UNUM_UNIT_WIDTH_SHORT)
-                .precision(Precision::maxFraction(decimals));
     }
+    const auto &f = formatter(loc, unit);
 
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString text = f.formatDouble(value, status).toString(status);
