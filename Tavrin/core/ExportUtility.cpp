@@ -39,9 +39,8 @@ void appendDisplay(std::string &out, const EmailAddress &a)
 }
 
 // Appends the display strings joined by `separator`, each passed through `append`.
-template<typename Append>
-void appendJoined(std::string &out, const std::vector<EmailAddress> &list, std::string_view separator,
-                  Append append)
+template <typename Append>
+void appendJoined(std::string &out, const std::vector<EmailAddress> &list, std::string_view separator, Append append)
 {
     std::string display;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -53,7 +52,10 @@ void appendJoined(std::string &out, const std::vector<EmailAddress> &list, std::
     }
 }
 
-void appendPlain(std::string &out, std::string_view s) { out += s; }
+void appendPlain(std::string &out, std::string_view s)
+{
+    out += s;
+}
 
 // A rough size of a message's texts, to reserve the output once.
 std::size_t addressesSize(const std::vector<EmailAddress> &list)
@@ -66,9 +68,8 @@ std::size_t addressesSize(const std::vector<EmailAddress> &list)
 
 std::size_t headerSize(const EmailMessage &m)
 {
-    std::size_t n = m.id.size() + m.subject.size() + m.sourceLibraryName.size()
-                    + m.from.address.size() + (m.from.name ? m.from.name->size() : 0)
-                    + addressesSize(m.to) + addressesSize(m.cc);
+    std::size_t n = m.id.size() + m.subject.size() + m.sourceLibraryName.size() + m.from.address.size()
+        + (m.from.name ? m.from.name->size() : 0) + addressesSize(m.to) + addressesSize(m.cc);
     for (const auto &l : m.labels)
         n += l.size() + 2;
     return n;
@@ -100,12 +101,23 @@ void appendEscapedHTML(std::string &out, std::string_view s)
     for (std::size_t i = 0; i < s.size(); ++i) {
         std::string_view entity;
         switch (s[i]) {
-        case '&': entity = "&amp;"; break;
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        case '"': entity = "&quot;"; break;
-        case '\'': entity = "&#39;"; break;
-        default: continue;
+        case '&':
+            entity = "&amp;";
+            break;
+        case '<':
+            entity = "&lt;";
+            break;
+        case '>':
+            entity = "&gt;";
+            break;
+        case '"':
+            entity = "&quot;";
+            break;
+        case '\'':
+            entity = "&#39;";
+            break;
+        default:
+            continue;
         }
         out.append(s.data() + start, i - start);
         out += entity;
@@ -114,86 +126,86 @@ void appendEscapedHTML(std::string &out, std::string_view s)
     out.append(s.data() + start, s.size() - start);
 }
 
-constexpr std::string_view kHTMLHead =
-    "<!DOCTYPE html>\n"
-    "<html lang=\"es\">\n"
-    "<head>\n"
-    "    <meta charset=\"UTF-8\">\n"
-    "    <meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
-    "    <title>Mensajes Exportados - Tavrin</title>\n"
-    "    <style>\n"
-    "        body {\n"
-    "            font-family: -apple-system, BlinkMacSystemFont, \"Segoe UI\", Roboto, sans-serif;\n"
-    "            max-width: 900px;\n"
-    "            margin: 0 auto;\n"
-    "            padding: 20px;\n"
-    "            background-color: #f5f5f7;\n"
-    "        }\n"
-    "        .message {\n"
-    "            background: white;\n"
-    "            border-radius: 12px;\n"
-    "            padding: 20px;\n"
-    "            margin-bottom: 20px;\n"
-    "            box-shadow: 0 2px 8px rgba(0,0,0,0.1);\n"
-    "        }\n"
-    "        .message-header {\n"
-    "            border-bottom: 1px solid #e5e5e5;\n"
-    "            padding-bottom: 15px;\n"
-    "            margin-bottom: 15px;\n"
-    "        }\n"
-    "        .subject {\n"
-    "            font-size: 24px;\n"
-    "            font-weight: 600;\n"
-    "            margin-bottom: 10px;\n"
-    "            color: #1d1d1f;\n"
-    "        }\n"
-    "        .metadata {\n"
-    "            font-size: 14px;\n"
-    "            color: #666;\n"
-    "            line-height: 1.6;\n"
-    "        }\n"
-    "        .body {\n"
-    "            line-height: 1.6;\n"
-    "            color: #1d1d1f;\n"
-    "        }\n"
-    "        .labels {\n"
-    "            margin-top: 10px;\n"
-    "        }\n"
-    "        .label {\n"
-    "            display: inline-block;\n"
-    "            background: #007aff;\n"
-    "            color: white;\n"
-    "            padding: 4px 12px;\n"
-    "            border-radius: 12px;\n"
-    "            font-size: 12px;\n"
-    "            margin-right: 6px;\n"
-    "        }\n"
-    "        .attachments {\n"
-    "            margin-top: 15px;\n"
-    "            padding-top: 15px;\n"
-    "            border-top: 1px solid #e5e5e5;\n"
-    "        }\n"
-    "        .attachment {\n"
-    "            background: #f5f5f7;\n"
-    "            padding: 8px 12px;\n"
-    "            border-radius: 6px;\n"
-    "            margin-top: 6px;\n"
-    "            font-size: 14px;\n"
-    "        }\n"
-    "        h1 {\n"
-    "            text-align: center;\n"
-    "            color: #1d1d1f;\n"
-    "        }\n"
-    "        .summary {\n"
-    "            text-align: center;\n"
-    "            color: #666;\n"
-    "            margin-bottom: 30px;\n"
-    "        }\n"
-    "    </style>\n"
-    "</head>\n"
-    "<body>\n"
-    "    <h1>\U0001F4E7 Mensajes Exportados</h1>\n"
-    "    <p class=\"summary\">Total de mensajes: ";
+constexpr std::string_view kHTMLHead
+    = "<!DOCTYPE html>\n"
+      "<html lang=\"es\">\n"
+      "<head>\n"
+      "    <meta charset=\"UTF-8\">\n"
+      "    <meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
+      "    <title>Mensajes Exportados - Tavrin</title>\n"
+      "    <style>\n"
+      "        body {\n"
+      "            font-family: -apple-system, BlinkMacSystemFont, \"Segoe UI\", Roboto, sans-serif;\n"
+      "            max-width: 900px;\n"
+      "            margin: 0 auto;\n"
+      "            padding: 20px;\n"
+      "            background-color: #f5f5f7;\n"
+      "        }\n"
+      "        .message {\n"
+      "            background: white;\n"
+      "            border-radius: 12px;\n"
+      "            padding: 20px;\n"
+      "            margin-bottom: 20px;\n"
+      "            box-shadow: 0 2px 8px rgba(0,0,0,0.1);\n"
+      "        }\n"
+      "        .message-header {\n"
+      "            border-bottom: 1px solid #e5e5e5;\n"
+      "            padding-bottom: 15px;\n"
+      "            margin-bottom: 15px;\n"
+      "        }\n"
+      "        .subject {\n"
+      "            font-size: 24px;\n"
+      "            font-weight: 600;\n"
+      "            margin-bottom: 10px;\n"
+      "            color: #1d1d1f;\n"
+      "        }\n"
+      "        .metadata {\n"
+      "            font-size: 14px;\n"
+      "            color: #666;\n"
+      "            line-height: 1.6;\n"
+      "        }\n"
+      "        .body {\n"
+      "            line-height: 1.6;\n"
+      "            color: #1d1d1f;\n"
+      "        }\n"
+      "        .labels {\n"
+      "            margin-top: 10px;\n"
+      "        }\n"
+      "        .label {\n"
+      "            display: inline-block;\n"
+      "            background: #007aff;\n"
+      "            color: white;\n"
+      "            padding: 4px 12px;\n"
+      "            border-radius: 12px;\n"
+      "            font-size: 12px;\n"
+      "            margin-right: 6px;\n"
+      "        }\n"
+      "        .attachments {\n"
+      "            margin-top: 15px;\n"
+      "            padding-top: 15px;\n"
+      "            border-top: 1px solid #e5e5e5;\n"
+      "        }\n"
+      "        .attachment {\n"
+      "            background: #f5f5f7;\n"
+      "            padding: 8px 12px;\n"
+      "            border-radius: 6px;\n"
+      "            margin-top: 6px;\n"
+      "            font-size: 14px;\n"
+      "        }\n"
+      "        h1 {\n"
+      "            text-align: center;\n"
+      "            color: #1d1d1f;\n"
+      "        }\n"
+      "        .summary {\n"
+      "            text-align: center;\n"
+      "            color: #666;\n"
+      "            margin-bottom: 30px;\n"
+      "        }\n"
+      "    </style>\n"
+      "</head>\n"
+      "<body>\n"
+      "    <h1>\U0001F4E7 Mensajes Exportados</h1>\n"
+      "    <p class=\"summary\">Total de mensajes: ";
 
 // --- CSV ---
 
@@ -230,10 +242,9 @@ std::size_t lineBreakAt(std::string_view s, std::size_t i)
         return i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x85 ? 2 : 0;
     case 0xE2:
         return i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x80
-                       && (static_cast<unsigned char>(s[i + 2]) == 0xA8
-                           || static_cast<unsigned char>(s[i + 2]) == 0xA9)
-                   ? 3
-                   : 0;
+                && (static_cast<unsigned char>(s[i + 2]) == 0xA8 || static_cast<unsigned char>(s[i + 2]) == 0xA9)
+            ? 3
+            : 0;
     default:
         return 0;
     }
@@ -293,6 +304,35 @@ void appendMboxBody(std::string &out, std::string_view s)
     out.append(s.data() + start, s.size() - start);
 }
 
+// The separator-line date and the "Date:" header value of one moment, from a single formatting
+// call (both use English names and the local time zone).
+void appendMboxDates(std::string &fromLine, std::string &header, Date d)
+{
+    // "Thu Apr 03 09:05:07 2025 3 +0200": the separator form, then the day without padding and the offset.
+    const std::string all = date::formatPattern(d, "EEE MMM dd HH:mm:ss yyyy d Z");
+    std::string_view parts[7];
+    std::size_t start = 0;
+    for (int i = 0; i < 7; ++i) {
+        const std::size_t space = i < 6 ? all.find(' ', start) : all.size();
+        parts[i] = std::string_view(all).substr(start, space - start);
+        start = space + 1;
+    }
+    const std::string_view weekday = parts[0], month = parts[1], time = parts[3], year = parts[4], day = parts[5],
+                           zone = parts[6];
+    fromLine.append(all, 0, std::size_t(year.data() + year.size() - all.data()));
+    header += weekday;
+    header += ", ";
+    header += day;
+    header += ' ';
+    header += month;
+    header += ' ';
+    header += year;
+    header += ' ';
+    header += time;
+    header += ' ';
+    header += zone;
+}
+
 void appendLabelsHeader(std::string &out, const std::vector<std::string> &labels)
 {
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -330,18 +370,23 @@ std::optional<ExportUtility::ExportFormat> ExportUtility::ExportFormat::fromRawV
 
 const std::array<ExportUtility::ExportFormat, 5> &ExportUtility::ExportFormat::allCases()
 {
-    static const std::array<ExportFormat, 5> all{txt, html, json, csv, mbox};
+    static const std::array<ExportFormat, 5> all {txt, html, json, csv, mbox};
     return all;
 }
 
 std::string_view ExportUtility::ExportFormat::rawValue() const
 {
     switch (m_case) {
-    case txt: return "Texto Plano (.txt)";
-    case html: return "HTML (.html)";
-    case json: return "JSON (.json)";
-    case csv: return "CSV (.csv)";
-    case mbox: return "MBOX (.mbox)";
+    case txt:
+        return "Texto Plano (.txt)";
+    case html:
+        return "HTML (.html)";
+    case json:
+        return "JSON (.json)";
+    case csv:
+        return "CSV (.csv)";
+    case mbox:
+        return "MBOX (.mbox)";
     }
     return {};
 }
@@ -349,11 +394,16 @@ std::string_view ExportUtility::ExportFormat::rawValue() const
 std::string_view ExportUtility::ExportFormat::fileExtension() const
 {
     switch (m_case) {
-    case txt: return "txt";
-    case html: return "html";
-    case json: return "json";
-    case csv: return "csv";
-    case mbox: return "mbox";
+    case txt:
+        return "txt";
+    case html:
+        return "html";
+    case json:
+        return "json";
+    case csv:
+        return "csv";
+    case mbox:
+        return "mbox";
     }
     return {};
 }
@@ -361,32 +411,37 @@ std::string_view ExportUtility::ExportFormat::fileExtension() const
 std::string_view ExportUtility::ExportError::description() const
 {
     switch (m_case) {
-    case noMessages: return "No hay mensajes para exportar";
-    case encodingFailed: return "Error al codificar los datos";
+    case noMessages:
+        return "No hay mensajes para exportar";
+    case encodingFailed:
+        return "Error al codificar los datos";
     }
     return {};
 }
 
 std::size_t hashValue(ExportUtility::ExportFormat f)
 {
-    return std::hash<std::string_view>{}(f.rawValue());
+    return std::hash<std::string_view> {}(f.rawValue());
 }
 
 // --- dispatch ---
 
-ExportUtility::Output ExportUtility::exportMessages(const std::vector<EmailMessage> &messages,
-                                                    ExportFormat format)
+ExportUtility::Output ExportUtility::exportMessages(const std::vector<EmailMessage> &messages, ExportFormat format)
 {
-    logger().info("Exportando %ld mensajes en formato %s",
-                  {static_cast<long>(messages.size()), format.rawValue()});
+    logger().info("Exportando %ld mensajes en formato %s", {static_cast<long>(messages.size()), format.rawValue()});
     if (messages.empty())
         return unexpected(ExportError(ExportError::noMessages));
     switch (format.value()) {
-    case ExportFormat::txt: return exportAsPlainText(messages);
-    case ExportFormat::html: return exportAsHTML(messages);
-    case ExportFormat::json: return exportAsJSON(messages);
-    case ExportFormat::csv: return exportAsCSV(messages);
-    case ExportFormat::mbox: return exportAsMBOX(messages);
+    case ExportFormat::txt:
+        return exportAsPlainText(messages);
+    case ExportFormat::html:
+        return exportAsHTML(messages);
+    case ExportFormat::json:
+        return exportAsJSON(messages);
+    case ExportFormat::csv:
+        return exportAsCSV(messages);
+    case ExportFormat::mbox:
+        return exportAsMBOX(messages);
     }
     return unexpected(ExportError(ExportError::encodingFailed));
 }
@@ -465,8 +520,7 @@ ExportUtility::Output ExportUtility::exportAsHTML(const std::vector<EmailMessage
 {
     std::size_t reserve = kHTMLHead.size() + 64;
     for (const auto &m : messages) {
-        reserve += 600 + headerSize(m) * 11 / 10
-                   + (m.htmlBody ? m.htmlBody->size() : plainOrSnippetSize(m) * 11 / 10);
+        reserve += 600 + headerSize(m) * 11 / 10 + (m.htmlBody ? m.htmlBody->size() : plainOrSnippetSize(m) * 11 / 10);
         for (const auto &a : m.attachments)
             reserve += a.fileName.size() + 64;
     }
@@ -551,7 +605,7 @@ ExportUtility::Output ExportUtility::exportAsJSON(const std::vector<EmailMessage
     std::size_t reserve = 16;
     for (const auto &m : messages) {
         reserve += 700 + headerSize(m) + m.snippet.size() + m.conversationID.size()
-                   + (m.plainBody ? m.plainBody->size() : 0) + (m.htmlBody ? m.htmlBody->size() : 0);
+            + (m.plainBody ? m.plainBody->size() : 0) + (m.htmlBody ? m.htmlBody->size() : 0);
         for (const auto &r : m.references)
             reserve += r.size() + 8;
         for (const auto &a : m.attachments)
@@ -628,14 +682,15 @@ ExportUtility::Output ExportUtility::exportAsMBOX(const std::vector<EmailMessage
     std::string out;
     out.reserve(reserve);
 
+    std::string dateHeader, from;
     for (const EmailMessage &m : messages) {
-        const Date d = m.date.value_or(now);
+        dateHeader.clear();
         out += "From ";
         appendHeaderValue(out, m.from.address);
         out += ' ';
-        out += mboxFromLineDate(d);
+        appendMboxDates(out, dateHeader, m.date.value_or(now));
         out += "\nFrom: ";
-        std::string from;
+        from.clear();
         appendDisplay(from, m.from);
         appendHeaderValue(out, from);
         out += "\nTo: ";
@@ -649,7 +704,7 @@ ExportUtility::Output ExportUtility::exportAsMBOX(const std::vector<EmailMessage
         out += "Subject: ";
         appendHeaderValue(out, m.subject);
         out += "\nDate: ";
-        out += date::formatPattern(d, mboxDateHeaderStyle);
+        out += dateHeader;
         out += "\nMessage-ID: <";
         appendHeaderValue(out, m.id);
         out += ">\n";

@@ -23,7 +23,10 @@ struct ExportUtility {
     public:
         enum Case { txt, html, json, csv, mbox };
 
-        constexpr ExportFormat(Case c) : m_case(c) {}
+        constexpr ExportFormat(Case c)
+            : m_case(c)
+        {
+        }
         // Exact, case-sensitive match of a raw value; no value otherwise.
         static std::optional<ExportFormat> fromRawValue(std::string_view raw);
         static const std::array<ExportFormat, 5> &allCases();
@@ -44,7 +47,10 @@ struct ExportUtility {
     public:
         enum Case { noMessages, encodingFailed };
 
-        constexpr ExportError(Case c) : m_case(c) {}
+        constexpr ExportError(Case c)
+            : m_case(c)
+        {
+        }
         Case value() const { return m_case; }
         // The text shown to the user.
         std::string_view description() const;

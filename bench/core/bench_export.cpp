@@ -1,14 +1,15 @@
 // Exports N generated messages in each format and prints time, output size and peak memory.
 //
-// Usage: bench_export [N=100000] [--attach-kb K=4]
+// Usage: bench_export [N=100000] [--attach-kb K=4] [--only EXT]
 // The messages resemble a webmail export: 1-3 recipients, some cc, 1-4 labels, 1-8 paragraphs of
 // text; a quarter plain only, a tenth HTML only, the rest both, and three in ten with 1-3
-// attachments of about K kB. Each format runs in a forked child, so its peak memory is its own:
-// the child starts at the parent's resident size (the messages) and "extra" is what the export
-// added on top.
+// attachments of about K kB. Each format runs in a process of its own (this program again, with
+// --only), which generates the same messages, so its peak memory is its own; "extra" is what the
+// export added to the resident size of the messages.
 
 #include "core/ExportUtility.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Text.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,21 +41,22 @@ struct Rng {
     double unit() { return double(next() % 1'000'000) / 1e6; }
 };
 
-const char *const kWords[] = {"the", "meeting", "agenda", "budget", "quarterly", "report", "invoice",
-                              "travel", "flight", "hotel", "order", "shipped", "delivery", "receipt",
-                              "newsletter", "update", "project", "deadline", "review", "draft",
-                              "reunión", "presupuesto", "envío", "factura", "über", "straße", "café",
-                              "niño", "Ελληνικά", "русский", "日本語", "中文", "한국어"};
+const char *const kWords[] = {"the", "meeting", "agenda", "budget", "quarterly", "report", "invoice", "travel",
+    "flight", "hotel", "order", "shipped", "delivery", "receipt", "newsletter", "update", "project", "deadline",
+    "review", "draft", "reunión", "presupuesto", "envío", "factura", "über", "straße", "café", "niño", "Ελληνικά",
+    "русский", "日本語", "中文", "한국어"};
 const char *const kNames[][2] = {{"Ana García", "ana.garcia@example.com"}, {"Bob Smith", "bob@example.org"},
-                                 {"Zoë Müller", "zoe.mueller@example.de"}, {"Иван Петров", "ivan@example.ru"},
-                                 {"山田太郎", "taro@example.jp"}, {nullptr, "noreply@shop.example"},
-                                 {"Newsletter Weekly", "news@letters.example"}, {"Support Team", "support@service.example"}};
-const char *const kLabels[] = {"Inbox", "Sent", "Important", "Starred", "Opened", "Category Promotions",
-                               "Category Social", "Work", "Work/Projects", "Work/Projects/Alpha", "Travel",
-                               "Receipts", "Familia/Niños", "Bandeja de entrada"};
+    {"Zoë Müller", "zoe.mueller@example.de"}, {"Иван Петров", "ivan@example.ru"}, {"山田太郎", "taro@example.jp"},
+    {nullptr, "noreply@shop.example"}, {"Newsletter Weekly", "news@letters.example"},
+    {"Support Team", "support@service.example"}};
+const char *const kLabels[]
+    = {"Inbox", "Sent", "Important", "Starred", "Opened", "Category Promotions", "Category Social", "Work",
+        "Work/Projects", "Work/Projects/Alpha", "Travel", "Receipts", "Familia/Niños", "Bandeja de entrada"};
 
-template<typename T, std::size_t N>
-const T &pick(Rng &r, const T (&a)[N]) { return a[r.next() % N]; }
+template <typename T, std::size_t N> const T &pick(Rng &r, const T (&a)[N])
+{
+    return a[r.next() % N];
+}
 
 std::string sentence(Rng &r, int words)
 {
@@ -81,7 +83,7 @@ EmailAddress person(Rng &r)
 
 std::vector<EmailMessage> generate(int count, double attachKB)
 {
-    Rng r{0x9E3779B97F4A7C15ull};
+    Rng r {0x9E3779B97F4A7C15ull};
     std::vector<EmailMessage> out;
     out.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
@@ -96,7 +98,7 @@ std::vector<EmailMessage> generate(int count, double attachKB)
         if (r.unit() < 0.2)
             m.cc = {person(r), person(r)};
         if (r.unit() > 0.01)
-            m.date = Date{std::chrono::seconds{1262304000 + std::int64_t(r.next() % (15ull * 365 * 86400))}};
+            m.date = Date {std::chrono::seconds {1262304000 + std::int64_t(r.next() % (15ull * 365 * 86400))}};
         for (int k = r.range(1, 4); k > 0; --k)
             m.labels.push_back(pick(r, kLabels));
         std::string plain, html = "<html><body>";
@@ -120,15 +122,15 @@ std::vector<EmailMessage> generate(int count, double attachKB)
             m.htmlBody = SharedString(std::move(html));
         if (kind < 0.25 || kind >= 0.35)
             m.plainBody = SharedString(plain);
-        m.snippet = plain.substr(0, 180);
+        m.snippet = std::string(text::graphemePrefix(plain, 180));
         if (kind >= 0.7) {
             for (int a = r.range(1, 3); a > 0; --a) {
                 std::string data(std::size_t(attachKB * 1024 * (0.5 + r.unit())), '\0');
                 for (auto &c : data)
                     c = char(r.next());
-                m.attachments.push_back(EmailAttachment{"6F1C0E3A-9B0D-4C4E-8E7B-2E5A4B1C9D01",
-                                                        "file" + std::to_string(a) + ".pdf", "application/pdf",
-                                                        SharedString(std::move(data)), std::nullopt, false});
+                m.attachments.push_back(
+                    EmailAttachment {"6F1C0E3A-9B0D-4C4E-8E7B-2E5A4B1C9D01", "file" + std::to_string(a) + ".pdf",
+                        "application/pdf", SharedString(std::move(data)), std::nullopt, false});
             }
         }
         m.conversationID = m.id;
@@ -151,7 +153,7 @@ double statusMB(const char *field)
 
 class NullSink : public log::Sink {
 public:
-    void write(const log::Record &) override {}
+    void write(const log::Record &) override { }
 };
 
 } // namespace
@@ -160,46 +162,61 @@ int main(int argc, char **argv)
 {
     int count = 100000;
     double attachKB = 4;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--attach-kb") && i + 1 < argc)
             attachKB = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            only = argv[++i];
         else
             count = std::atoi(argv[i]);
     }
     log::setSink(std::make_shared<NullSink>());
     date::setDefaultLocale("en_US");
     date::setDefaultTimeZone("Europe/Madrid");
-
     using Clock = std::chrono::steady_clock;
-    auto t0 = Clock::now();
-    const auto messages = generate(count, attachKB);
-    const double genSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    std::size_t bodyBytes = 0, attachBytes = 0;
-    for (const auto &m : messages) {
-        bodyBytes += (m.plainBody ? m.plainBody->size() : 0) + (m.htmlBody ? m.htmlBody->size() : 0);
-        for (const auto &a : m.attachments)
-            attachBytes += a.data.size();
-    }
-    std::printf("%d messages generated in %.2f s: bodies %.1f MB, attachments %.1f MB; resident %.1f MB\n",
-                count, genSeconds, bodyBytes / 1e6, attachBytes / 1e6, statusMB("VmRSS:"));
-    std::printf("%-6s %10s %12s %12s %12s\n", "format", "time (s)", "output (MB)", "peak (MB)", "extra (MB)");
-    std::fflush(stdout);
 
-    for (ExportUtility::ExportFormat f : ExportUtility::ExportFormat::allCases()) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const double base = statusMB("VmRSS:");
-            const auto start = Clock::now();
-            const auto out = ExportUtility::exportMessages(messages, f);
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            const double peak = statusMB("VmHWM:");
-            std::printf("%-6s %10.3f %12.1f %12.1f %12.1f%s\n", f.fileExtension().data(), seconds,
-                        out.ok() ? out->size() / 1e6 : 0.0, peak, peak - base, out.ok() ? "" : "  FAILED");
-            std::fflush(stdout);
-            _exit(out.ok() ? 0 : 1);
+    if (only.empty()) {
+        const auto t0 = Clock::now();
+        const auto messages = generate(count, attachKB);
+        const double genSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        std::size_t bodyBytes = 0, attachBytes = 0;
+        for (const auto &m : messages) {
+            bodyBytes += (m.plainBody ? m.plainBody->size() : 0) + (m.htmlBody ? m.htmlBody->size() : 0);
+            for (const auto &a : m.attachments)
+                attachBytes += a.data.size();
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        std::printf("%d messages generated in %.2f s: bodies %.1f MB, attachments %.1f MB; resident %.1f MB\n", count,
+            genSeconds, bodyBytes / 1e6, attachBytes / 1e6, statusMB("VmRSS:"));
+        std::printf("%-6s %10s %12s %12s %12s\n", "format", "time (s)", "output (MB)", "peak (MB)", "extra (MB)");
+        std::fflush(stdout);
+        const std::string n = std::to_string(count), kb = std::to_string(attachKB);
+        for (ExportUtility::ExportFormat f : ExportUtility::ExportFormat::allCases()) {
+            const std::string ext(f.fileExtension());
+            if (fork() == 0) {
+                execl("/proc/self/exe", argv[0], n.c_str(), "--attach-kb", kb.c_str(), "--only", ext.c_str(),
+                    static_cast<char *>(nullptr));
+                _exit(127);
+            }
+            int status = 0;
+            wait(&status);
+        }
+        return 0;
     }
-    return 0;
+
+    const auto messages = generate(count, attachKB);
+    for (ExportUtility::ExportFormat f : ExportUtility::ExportFormat::allCases()) {
+        if (f.fileExtension() != only)
+            continue;
+        const double base = statusMB("VmRSS:");
+        const auto start = Clock::now();
+        const auto out = ExportUtility::exportMessages(messages, f);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double peak = statusMB("VmHWM:");
+        std::printf("%-6s %10.3f %12.1f %12.1f %12.1f%s\n", f.fileExtension().data(), seconds,
+            out.ok() ? out->size() / 1e6 : 0.0, peak, peak - base, out.ok() ? "" : "  FAILED");
+        return out.ok() ? 0 : 1;
+    }
+    std::fprintf(stderr, "unknown format %s\n", only.c_str());
+    return 2;
 }

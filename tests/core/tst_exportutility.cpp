@@ -25,14 +25,17 @@ Q_DECLARE_METATYPE(ExportUtility::ExportFormat::Case)
 
 namespace {
 
-Date at(const char *iso) { return *date::fromIso8601(iso); }
+Date at(const char *iso)
+{
+    return *date::fromIso8601(iso);
+}
 
 // The moment an undated message is given in an MBOX export.
 const Date kNow = at("2025-01-02T03:04:05Z");
 
 EmailAddress addr(std::string address, std::optional<std::string> name = std::nullopt)
 {
-    return EmailAddress{std::move(name), std::move(address)};
+    return EmailAddress {std::move(name), std::move(address)};
 }
 
 std::string bytesOf(std::size_t n)
@@ -62,10 +65,10 @@ std::vector<EmailMessage> fixture()
     full.plainBody = SharedString("Hello Bob,\n\nFrom here on we use the new plan.\n>From quoted stays\nBye");
     full.htmlBody = SharedString("<p>Hello <b>Bob</b>,</p><p>From here on &amp; onwards.</p>");
     full.attachments = {
-        EmailAttachment{"6F1C0E3A-9B0D-4C4E-8E7B-2E5A4B1C9D01", "report.pdf", "application/pdf",
-                        SharedString(bytesOf(1500)), std::nullopt, false},
-        EmailAttachment{"0A2B4C6D-8E0F-4A1B-9C2D-3E4F5A6B7C8D", "logo <1>.png", "image/png; name=\"logo.png\"",
-                        SharedString(bytesOf(12)), std::string("logo@cid"), true},
+        EmailAttachment {"6F1C0E3A-9B0D-4C4E-8E7B-2E5A4B1C9D01", "report.pdf", "application/pdf",
+            SharedString(bytesOf(1500)), std::nullopt, false},
+        EmailAttachment {"0A2B4C6D-8E0F-4A1B-9C2D-3E4F5A6B7C8D", "logo <1>.png", "image/png; name=\"logo.png\"",
+            SharedString(bytesOf(12)), std::string("logo@cid"), true},
     };
     full.labels = {"Inbox", "Work/Projects", "Trips, 2024"};
     full.conversationID = "root@example.com";
@@ -112,11 +115,14 @@ std::vector<EmailMessage> fixture()
 
 QString goldenPath(Format f)
 {
-    return QStringLiteral(TAVRIN_TESTDATA "/export/messages.") + QString::fromUtf8(f.fileExtension().data(),
-                                                                               int(f.fileExtension().size()));
+    return QStringLiteral(TAVRIN_TESTDATA "/export/messages.")
+        + QString::fromUtf8(f.fileExtension().data(), int(f.fileExtension().size()));
 }
 
-QByteArray qbytes(std::string_view s) { return QByteArray(s.data(), qsizetype(s.size())); }
+QByteArray qbytes(std::string_view s)
+{
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
 
 // Runs python3 with a script over one file and returns what it prints.
 QByteArray runPython(const char *script, const QString &file)
@@ -155,11 +161,16 @@ private slots:
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<int>("position");
-        QTest::newRow("txt") << Format::txt << "Texto Plano (.txt)" << "txt" << 0;
-        QTest::newRow("html") << Format::html << "HTML (.html)" << "html" << 1;
-        QTest::newRow("json") << Format::json << "JSON (.json)" << "json" << 2;
-        QTest::newRow("csv") << Format::csv << "CSV (.csv)" << "csv" << 3;
-        QTest::newRow("mbox") << Format::mbox << "MBOX (.mbox)" << "mbox" << 4;
+        QTest::newRow("txt") << Format::txt << "Texto Plano (.txt)"
+                             << "txt" << 0;
+        QTest::newRow("html") << Format::html << "HTML (.html)"
+                              << "html" << 1;
+        QTest::newRow("json") << Format::json << "JSON (.json)"
+                              << "json" << 2;
+        QTest::newRow("csv") << Format::csv << "CSV (.csv)"
+                             << "csv" << 3;
+        QTest::newRow("mbox") << Format::mbox << "MBOX (.mbox)"
+                              << "mbox" << 4;
     }
     void formats()
     {
@@ -182,7 +193,8 @@ private slots:
     void errorTexts()
     {
         QCOMPARE(ExportError(ExportError::noMessages).description(), std::string_view("No hay mensajes para exportar"));
-        QCOMPARE(ExportError(ExportError::encodingFailed).description(), std::string_view("Error al codificar los datos"));
+        QCOMPARE(
+            ExportError(ExportError::encodingFailed).description(), std::string_view("Error al codificar los datos"));
     }
 
     // Every format of the fixture, byte for byte. With TAVRIN_REGENERATE_GOLDENS set the files are
@@ -211,8 +223,10 @@ private slots:
         const QByteArray actual = qbytes(*out);
         const QList<QByteArray> a = actual.split('\n'), e = expected.split('\n');
         for (qsizetype i = 0; i < std::min(a.size(), e.size()); ++i)
-            QVERIFY2(a[i] == e[i], qPrintable(QStringLiteral("line %1:\n  got:      %2\n  expected: %3")
-                                                  .arg(i + 1).arg(QString::fromUtf8(a[i]), QString::fromUtf8(e[i]))));
+            QVERIFY2(a[i] == e[i],
+                qPrintable(QStringLiteral("line %1:\n  got:      %2\n  expected: %3")
+                               .arg(i + 1)
+                               .arg(QString::fromUtf8(a[i]), QString::fromUtf8(e[i]))));
         QCOMPARE(actual.size(), expected.size());
         QCOMPARE(actual, expected);
     }
@@ -342,17 +356,17 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
         const std::vector<std::vector<std::string>> expected = {
             {"ID", "Asunto", "De", "Para", "CC", "Fecha", "Etiquetas", "Adjuntos", "Biblioteca"},
             {"msg-1@example.com", "Budget, \"Q3\" & <draft> it's", "Doe, \"Jane\" <jane@example.com>",
-             "Bob Smith <bob@example.org>; carol@example.org", "Dave <dave@example.net>", fullDate,
-             "Inbox; Work/Projects; Trips, 2024", "2", "Archivo, 2024"},
+                "Bob Smith <bob@example.org>; carol@example.org", "Dave <dave@example.net>", fullDate,
+                "Inbox; Work/Projects; Trips, 2024", "2", "Archivo, 2024"},
             {"B1E0C1D2-3A4B-4C5D-8E6F-7A8B9C0D1E2F", "Note", "noreply@example.net", "", "", "", "", "0",
-             "Archivo, 2024"},
+                "Archivo, 2024"},
             {"sale@shop.example", "Rebajas de año nuevo", "Shop <news@shop.example>", "Me <me@example.com>", "",
-             date::format(*messages[2].date, date::Style::Short, date::Style::Medium), "Promotions", "0",
-             "Archivo, 2024"},
+                date::format(*messages[2].date, date::Style::Short, date::Style::Medium), "Promotions", "0",
+                "Archivo, 2024"},
             {"odd@example.com", "Multi\nline subject", "odd@example.com", "x@example.com", "",
-             date::format(*messages[3].date, date::Style::Short, date::Style::Medium), "", "0", "Old"},
+                date::format(*messages[3].date, date::Style::Short, date::Style::Medium), "", "0", "Old"},
             {"cr@example.com", "Carriage\rreturn", "noreply@example.net", "", "", "", "A; B \"b\"", "0",
-             "Archivo, 2024"},
+                "Archivo, 2024"},
         };
         QCOMPARE(rows.size(), expected.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -377,22 +391,30 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
         QTest::newRow("after CR") << true << QByteArray("a\rFrom b") << QByteArray() << QByteArray("a\r>From b");
         QTest::newRow("after CR LF") << true << QByteArray("a\r\nFrom b\r\n") << QByteArray()
                                      << QByteArray("a\r\n>From b\r\n");
-        QTest::newRow("after NEL") << true << QByteArray("a\xC2\x85" "From b") << QByteArray()
-                                   << QByteArray("a\xC2\x85>From b");
-        QTest::newRow("after line separator") << true << QByteArray("a\xE2\x80\xA8" "From b") << QByteArray()
-                                              << QByteArray("a\xE2\x80\xA8>From b");
-        QTest::newRow("after paragraph separator") << true << QByteArray("a\xE2\x80\xA9" "From b") << QByteArray()
-                                                   << QByteArray("a\xE2\x80\xA9>From b");
+        QTest::newRow("after NEL") << true
+                                   << QByteArray("a\xC2\x85"
+                                                 "From b")
+                                   << QByteArray() << QByteArray("a\xC2\x85>From b");
+        QTest::newRow("after line separator") << true
+                                              << QByteArray("a\xE2\x80\xA8"
+                                                            "From b")
+                                              << QByteArray() << QByteArray("a\xE2\x80\xA8>From b");
+        QTest::newRow("after paragraph separator") << true
+                                                   << QByteArray("a\xE2\x80\xA9"
+                                                                 "From b")
+                                                   << QByteArray() << QByteArray("a\xE2\x80\xA9>From b");
         QTest::newRow("other characters of the same lead bytes") << true
-                                                                 << QByteArray("\xC2\xA9 From a\xE2\x80\x94" "From b")
+                                                                 << QByteArray("\xC2\xA9 From a\xE2\x80\x94"
+                                                                               "From b")
                                                                  << QByteArray()
-                                                                 << QByteArray("\xC2\xA9 From a\xE2\x80\x94" "From b");
+                                                                 << QByteArray("\xC2\xA9 From a\xE2\x80\x94"
+                                                                               "From b");
         QTest::newRow("consecutive lines") << true << QByteArray("From a\nFrom b\n\nFrom c") << QByteArray()
                                            << QByteArray(">From a\n>From b\n\n>From c");
-        QTest::newRow("snippet stands in") << false << QByteArray() << QByteArray("From x\nFrom y")
-                                           << QByteArray(">From x\n>From y");
-        QTest::newRow("empty plain body wins over snippet") << true << QByteArray() << QByteArray("From x")
-                                                            << QByteArray();
+        QTest::newRow("snippet stands in")
+            << false << QByteArray() << QByteArray("From x\nFrom y") << QByteArray(">From x\n>From y");
+        QTest::newRow("empty plain body wins over snippet")
+            << true << QByteArray() << QByteArray("From x") << QByteArray();
     }
     void mboxBodyEscaping()
     {
@@ -419,7 +441,10 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
     {
         EmailMessage m;
         m.id = "id\n@x";
-        m.subject = "a\r\nb\nc\rd\xC2\x85" "e\xE2\x80\xA8" "f\xE2\x80\xA9" "g";
+        m.subject = "a\r\nb\nc\rd\xC2\x85"
+                    "e\xE2\x80\xA8"
+                    "f\xE2\x80\xA9"
+                    "g";
         m.from = addr("evil\nFrom x@y", "Line\rName");
         m.to = {addr("to@x", "T\no"), addr("u@x")};
         m.cc = {addr("cc@x\r\nBcc: z@z")};
@@ -429,16 +454,16 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
         const auto out = ExportUtility::exportAsMBOX({m});
         QVERIFY(out.ok());
         QCOMPARE(QByteArray::fromStdString(*out),
-                 QByteArray("From evil From x@y Thu Apr 03 09:05:07 2025\n"
-                            "From: Line Name <evil From x@y>\n"
-                            "To: T o <to@x>, u@x\n"
-                            "Cc: cc@x Bcc: z@z\n"
-                            "Subject: a b c d e f g\n"
-                            "Date: Thu, 3 Apr 2025 09:05:07 +0200\n"
-                            "Message-ID: <id @x>\n"
-                            "X-Gmail-Labels: One Two,Three\n"
-                            "\n"
-                            "body\n\n"));
+            QByteArray("From evil From x@y Thu Apr 03 09:05:07 2025\n"
+                       "From: Line Name <evil From x@y>\n"
+                       "To: T o <to@x>, u@x\n"
+                       "Cc: cc@x Bcc: z@z\n"
+                       "Subject: a b c d e f g\n"
+                       "Date: Thu, 3 Apr 2025 09:05:07 +0200\n"
+                       "Message-ID: <id @x>\n"
+                       "X-Gmail-Labels: One Two,Three\n"
+                       "\n"
+                       "body\n\n"));
         QCOMPARE(ExportUtility::mboxFromLineDate(*m.date), std::string("Thu Apr 03 09:05:07 2025"));
     }
 
@@ -466,7 +491,10 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
         messages.back().labels = {"Inbox", "Work/Projects", "Trips, 2024"};
         make("snippet@x", "Only a snippet", std::nullopt, "From the archive: nothing else");
         messages.back().date.reset();
-        make("breaks@x", "Two\nlines", "one\xE2\x80\xA8" "From two\r\nthree", "one From two three");
+        make("breaks@x", "Two\nlines",
+            "one\xE2\x80\xA8"
+            "From two\r\nthree",
+            "one From two three");
         messages.back().date = at("1999-12-31T23:59:59Z");
         messages.back().labels = {"Personal"};
 
