@@ -80,11 +80,12 @@ std::size_t plainOrSnippetSize(const EmailMessage &m)
     return m.plainBody ? m.plainBody->size() : m.snippet.size();
 }
 
+// The model's texts are UTF-8; should a stray ill-formed sequence come through all the same, it is
+// written as U+FFFD (as the reader and the JSON writer do), so the file is always well-formed UTF-8.
 ExportUtility::Output finish(std::string &&out)
 {
-    // Every text the writers copy should be UTF-8 already; a file that is not is never handed out.
     if (!text::isValidUtf8(out))
-        return unexpected(ExportUtility::ExportError(ExportUtility::ExportError::encodingFailed));
+        out = text::decodeUtf8Lossy(out);
     return std::move(out);
 }
 
@@ -619,11 +620,6 @@ ExportUtility::Output ExportUtility::exportAsJSON(const std::vector<EmailMessage
     for (const EmailMessage &m : messages)
         modeljson::write(w, m, modeljson::KeyOrder::Sorted);
     w.endArray();
-
-    if (!text::isValidUtf8(out)) {
-        logger().error("Error al codificar JSON: %s", {"A text of a message is not valid UTF-8."});
-        return unexpected(ExportError(ExportError::encodingFailed));
-    }
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Text.h"
 
 #if __has_include("core/MBOXImporter.h")
 #include "core/MBOXImporter.h"
@@ -251,30 +252,18 @@ private slots:
         QCOMPARE(records[0].message, std::string("Exportando 0 mensajes en formato <private>"));
     }
 
-    // Text that is not UTF-8 (which the model never holds, but a store could hand over) is not
-    // written out as a broken file.
-    void encodingFailed_data() { golden_data(); }
-    void encodingFailed()
+    // Text that is not UTF-8 (which the model never holds, but a store could hand over) is written
+    // as U+FFFD, so every file is well-formed UTF-8.
+    void illFormedText_data() { golden_data(); }
+    void illFormedText()
     {
         QFETCH(Format::Case, format);
         auto messages = fixture();
-        messages[1].subject = "Bad \xFF byte";
-        auto sink = std::make_shared<log::CaptureSink>();
-        auto previous = log::setSink(sink);
+        messages[1].subject = "Bad \xFF\xC3 byte";
         const auto out = ExportUtility::exportMessages(messages, format);
-        log::setSink(previous);
-        QVERIFY(!out.ok());
-        QCOMPARE(out.error(), ExportError(ExportError::encodingFailed));
-
-        const auto records = sink->records();
-        QCOMPARE(records.front().message, std::string("Exportando 4 mensajes en formato <private>"));
-        if (format == Format::json) {
-            QCOMPARE(records.size(), std::size_t(2));
-            QCOMPARE(records[1].level, log::Level::Error);
-            QCOMPARE(records[1].format, std::string("Error al codificar JSON: %s"));
-        } else {
-            QCOMPARE(records.size(), std::size_t(1));
-        }
+        QVERIFY(out.ok());
+        QVERIFY(text::isValidUtf8(*out));
+        QVERIFY(out->find("Bad \xEF\xBF\xBD\xEF\xBF\xBD byte") != std::string::npos);
     }
 
     // Python's json module reads the export; every object's keys are sorted, and reading the
