@@ -1,14 +1,11 @@
 #include "core/ExportUtility.h"
+#include "core/MBOXImporter.h"
 #include "core/ModelJson.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Text.h"
 
-#if __has_include("core/MBOXImporter.h")
-#include "core/MBOXImporter.h"
-#define TAVRIN_HAVE_MBOX_READER 1
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -456,7 +453,6 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
         QCOMPARE(ExportUtility::mboxFromLineDate(*m.date), std::string("Thu Apr 03 09:05:07 2025"));
     }
 
-#ifdef TAVRIN_HAVE_MBOX_READER
     // Our own reader reads an MBOX export back: ids, subjects, senders, recipients, dates, labels
     // and plain bodies survive, except that body lines which began with "From " keep their ">".
     void mboxRoundTrip()
@@ -521,7 +517,6 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
             QCOMPARE(back.plainBody->str(), body);
         }
     }
-#endif
 };
 
 QTEST_APPLESS_MAIN(TstExportUtility)
