@@ -200,8 +200,7 @@ inline std::size_t find(std::string_view hay, std::string_view needle, std::size
 // view of `storage`, which receives the converted text.
 inline std::string_view unifyLineEnds(std::string_view s, std::string &storage)
 {
-    const void *cr = std::memchr(s.data(), '\r', s.size());
-    if (!cr)
+    if (s.empty() || !std::memchr(s.data(), '\r', s.size()))
         return s;
     storage.clear();
     storage.reserve(s.size());
