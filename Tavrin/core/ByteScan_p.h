@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavrin::bytes {
 
 inline bool isAsciiSpace(char c)
@@ -144,20 +148,59 @@ inline std::string asciiLowered(std::string_view s)
     return out;
 }
 
+// The first position at or after `from` where the bytes `a` and `b` follow each other, or npos.
+// Sixteen positions at a time where SSE2 is available.
+inline std::size_t findPair(std::string_view hay, std::size_t from, char a, char b)
+{
+    const std::size_t n = hay.size();
+    if (n < 2)
+        return std::string_view::npos;
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    while (i + 17 <= n) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hay.data() + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hay.data() + i + 1));
+        const int mask = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(y, vb)));
+        if (mask)
+            return i + std::size_t(__builtin_ctz(unsigned(mask)));
+        i += 16;
+    }
+#endif
+    for (; i + 1 < n; ++i) {
+        if (hay[i] == a && hay[i + 1] == b)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 inline std::size_t find(std::string_view hay, std::string_view needle, std::size_t from = 0)
 {
-    if (from > hay.size())
+    if (from > hay.size() || needle.size() > hay.size() - from)
         return std::string_view::npos;
-    const void *p = memmem(hay.data() + from, hay.size() - from, needle.data(), needle.size());
-    return p ? std::size_t(static_cast<const char *>(p) - hay.data()) : std::string_view::npos;
+    if (needle.size() < 2) {
+        if (needle.empty())
+            return from;
+        const void *p = std::memchr(hay.data() + from, needle[0], hay.size() - from);
+        return p ? std::size_t(static_cast<const char *>(p) - hay.data()) : std::string_view::npos;
+    }
+    const std::string_view rest = needle.substr(2);
+    while (true) {
+        const std::size_t i = findPair(hay, from, needle[0], needle[1]);
+        if (i == std::string_view::npos || needle.size() > hay.size() - i)
+            return std::string_view::npos;
+        if (std::memcmp(hay.data() + i + 2, rest.data(), rest.size()) == 0)
+            return i;
+        from = i + 1;
+    }
 }
 
 // Replaces CR LF and then every remaining CR by LF. Returns `s` itself when it holds no CR, else a
 // view of `storage`, which receives the converted text.
 inline std::string_view unifyLineEnds(std::string_view s, std::string &storage)
 {
-    const void *cr = std::memchr(s.data(), '\r', s.size());
-    if (!cr)
+    if (s.empty() || !std::memchr(s.data(), '\r', s.size()))
         return s;
     storage.clear();
     storage.reserve(s.size());

@@ -81,10 +81,9 @@ std::size_t MboxSplitter::nextSeparator(std::string_view s, std::size_t from, st
     if (from < origin)
         from = origin;
     while (from < end) {
-        const void *hit = memmem(s.data() + from, end - from, "From ", 5);
-        if (!hit)
+        const std::size_t p = bytes::find(s.substr(0, end), "From ", from);
+        if (p == std::string_view::npos)
             return end;
-        const std::size_t p = std::size_t(static_cast<const char *>(hit) - s.data());
         const bool lineStart = p == origin || s[p - 1] == '\n' || s[p - 1] == '\r'
             || (p >= origin + 2 && s[p - 2] == '\xC2' && s[p - 1] == '\x85')
             || (p >= origin + 3 && s[p - 3] == '\xE2' && s[p - 2] == '\x80' && (s[p - 1] == '\xA8' || s[p - 1] == '\xA9'));

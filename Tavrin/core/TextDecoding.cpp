@@ -22,13 +22,9 @@ std::string decodeText(std::string_view bytes, std::optional<std::string_view> c
     if (name == "utf-8" || name == "utf8") {
         if (text::isValidUtf8(bytes))
             return std::string(bytes);
-        // Declared UTF-8 with a few bad bytes: keep the good characters rather than reading the
-        // whole part as Latin-1.
-        return text::decodeUtf8Lossy(bytes);
-    }
-    if (name == "iso-8859-1" || name == "latin1" || name == "latin-1")
+    } else if (name == "iso-8859-1" || name == "latin1" || name == "latin-1") {
         return text::latin1ToUtf8(bytes);
-    if (name == "us-ascii") {
+    } else if (name == "us-ascii") {
         if (bytes::isAscii(bytes))
             return std::string(bytes);
     } else if (name == "windows-1252" || name == "cp1252") {

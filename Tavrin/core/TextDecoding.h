@@ -9,9 +9,8 @@ namespace tavrin::mail {
 
 // Decodes `bytes` in the named charset. The name is cleaned of quotes and white space at its ends
 // and compared without case: UTF-8, ISO Latin-1, US-ASCII and windows-1252 first, then every
-// charset the converters know. Bytes declared as UTF-8 that are not quite UTF-8 keep every
-// well-formed character (ill-formed sequences become U+FFFD). An absent, unknown or wrong charset
-// falls back to decodeTextFallback. Never fails.
+// charset the converters know, each strictly. An absent, unknown or wrong charset (bytes that are
+// not valid in it) falls back to decodeTextFallback. Never fails.
 std::string decodeText(std::string_view bytes, std::optional<std::string_view> charset);
 
 // Strict UTF-8, else ISO Latin-1 (which maps every byte and always succeeds).

@@ -24,27 +24,31 @@ int hexValue(char c)
 
 void appendQuotedPrintable(std::string &out, std::string_view text)
 {
-    out.reserve(out.size() + text.size());
+    const std::size_t base = out.size();
+    out.resize(base + text.size());  // the output is never longer than the input
+    char *o = out.data() + base;
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
         const void *eq = std::memchr(text.data() + i, '=', n - i);
         const std::size_t j = eq ? std::size_t(static_cast<const char *>(eq) - text.data()) : n;
-        out.append(text.data() + i, j - i);
+        std::memcpy(o, text.data() + i, j - i);
+        o += j - i;
         if (j == n)
             break;
         if (j + 2 < n && hexValue(text[j + 1]) >= 0 && hexValue(text[j + 2]) >= 0) {
-            out.push_back(char(hexValue(text[j + 1]) * 16 + hexValue(text[j + 2])));
+            *o++ = char(hexValue(text[j + 1]) * 16 + hexValue(text[j + 2]));
             i = j + 3;
         } else if (j + 1 < n && text[j + 1] == '\n') {
             i = j + 2;
         } else if (j + 2 < n && text[j + 1] == '\r' && text[j + 2] == '\n') {
             i = j + 3;
         } else {
-            out.push_back('=');
+            *o++ = '=';
             i = j + 1;
         }
     }
+    out.resize(std::size_t(o - out.data()));
 }
 
 std::string decodeQuotedPrintable(std::string_view text)

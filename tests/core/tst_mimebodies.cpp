@@ -229,7 +229,7 @@ void TestMimeBodies::charsets_data()
     QTest::newRow("ISO-2022-JP") << "iso2022jp" << "日本語" << "日本語のテキストです。";
     QTest::newRow("Shift_JIS 8-bit body") << "shiftjis" << "Shift_JIS body" << "こんにちは世界";
     QTest::newRow("GB2312 label with GBK bytes") << "gbk" << "GB2312 label, GBK bytes" << "朱镕基总理";
-    QTest::newRow("UTF-8 with one bad byte") << "utf8-bad-byte" << "UTF-8 with one bad byte" << "naïve \uFFFD end";
+    QTest::newRow("declared UTF-8, not UTF-8") << "utf8-bad-byte" << "UTF-8 with one bad byte" << "na\u00C3\u00AFve \u00FF end";
     QTest::newRow("8-bit body without charset") << "no-charset-latin1" << "No charset" << "Grüße";
     QTest::newRow("8-bit header") << "raw-header" << "Mañana" << "Body.";
     QTest::newRow("KOI8-R in base64") << "koi8r-base64" << "KOI8-R in base64" << "Привет, мир";

@@ -128,7 +128,7 @@ void TestMimeDecoding::charsets_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("quoted upper-case name with white space") << QByteArray("caf\xC3\xA9") << QByteArray("\"UTF-8\" \t") << "café";
     QTest::newRow("single-quoted utf8") << QByteArray("caf\xC3\xA9") << QByteArray("'utf8'") << "café";
-    QTest::newRow("UTF-8 with a bad byte keeps the rest") << QByteArray("na\xC3\xAFve \xFF end") << QByteArray("utf-8") << "naïve \uFFFD end";
+    QTest::newRow("Latin-1 mislabelled as UTF-8") << QByteArray("caf\xE9") << QByteArray("utf-8") << "café";
     QTest::newRow("Latin-1") << QByteArray("caf\xE9") << QByteArray("ISO-8859-1") << "café";
     QTest::newRow("latin1 alias") << QByteArray("\xE9t\xE9") << QByteArray("latin1") << "été";
     QTest::newRow("US-ASCII") << QByteArray("plain") << QByteArray("us-ascii") << "plain";
