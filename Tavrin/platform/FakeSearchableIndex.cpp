@@ -42,7 +42,7 @@ void FakeSearchableIndex::finish(Completion completion, std::optional<Error> err
 void FakeSearchableIndex::indexItems(std::vector<SearchableItem> items, Completion completion)
 {
     auto error = begin(Operation::IndexItems);
-    if (!error) {
+    if (!error && m_recording) {
         for (const SearchableItem &item : items)
             m_items.insert_or_assign(item.uniqueIdentifier, item);
     }

@@ -28,8 +28,8 @@ public:
     void failCall(Operation operation, int n, Error error);
     // Every answer arrives this long after the call (0: at the next turn of the event loop).
     void setDelay(std::chrono::milliseconds delay) { m_delay = delay; }
-    // When false, calls record nothing (measurements of many batches).
-    void setRecordingCalls(bool on) { m_recording = on; }
+    // When false, the fake keeps neither the calls nor the items (measurements of many batches).
+    void setRecording(bool on) { m_recording = on; }
 
     const std::vector<Call> &calls() const { return m_calls; }
     int callCount(Operation operation) const;
