@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::int32_t kSchemaVersion = 1;
 
-constexpr std::string_view kSchema = R"sql(
+constexpr std::string_view kItemsTable = R"sql(
 CREATE TABLE IF NOT EXISTS items (
     id INTEGER PRIMARY KEY,
     identifier TEXT NOT NULL UNIQUE,
@@ -31,11 +31,17 @@ CREATE TABLE IF NOT EXISTS items (
     expiration INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS items_domain ON items(domain);
+)sql";
+
+// The words of each item, by attribute; a row's rowid is the id of its row in `items`.
+constexpr std::string_view kTextTable = R"sql(
 CREATE VIRTUAL TABLE IF NOT EXISTS items_text USING fts5(
     title, contentDescription, authorNames, emailAddresses, displayName,
     recipientNames, recipientEmailAddresses, keywords, comment, textContent,
     tokenize = 'unicode61 remove_diacritics 2'
 );
+-- Items come in batches of a few dozen: merge the word table's segments less eagerly.
+INSERT INTO items_text(items_text, rank) VALUES('automerge', 8);
 CREATE TRIGGER IF NOT EXISTS items_text_delete AFTER DELETE ON items BEGIN
     DELETE FROM items_text WHERE rowid = old.id;
 END;
@@ -173,6 +179,10 @@ struct LocalSearchableIndex::Worker {
         if (!opened)
             return unexpected(opened.error());
         sql::Database database = std::move(opened).value();
+        // A larger page cache for the word table's merges; the log file shrinks back after a
+        // large clear instead of keeping its size.
+        if (auto r = database.execute("PRAGMA cache_size = -32768; PRAGMA journal_size_limit = 16777216"); !r)
+            return unexpected(r.error());
         auto version = database.userVersion();
         if (!version)
             return unexpected(version.error());
@@ -180,7 +190,9 @@ struct LocalSearchableIndex::Worker {
             sql::Transaction tx(database);
             if (auto r = tx.begin(); !r)
                 return unexpected(r.error());
-            if (auto r = database.execute(kSchema); !r)
+            if (auto r = database.execute(kItemsTable); !r)
+                return unexpected(r.error());
+            if (auto r = database.execute(kTextTable); !r)
                 return unexpected(r.error());
             if (auto r = database.setUserVersion(kSchemaVersion); !r)
                 return unexpected(r.error());
@@ -320,6 +332,30 @@ void LocalSearchableIndex::deleteDomains(std::vector<std::string> domainIdentifi
 {
     d->post([this, domains = std::move(domainIdentifiers), completion = std::move(completion)]() mutable {
         auto result = d->write([&](sql::Database &db) -> Result<void> {
+            // Does any item of another domain remain?
+            bool othersRemain = false;
+            {
+                std::string sql = "SELECT EXISTS(SELECT 1 FROM items WHERE domain NOT IN (";
+                for (std::size_t i = 0; i < domains.size(); ++i)
+                    sql += i ? ", ?" : "?";
+                sql += "))";
+                auto st = db.prepare(sql);
+                if (!st)
+                    return unexpected(st.error());
+                for (std::size_t i = 0; i < domains.size(); ++i)
+                    st->bindText(int(i + 1), std::string_view(domains[i]));
+                auto step = st->step();
+                if (!step)
+                    return unexpected(step.error());
+                othersRemain = *step == sql::Statement::Step::Row && st->columnBool(0);
+            }
+            if (!othersRemain) {
+                // Emptying the whole index: dropping the word table is far quicker than removing
+                // its rows one by one.
+                if (auto r = db.execute("DROP TRIGGER items_text_delete; DROP TABLE items_text; DELETE FROM items;"); !r)
+                    return r;
+                return db.execute(kTextTable);
+            }
             for (const std::string &domain : domains) {
                 auto st = db.cachedStatement("DELETE FROM items WHERE domain = ?1");
                 if (!st)
