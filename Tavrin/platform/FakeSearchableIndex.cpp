@@ -34,9 +34,8 @@ std::optional<Error> FakeSearchableIndex::begin(Operation operation)
 
 void FakeSearchableIndex::finish(Completion completion, std::optional<Error> error)
 {
-    QTimer::singleShot(m_delay, this, [completion = std::move(completion), error = std::move(error)] {
-        completion(error);
-    });
+    QTimer::singleShot(
+        m_delay, this, [completion = std::move(completion), error = std::move(error)] { completion(error); });
 }
 
 void FakeSearchableIndex::indexItems(std::vector<SearchableItem> items, Completion completion)

@@ -18,8 +18,8 @@ public:
 
     struct Call {
         Operation operation;
-        std::vector<SearchableItem> items;     // IndexItems
-        std::vector<std::string> identifiers;  // DeleteItems: unique identifiers; DeleteDomains: domains
+        std::vector<SearchableItem> items; // IndexItems
+        std::vector<std::string> identifiers; // DeleteItems: unique identifiers; DeleteDomains: domains
     };
 
     explicit FakeSearchableIndex(QObject *parent = nullptr);
@@ -53,7 +53,7 @@ private:
     std::map<Operation, int> m_counts;
     std::vector<Call> m_calls;
     std::map<std::string, SearchableItem> m_items;
-    std::chrono::milliseconds m_delay{0};
+    std::chrono::milliseconds m_delay {0};
     bool m_recording = true;
 };
 

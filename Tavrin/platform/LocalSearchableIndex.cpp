@@ -118,7 +118,8 @@ struct LocalSearchableIndex::Worker {
     bool stopping = false;
     std::thread thread;
 
-    explicit Worker(std::string p) : path(std::move(p))
+    explicit Worker(std::string p)
+        : path(std::move(p))
     {
         thread = std::thread([this] { loop(); });
     }
@@ -150,7 +151,7 @@ struct LocalSearchableIndex::Worker {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !tasks.empty(); });
                 if (tasks.empty())
-                    return;  // stopping, and everything handed in is done
+                    return; // stopping, and everything handed in is done
                 task = std::move(tasks.front());
                 tasks.pop_front();
             }
@@ -227,7 +228,7 @@ LocalSearchableIndex::LocalSearchableIndex(const QString &path, QObject *parent)
 
 LocalSearchableIndex::~LocalSearchableIndex()
 {
-    d.reset();  // runs what was handed in, before the pending completions are dropped with this object
+    d.reset(); // runs what was handed in, before the pending completions are dropped with this object
 }
 
 QString LocalSearchableIndex::defaultPath()
@@ -269,8 +270,8 @@ void LocalSearchableIndex::indexItems(std::vector<SearchableItem> items, Complet
                         return r;
                 }
                 {
-                    auto st = db.cachedStatement(
-                        "INSERT INTO items(identifier, domain, expiration) VALUES(?1, ?2, ?3)");
+                    auto st
+                        = db.cachedStatement("INSERT INTO items(identifier, domain, expiration) VALUES(?1, ?2, ?3)");
                     if (!st)
                         return unexpected(st.error());
                     st->bindText(1, std::string_view(item.uniqueIdentifier));
@@ -352,7 +353,8 @@ void LocalSearchableIndex::deleteDomains(std::vector<std::string> domainIdentifi
             if (!othersRemain) {
                 // Emptying the whole index: dropping the word table is far quicker than removing
                 // its rows one by one.
-                if (auto r = db.execute("DROP TRIGGER items_text_delete; DROP TABLE items_text; DELETE FROM items;"); !r)
+                if (auto r = db.execute("DROP TRIGGER items_text_delete; DROP TABLE items_text; DELETE FROM items;");
+                    !r)
                     return r;
                 return db.execute(kTextTable);
             }
@@ -400,7 +402,10 @@ void LocalSearchableIndex::search(const std::string &query, int limit, SearchCom
         };
         auto result = run();
         QMetaObject::invokeMethod(
-            this, [completion = std::move(completion), result = std::move(result)]() mutable { completion(std::move(result)); },
+            this,
+            [completion = std::move(completion), result = std::move(result)]() mutable {
+                completion(std::move(result));
+            },
             Qt::QueuedConnection);
     });
 }

@@ -10,21 +10,20 @@ using namespace tavrin;
 
 namespace {
 
-SearchableItem item(std::string id, std::string body, std::string domain = "com.orrely.messages",
-                    std::string title = "Subject")
+SearchableItem item(
+    std::string id, std::string body, std::string domain = "com.orrely.messages", std::string title = "Subject")
 {
     SearchableItem it;
     it.uniqueIdentifier = std::move(id);
     it.domainIdentifier = std::move(domain);
     it.attributeSet.title = std::move(title);
     it.attributeSet.textContent = SharedString(std::move(body));
-    it.attributeSet.keywords = std::vector<std::string>{"Inbox"};
+    it.attributeSet.keywords = std::vector<std::string> {"Inbox"};
     return it;
 }
 
 // Runs the event loop until the operation has completed; returns its error, if any.
-template<typename Start>
-std::optional<Error> await(Start start)
+template <typename Start> std::optional<Error> await(Start start)
 {
     bool done = false;
     std::optional<Error> result;
@@ -33,7 +32,7 @@ std::optional<Error> await(Start start)
         done = true;
     });
     if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return Error{"timed out"};
+        return Error {"timed out"};
     return result;
 }
 
@@ -68,55 +67,55 @@ private slots:
             LocalSearchableIndex index(path);
             QVERIFY(!await([&](auto c) {
                 index.indexItems({item("m1", "the quarterly budget review"), item("m2", "holiday photos from Lisboa"),
-                                  item("m3", "budget draft", "other.domain")},
-                                 c);
+                                     item("m3", "budget draft", "other.domain")},
+                    c);
             }));
-            QCOMPARE(find(index, "budget"), (Ids{"m3", "m1"}));  // the shorter text matches better
-            QCOMPARE(find(index, "lisboa"), Ids{"m2"});
+            QCOMPARE(find(index, "budget"), (Ids {"m3", "m1"})); // the shorter text matches better
+            QCOMPARE(find(index, "lisboa"), Ids {"m2"});
 
             // Indexing an identifier again replaces its item.
             QVERIFY(!await([&](auto c) { index.indexItems({item("m1", "a new body about lunch")}, c); }));
-            QCOMPARE(find(index, "quarterly"), Ids{});
-            QCOMPARE(find(index, "lunch"), Ids{"m1"});
-            QCOMPARE(find(index, "budget"), Ids{"m3"});
+            QCOMPARE(find(index, "quarterly"), Ids {});
+            QCOMPARE(find(index, "lunch"), Ids {"m1"});
+            QCOMPARE(find(index, "budget"), Ids {"m3"});
         }
         // The file is private and keeps its items.
-        struct stat st {};
+        struct stat st { };
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
         QCOMPARE(::stat(QFile::encodeName(dir.filePath(QStringLiteral("private"))).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0700));
 
         LocalSearchableIndex reopened(path);
-        QCOMPARE(find(reopened, "lunch"), Ids{"m1"});
+        QCOMPARE(find(reopened, "lunch"), Ids {"m1"});
 
         // Deleting by identifier: unknown ones are ignored.
         QVERIFY(!await([&](auto c) { reopened.deleteItems({"m1", "unknown"}, c); }));
-        QCOMPARE(find(reopened, "lunch"), Ids{});
-        QCOMPARE(find(reopened, "lisboa"), Ids{"m2"});
+        QCOMPARE(find(reopened, "lunch"), Ids {});
+        QCOMPARE(find(reopened, "lisboa"), Ids {"m2"});
 
         // Deleting a domain leaves the other domains.
         QVERIFY(!await([&](auto c) { reopened.deleteDomains({"com.orrely.messages"}, c); }));
-        QCOMPARE(find(reopened, "lisboa"), Ids{});
-        QCOMPARE(find(reopened, "budget"), Ids{"m3"});
+        QCOMPARE(find(reopened, "lisboa"), Ids {});
+        QCOMPARE(find(reopened, "budget"), Ids {"m3"});
     }
 
     void search_data()
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("every word must match") << "budget lunch" << QStringList{};
-        QTest::newRow("case and accents ignored") << "BUDGÉT" << QStringList{"a"};
-        QTest::newRow("word of the title") << "invoice" << QStringList{"b"};
-        QTest::newRow("keyword") << "inbox" << QStringList{"a", "b"};
-        QTest::newRow("blank query") << " \t " << QStringList{};
+        QTest::newRow("every word must match") << "budget lunch" << QStringList {};
+        QTest::newRow("case and accents ignored") << "BUDGÉT" << QStringList {"a"};
+        QTest::newRow("word of the title") << "invoice" << QStringList {"b"};
+        QTest::newRow("keyword") << "inbox" << QStringList {"a", "b"};
+        QTest::newRow("blank query") << " \t " << QStringList {};
         // The full-text query language stays out of reach: operators and column filters are plain words.
-        QTest::newRow("operator words") << "budget OR lunch" << QStringList{};
-        QTest::newRow("column filter") << "textContent:budget" << QStringList{};
-        QTest::newRow("stray quote") << "\"budget" << QStringList{"a"};
-        QTest::newRow("prefix star") << "bud*" << QStringList{};
-        QTest::newRow("parentheses") << "(budget" << QStringList{"a"};
-        QTest::newRow("near") << "NEAR(budget lunch)" << QStringList{};
+        QTest::newRow("operator words") << "budget OR lunch" << QStringList {};
+        QTest::newRow("column filter") << "textContent:budget" << QStringList {};
+        QTest::newRow("stray quote") << "\"budget" << QStringList {"a"};
+        QTest::newRow("prefix star") << "bud*" << QStringList {};
+        QTest::newRow("parentheses") << "(budget" << QStringList {"a"};
+        QTest::newRow("near") << "NEAR(budget lunch)" << QStringList {};
     }
     void search()
     {
@@ -154,7 +153,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("index.sqlite"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(4096, 'x'));  // no SQLite database
+        f.write(QByteArray(4096, 'x')); // no SQLite database
         f.close();
         LocalSearchableIndex index(path);
         QVERIFY(await([&](auto c) { index.indexItems({item("a", "x")}, c); }));
