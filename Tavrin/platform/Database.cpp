@@ -234,6 +234,19 @@ void Statement::bindBlob(int index, std::string_view bytes)
                                       SQLITE_TRANSIENT));
 }
 
+void Statement::bindTextView(int index, std::string_view value)
+{
+    keepBindError(d->bindError, d->connection->db,
+                  sqlite3_bind_text64(d->stmt, index, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC,
+                                      SQLITE_UTF8));
+}
+
+void Statement::bindBlobView(int index, std::string_view bytes)
+{
+    keepBindError(d->bindError, d->connection->db,
+                  sqlite3_bind_blob64(d->stmt, index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC));
+}
+
 void Statement::bindText(int index, const std::optional<std::string> &value)
 {
     if (value)

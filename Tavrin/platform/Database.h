@@ -84,6 +84,10 @@ public:
     void bindDouble(int index, double value);
     void bindText(int index, std::string_view value);
     void bindBlob(int index, std::string_view bytes);
+    // Without a copy, for large values and hot loops: the bytes must stay alive and unchanged
+    // until the statement has been stepped and reset.
+    void bindTextView(int index, std::string_view value);
+    void bindBlobView(int index, std::string_view bytes);
     // None binds NULL.
     void bindText(int index, const std::optional<std::string> &value);
     void bindInt64(int index, const std::optional<std::int64_t> &value);

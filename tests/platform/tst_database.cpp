@@ -38,8 +38,9 @@ private slots:
         const std::string blob("a\0b\xff", 4);
         insert->bindInt64(1, std::int64_t(1) << 40);
         insert->bindDouble(2, 2.5);
-        insert->bindText(3, std::string_view("Zoë"));
-        insert->bindBlob(4, blob);
+        const std::string name = "Zoë";
+        insert->bindTextView(3, name);
+        insert->bindBlobView(4, blob);
         QVERIFY(insert->run());
         insert->reset();
         // Empty text and empty bytes are values, not NULL; optional none is NULL.
