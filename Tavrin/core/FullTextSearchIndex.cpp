@@ -467,6 +467,16 @@ std::vector<SearchTokenEntry> FullTextSearchIndex::entries() const
     return result;
 }
 
+bool FullTextSearchIndex::forEachEntry(
+    const std::function<bool(std::string_view token, std::string_view messageID)> &visit) const
+{
+    for (std::size_t t = 0; t < m_tokens.size(); ++t)
+        for (IDNumber id : m_postings[t])
+            if (!visit(m_tokens[t], m_ids[id]))
+                return false;
+    return true;
+}
+
 std::future<FullTextSearchIndex> FullTextSearchIndex::buildDetached(std::vector<EmailMessage> messages)
 {
     return std::async(std::launch::async, [messages = std::move(messages)] {

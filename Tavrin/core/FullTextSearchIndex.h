@@ -41,6 +41,9 @@ public:
     void load(const std::vector<SearchTokenEntry> &entries);
     // One pair per (token, message id), in no defined order.
     std::vector<SearchTokenEntry> entries() const;
+    // Visits the pairs of entries(), in the same order, without copying them; stops when `visit`
+    // returns false. Returns false when it was stopped.
+    bool forEachEntry(const std::function<bool(std::string_view token, std::string_view messageID)> &visit) const;
 
     // Builds a new index from the messages on a thread of its own.
     static std::future<FullTextSearchIndex> buildDetached(std::vector<EmailMessage> messages);
