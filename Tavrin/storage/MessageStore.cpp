@@ -503,7 +503,6 @@ Result<void> MessageStore::rebuildSearchIndex(const std::vector<EmailMessage> &m
 {
     FullTextSearchIndex index;
     index.build(messages);
-    const std::vector<SearchTokenEntry> entries = index.entries();
     sql::Database &db = m_container.database();
     return inTransaction(db, [&]() -> Result<void> {
         if (auto r = db.execute("DELETE FROM search_token"); !r)
@@ -511,15 +510,16 @@ Result<void> MessageStore::rebuildSearchIndex(const std::vector<EmailMessage> &m
         auto insert = db.cachedStatement("INSERT INTO search_token (token, messageID) VALUES (?1, ?2)");
         if (!insert)
             return unexpected(insert.error());
-        for (const SearchTokenEntry &e : entries) {
-            insert->bindTextView(1, e.token);
-            insert->bindTextView(2, e.messageID);
-            auto r = insert->run();
+        // The pairs go from the index to the table without a list of copies in between.
+        Result<void> outcome;
+        index.forEachEntry([&](std::string_view token, std::string_view messageID) {
+            insert->bindTextView(1, token);
+            insert->bindTextView(2, messageID);
+            outcome = insert->run();
             insert->reset();
-            if (!r)
-                return r;
-        }
-        return {};
+            return outcome.ok();
+        });
+        return outcome;
     });
 }
 

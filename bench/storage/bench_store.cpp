@@ -340,8 +340,8 @@ int main(int argc, char **argv)
     start = Clock::now();
     FullTextSearchIndex index;
     index.build(*fetched);
-    const auto entries = index.entries();
-    const double build = secondsSince(start);
+    const double buildOnly = secondsSince(start);
+    const auto entries = index.entries();  // for the bare loop
     start = Clock::now();
     if (auto r = MessageStore(container).rebuildSearchIndex(*fetched); !r) {
         std::fprintf(stderr, "rebuild failed: %s\n", r.error().message.c_str());
@@ -351,7 +351,7 @@ int main(int argc, char **argv)
     const double bareTokens = bareTokenInserts(bare, entries);
     std::printf("token rebuild:      %7.3f s   (index build %.3f s + table %.3f s) for %zu pairs; bare insert loop "
                 "%7.3f s   ratio table/bare %.2f, whole/bare %.2f\n",
-                rebuild, build, rebuild - build, entries.size(), bareTokens, (rebuild - build) / bareTokens,
+                rebuild, buildOnly, rebuild - buildOnly, entries.size(), bareTokens, (rebuild - buildOnly) / bareTokens,
                 rebuild / bareTokens);
     start = Clock::now();
     auto loadedIndex = MessageStore(container).loadSearchIndex();
