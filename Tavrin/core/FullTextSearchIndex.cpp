@@ -454,6 +454,27 @@ void FullTextSearchIndex::load(const std::vector<SearchTokenEntry> &entries)
     finish();
 }
 
+void FullTextSearchIndex::loadFrom(const std::function<bool(std::string_view &token, std::string_view &messageID)> &next)
+{
+    clear();
+    std::string runToken;
+    std::size_t run = 0;
+    bool inRun = false;
+    std::string_view token, messageID;
+    while (next(token, messageID)) {
+        if (!inRun || runToken != token) {
+            run = internToken(token).tokenPlusOne - 1;
+            runToken.assign(token);
+            inRun = true;
+        }
+        const IDNumber id = intern(messageID);
+        std::vector<IDNumber> &ids = m_postings[run];
+        if (ids.empty() || ids.back() != id)
+            ids.push_back(id);
+    }
+    finish();
+}
+
 std::vector<SearchTokenEntry> FullTextSearchIndex::entries() const
 {
     std::size_t count = 0;

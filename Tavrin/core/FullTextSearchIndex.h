@@ -39,6 +39,9 @@ public:
     void build(const std::vector<EmailMessage> &messages);
     // Clears the index, then holds exactly these pairs (duplicates collapse).
     void load(const std::vector<SearchTokenEntry> &entries);
+    // The same, with the pairs given one by one by `next` until it returns false (for pairs read
+    // from a store: the views need to stay valid only until the next call).
+    void loadFrom(const std::function<bool(std::string_view &token, std::string_view &messageID)> &next);
     // One pair per (token, message id), in no defined order.
     std::vector<SearchTokenEntry> entries() const;
     // Visits the pairs of entries(), in the same order, without copying them; stops when `visit`
