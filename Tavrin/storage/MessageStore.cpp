@@ -472,30 +472,29 @@ Result<void> MessageStore::updateCategory(std::string_view messageID, std::strin
 Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
 {
     sql::Database &db = m_container.database();
-    std::vector<SearchTokenEntry> entries;
-    {
-        sql::Transaction tx(db);
-        if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
-            return unexpected(r.error());
-        // Counting walks the table's pages without reading its rows; it spares the list's regrowth.
-        if (auto count = db.cachedStatement("SELECT count(*) FROM search_token")) {
-            if (auto step = count->step(); step && *step == Statement::Step::Row)
-                entries.reserve(std::size_t(count->columnInt64(0)));
-        }
-        auto select = db.cachedStatement("SELECT token, messageID FROM search_token");
-        if (!select)
-            return unexpected(select.error());
-        for (;;) {
-            auto step = select->step();
-            if (!step)
-                return unexpected(step.error());
-            if (*step == Statement::Step::Done)
-                break;
-            entries.push_back(SearchTokenEntry{select->columnString(0), select->columnString(1)});
-        }
-    }
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+        return unexpected(r.error());
+    auto select = db.cachedStatement("SELECT token, messageID FROM search_token");
+    if (!select)
+        return unexpected(select.error());
+    // The rows go straight into the index, without a list of copies in between.
+    Result<void> outcome;
     FullTextSearchIndex index;
-    index.load(entries);
+    index.loadFrom([&](std::string_view &token, std::string_view &messageID) {
+        auto step = select->step();
+        if (!step) {
+            outcome = unexpected(step.error());
+            return false;
+        }
+        if (*step == Statement::Step::Done)
+            return false;
+        token = select->columnText(0);
+        messageID = select->columnText(1);
+        return true;
+    });
+    if (!outcome)
+        return unexpected(outcome.error());
     return index;
 }
 

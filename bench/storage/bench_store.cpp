@@ -2,7 +2,7 @@
 // rebuild and load, discovery; beside bare prepared-insert loops of the same rows in one
 // transaction, run in the same process on a store of the same schema.
 //
-//   bench_store [--messages N] [--mbox ARCHIVE] [--folder DIR] [--threads T]
+//   bench_store [--messages N] [--mbox ARCHIVE] [--folder DIR] [--threads T] [--keep 1]
 //
 // With --mbox the messages come from the MBOX reader (a make-mbox.py archive); without it they
 // are generated here, shaped like such an archive.
@@ -232,6 +232,7 @@ int main(int argc, char **argv)
     std::string mbox;
     QString folder;
     unsigned threads = 0;
+    bool keep = false;  // leave the stores behind for inspection
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--messages")
@@ -242,8 +243,13 @@ int main(int argc, char **argv)
             folder = QString::fromLocal8Bit(argv[i + 1]);
         else if (arg == "--threads")
             threads = unsigned(std::atoi(argv[i + 1]));
+        else if (arg == "--keep")
+            keep = std::atoi(argv[i + 1]) != 0;
     }
     QTemporaryDir temporary(folder.isEmpty() ? QDir::tempPath() + "/bench_store-XXXXXX" : folder + "/bench_store-XXXXXX");
+    temporary.setAutoRemove(!keep);
+    if (keep)
+        std::printf("stores in %s\n", qPrintable(temporary.path()));
 
     auto start = Clock::now();
     std::vector<EmailMessage> messages;
