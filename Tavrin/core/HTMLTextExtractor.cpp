@@ -8,12 +8,16 @@ namespace tavrin {
 namespace {
 
 // ASCII lower-casing for matching the tag names, which are plain ASCII.
-constexpr char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+constexpr char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 // Matches the ASCII word `lowerWord` at `pos`, ignoring case. The long s (U+017F) folds to "s"
 // under Unicode case folding, so it counts as an "s" as well.
 // Returns the number of bytes matched, or 0.
-std::size_t matchWordIgnoringCase(std::string_view text, std::size_t pos, std::string_view lowerWord) {
+std::size_t matchWordIgnoringCase(std::string_view text, std::size_t pos, std::string_view lowerWord)
+{
     std::size_t at = pos;
     for (char want : lowerWord) {
         if (at >= text.size())
@@ -31,8 +35,9 @@ std::size_t matchWordIgnoringCase(std::string_view text, std::size_t pos, std::s
 
 // Finds the first occurrence of `lowerWord` (ASCII, lower case, starting with '<') at or after
 // `from`, ignoring case. Returns the position and sets `length`, or npos.
-std::size_t findWordIgnoringCase(std::string_view text, std::size_t from, std::string_view lowerWord,
-                                 std::size_t &length) {
+std::size_t findWordIgnoringCase(
+    std::string_view text, std::size_t from, std::string_view lowerWord, std::size_t &length)
+{
     while (from < text.size()) {
         const void *hit = std::memchr(text.data() + from, '<', text.size() - from);
         if (!hit)
@@ -50,7 +55,8 @@ std::size_t findWordIgnoringCase(std::string_view text, std::size_t from, std::s
 // Replaces every block that opens with "<name", runs to the first '>', and ends at the nearest
 // following "</name>" (names compared ignoring case) by one space. A block that is never closed
 // stays as it is, and so does everything after it, since no later block can close either.
-std::string replaceBlocks(std::string_view text, std::string_view openWord, std::string_view closeWord) {
+std::string replaceBlocks(std::string_view text, std::string_view openWord, std::string_view closeWord)
+{
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -75,7 +81,8 @@ std::string replaceBlocks(std::string_view text, std::string_view openWord, std:
 }
 
 // Replaces every '<', one or more characters other than '>', and '>' by one space.
-std::string replaceTags(std::string_view text) {
+std::string replaceTags(std::string_view text)
+{
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -101,7 +108,8 @@ std::string replaceTags(std::string_view text) {
 }
 
 // Replaces every occurrence of `from` by `to`, left to right, without rescanning the replacement.
-std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -115,7 +123,8 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 } // namespace
 
-std::string HTMLTextExtractor::plainText(std::string_view html) {
+std::string HTMLTextExtractor::plainText(std::string_view html)
+{
     // Each step runs over the whole result of the one before; the order matters: entities are
     // decoded after the tags are gone, and "&amp;" before "&lt;" and "&gt;".
     std::string text = replaceBlocks(html, "<script", "</script>");
