@@ -35,6 +35,16 @@ public:
 
     using Handler = std::function<Answer(const Request &)>;
 
+    static Answer reply(int status, QByteArray body, QByteArray contentType = "application/json", bool hold = false)
+    {
+        Answer answer;
+        answer.status = status;
+        answer.body = std::move(body);
+        answer.contentType = std::move(contentType);
+        answer.hold = hold;
+        return answer;
+    }
+
     HttpFixture()
     {
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
@@ -48,6 +58,20 @@ public:
         });
         m_server.listen(QHostAddress::LocalHost);
     }
+
+    ~HttpFixture()
+    {
+        // Sockets go first, quietly, while the state their handlers use still exists.
+        m_server.close();
+        const auto sockets = m_server.findChildren<QTcpSocket *>();
+        for (QTcpSocket *socket : sockets) {
+            QObject::disconnect(socket, nullptr, nullptr, nullptr);
+            delete socket;
+        }
+    }
+
+    HttpFixture(const HttpFixture &) = delete;
+    HttpFixture &operator=(const HttpFixture &) = delete;
 
     bool isListening() const { return m_server.isListening(); }
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())); }
@@ -93,7 +117,7 @@ private:
             buffer.remove(0, end + 4 + length);
 
             m_requests.append(request);
-            Answer answer = m_handler ? m_handler(request) : Answer{404, {}, "text/plain", false};
+            Answer answer = m_handler ? m_handler(request) : reply(404, {}, "text/plain");
             if (answer.hold)
                 m_held.append({QPointer<QTcpSocket>(socket), answer});
             else

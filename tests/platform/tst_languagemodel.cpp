@@ -158,7 +158,7 @@ void tst_LanguageModel::availabilityFromProbe()
 
     HttpFixture server;
     server.setHandler([&](const HttpFixture::Request &request) {
-        return HttpFixture::Answer{request.target == "/v1/models" ? status : 404, modelList(offered)};
+        return HttpFixture::reply(request.target == "/v1/models" ? status : 404, modelList(offered));
     });
     LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString(), configuredModel));
     QTRY_VERIFY(!model.isProbing());
@@ -173,7 +173,7 @@ void tst_LanguageModel::availabilityFromProbe()
 void tst_LanguageModel::availabilityNeverWaits()
 {
     HttpFixture server;
-    server.setHandler([](const HttpFixture::Request &) { return HttpFixture::Answer{200, modelList({"m"}), "application/json", true}; });
+    server.setHandler([](const HttpFixture::Request &) { return HttpFixture::reply(200, modelList({"m"}), "application/json", true); });
     LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString()));
     QSignalSpy changed(&model, &LocalServerLanguageModel::availabilityChanged);
 
@@ -192,7 +192,7 @@ void tst_LanguageModel::probeIsRefreshedInTheBackground()
 {
     HttpFixture server;
     bool up = true;
-    server.setHandler([&](const HttpFixture::Request &) { return HttpFixture::Answer{up ? 200 : 503, modelList({"m"})}; });
+    server.setHandler([&](const HttpFixture::Request &) { return HttpFixture::reply(up ? 200 : 503, modelList({"m"})); });
     LocalServerLanguageModel::Options options;
     options.refreshInterval = std::chrono::milliseconds(0);
     LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString()), options);
@@ -210,7 +210,7 @@ void tst_LanguageModel::probeIsRefreshedInTheBackground()
 void tst_LanguageModel::settingsChangeReconfigures()
 {
     HttpFixture server;
-    server.setHandler([](const HttpFixture::Request &) { return HttpFixture::Answer{200, modelList({"m"})}; });
+    server.setHandler([](const HttpFixture::Request &) { return HttpFixture::reply(200, modelList({"m"})); });
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath(QStringLiteral("Tavrin.conf")));
     LocalServerLanguageModel model(&settings, QProcessEnvironment());
@@ -230,8 +230,8 @@ void tst_LanguageModel::respondSendsOneChatRequest()
     HttpFixture server;
     server.setHandler([](const HttpFixture::Request &request) {
         if (request.target == "/v1/models")
-            return HttpFixture::Answer{200, modelList({"first", "second"})};
-        return HttpFixture::Answer{200, completion(QStringLiteral("Finance"))};
+            return HttpFixture::reply(200, modelList({"first", "second"}));
+        return HttpFixture::reply(200, completion(QStringLiteral("Finance")));
     });
     LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString() + QStringLiteral("/v1")));
     QTRY_COMPARE(model.availability().status, Status::Available);
@@ -283,8 +283,8 @@ void tst_LanguageModel::respondFailures()
     HttpFixture server;
     server.setHandler([&](const HttpFixture::Request &request) {
         if (request.target == "/v1/models")
-            return HttpFixture::Answer{200, modelList({"m"})};
-        HttpFixture::Answer answer{status, body};
+            return HttpFixture::reply(200, modelList({"m"}));
+        HttpFixture::Answer answer = HttpFixture::reply(status, body);
         if (status == 302)
             answer.headers.append(std::pair<QByteArray, QByteArray>("Location", "/v1/elsewhere"));
         return answer;
