@@ -5,6 +5,8 @@
 #include <QPromise>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tavrin {
 
 namespace {
@@ -35,7 +37,30 @@ void whenEnded(QFuture<T> future, Next next)
 // One pass over a list. It keeps itself alive through its pending continuations and holds the
 // runner and the window only through guarded pointers.
 struct CategorizationService::Run : std::enable_shared_from_this<Run> {
-    std::vector<EmailMessage> messages;
+    // What the category request reads of a message, copied when the run starts. Bodies are
+    // shared payloads, so this stays small even for a very large library.
+    struct Pending {
+        std::string id;
+        std::string subject;
+        EmailAddress from;
+        std::string snippet;
+        std::optional<SharedString> plainBody;
+        std::optional<SharedString> htmlBody;
+
+        EmailMessage message() const
+        {
+            EmailMessage m;
+            m.id = id;
+            m.subject = subject;
+            m.from = from;
+            m.snippet = snippet;
+            m.plainBody = plainBody;
+            m.htmlBody = htmlBody;
+            return m;
+        }
+    };
+
+    std::vector<Pending> messages;
     std::size_t next = 0;
     QPointer<QObject> window;
     CategorizedCallback onCategorized;
@@ -49,7 +74,7 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
             return;
         }
         auto self = shared_from_this();
-        IntelligenceService::detectCategory(messages[next])
+        IntelligenceService::detectCategory(messages[next].message())
             .then([self](IntelligenceResult<IntelligenceService::EmailCategory> result) { self->handled(result); })
             .onCanceled([self] {
                 self->handled(unexpected(IntelligenceError{IntelligenceError::Kind::generationFailed,
@@ -59,7 +84,7 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
 
     void handled(const IntelligenceResult<IntelligenceService::EmailCategory> &result)
     {
-        const EmailMessage &message = messages[next];
+        const Pending &message = messages[next];
         if (result) {
             if (onCategorized)
                 onCategorized(window.data(), message.id, *result);
@@ -130,12 +155,9 @@ void CategorizationService::categorize(const std::vector<EmailMessage> &messages
 {
     if (m_isCategorizing)
         return;
-    std::vector<EmailMessage> kept;
-    for (const EmailMessage &message : messages) {
-        if (!message.category || message.category->empty())
-            kept.push_back(message);
-    }
-    if (kept.empty())
+    auto uncategorized = [](const EmailMessage &message) { return !message.category || message.category->empty(); };
+    const auto keptCount = std::count_if(messages.begin(), messages.end(), uncategorized);
+    if (keptCount == 0)
         return;
     if (!IntelligenceService::checkAvailability().isAvailable()) {
         logger().info("Apple Intelligence no disponible, se omite la categorización");
@@ -143,9 +165,14 @@ void CategorizationService::categorize(const std::vector<EmailMessage> &messages
     }
 
     setCategorizing(true);
-    setCounts(int(kept.size()), 0);
+    setCounts(int(keptCount), 0);
     auto run = std::make_shared<Run>();
-    run->messages = std::move(kept);
+    run->messages.reserve(size_t(keptCount));
+    for (const EmailMessage &message : messages) {
+        if (uncategorized(message))
+            run->messages.push_back(
+                {message.id, message.subject, message.from, message.snippet, message.plainBody, message.htmlBody});
+    }
     run->window = window;
     run->onCategorized = std::move(onCategorized);
     run->runner = this;
