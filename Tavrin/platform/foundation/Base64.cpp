@@ -54,7 +54,8 @@ std::string encode(std::string_view bytes)
 std::optional<std::string> decode(std::string_view text)
 {
     std::string out;
-    out.reserve(text.size() / 4 * 3 + 3);
+    out.resize(text.size() / 4 * 3 + 3);
+    char *o = out.data();
     unsigned acc = 0;
     int n = 0; // characters in the current group
     auto flush = [&]() -> bool {
@@ -62,35 +63,52 @@ std::optional<std::string> decode(std::string_view text)
         if (n == 1)
             return false;
         if (n == 2) {
-            out.push_back(char((acc >> 4) & 0xFF));
+            *o++ = char((acc >> 4) & 0xFF);
         } else if (n == 3) {
-            out.push_back(char((acc >> 10) & 0xFF));
-            out.push_back(char((acc >> 2) & 0xFF));
+            *o++ = char((acc >> 10) & 0xFF);
+            *o++ = char((acc >> 2) & 0xFF);
         }
         acc = 0;
         n = 0;
         return true;
     };
-    for (unsigned char c : text) {
-        if (c == '=') {
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = p + text.size();
+    while (p < end) {
+        // Whole groups of four alphabet characters, the common case, in one step.
+        if (n == 0 && end - p >= 4) {
+            const int a = kTable[p[0]], b = kTable[p[1]], c = kTable[p[2]], d = kTable[p[3]];
+            if ((a | b | c | d) >= 0) {
+                const unsigned v = (unsigned(a) << 18) | (unsigned(b) << 12) | (unsigned(c) << 6) | unsigned(d);
+                o[0] = char((v >> 16) & 0xFF);
+                o[1] = char((v >> 8) & 0xFF);
+                o[2] = char(v & 0xFF);
+                o += 3;
+                p += 4;
+                continue;
+            }
+        }
+        const unsigned char ch = *p++;
+        if (ch == '=') {
             if (!flush())
                 return std::nullopt;
             continue;
         }
-        const int v = kTable[c];
+        const int v = kTable[ch];
         if (v < 0)
             continue;
         acc = (acc << 6) | unsigned(v);
         if (++n == 4) {
-            out.push_back(char((acc >> 16) & 0xFF));
-            out.push_back(char((acc >> 8) & 0xFF));
-            out.push_back(char(acc & 0xFF));
+            *o++ = char((acc >> 16) & 0xFF);
+            *o++ = char((acc >> 8) & 0xFF);
+            *o++ = char(acc & 0xFF);
             acc = 0;
             n = 0;
         }
     }
     if (!flush())
         return std::nullopt;
+    out.resize(std::size_t(o - out.data()));
     return out;
 }
 

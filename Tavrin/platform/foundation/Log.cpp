@@ -152,7 +152,7 @@ void Logger::error(std::string_view format, std::vector<Arg> args) const { write
 
 void Logger::write(Level level, std::string_view format, const std::vector<Arg> &args) const
 {
-    currentSink()->write(Record{level, m_subsystem, m_category, std::string(format), render(format, args)});
+    currentSink()->write(Record{level, m_subsystem, m_category, std::string(format), render(format, args), args});
 }
 
 } // namespace tavrin::log

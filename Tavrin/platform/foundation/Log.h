@@ -37,6 +37,7 @@ struct Record {
     std::string category;
     std::string format;   // the fixed text with its placeholders
     std::string message;  // as shown: private arguments replaced by "<private>"
+    std::vector<Arg> args; // as given; a sink that shows them must respect their privacy
 };
 
 class Sink {

@@ -1,6 +1,7 @@
 #include "platform/foundation/Text.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/bytestream.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
@@ -9,6 +10,7 @@
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -256,6 +258,20 @@ std::string nfc(std::string_view text)
     const icu::Normalizer2 *n = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status))
         return std::string(text);
+    if (text.size() <= std::size_t(INT32_MAX)) {
+        // Checks and normalises the UTF-8 directly, without a UTF-16 copy.
+        const icu::StringPiece piece(text.data(), int32_t(text.size()));
+        if (n->isNormalizedUTF8(piece, status) && U_SUCCESS(status))
+            return std::string(text);
+        status = U_ZERO_ERROR;
+        std::string out;
+        out.reserve(text.size());
+        icu::StringByteSink<std::string> sink(&out);
+        n->normalizeUTF8(0, piece, sink, nullptr, status);
+        if (U_SUCCESS(status))
+            return out;
+        status = U_ZERO_ERROR;
+    }
     const icu::UnicodeString u = toUnicode(text);
     if (n->isNormalized(u, status) && U_SUCCESS(status))
         return std::string(text);
@@ -270,7 +286,11 @@ bool isNfc(std::string_view text)
         return true;
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2 *n = icu::Normalizer2::getNFCInstance(status);
-    return U_SUCCESS(status) && n->isNormalized(toUnicode(text), status) && U_SUCCESS(status);
+    if (U_FAILURE(status))
+        return false;
+    if (text.size() <= std::size_t(INT32_MAX))
+        return n->isNormalizedUTF8(icu::StringPiece(text.data(), int32_t(text.size())), status) && U_SUCCESS(status);
+    return n->isNormalized(toUnicode(text), status) && U_SUCCESS(status);
 }
 
 std::string foldDiacritics(std::string_view text)

@@ -1,0 +1,10 @@
+# The application executable `tavrin`.
+file(GLOB TAVRIN_APP_SOURCES CONFIGURE_DEPENDS app/*.cpp app/*.h)
+qt_add_executable(tavrin ${TAVRIN_APP_SOURCES})
+target_include_directories(tavrin PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+if(NOT TAVRIN_BUILD_NUMBER)
+  set(TAVRIN_BUILD_NUMBER 1)
+endif()
+target_compile_definitions(tavrin PRIVATE TAVRIN_VERSION="${PROJECT_VERSION}" TAVRIN_BUILD="${TAVRIN_BUILD_NUMBER}")
+target_link_libraries(tavrin PRIVATE tavrin_window tavrin_windowplugin Qt6::Widgets Qt6::QuickControls2)
+set_target_properties(tavrin PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)

@@ -1,0 +1,106 @@
+// Tavrin's entry: checks for a display, hands a second launch to the running instance, runs the
+// start-up sequence and shows the main window (the settings window on request).
+
+#include "app/StoreFileContainerFactory.h"
+#include "core/AppLanguage.h"
+#include "platform/NotificationHub.h"
+#include "platform/Paths.h"
+#include "platform/SingleInstance.h"
+#include "platform/StandardSettings.h"
+#include "platform/Translations.h"
+#include "storage/OrrelyApp.h"
+#include "storage/iCloudSyncMonitor.h"
+#include "window/QmlSupport.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tavrin_WindowPlugin)
+
+using namespace tavrin;
+
+namespace {
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool isHeadlessPlatform()
+{
+    const QString name = QGuiApplication::platformName();
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!hasDisplay()) {
+        std::fputs("Tavrin needs a graphical display, and none was found (neither DISPLAY nor WAYLAND_DISPLAY "
+                   "is set).\nStart it from a desktop session, or under a virtual display: xvfb-run tavrin\n",
+                   stderr);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Orrely"));
+    QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
+
+    SingleInstance instance;
+    if (!instance.claim(QApplication::arguments()))
+        return 0; // the running instance has the command line now
+
+    SettingsStore &settings = standardSettings();
+    StoreFileContainerFactory factory(Paths::dataRoot(), NotificationHub::defaultHub());
+
+    OrrelyApp::Environment env;
+    env.settings = &settings;
+    env.arguments = QApplication::arguments();
+    env.information = {std::nullopt, QStringLiteral(TAVRIN_VERSION), QStringLiteral(TAVRIN_BUILD)};
+    env.containerFactory = &factory;
+    env.applyLanguage = [&settings](const QString &raw) {
+        AppLanguage::fromRawValue(raw.toStdString()).value_or(AppLanguage::System).apply(settings);
+    };
+    env.startSyncMonitor = [] { iCloudSyncMonitor::shared().start(); };
+    env.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+
+    OrrelyApp orrely(env);
+    if (orrely.failed()) {
+        settings.sync();
+        std::fprintf(stderr, "%s\n", qPrintable(orrely.stopMessage()));
+        if (!isHeadlessPlatform())
+            QMessageBox::critical(nullptr, QStringLiteral("Tavrin"), orrely.stopMessage());
+        return 1;
+    }
+
+    Translations::install(app, Translations::preferredLanguages(settings.stringListValue(QStringLiteral("AppleLanguages"))));
+    AppCommands::setHandlers({[&orrely] { orrely.showMBOXFileHelp(); }, [&orrely] { orrely.showHelp(); }});
+
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+                     Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/Tavrin/Window/MainWindow.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    QObject *mainWindow = engine.rootObjects().constFirst();
+
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, mainWindow, [mainWindow](const QStringList &) {
+        if (auto *window = qobject_cast<QQuickWindow *>(mainWindow)) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    });
+    return app.exec();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Mailbox addresses of From, To and Cc headers.
+
+#include "core/EmailAddress.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace tavrin::mail {
+
+// One mailbox: `Name <address>`, `"Name" <address>`, `<address>` or a bare address. Encoded words
+// are decoded first. Without a "<" followed later by a ">" the whole text is the address. None for
+// a missing or blank value.
+std::optional<EmailAddress> parseAddress(std::optional<std::string_view> value);
+
+// A list of mailboxes, cut at the commas that stand outside double quotes (which may hold
+// backslash escapes) and outside angle brackets; empty entries are dropped.
+std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value);
+
+// Reads one entry that is already trimmed and decoded.
+EmailAddress readMailbox(std::string_view decoded);
+
+} // namespace tavrin::mail

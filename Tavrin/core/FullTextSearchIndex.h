@@ -1,0 +1,92 @@
+#pragma once
+// The application's own inverted index: from token to the message ids whose text holds it.
+// Message ids are numbered densely in the order the index first meets them; each token keeps a
+// sorted vector of those numbers, so queries intersect integer lists.
+
+#include "core/EmailMessage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tavrin {
+
+// One (token, message id) pair: the unit in which the index is stored.
+struct SearchTokenEntry {
+    std::string token;
+    std::string messageID;
+
+    friend bool operator==(const SearchTokenEntry &, const SearchTokenEntry &) = default;
+};
+
+class FullTextSearchIndex {
+public:
+    using IDNumber = std::uint32_t;
+
+    // Folds diacritics, lower-cases, splits at every code point outside the Unicode letters,
+    // marks and digits, and keeps the pieces of two or more characters, in text order with
+    // duplicates. The index and the search field both use it.
+    static std::vector<std::string> tokenize(std::string_view text);
+
+    // Clears the index, then indexes the messages' subject, snippet, plain body, text of the HTML
+    // body, sender, recipients, copies and labels.
+    void build(const std::vector<EmailMessage> &messages);
+    // Clears the index, then holds exactly these pairs (duplicates collapse).
+    void load(const std::vector<SearchTokenEntry> &entries);
+    // One pair per (token, message id), in no defined order.
+    std::vector<SearchTokenEntry> entries() const;
+
+    // Builds a new index from the messages on a thread of its own.
+    static std::future<FullTextSearchIndex> buildDetached(std::vector<EmailMessage> messages);
+
+    bool isEmpty() const { return m_tokens.empty(); }
+    std::size_t tokenCount() const { return m_tokens.size(); }
+    bool containsToken(std::string_view token) const;
+    // The message ids of one token (empty when it is absent).
+    std::vector<std::string> messageIDs(std::string_view token) const;
+
+    // The messages whose id is in the id set of every token, as sorted id numbers of this index.
+    // No tokens, an empty index or one absent token give no match.
+    std::vector<IDNumber> match(const std::vector<std::string> &tokens) const;
+    // True when `messageID` is among `matches`, a result of match() on this same index.
+    bool contains(const std::vector<IDNumber> &matches, std::string_view messageID) const;
+    std::optional<IDNumber> idNumber(std::string_view messageID) const;
+    const std::string &messageID(IDNumber number) const { return m_ids[number]; }
+
+    // Equal when both hold the same tokens with the same sets of message ids.
+    friend bool operator==(const FullTextSearchIndex &a, const FullTextSearchIndex &b);
+
+private:
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
+    };
+    // One slot of the open-addressing token table: part of the token's hash, its number + 1
+    // (0 marks an empty slot) and the id number it was last added for (while filling).
+    struct Slot {
+        std::uint32_t hashTag = 0;
+        std::uint32_t tokenPlusOne = 0;
+        IDNumber lastID = ~IDNumber(0);
+    };
+
+    void clear();
+    IDNumber intern(std::string_view messageID);
+    std::optional<std::uint32_t> findToken(std::string_view token) const;
+    Slot &internToken(std::string_view token);
+    void addPosting(std::string_view token, IDNumber id);
+    void finish();
+
+    std::vector<std::string> m_ids; // by id number
+    std::unordered_map<std::string, IDNumber, StringHash, std::equal_to<>> m_numbers; // id -> number
+    std::vector<std::string> m_tokens; // by token number
+    std::vector<std::vector<IDNumber>> m_postings; // by token number: sorted id numbers
+    std::vector<Slot> m_slots; // token -> number; a power of two, at most half full
+};
+
+} // namespace tavrin

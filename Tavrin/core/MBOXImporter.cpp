@@ -1,0 +1,221 @@
+#include "core/MBOXImporter.h"
+
+#include "core/AddressList.h"
+#include "core/ByteScan_p.h"
+#include "core/EncodedWords.h"
+#include "core/LabelList.h"
+#include "core/MailDate.h"
+#include "core/MappedFile.h"
+#include "core/MboxSplitter.h"
+#include "core/MessageIds.h"
+#include "core/Snippet.h"
+#include "core/TextDecoding.h"
+#include "core/TransferDecoding.h"
+#include "platform/foundation/Localization.h"
+#include "platform/foundation/Text.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+namespace tavrin {
+
+namespace {
+
+void toNfc(std::string &s)
+{
+    if (!bytes::isAscii(s) && !text::isNfc(s))
+        s = text::nfc(s);
+}
+
+void toNfc(EmailAddress &a)
+{
+    if (a.name)
+        toNfc(*a.name);
+    toNfc(a.address);
+}
+
+// Files below this size are read by one thread.
+constexpr std::size_t kParallelThreshold = 16u << 20;
+// Pages of the mapping that were read are given back after this many bytes.
+constexpr std::size_t kReleaseStep = 8u << 20;
+
+unsigned workerCount(unsigned requested, std::size_t size)
+{
+    if (requested > 0)
+        return requested;
+    if (size < kParallelThreshold)
+        return 1;
+    return std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+}
+
+} // namespace
+
+EmailMessage MBOXImporter::parseMessage(std::string_view text, std::string_view libraryID, std::string_view libraryName)
+{
+    std::string unified;
+    text = bytes::unifyLineEnds(text, unified);
+    const std::size_t gap = bytes::find(text, "\n\n");
+    const std::string_view headerText = gap == std::string_view::npos ? text : text.substr(0, gap);
+    const std::string_view body = gap == std::string_view::npos ? std::string_view() : text.substr(gap + 2);
+    const mail::HeaderBlock headers = mail::HeaderBlock::parse(headerText);
+    mail::MimePart content = mail::parseMIMEPart(body, headers);
+
+    EmailMessage m;
+    m.id = mail::normalizeMessageID(headers.value("message-id"));
+    toNfc(m.id);
+    m.sourceLibraryID = std::string(libraryID);
+    m.sourceLibraryName = std::string(libraryName);
+
+    std::string decodedSubject = mail::decodeEncodedWords(bytes::trim(headers.value("subject").value_or("")));
+    toNfc(decodedSubject);
+    m.subject = decodedSubject.empty() ? l10n::tr("no_subject", "(No Subject)") : decodedSubject;
+
+    if (auto from = mail::parseAddress(headers.value("from"))) {
+        m.from = std::move(*from);
+        toNfc(m.from);
+    } else {
+        m.from = EmailAddress{std::nullopt, l10n::tr("unknown_sender_email", kUnknownSenderEmail)};
+    }
+    m.to = mail::parseAddressList(headers.value("to"));
+    m.cc = mail::parseAddressList(headers.value("cc"));
+    for (EmailAddress &a : m.to)
+        toNfc(a);
+    for (EmailAddress &a : m.cc)
+        toNfc(a);
+    m.date = mail::parseMailDate(headers.value("date"));
+    m.inReplyTo = mail::optionalMessageID(headers.value("in-reply-to"));
+    if (m.inReplyTo)
+        toNfc(*m.inReplyTo);
+    m.references = mail::parseReferences(headers.value("references"));
+    for (std::string &r : m.references)
+        toNfc(r);
+    m.labels = mail::parseLabels(headers.value("x-gmail-labels"));
+    for (std::string &l : m.labels)
+        toNfc(l);
+
+    m.plainBody = std::move(content.plainBody);
+    m.htmlBody = std::move(content.htmlBody);
+    m.attachments = std::move(content.attachments);
+    m.snippet = mail::makeSnippet(m.plainBody ? std::optional<std::string_view>(m.plainBody->view()) : std::nullopt,
+                                  m.htmlBody ? std::optional<std::string_view>(m.htmlBody->view()) : std::nullopt);
+
+    if (!m.references.empty() && !m.references.front().empty()) {
+        m.conversationID = m.references.front();
+    } else if (m.inReplyTo && !m.inReplyTo->empty()) {
+        m.conversationID = *m.inReplyTo;
+    } else {
+        const std::string key = mail::normalizedSubject(decodedSubject);
+        m.conversationID = key.empty() ? m.id : "subject:" + key;
+    }
+    return m;
+}
+
+Result<std::vector<EmailMessage>> MBOXImporter::parseFile(const std::filesystem::path &path, std::string_view libraryID,
+                                                          std::string_view libraryName, unsigned threads)
+{
+    auto opened = MappedFile::open(path);
+    if (!opened)
+        return unexpected(opened.error());
+    const MappedFile &file = *opened;
+    file.adviseSequential();
+    const std::string_view archive = file.bytes();
+
+    const unsigned workers = workerCount(threads, archive.size());
+    // More pieces than workers, handed out in order, so that uneven pieces balance out.
+    const std::vector<std::size_t> cuts = mail::MboxSplitter::segments(archive, workers == 1 ? 1 : workers * 4);
+    const std::size_t pieces = cuts.size() - 1;
+    std::vector<std::vector<EmailMessage>> results(pieces);
+
+    auto readPiece = [&](std::size_t i) {
+        mail::MboxSplitter splitter(archive, cuts[i], cuts[i + 1]);
+        std::size_t released = cuts[i];
+        while (auto text = splitter.next()) {
+            results[i].push_back(parseMessage(*text, libraryID, libraryName));
+            if (splitter.consumed() - released >= kReleaseStep) {
+                file.release(released, splitter.consumed());
+                released = splitter.consumed();
+            }
+        }
+        file.release(released, cuts[i + 1]);
+    };
+
+    if (workers == 1 || pieces == 1) {
+        for (std::size_t i = 0; i < pieces; ++i)
+            readPiece(i);
+    } else {
+        std::atomic<std::size_t> nextPiece{0};
+        std::vector<std::thread> pool;
+        for (unsigned w = 0; w < workers; ++w) {
+            pool.emplace_back([&] {
+                for (std::size_t i = nextPiece++; i < pieces; i = nextPiece++)
+                    readPiece(i);
+            });
+        }
+        for (std::thread &t : pool)
+            t.join();
+    }
+
+    std::vector<EmailMessage> messages;
+    std::size_t total = 0;
+    for (const auto &r : results)
+        total += r.size();
+    messages.reserve(total);
+    for (auto &r : results) {
+        std::move(r.begin(), r.end(), std::back_inserter(messages));
+        std::vector<EmailMessage>().swap(r);
+    }
+    return messages;
+}
+
+std::vector<EmailMessage> MBOXImporter::parseFiles(const std::vector<std::filesystem::path> &files,
+                                                   std::string_view libraryID, std::string_view libraryName,
+                                                   unsigned threads)
+{
+    std::vector<EmailMessage> all;
+    for (const std::filesystem::path &path : files) {
+        auto read = parseFile(path, libraryID, libraryName, threads);
+        if (!read) {
+            const std::string line = "[MBOXImporter] Failed to parse " + path.filename().string() + ": "
+                + read.error().message + "\n";
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fflush(stdout);
+            continue;
+        }
+        if (all.empty()) {
+            all = std::move(*read);
+        } else {
+            all.reserve(all.size() + read->size());
+            std::move(read->begin(), read->end(), std::back_inserter(all));
+        }
+    }
+    // Undated messages sort as if dated at the start of year 1, after every dated one.
+    const Date distantPast = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+    std::stable_sort(all.begin(), all.end(), [&](const EmailMessage &a, const EmailMessage &b) {
+        return a.date.value_or(distantPast) > b.date.value_or(distantPast);
+    });
+    return all;
+}
+
+mail::HeaderBlock MBOXImporter::parseHeaders(std::string_view block) { return mail::HeaderBlock::parse(block); }
+std::optional<EmailAddress> MBOXImporter::parseAddress(std::optional<std::string_view> value) { return mail::parseAddress(value); }
+std::vector<EmailAddress> MBOXImporter::parseAddressList(std::optional<std::string_view> value) { return mail::parseAddressList(value); }
+std::optional<Date> MBOXImporter::parseDate(std::optional<std::string_view> value) { return mail::parseMailDate(value); }
+std::string MBOXImporter::normalizeMessageID(std::optional<std::string_view> value) { return mail::normalizeMessageID(value); }
+std::optional<std::string> MBOXImporter::optionalMessageID(std::optional<std::string_view> value) { return mail::optionalMessageID(value); }
+std::vector<std::string> MBOXImporter::parseReferences(std::optional<std::string_view> value) { return mail::parseReferences(value); }
+std::vector<std::string> MBOXImporter::parseLabels(std::optional<std::string_view> value) { return mail::parseLabels(value); }
+std::string MBOXImporter::makeSnippet(std::optional<std::string_view> plain, std::optional<std::string_view> html) { return mail::makeSnippet(plain, html); }
+std::string MBOXImporter::normalizedSubject(std::string_view subject) { return mail::normalizedSubject(subject); }
+mail::MimePart MBOXImporter::parseMIMEPart(std::string_view body, const mail::HeaderBlock &headers) { return mail::parseMIMEPart(body, headers); }
+std::optional<std::string_view> MBOXImporter::headerParameter(std::string_view name, std::string_view value) { return mail::headerParameter(name, value); }
+std::vector<std::string> MBOXImporter::splitMultipart(std::string_view body, std::string_view boundary) { return mail::splitMultipart(body, boundary); }
+std::string MBOXImporter::decodeTransferEncoding(std::string_view body, std::string_view encoding) { return mail::decodeTransferEncoding(body, encoding); }
+std::string MBOXImporter::decodeQuotedPrintable(std::string_view text) { return mail::decodeQuotedPrintable(text); }
+std::string MBOXImporter::decodeText(std::string_view bytes, std::optional<std::string_view> charset) { return mail::decodeText(bytes, charset); }
+std::string MBOXImporter::decodeTextFallback(std::string_view bytes) { return mail::decodeTextFallback(bytes); }
+std::string MBOXImporter::decodeEncodedWords(std::string_view text) { return mail::decodeEncodedWords(text); }
+std::optional<std::string> MBOXImporter::attachmentFileName(const mail::HeaderBlock &headers) { return mail::attachmentFileName(headers); }
+
+} // namespace tavrin

@@ -1,0 +1,126 @@
+#include "core/MappedFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace tavrin {
+
+namespace {
+
+std::string describe(int error)
+{
+    char buffer[256];
+    // GNU strerror_r returns the text (possibly not in buffer).
+    return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+Result<MappedFile> MappedFile::open(const std::filesystem::path &path)
+{
+    Descriptor d;
+    // Non-blocking, so that a FIFO cannot hang the open; it is refused below.
+    d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (d.fd < 0)
+        return failure(describe(errno), errno);
+    struct stat st {};
+    if (::fstat(d.fd, &st) != 0)
+        return failure(describe(errno), errno);
+    if (S_ISDIR(st.st_mode))
+        return failure(describe(EISDIR), EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return failure("Not a regular file", EINVAL);
+
+    MappedFile file;
+    if (st.st_size > 0) {
+        void *map = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, d.fd, 0);
+        if (map != MAP_FAILED) {
+            file.m_map = map;
+            file.m_mapSize = std::size_t(st.st_size);
+            file.m_bytes = std::string_view(static_cast<const char *>(map), file.m_mapSize);
+            return file;
+        }
+    }
+    // Empty, or not mappable (some file systems report no size or refuse mappings): read it.
+    const int flags = ::fcntl(d.fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(d.fd, F_SETFL, flags & ~O_NONBLOCK);
+    file.m_read = std::make_unique<std::string>();
+    std::string &data = *file.m_read;
+    if (st.st_size > 0)
+        data.reserve(std::size_t(st.st_size));
+    char chunk[65536];
+    while (true) {
+        const ssize_t n = ::read(d.fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return failure(describe(errno), errno);
+        }
+        if (n == 0)
+            break;
+        data.append(chunk, std::size_t(n));
+    }
+    file.m_bytes = data;
+    return file;
+}
+
+MappedFile::MappedFile(MappedFile &&other) noexcept
+    : m_map(std::exchange(other.m_map, nullptr)),
+      m_mapSize(std::exchange(other.m_mapSize, 0)),
+      m_read(std::move(other.m_read)),
+      m_bytes(std::exchange(other.m_bytes, {}))
+{
+}
+
+MappedFile &MappedFile::operator=(MappedFile &&other) noexcept
+{
+    if (this != &other) {
+        if (m_map)
+            ::munmap(m_map, m_mapSize);
+        m_map = std::exchange(other.m_map, nullptr);
+        m_mapSize = std::exchange(other.m_mapSize, 0);
+        m_read = std::move(other.m_read);
+        m_bytes = std::exchange(other.m_bytes, {});
+    }
+    return *this;
+}
+
+MappedFile::~MappedFile()
+{
+    if (m_map)
+        ::munmap(m_map, m_mapSize);
+}
+
+void MappedFile::adviseSequential() const
+{
+    if (m_map)
+        ::madvise(m_map, m_mapSize, MADV_SEQUENTIAL);
+}
+
+void MappedFile::release(std::size_t begin, std::size_t end) const
+{
+    if (!m_map || end > m_mapSize || begin >= end)
+        return;
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    const std::size_t first = (begin + page - 1) / page * page;
+    const std::size_t last = end / page * page;
+    if (first < last)
+        ::madvise(static_cast<char *>(m_map) + first, last - first, MADV_DONTNEED);
+}
+
+} // namespace tavrin

@@ -1,0 +1,43 @@
+#pragma once
+// A whole file's bytes, memory-mapped where possible.
+
+#include "platform/foundation/Result.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+// Read-only view of a regular file. Large files are mapped; an empty file, or one the system
+// cannot map, is read into memory instead. Move-only.
+class MappedFile {
+public:
+    // Fails with the system's description when the file is missing, unreadable or no regular file.
+    static Result<MappedFile> open(const std::filesystem::path &path);
+
+    MappedFile(MappedFile &&other) noexcept;
+    MappedFile &operator=(MappedFile &&other) noexcept;
+    MappedFile(const MappedFile &) = delete;
+    MappedFile &operator=(const MappedFile &) = delete;
+    ~MappedFile();
+
+    std::string_view bytes() const { return m_bytes; }
+
+    // Hints that the whole file will be read once, front to back.
+    void adviseSequential() const;
+    // Gives the memory of the pages wholly inside [begin, end) back to the system; reading them
+    // again later reads the file again. Views into that range stay valid.
+    void release(std::size_t begin, std::size_t end) const;
+
+private:
+    MappedFile() = default;
+    void *m_map = nullptr;
+    std::size_t m_mapSize = 0;
+    std::unique_ptr<std::string> m_read;
+    std::string_view m_bytes;
+};
+
+} // namespace tavrin

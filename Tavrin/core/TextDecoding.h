@@ -1,0 +1,19 @@
+#pragma once
+// Turning the bytes of a text part or an encoded word into UTF-8 text by their declared charset.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavrin::mail {
+
+// Decodes `bytes` in the named charset. The name is cleaned of quotes and white space at its ends
+// and compared without case: UTF-8, ISO Latin-1, US-ASCII and windows-1252 first, then every
+// charset the converters know, each strictly. An absent, unknown or wrong charset (bytes that are
+// not valid in it) falls back to decodeTextFallback. Never fails.
+std::string decodeText(std::string_view bytes, std::optional<std::string_view> charset);
+
+// Strict UTF-8, else ISO Latin-1 (which maps every byte and always succeeds).
+std::string decodeTextFallback(std::string_view bytes);
+
+} // namespace tavrin::mail

@@ -1,0 +1,26 @@
+#include "platform/CloudMirror.h"
+
+namespace tavrin {
+
+CloudMirror::CloudMirror(NotificationHub &hub, QObject *parent) : QObject(parent), m_hub(hub) {}
+
+CloudMirror::~CloudMirror() = default;
+
+void CloudMirror::report(const CloudMirrorEvent &event)
+{
+    m_hub.post(eventChangedNotification, {{eventKey, QVariant::fromValue(event)}});
+}
+
+void UnconfiguredCloudMirror::start()
+{
+    // Queued, so that observers registered right after the store opened see both events.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            report({CloudMirrorEvent::Type::Setup, std::nullopt, std::nullopt});
+            report({CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), errorText});
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace tavrin

@@ -1,0 +1,67 @@
+#pragma once
+// Mirroring of the store between devices. A mirror reports its work as events (setup, import,
+// export; an end date once the step has finished; an error when it failed), each posted on the
+// notification hub as `CloudMirror::eventChangedNotification` with the event under `eventKey`,
+// always on the hub's (main) thread.
+
+#include "platform/NotificationHub.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace tavrin {
+
+struct CloudMirrorEvent {
+    enum class Type { Setup, Import, Export };
+    Type type = Type::Setup;
+    std::optional<QDateTime> endDate;           // none while the step runs
+    std::optional<QString> errorDescription;    // set when the step failed
+};
+
+class CloudMirror : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString eventChangedNotification = QStringLiteral("CloudMirror.eventChanged");
+    static inline const QString eventKey = QStringLiteral("event");
+
+    explicit CloudMirror(NotificationHub &hub, QObject *parent = nullptr);
+    ~CloudMirror() override;
+
+    // Begins mirroring; called by the store container once the store is open.
+    virtual void start() = 0;
+
+protected:
+    // Posts `event` on the hub, from the hub's thread.
+    void report(const CloudMirrorEvent &event);
+
+private:
+    NotificationHub &m_hub;
+};
+
+// The mirror while no sync folder is configured: the store works locally, and the setup step ends
+// at once with an error saying why nothing is synced.
+class UnconfiguredCloudMirror : public CloudMirror {
+    Q_OBJECT
+public:
+    static inline const QString errorText =
+        QStringLiteral("No sync folder is configured, so this device does not sync its data with other devices.");
+    using CloudMirror::CloudMirror;
+    void start() override;
+};
+
+// A mirror that tests drive: each `send` reports one event.
+class ManualCloudMirror : public CloudMirror {
+    Q_OBJECT
+public:
+    using CloudMirror::CloudMirror;
+    void start() override {}
+    void send(const CloudMirrorEvent &event) { report(event); }
+};
+
+} // namespace tavrin
+
+Q_DECLARE_METATYPE(tavrin::CloudMirrorEvent)

@@ -1,0 +1,22 @@
+# Bundled icons (a subset of the Breeze icon theme, see icons/LICENSE.txt) and the compiled
+# translation catalogs, both linked into the platform layer.
+file(GLOB TAVRIN_ICONS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/*.svg)
+qt_add_resources(tavrin_platform tavrin_icons
+  PREFIX /
+  BASE ${CMAKE_CURRENT_SOURCE_DIR}/resources
+  FILES ${TAVRIN_ICONS})
+
+# Id-based catalogs: tavrin_base carries every default text (from the //% comments). After
+# changing texts, `cmake --build build --target update_translations` refreshes the .ts files.
+file(GLOB TAVRIN_TS_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/translations/*.ts)
+file(GLOB TAVRIN_TR_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/window/qml/*.qml
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/storage/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/services/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/window/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp)
+qt_add_lupdate(tavrin_platform TS_FILES ${TAVRIN_TS_FILES} SOURCES ${TAVRIN_TR_SOURCES} OPTIONS -locations none)
+qt_add_lrelease(tavrin_platform
+  TS_FILES ${TAVRIN_TS_FILES}
+  OPTIONS -idbased
+  QM_FILES_OUTPUT_VARIABLE TAVRIN_QM_FILES)
+qt_add_resources(tavrin_platform tavrin_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${TAVRIN_QM_FILES})

@@ -1,0 +1,195 @@
+#include "window/ContentView.h"
+
+#include "platform/StandardSettings.h"
+
+#include <algorithm>
+
+namespace tavrin {
+
+// Setter of a plain field: stores and signals only a different value.
+#define TAVRIN_SETTER(Name, member, signal)                                                                            \
+    void ContentView::Name(decltype(member) value)                                                                     \
+    {                                                                                                                  \
+        if (member == value)                                                                                           \
+            return;                                                                                                    \
+        member = std::move(value);                                                                                     \
+        emit signal();                                                                                                 \
+    }
+
+ContentView::ContentView(QObject *parent) : ContentView(standardSettings(), parent) {}
+
+ContentView::ContentView(SettingsStore &settings, QObject *parent)
+    : QObject(parent), m_settings(settings), m_logger(std::string(log::kSubsystem), "ContentView")
+{
+    connect(&m_settings, &SettingsStore::changed, this, [this](const QString &key) {
+        if (key == intelligenceEnabledKey)
+            emit intelligenceEnabledChanged();
+        else if (key == enableCategoryDetectionKey)
+            emit enableCategoryDetectionChanged();
+        else if (key == iCloudSyncEnabledKey)
+            emit iCloudSyncEnabledChanged();
+    });
+}
+
+ContentView::~ContentView() = default;
+
+bool ContentView::intelligenceEnabled() const { return m_settings.boolValue(intelligenceEnabledKey, true); }
+void ContentView::setIntelligenceEnabled(bool on) { m_settings.setValue(intelligenceEnabledKey, on); }
+bool ContentView::enableCategoryDetection() const { return m_settings.boolValue(enableCategoryDetectionKey, true); }
+void ContentView::setEnableCategoryDetection(bool on) { m_settings.setValue(enableCategoryDetectionKey, on); }
+bool ContentView::iCloudSyncEnabled() const { return m_settings.boolValue(iCloudSyncEnabledKey, true); }
+void ContentView::setICloudSyncEnabled(bool on) { m_settings.setValue(iCloudSyncEnabledKey, on); }
+
+void ContentView::setMessages(std::vector<EmailMessage> messages)
+{
+    if (messages == m_messages) // element by element
+        return;
+    const bool welcome = showsWelcome();
+    const bool hadSelected = hasSelectedMessage();
+    m_messages = std::move(messages);
+    emit messagesChanged();
+    if (hadSelected || hasSelectedMessage())
+        emit selectedMessageChanged();
+    updateWelcome(welcome);
+    markChanged(MessagesWatch);
+}
+
+void ContentView::setLibraries(std::vector<MBOXLibrary> libraries)
+{
+    if (libraries == m_libraries)
+        return;
+    const bool welcome = showsWelcome();
+    m_libraries = std::move(libraries);
+    emit librariesChanged();
+    updateWelcome(welcome);
+    markChanged(LibrariesWatch);
+}
+
+void ContentView::setSelectedMessageID(std::optional<QString> id)
+{
+    if (id == m_selectedMessageID)
+        return;
+    m_selectedMessageID = std::move(id);
+    emit selectedMessageIDChanged();
+    emit selectedMessageChanged();
+}
+
+const EmailMessage *ContentView::selectedMessage() const
+{
+    if (!m_selectedMessageID)
+        return nullptr;
+    const std::string id = m_selectedMessageID->toStdString();
+    const auto found = std::find_if(m_messages.begin(), m_messages.end(), [&](const EmailMessage &m) { return m.id == id; });
+    return found == m_messages.end() ? nullptr : &*found;
+}
+
+void ContentView::setSidebarSelection(std::optional<SidebarSelection> selection)
+{
+    if (selection == m_sidebarSelection)
+        return;
+    m_sidebarSelection = std::move(selection);
+    emit sidebarSelectionChanged();
+    markChanged(SidebarWatch);
+}
+
+void ContentView::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    markChanged(SearchWatch);
+}
+
+void ContentView::setIsImporting(bool on)
+{
+    if (on == m_isImporting)
+        return;
+    const bool welcome = showsWelcome();
+    m_isImporting = on;
+    emit isImportingChanged();
+    updateWelcome(welcome);
+}
+
+TAVRIN_SETTER(setImportErrorMessage, m_importErrorMessage, importErrorMessageChanged)
+TAVRIN_SETTER(setHasLoadedPersistedLibraries, m_hasLoadedPersistedLibraries, hasLoadedPersistedLibrariesChanged)
+TAVRIN_SETTER(setLibraryPendingDeletion, m_libraryPendingDeletion, libraryPendingDeletionChanged)
+TAVRIN_SETTER(setLibraryPendingRename, m_libraryPendingRename, libraryPendingRenameChanged)
+TAVRIN_SETTER(setIsShowingManageLibrariesSheet, m_isShowingManageLibrariesSheet, isShowingManageLibrariesSheetChanged)
+TAVRIN_SETTER(setIsShowingAdvancedSearch, m_isShowingAdvancedSearch, isShowingAdvancedSearchChanged)
+TAVRIN_SETTER(setIsShowingExport, m_isShowingExport, isShowingExportChanged)
+TAVRIN_SETTER(setIsShowingSettings, m_isShowingSettings, isShowingSettingsChanged)
+TAVRIN_SETTER(setImportStatus, m_importStatus, importStatusChanged)
+TAVRIN_SETTER(setShowImportStatusSheet, m_showImportStatusSheet, showImportStatusSheetChanged)
+TAVRIN_SETTER(setCurrentToast, m_currentToast, currentToastChanged)
+TAVRIN_SETTER(setIsDeletingLibrary, m_isDeletingLibrary, isDeletingLibraryChanged)
+TAVRIN_SETTER(setShowDeleteConfirmation, m_showDeleteConfirmation, showDeleteConfirmationChanged)
+TAVRIN_SETTER(setIsPresentingImporter, m_isPresentingImporter, isPresentingImporterChanged)
+TAVRIN_SETTER(setCachedFilteredMessages, m_cachedFilteredMessages, cachedFilteredMessagesChanged)
+TAVRIN_SETTER(setCachedConversationCounts, m_cachedConversationCounts, cachedConversationCountsChanged)
+TAVRIN_SETTER(setIsRestoringFromiCloud, m_isRestoringFromiCloud, isRestoringFromiCloudChanged)
+TAVRIN_SETTER(setDiscoveredRemoteLibraries, m_discoveredRemoteLibraries, discoveredRemoteLibrariesChanged)
+TAVRIN_SETTER(setAdoptingLibraryIDs, m_adoptingLibraryIDs, adoptingLibraryIDsChanged)
+TAVRIN_SETTER(setIsShowingDiscoveredLibraries, m_isShowingDiscoveredLibraries, isShowingDiscoveredLibrariesChanged)
+
+void ContentView::setRenameDraft(const QString &text)
+{
+    if (text == m_renameDraft)
+        return;
+    m_renameDraft = text;
+    emit renameDraftChanged();
+}
+
+void ContentView::dismissImportStatus()
+{
+    setShowImportStatusSheet(false);
+    setImportStatus(std::nullopt);
+}
+
+void ContentView::adoptLibrary(const DiscoveredLibrary &library)
+{
+    const QString id = QString::fromStdString(library.id);
+    if (m_adoptingLibraryIDs.contains(id))
+        return;
+    m_adoptingLibraryIDs.insert(id);
+    emit adoptingLibraryIDsChanged();
+    // The adoption runs as its own task on the main thread, after this call has returned.
+    QMetaObject::invokeMethod(this, [this, library] { runAdoption(library); }, Qt::QueuedConnection);
+}
+
+void ContentView::markChanged(Watched field)
+{
+    const bool scheduled = m_pendingChanges != 0;
+    m_pendingChanges |= field;
+    if (!scheduled)
+        QMetaObject::invokeMethod(this, &ContentView::runChangeHandlers, Qt::QueuedConnection);
+}
+
+void ContentView::runChangeHandlers()
+{
+    // Handlers may change watched fields again; those changes run on a later turn.
+    const unsigned changed = std::exchange(m_pendingChanges, 0u);
+    if (changed & SidebarWatch) {
+        recomputeCaches();
+        selectFirstFilteredMessage();
+    }
+    if (changed & MessagesWatch) {
+        recomputeCaches();
+        scheduleSearchIndexRebuild();
+        discoverRemoteLibraries();
+    }
+    if (changed & LibrariesWatch)
+        discoverRemoteLibraries();
+    if (changed & SearchWatch)
+        recomputeCaches();
+    if (changed & FiltersWatch)
+        recomputeCaches();
+}
+
+void ContentView::updateWelcome(bool before)
+{
+    if (before != showsWelcome())
+        emit showsWelcomeChanged();
+}
+
+} // namespace tavrin

@@ -1,0 +1,303 @@
+#pragma once
+// The main window's state: everything the window shows and every flag that drives its sheets,
+// alert, file picker and toolbar, with a change signal per field. The window's operations (the
+// sidebar, filtering, import, rename and delete, start-up load, restore and adoption) work on it.
+//
+// Watched fields (sidebar selection, messages, libraries, search text, advanced filters) run their
+// change handlers after the change, on the next turn of the event loop, once per changed field and
+// only when the new value differs from the old one.
+
+#include "core/DiscoveredLibrary.h"
+#include "core/EmailMessage.h"
+#include "core/MBOXLibrary.h"
+#include "platform/SettingsStore.h"
+#include "platform/foundation/Log.h"
+#include "window/ImportStatus.h"
+#include "window/SidebarSelection.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+namespace tavrin {
+
+class ContentView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // Settings (the standard settings, default true).
+    Q_PROPERTY(bool intelligenceEnabled READ intelligenceEnabled WRITE setIntelligenceEnabled NOTIFY intelligenceEnabledChanged)
+    Q_PROPERTY(bool enableCategoryDetection READ enableCategoryDetection WRITE setEnableCategoryDetection NOTIFY enableCategoryDetectionChanged)
+    Q_PROPERTY(bool iCloudSyncEnabled READ iCloudSyncEnabled WRITE setICloudSyncEnabled NOTIFY iCloudSyncEnabledChanged)
+
+    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
+    Q_PROPERTY(int libraryCount READ libraryCount NOTIFY librariesChanged)
+    Q_PROPERTY(bool hasSelectedMessage READ hasSelectedMessage NOTIFY selectedMessageChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool isImporting READ isImporting WRITE setIsImporting NOTIFY isImportingChanged)
+    Q_PROPERTY(QString importErrorMessage READ importErrorText NOTIFY importErrorMessageChanged)
+    Q_PROPERTY(bool isShowingImportError READ isShowingImportError NOTIFY importErrorMessageChanged)
+    Q_PROPERTY(bool hasLoadedPersistedLibraries READ hasLoadedPersistedLibraries NOTIFY hasLoadedPersistedLibrariesChanged)
+    Q_PROPERTY(bool isShowingRenameSheet READ isShowingRenameSheet NOTIFY libraryPendingRenameChanged)
+    Q_PROPERTY(QString renameDraft READ renameDraft WRITE setRenameDraft NOTIFY renameDraftChanged)
+    Q_PROPERTY(bool isShowingManageLibrariesSheet READ isShowingManageLibrariesSheet WRITE setIsShowingManageLibrariesSheet NOTIFY isShowingManageLibrariesSheetChanged)
+    Q_PROPERTY(bool isShowingAdvancedSearch READ isShowingAdvancedSearch WRITE setIsShowingAdvancedSearch NOTIFY isShowingAdvancedSearchChanged)
+    Q_PROPERTY(bool isShowingExport READ isShowingExport WRITE setIsShowingExport NOTIFY isShowingExportChanged)
+    Q_PROPERTY(bool isShowingSettings READ isShowingSettings WRITE setIsShowingSettings NOTIFY isShowingSettingsChanged)
+    Q_PROPERTY(bool hasImportStatus READ hasImportStatus NOTIFY importStatusChanged)
+    Q_PROPERTY(bool showImportStatusSheet READ showImportStatusSheet WRITE setShowImportStatusSheet NOTIFY showImportStatusSheetChanged)
+    Q_PROPERTY(bool hasToast READ hasToast NOTIFY currentToastChanged)
+    Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY currentToastChanged)
+    Q_PROPERTY(double toastDuration READ toastDuration NOTIFY currentToastChanged)
+    Q_PROPERTY(bool isDeletingLibrary READ isDeletingLibrary WRITE setIsDeletingLibrary NOTIFY isDeletingLibraryChanged)
+    Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation WRITE setShowDeleteConfirmation NOTIFY showDeleteConfirmationChanged)
+    Q_PROPERTY(bool isPresentingImporter READ isPresentingImporter WRITE setIsPresentingImporter NOTIFY isPresentingImporterChanged)
+    Q_PROPERTY(int filteredMessageCount READ filteredMessageCount NOTIFY cachedFilteredMessagesChanged)
+    Q_PROPERTY(bool isRestoringFromiCloud READ isRestoringFromiCloud WRITE setIsRestoringFromiCloud NOTIFY isRestoringFromiCloudChanged)
+    Q_PROPERTY(int discoveredCount READ discoveredCount NOTIFY discoveredRemoteLibrariesChanged)
+    Q_PROPERTY(bool isShowingDiscoveredLibraries READ isShowingDiscoveredLibraries WRITE setIsShowingDiscoveredLibraries NOTIFY isShowingDiscoveredLibrariesChanged)
+
+    // Derived: what the content column and the toolbar show.
+    Q_PROPERTY(bool showsWelcome READ showsWelcome NOTIFY showsWelcomeChanged)
+    Q_PROPERTY(bool manageLibrariesDisabled READ manageLibrariesDisabled NOTIFY librariesChanged)
+    Q_PROPERTY(bool advancedSearchDisabled READ advancedSearchDisabled NOTIFY messagesChanged)
+    Q_PROPERTY(bool exportDisabled READ exportDisabled NOTIFY cachedFilteredMessagesChanged)
+    Q_PROPERTY(bool importDisabled READ isImporting NOTIFY isImportingChanged)
+    Q_PROPERTY(bool progressShown READ isImporting NOTIFY isImportingChanged)
+    Q_PROPERTY(bool clearFiltersShown READ clearFiltersShown NOTIFY advancedFiltersChanged)
+    Q_PROPERTY(bool cloudIndicatorShown READ iCloudSyncEnabled NOTIFY iCloudSyncEnabledChanged)
+    Q_PROPERTY(bool discoveredButtonShown READ discoveredButtonShown NOTIFY discoveredRemoteLibrariesChanged)
+    Q_PROPERTY(QString discoveredBadge READ discoveredBadge NOTIFY discoveredRemoteLibrariesChanged)
+
+public:
+    // Over the standard settings.
+    explicit ContentView(QObject *parent = nullptr);
+    explicit ContentView(SettingsStore &settings, QObject *parent = nullptr);
+    ~ContentView() override;
+
+    static inline const QString intelligenceEnabledKey = QStringLiteral("intelligenceEnabled");
+    static inline const QString enableCategoryDetectionKey = QStringLiteral("enableCategoryDetection");
+    static inline const QString iCloudSyncEnabledKey = QStringLiteral("iCloudSyncEnabled");
+
+    const log::Logger &logger() const { return m_logger; }
+
+    bool intelligenceEnabled() const;
+    void setIntelligenceEnabled(bool on);
+    bool enableCategoryDetection() const;
+    void setEnableCategoryDetection(bool on);
+    bool iCloudSyncEnabled() const;
+    void setICloudSyncEnabled(bool on);
+
+    const std::vector<EmailMessage> &messages() const { return m_messages; }
+    void setMessages(std::vector<EmailMessage> messages);
+    int messageCount() const { return int(m_messages.size()); }
+    const std::vector<MBOXLibrary> &libraries() const { return m_libraries; }
+    void setLibraries(std::vector<MBOXLibrary> libraries);
+    int libraryCount() const { return int(m_libraries.size()); }
+
+    const std::optional<QString> &selectedMessageID() const { return m_selectedMessageID; }
+    void setSelectedMessageID(std::optional<QString> id);
+    // The first loaded message (of all, not only the filtered ones) whose id is the selected id.
+    const EmailMessage *selectedMessage() const;
+    bool hasSelectedMessage() const { return selectedMessage() != nullptr; }
+
+    const std::optional<SidebarSelection> &sidebarSelection() const { return m_sidebarSelection; }
+    void setSidebarSelection(std::optional<SidebarSelection> selection);
+
+    const QString &searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    bool isImporting() const { return m_isImporting; }
+    void setIsImporting(bool on);
+
+    const std::optional<QString> &importErrorMessage() const { return m_importErrorMessage; }
+    void setImportErrorMessage(std::optional<QString> message);
+    QString importErrorText() const { return m_importErrorMessage.value_or(QString()); }
+    bool isShowingImportError() const { return m_importErrorMessage.has_value(); }
+    // The alert's OK button, or the alert closed by the system.
+    Q_INVOKABLE void dismissImportError() { setImportErrorMessage(std::nullopt); }
+
+    bool hasLoadedPersistedLibraries() const { return m_hasLoadedPersistedLibraries; }
+    void setHasLoadedPersistedLibraries(bool on);
+
+    const std::optional<MBOXLibrary> &libraryPendingDeletion() const { return m_libraryPendingDeletion; }
+    void setLibraryPendingDeletion(std::optional<MBOXLibrary> library);
+    const std::optional<MBOXLibrary> &libraryPendingRename() const { return m_libraryPendingRename; }
+    void setLibraryPendingRename(std::optional<MBOXLibrary> library);
+    bool isShowingRenameSheet() const { return m_libraryPendingRename.has_value(); }
+    // The rename sheet closed (by the system or its own buttons).
+    Q_INVOKABLE void closeRenameSheet() { setLibraryPendingRename(std::nullopt); }
+    const QString &renameDraft() const { return m_renameDraft; }
+    void setRenameDraft(const QString &text);
+
+    bool isShowingManageLibrariesSheet() const { return m_isShowingManageLibrariesSheet; }
+    void setIsShowingManageLibrariesSheet(bool on);
+    bool isShowingAdvancedSearch() const { return m_isShowingAdvancedSearch; }
+    void setIsShowingAdvancedSearch(bool on);
+    bool isShowingExport() const { return m_isShowingExport; }
+    void setIsShowingExport(bool on);
+    bool isShowingSettings() const { return m_isShowingSettings; }
+    void setIsShowingSettings(bool on);
+
+    const std::optional<ImportStatus> &importStatus() const { return m_importStatus; }
+    void setImportStatus(std::optional<ImportStatus> status);
+    bool hasImportStatus() const { return m_importStatus.has_value(); }
+    bool showImportStatusSheet() const { return m_showImportStatusSheet; }
+    void setShowImportStatusSheet(bool on);
+    // The status sheet's OK: closes the sheet, then clears the status.
+    Q_INVOKABLE void dismissImportStatus();
+
+    const std::optional<Toast> &currentToast() const { return m_currentToast; }
+    void setCurrentToast(std::optional<Toast> toast);
+    bool hasToast() const { return m_currentToast.has_value(); }
+    QString toastMessage() const { return m_currentToast ? m_currentToast->message : QString(); }
+    double toastDuration() const { return m_currentToast ? m_currentToast->duration : 0; }
+    Q_INVOKABLE void clearToast() { setCurrentToast(std::nullopt); }
+
+    bool isDeletingLibrary() const { return m_isDeletingLibrary; }
+    void setIsDeletingLibrary(bool on);
+    bool showDeleteConfirmation() const { return m_showDeleteConfirmation; }
+    void setShowDeleteConfirmation(bool on);
+    bool isPresentingImporter() const { return m_isPresentingImporter; }
+    void setIsPresentingImporter(bool on);
+
+    const std::vector<EmailMessage> &cachedFilteredMessages() const { return m_cachedFilteredMessages; }
+    void setCachedFilteredMessages(std::vector<EmailMessage> messages);
+    int filteredMessageCount() const { return int(m_cachedFilteredMessages.size()); }
+    const QHash<QString, int> &cachedConversationCounts() const { return m_cachedConversationCounts; }
+    void setCachedConversationCounts(QHash<QString, int> counts);
+
+    bool isRestoringFromiCloud() const { return m_isRestoringFromiCloud; }
+    void setIsRestoringFromiCloud(bool on);
+    std::optional<QMetaObject::Connection> &restoreObserverToken() { return m_restoreObserverToken; }
+    std::optional<QMetaObject::Connection> &discoveredObserverToken() { return m_discoveredObserverToken; }
+    QPointer<QTimer> &restoreTimeoutTask() { return m_restoreTimeoutTask; }
+
+    const std::vector<DiscoveredLibrary> &discoveredRemoteLibraries() const { return m_discoveredRemoteLibraries; }
+    void setDiscoveredRemoteLibraries(std::vector<DiscoveredLibrary> libraries);
+    int discoveredCount() const { return int(m_discoveredRemoteLibraries.size()); }
+    const QSet<QString> &adoptingLibraryIDs() const { return m_adoptingLibraryIDs; }
+    void setAdoptingLibraryIDs(QSet<QString> ids);
+    bool isShowingDiscoveredLibraries() const { return m_isShowingDiscoveredLibraries; }
+    void setIsShowingDiscoveredLibraries(bool on);
+
+    // The discovered-libraries sheet's Add: starts adopting `library` unless it is already being adopted.
+    void adoptLibrary(const DiscoveredLibrary &library);
+
+    bool showsWelcome() const { return m_libraries.empty() && m_messages.empty() && !m_isImporting; }
+    bool manageLibrariesDisabled() const { return m_libraries.empty(); }
+    bool advancedSearchDisabled() const { return m_messages.empty(); }
+    bool exportDisabled() const { return m_cachedFilteredMessages.empty(); }
+    bool clearFiltersShown() const { return m_advancedFiltersActive; }
+    bool discoveredButtonShown() const { return !m_discoveredRemoteLibraries.empty(); }
+    QString discoveredBadge() const { return QString::number(qlonglong(m_discoveredRemoteLibraries.size())); }
+
+    // Toolbar actions.
+    Q_INVOKABLE void showManageLibraries() { setIsShowingManageLibrariesSheet(true); }
+    Q_INVOKABLE void showAdvancedSearch() { setIsShowingAdvancedSearch(true); }
+    Q_INVOKABLE void showExport() { setIsShowingExport(true); }
+    Q_INVOKABLE void presentImporter() { setIsPresentingImporter(true); }
+    Q_INVOKABLE void showDiscoveredLibraries() { setIsShowingDiscoveredLibraries(true); }
+    Q_INVOKABLE void showSettings() { setIsShowingSettings(true); }
+
+    // The file picker's completion (the import pipeline).
+    Q_INVOKABLE virtual void handleImportSelection(const QList<QUrl> &urls) {}
+
+    // Runs the change handlers of the fields that changed since the last run (normally done on
+    // the next turn of the event loop).
+    void runChangeHandlers();
+
+signals:
+    void intelligenceEnabledChanged();
+    void enableCategoryDetectionChanged();
+    void iCloudSyncEnabledChanged();
+    void messagesChanged();
+    void librariesChanged();
+    void selectedMessageIDChanged();
+    void selectedMessageChanged();
+    void sidebarSelectionChanged();
+    void searchTextChanged();
+    void isImportingChanged();
+    void importErrorMessageChanged();
+    void hasLoadedPersistedLibrariesChanged();
+    void libraryPendingDeletionChanged();
+    void libraryPendingRenameChanged();
+    void renameDraftChanged();
+    void isShowingManageLibrariesSheetChanged();
+    void advancedFiltersChanged();
+    void isShowingAdvancedSearchChanged();
+    void isShowingExportChanged();
+    void isShowingSettingsChanged();
+    void importStatusChanged();
+    void showImportStatusSheetChanged();
+    void currentToastChanged();
+    void isDeletingLibraryChanged();
+    void showDeleteConfirmationChanged();
+    void isPresentingImporterChanged();
+    void cachedFilteredMessagesChanged();
+    void cachedConversationCountsChanged();
+    void isRestoringFromiCloudChanged();
+    void discoveredRemoteLibrariesChanged();
+    void adoptingLibraryIDsChanged();
+    void isShowingDiscoveredLibrariesChanged();
+    void showsWelcomeChanged();
+
+protected:
+    // The window's operations that the change handlers call; each belongs to the part of the
+    // window that owns it (filtering, search index, discovery, adoption).
+    virtual void recomputeCaches() {}
+    virtual void selectFirstFilteredMessage() {}
+    virtual void scheduleSearchIndexRebuild() {}
+    virtual void discoverRemoteLibraries() {}
+    virtual void runAdoption(const DiscoveredLibrary &library) {}
+
+private:
+    enum Watched : unsigned { SidebarWatch = 1, MessagesWatch = 2, LibrariesWatch = 4, SearchWatch = 8, FiltersWatch = 16 };
+    void markChanged(Watched field);
+    void updateWelcome(bool before);
+
+    SettingsStore &m_settings;
+    log::Logger m_logger;
+    std::vector<EmailMessage> m_messages;
+    std::vector<MBOXLibrary> m_libraries;
+    std::optional<QString> m_selectedMessageID;
+    std::optional<SidebarSelection> m_sidebarSelection = SidebarSelection::allLibraries();
+    QString m_searchText;
+    bool m_isImporting = false;
+    std::optional<QString> m_importErrorMessage;
+    bool m_hasLoadedPersistedLibraries = false;
+    std::optional<MBOXLibrary> m_libraryPendingDeletion;
+    std::optional<MBOXLibrary> m_libraryPendingRename;
+    QString m_renameDraft;
+    bool m_isShowingManageLibrariesSheet = false;
+    bool m_advancedFiltersActive = false; // the default filters are inactive
+    bool m_isShowingAdvancedSearch = false;
+    bool m_isShowingExport = false;
+    bool m_isShowingSettings = false;
+    std::optional<ImportStatus> m_importStatus;
+    bool m_showImportStatusSheet = false;
+    std::optional<Toast> m_currentToast;
+    bool m_isDeletingLibrary = false;
+    bool m_showDeleteConfirmation = false;
+    bool m_isPresentingImporter = false;
+    std::vector<EmailMessage> m_cachedFilteredMessages;
+    QHash<QString, int> m_cachedConversationCounts;
+    bool m_isRestoringFromiCloud = false;
+    std::optional<QMetaObject::Connection> m_restoreObserverToken;
+    std::optional<QMetaObject::Connection> m_discoveredObserverToken;
+    QPointer<QTimer> m_restoreTimeoutTask;
+    std::vector<DiscoveredLibrary> m_discoveredRemoteLibraries;
+    QSet<QString> m_adoptingLibraryIDs;
+    bool m_isShowingDiscoveredLibraries = false;
+
+    unsigned m_pendingChanges = 0;
+};
+
+} // namespace tavrin

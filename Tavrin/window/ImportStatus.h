@@ -1,0 +1,82 @@
+#pragma once
+// The progress or outcome of a long operation (import, start-up load, restore, delete), which the
+// window holds and its status sheet shows, and the transient notices (toasts).
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+namespace tavrin {
+
+enum class ImportProgressStep { Preparing, CopyingFiles, ParsingMessages, SavingMessages, RebuildingIndex, IndexingSpotlight };
+enum class DatabaseLoadStep { OpeningDatabase, LoadingLibraries, LoadingMessages, LoadingIndex };
+enum class DeleteProgressStep { Preparing, DeletingFile, DeletingMessages, RebuildingIndex };
+
+struct ImportStatus {
+    struct Importing {
+        ImportProgressStep step;
+        std::optional<QString> fileName;
+        int completedFiles = 0, totalFiles = 0, librariesCount = 0, messagesCount = 0;
+        friend bool operator==(const Importing &, const Importing &) = default;
+    };
+    struct LoadingDatabase {
+        DatabaseLoadStep step;
+        friend bool operator==(const LoadingDatabase &, const LoadingDatabase &) = default;
+    };
+    struct RestoringFromiCloud {
+        int messagesCount = 0;
+        friend bool operator==(const RestoringFromiCloud &, const RestoringFromiCloud &) = default;
+    };
+    struct Success {
+        int librariesCount = 0, messagesCount = 0;
+        friend bool operator==(const Success &, const Success &) = default;
+    };
+    struct RestoreSuccess {
+        int messagesCount = 0;
+        friend bool operator==(const RestoreSuccess &, const RestoreSuccess &) = default;
+    };
+    struct Indexed {
+        int messagesCount = 0;
+        friend bool operator==(const Indexed &, const Indexed &) = default;
+    };
+    struct Deleting {
+        DeleteProgressStep step;
+        QString libraryName;
+        int messagesCount = 0;
+        friend bool operator==(const Deleting &, const Deleting &) = default;
+    };
+    struct DeleteSuccess {
+        QString libraryName;
+        int messagesCount = 0;
+        friend bool operator==(const DeleteSuccess &, const DeleteSuccess &) = default;
+    };
+    struct Error {
+        QString text;
+        friend bool operator==(const Error &, const Error &) = default;
+    };
+
+    std::variant<Importing, LoadingDatabase, RestoringFromiCloud, Success, RestoreSuccess, Indexed, Deleting,
+                 DeleteSuccess, Error>
+        value;
+
+    // success, restoreSuccess, indexed, deleteSuccess and error are finished; the others run.
+    bool isFinished() const
+    {
+        return std::holds_alternative<Success>(value) || std::holds_alternative<RestoreSuccess>(value)
+            || std::holds_alternative<Indexed>(value) || std::holds_alternative<DeleteSuccess>(value)
+            || std::holds_alternative<Error>(value);
+    }
+    friend bool operator==(const ImportStatus &, const ImportStatus &) = default;
+};
+
+enum class ToastType { Success, Error, Info, Warning };
+
+struct Toast {
+    QString message;
+    ToastType type = ToastType::Info;
+    double duration = 3; // seconds
+    friend bool operator==(const Toast &, const Toast &) = default;
+};
+
+} // namespace tavrin

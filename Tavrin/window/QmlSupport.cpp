@@ -1,0 +1,37 @@
+#include "window/QmlSupport.h"
+
+#include "platform/Symbols.h"
+
+namespace tavrin {
+
+namespace {
+AppCommands::Handlers &handlers()
+{
+    static AppCommands::Handlers h;
+    return h;
+}
+} // namespace
+
+QString SymbolTable::source(const QString &symbolName) const
+{
+    return Symbols::source(symbolName);
+}
+
+void AppCommands::setHandlers(Handlers h)
+{
+    handlers() = std::move(h);
+}
+
+void AppCommands::showMBOXFileHelp()
+{
+    if (handlers().showMBOXFileHelp)
+        handlers().showMBOXFileHelp();
+}
+
+void AppCommands::showHelp()
+{
+    if (handlers().showHelp)
+        handlers().showHelp();
+}
+
+} // namespace tavrin

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrin.Window
+
+// A large muted symbol over a title, for a column with nothing to show.
+ColumnLayout {
+    id: root
+
+    required property string text
+    required property string symbol
+
+    spacing: 10
+
+    Button {
+        Layout.alignment: Qt.AlignHCenter
+        flat: true
+        enabled: false
+        icon.source: Symbols.source(root.symbol)
+        icon.width: 48
+        icon.height: 48
+        icon.color: palette.placeholderText
+        background: null
+    }
+    Label {
+        Layout.alignment: Qt.AlignHCenter
+        text: root.text
+        textFormat: Text.PlainText
+        font.pixelSize: 17
+        font.bold: true
+        color: palette.placeholderText
+    }
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrin.Window
+
+// The main window's toolbar, items in their fixed order; identifiers are object names.
+ToolBar {
+    id: root
+
+    required property ContentView view
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 2
+
+        Item { Layout.fillWidth: true }
+
+        ToolBarItem {
+            objectName: "toolbar.manageLibraries"
+            //% "Manage Libraries"
+            text: qsTrId("manage_libraries")
+            symbol: "books.vertical.circle"
+            enabled: !root.view.manageLibrariesDisabled
+            onClicked: root.view.showManageLibraries()
+        }
+        ToolBarItem {
+            objectName: "toolbar.advancedSearch"
+            //% "Advanced Search"
+            text: qsTrId("advanced_search")
+            symbol: "line.3.horizontal.decrease.circle"
+            //% "Advanced search filters"
+            helpText: qsTrId("advanced_search_help")
+            enabled: !root.view.advancedSearchDisabled
+            onClicked: root.view.showAdvancedSearch()
+        }
+        ToolBarItem {
+            objectName: "toolbar.export"
+            //% "Export"
+            text: qsTrId("export_button")
+            symbol: "square.and.arrow.up"
+            //% "Export filtered messages"
+            helpText: qsTrId("export_button_help")
+            enabled: !root.view.exportDisabled
+            onClicked: root.view.showExport()
+        }
+        ToolBarItem {
+            objectName: "toolbar.import"
+            //% "Import MBOX…"
+            text: qsTrId("import_mbox_button")
+            symbol: "tray.and.arrow.down"
+            highlighted: true
+            enabled: !root.view.importDisabled
+            onClicked: root.view.presentImporter()
+        }
+        BusyIndicator {
+            objectName: "toolbar.progress"
+            visible: root.view.progressShown
+            running: visible
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+        }
+        ToolBarItem {
+            objectName: "toolbar.clearFilters"
+            //% "Clear Filters"
+            text: qsTrId("clear_filters")
+            symbol: "xmark.circle.fill"
+            //% "Advanced filters are active. Click to clear them."
+            helpText: qsTrId("clear_filters_help")
+            visible: root.view.clearFiltersShown
+        }
+        ToolBarItem {
+            objectName: "toolbar.cloudIndicator"
+            symbol: "icloud.fill"
+            display: AbstractButton.IconOnly
+            icon.color: "#0a84ff"
+            //% "iCloud sync is active"
+            helpText: qsTrId("icloud_sync_active_help")
+            visible: root.view.cloudIndicatorShown
+        }
+        ToolBarItem {
+            objectName: "toolbar.discoveredLibraries"
+            //% "Available in iCloud"
+            text: qsTrId("discovered_libraries_toolbar")
+            symbol: "icloud.and.arrow.down.fill"
+            //% "Libraries available in iCloud not added on this device"
+            helpText: qsTrId("discovered_libraries_toolbar_help")
+            visible: root.view.discoveredButtonShown
+            onClicked: root.view.showDiscoveredLibraries()
+
+            Rectangle {
+                objectName: "toolbar.discoveredBadge"
+                // top trailing corner of the symbol, 8 right and 6 up
+                x: parent.width / 2 + 10 - width / 2 + 8
+                y: parent.topPadding - 6
+                width: badge.implicitWidth + 8
+                height: badge.implicitHeight + 2
+                radius: height / 2
+                color: "red"
+                Label {
+                    id: badge
+                    anchors.centerIn: parent
+                    text: root.view.discoveredBadge
+                    color: "white"
+                    font.bold: true
+                    font.pixelSize: 9
+                }
+            }
+        }
+        ToolBarItem {
+            objectName: "toolbar.settings"
+            //% "Settings"
+            text: qsTrId("settings_button")
+            symbol: "gearshape"
+            //% "Configure the app"
+            helpText: qsTrId("settings_button_help")
+            onClicked: root.view.showSettings()
+        }
+    }
+}

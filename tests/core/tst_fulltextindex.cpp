@@ -1,0 +1,289 @@
+#include "core/FullTextSearchIndex.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <thread>
+
+using namespace tavrin;
+
+namespace {
+
+std::string s(const QString &q)
+{
+    return q.toStdString();
+}
+
+QString joined(const std::vector<std::string> &list)
+{
+    QStringList out;
+    for (const auto &item : list)
+        out << QString::fromStdString(item);
+    return out.join('|');
+}
+
+EmailMessage message(std::string id, std::string subject)
+{
+    EmailMessage m;
+    m.id = std::move(id);
+    m.subject = std::move(subject);
+    m.from.address = "x@y";
+    return m;
+}
+
+// The pairs of an index, sorted, as "token:id".
+QStringList pairs(const FullTextSearchIndex &index)
+{
+    QStringList out;
+    for (const auto &e : index.entries())
+        out << QString::fromStdString(e.token + ":" + e.messageID);
+    out.sort();
+    return out;
+}
+
+std::set<std::string> idsOf(const FullTextSearchIndex &index, const std::vector<FullTextSearchIndex::IDNumber> &numbers)
+{
+    std::set<std::string> ids;
+    for (auto n : numbers)
+        ids.insert(index.messageID(n));
+    return ids;
+}
+
+} // namespace
+
+class TestFullTextIndex : public QObject {
+    Q_OBJECT
+private slots:
+    void tokenize_data();
+    void tokenize();
+    void tokenizeRawIllFormedBytes();
+    void indexedParts();
+    void buildAndFlatten();
+    void loadRoundTrip();
+    void match_data();
+    void match();
+    void matchAgreesWithSetIntersection();
+    void buildDetachedRunsElsewhere();
+};
+
+void TestFullTextIndex::tokenize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tokens");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("one-character pieces dropped") << "Réunion à 10h — e-mail: a.b"
+                                                  << "reunion|10h|mail";
+    QTest::newRow("capitals with accents") << "ÑANDÚ"
+                                           << "nandu";
+    QTest::newRow("order and duplicates kept") << "Hello, hello HELLO world"
+                                               << "hello|hello|hello|world";
+    QTest::newRow("combining marks folded") << "e\u0301te\u0301 cafe\u0301"
+                                            << "ete|cafe";
+    QTest::newRow("folding comes before the length test") << "x2 é ü"
+                                                          << "x2";
+    QTest::newRow("dotted capital I") << "Ölçü-İstanbul"
+                                      << "olcu|istanbul";
+    QTest::newRow("sharp s stays") << "Straße ÜBER"
+                                   << "straße|uber";
+    QTest::newRow("apostrophe and underscore split") << "don't snake_case"
+                                                     << "don|snake|case";
+    QTest::newRow("ideographs without spaces") << "東京都庁舎で会議"
+                                               << "東京都庁舎で会議";
+    QTest::newRow("single ideograph dropped") << "各 한 한국어"
+                                              << "한국어";
+    QTest::newRow("greek and cyrillic") << "Ελληνικά Русский ТЕКСТ"
+                                        << "ελληνικα|русскии|текст";
+    QTest::newRow("combining vowel makes one character") << "กิ กิน"
+                                                         << "กิน";
+    QTest::newRow("devanagari vowel signs stay") << "हिन्दी"
+                                                 << "हिन्दी";
+    QTest::newRow("other digits") << "٣٤ ½ ²³"
+                                  << "٣٤|²³";
+    QTest::newRow("symbols and emoji split") << "€48.50 hi😀there"
+                                             << "48|50|hi|there";
+    QTest::newRow("ill-formed bytes split") << QString::fromLatin1("ab") + QChar(0xFFFD) + "cd"
+                                            << "ab|cd";
+}
+
+void TestFullTextIndex::tokenize()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tokens);
+    QCOMPARE(joined(FullTextSearchIndex::tokenize(s(text))), tokens);
+}
+
+void TestFullTextIndex::tokenizeRawIllFormedBytes()
+{
+    QCOMPARE(joined(FullTextSearchIndex::tokenize("ab\xFF"
+                                                  "cd\xC3(ef\xE2\x82")),
+        "ab|cd|ef");
+}
+
+void TestFullTextIndex::indexedParts()
+{
+    EmailMessage m = message("m1", "subjectword");
+    m.snippet = "snippetword";
+    m.plainBody = SharedString("plainword plainword");
+    m.htmlBody = SharedString("<style>.stylerule{}</style><p class=\"attrword\">htmlword &amp;amp;</p>");
+    m.from = EmailAddress {"Sender Name", "sender@host.example"};
+    m.to = {EmailAddress {std::nullopt, "to1@example.org"}, EmailAddress {"", "to2@example.org"}};
+    m.cc = {EmailAddress {"Copy Person", "cc@example.org"}};
+    m.labels = {"Work/Projects", "Inbox"};
+    m.attachments.push_back(
+        EmailAttachment {"A", "attachmentname.pdf", "application/pdf", SharedString("x"), {}, false});
+    m.sourceLibraryName = "libraryname";
+    m.category = "categoryword";
+    m.conversationID = "conversationword";
+
+    FullTextSearchIndex index;
+    index.build({m});
+    QStringList tokens;
+    for (const auto &e : index.entries()) {
+        QCOMPARE(e.messageID, std::string("m1"));
+        tokens << QString::fromStdString(e.token);
+    }
+    tokens.sort();
+    QCOMPARE(tokens.join(' '),
+        "amp cc copy example host htmlword inbox name org person plainword projects sender "
+        "snippetword subjectword to1 to2 work");
+}
+
+void TestFullTextIndex::buildAndFlatten()
+{
+    FullTextSearchIndex index;
+    QVERIFY(index.isEmpty());
+    // "c" yields no piece of two characters (the sender "x@y" neither) and stays out; a repeated
+    // token adds its message once; a shared token has both ids.
+    index.build({message("a", "shared alpha alpha"), message("b", "Shared beta"), message("c", "x - ? é")});
+    QCOMPARE(pairs(index), QStringList({"alpha:a", "beta:b", "shared:a", "shared:b"}));
+    QCOMPARE(index.tokenCount(), std::size_t(3));
+    QVERIFY(!index.idNumber("c"));
+
+    // Two messages with one id: the id stands once per token.
+    index.build({message("d", "gamma delta"), message("e", "gamma"), message("d", "gamma epsilon")});
+    QCOMPARE(pairs(index), QStringList({"delta:d", "epsilon:d", "gamma:d", "gamma:e"}));
+    QCOMPARE(joined(index.messageIDs("gamma")), "d|e");
+
+    // A new build replaces everything, also with no messages.
+    index.build({});
+    QVERIFY(index.isEmpty());
+    QVERIFY(index.entries().empty());
+}
+
+void TestFullTextIndex::loadRoundTrip()
+{
+    FullTextSearchIndex built;
+    built.build({message("m1", "Réunion budget"), message("m2", "budget 2026"), message("m3", "東京 会議")});
+    FullTextSearchIndex loaded;
+    loaded.build({message("old", "stale words")});
+    loaded.load(built.entries());
+    QVERIFY(loaded == built);
+    QCOMPARE(pairs(loaded), pairs(built));
+
+    // Duplicate pairs collapse; the order of the pairs does not matter.
+    FullTextSearchIndex a, b;
+    a.load({{"tok", "2"}, {"tok", "1"}, {"tok", "2"}, {"other", "1"}});
+    b.load({{"other", "1"}, {"tok", "1"}, {"tok", "2"}});
+    QVERIFY(a == b);
+    QCOMPARE(a.entries().size(), std::size_t(3));
+    b.load({{"other", "1"}, {"tok", "1"}});
+    QVERIFY(!(a == b));
+    a.load({});
+    QVERIFY(a.isEmpty());
+}
+
+void TestFullTextIndex::match_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("ids");
+    QTest::newRow("one token") << "budget"
+                               << "m1 m2 m4";
+    QTest::newRow("every token must be present") << "budget review"
+                                                 << "m1 m4";
+    QTest::newRow("three tokens") << "Budget REVIEW, quarterly"
+                                  << "m4";
+    QTest::newRow("query is folded like the text") << "réunion"
+                                                   << "m3";
+    QTest::newRow("absent token empties the match") << "budget nowhere"
+                                                    << "";
+    QTest::newRow("only whole tokens match") << "budg"
+                                             << "";
+    QTest::newRow("no tokens match nothing") << "a ! ?"
+                                             << "";
+    QTest::newRow("repeated token") << "budget budget"
+                                    << "m1 m2 m4";
+}
+
+void TestFullTextIndex::match()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, ids);
+    FullTextSearchIndex index;
+    index.build({message("m1", "budget review"), message("m2", "budget"), message("m3", "reunion notes"),
+        message("m4", "quarterly budget review")});
+    const auto found = index.match(FullTextSearchIndex::tokenize(s(query)));
+    QStringList names;
+    for (const auto &id : idsOf(index, found))
+        names << QString::fromStdString(id);
+    QCOMPARE(names.join(' '), ids);
+    for (const char *id : {"m1", "m2", "m3", "m4", "absent"})
+        QCOMPARE(index.contains(found, id), names.contains(id));
+    QVERIFY(FullTextSearchIndex().match({"budget"}).empty());
+}
+
+// Intersections of lists of very different lengths take the binary-search path; both paths must
+// agree with plain set intersection.
+void TestFullTextIndex::matchAgreesWithSetIntersection()
+{
+    const std::vector<std::string> words = {"common", "often", "sometimes", "rare", "unique"};
+    const int weights[] = {100, 60, 20, 3, 1};
+    std::mt19937 random(7);
+    std::vector<EmailMessage> messages;
+    for (int i = 0; i < 3000; ++i) {
+        std::string subject;
+        for (std::size_t w = 0; w < words.size(); ++w)
+            if (int(random() % 100) < weights[w])
+                subject += words[w] + " ";
+        messages.push_back(message("id" + std::to_string(i % 2900), subject)); // some ids twice
+    }
+    FullTextSearchIndex index;
+    index.build(messages);
+    for (std::size_t a = 0; a < words.size(); ++a) {
+        for (std::size_t b = 0; b < words.size(); ++b) {
+            const auto ta = index.messageIDs(words[a]);
+            const auto tb = index.messageIDs(words[b]);
+            std::set<std::string> sa(ta.begin(), ta.end()), expected;
+            for (const auto &id : tb)
+                if (sa.count(id))
+                    expected.insert(id);
+            const auto found = index.match({words[a], words[b]});
+            QVERIFY(std::is_sorted(found.begin(), found.end()));
+            QCOMPARE(idsOf(index, found), expected);
+        }
+    }
+}
+
+void TestFullTextIndex::buildDetachedRunsElsewhere()
+{
+    std::vector<EmailMessage> messages = {message("m1", "first"), message("m2", "second")};
+    // The body is read on first use, so its loader sees the building thread.
+    auto bodyThread = std::make_shared<std::thread::id>();
+    messages[1].plainBody = SharedString::lazy(10, [bodyThread] {
+        *bodyThread = std::this_thread::get_id();
+        return std::string("lazy words");
+    });
+    FullTextSearchIndex expected;
+    expected.build({message("m1", "first"), message("m2", "second lazy words")});
+
+    std::future<FullTextSearchIndex> future = FullTextSearchIndex::buildDetached(messages);
+    const FullTextSearchIndex result = future.get();
+    QVERIFY(result == expected);
+    QVERIFY(*bodyThread != std::thread::id());
+    QVERIFY(*bodyThread != std::this_thread::get_id());
+}
+
+QTEST_APPLESS_MAIN(TestFullTextIndex)
+#include "tst_fulltextindex.moc"

@@ -1,0 +1,267 @@
+// Message bodies: the MIME walk, attachments and charsets of whole messages.
+#include "core/MBOXImporter.h"
+#include "platform/foundation/Uuid.h"
+
+#include <QtTest>
+
+using tavrin::EmailMessage;
+using tavrin::MBOXImporter;
+
+namespace {
+
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+std::vector<EmailMessage> parseFixture(const char *name)
+{
+    auto r = MBOXImporter::parseFile(std::filesystem::path(TAVRIN_TESTDATA) / "mbox" / name, "l", "n");
+    return r ? std::move(*r) : std::vector<EmailMessage>{};
+}
+
+const EmailMessage *byId(const std::vector<EmailMessage> &messages, std::string_view id)
+{
+    for (const auto &m : messages) {
+        if (m.id == id)
+            return &m;
+    }
+    return nullptr;
+}
+
+QString body(const std::optional<tavrin::SharedString> &b)
+{
+    return b ? q(b->view()) : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TestMimeBodies : public QObject {
+    Q_OBJECT
+private slots:
+    void attachmentMatrix();
+    void textPartsThatStayBodies();
+    void multipart_data();
+    void multipart();
+    void nesting();
+    void charsets_data();
+    void charsets();
+    void splitMultipart();
+};
+
+void TestMimeBodies::attachmentMatrix()
+{
+    const auto messages = parseFixture("attachments.mbox");
+    const EmailMessage *m = byId(messages, "matrix@example.com");
+    QVERIFY(m);
+    QCOMPARE(body(m->plainBody), QStringLiteral("Café plain body"));
+    QCOMPARE(body(m->htmlBody), QStringLiteral("<p>HTML body</p>"));
+    QCOMPARE(q(m->snippet), QStringLiteral("Café plain body"));
+    QCOMPARE(m->attachments.size(), std::size_t(5));
+
+    const auto &logo = m->attachments[0];  // image with a Content-ID, no disposition, no name
+    QCOMPARE(q(logo.fileName), QStringLiteral("logo@example.com"));
+    QCOMPARE(q(logo.mimeType), QStringLiteral("image/png"));
+    QCOMPARE(q(*logo.contentID), QStringLiteral("logo@example.com"));
+    QVERIFY(logo.isInline);
+    QCOMPARE(logo.data.view(), std::string_view("\x89PNG\r\n\x1a\n", 8));
+    QVERIFY(tavrin::uuid::isValid(logo.id));
+
+    const auto &photo = m->attachments[1];  // attachment with a file name and a Content-ID
+    QCOMPARE(q(photo.fileName), QStringLiteral("photo.jpg"));
+    QCOMPARE(q(photo.mimeType), QStringLiteral("image/jpeg; name=\"ignored.jpg\""));
+    QVERIFY(photo.isInline);
+    QCOMPARE(photo.data.view(), std::string_view("\xFF\xD8\xFF\xE0", 4));
+
+    const auto &notes = m->attachments[2];  // text/plain attachment with an encoded name
+    QCOMPARE(q(notes.fileName), QStringLiteral("notas de reunión.txt"));
+    QVERIFY(!notes.isInline);
+    QVERIFY(!notes.contentID);
+    QCOMPARE(notes.data.view(), std::string_view("Attached text."));
+
+    const auto &pdf = m->attachments[3];
+    const auto &zip = m->attachments[4];
+    for (const auto *nameless : {&pdf, &zip}) {
+        QVERIFY(nameless->fileName.starts_with("attachment-"));
+        QCOMPARE(nameless->fileName.size(), std::size_t(11 + 36));
+        QVERIFY(tavrin::uuid::isValid(std::string_view(nameless->fileName).substr(11)));
+    }
+    QVERIFY(pdf.fileName != zip.fileName);
+    QVERIFY(pdf.id != zip.id);
+    QCOMPARE(pdf.data.view(), std::string_view("%PDF-"));
+    QCOMPARE(q(zip.mimeType), QStringLiteral("application/zip"));
+}
+
+void TestMimeBodies::textPartsThatStayBodies()
+{
+    const auto messages = parseFixture("attachments.mbox");
+    const EmailMessage *inlineText = byId(messages, "inline-text@example.com");
+    QVERIFY(inlineText);
+    QCOMPARE(body(inlineText->plainBody), QStringLiteral("Inline text stays the body."));
+    QVERIFY(inlineText->attachments.empty());
+
+    const EmailMessage *application = byId(messages, "nameless-application@example.com");
+    QVERIFY(application);
+    QCOMPARE(body(application->plainBody), QStringLiteral("Bytes read as text."));
+    QVERIFY(application->attachments.empty());
+}
+
+void TestMimeBodies::multipart_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("attachments");
+
+    QTest::newRow("alternative gives both bodies")
+        << QByteArray("multipart/alternative; boundary=b")
+        << QByteArray("--b\nContent-Type: text/plain\n\nplain\n--b\nContent-Type: text/html\n\n<b>html</b>\n--b--\n")
+        << "plain" << "<b>html</b>" << 0;
+    QTest::newRow("first non-empty plain part wins")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("--b\nContent-Type: text/plain\n\n\n--b\nContent-Type: text/plain\n\nsecond\n--b\n\nthird\n--b--")
+        << "second" << "<none>" << 0;
+    QTest::newRow("unterminated last part is kept")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("--b\nContent-Type: text/html\n\n<i>first</i>\n--b\nContent-Type: text/plain\n\nlast part\n")
+        << "last part" << "<i>first</i>" << 0;
+    QTest::newRow("boundary that never appears: body is plain text")
+        << QByteArray("multipart/mixed; boundary=missing")
+        << QByteArray("--other\nContent-Type: text/plain\n\ntext\n--other--")
+        << "--other\nContent-Type: text/plain\n\ntext\n--other--" << "<none>" << 0;
+    QTest::newRow("no boundary parameter: body unchanged")
+        << QByteArray("multipart/mixed") << QByteArray("caf=C3=A9 stays") << "caf=C3=A9 stays" << "<none>" << 0;
+    QTest::newRow("empty boundary: body unchanged")
+        << QByteArray("multipart/mixed; boundary=\"\"") << QByteArray("--\n\nx\n----") << "--\n\nx\n----" << "<none>" << 0;
+    QTest::newRow("delimiter with trailing space is content")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("--b\nContent-Type: text/plain\n\none\n--b \ntwo\n--b--")
+        << "one\n--b \ntwo" << "<none>" << 0;
+    QTest::newRow("headerless part keeps its first paragraph")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("--b\n\nFirst paragraph: with a colon.\n\nSecond paragraph.\n--b--")
+        << "First paragraph: with a colon.\n\nSecond paragraph." << "<none>" << 0;
+    QTest::newRow("blank line before headers still reads them")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("--b\n\ncontent-type: text/html\n\n<p>x</p>\n--b--")
+        << "<none>" << "<p>x</p>" << 0;
+    QTest::newRow("part of only headers contributes nothing")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("--b\nContent-Type: text/plain\n--b\nContent-Type: text/html\n\nh\n--b--")
+        << "<none>" << "h" << 0;
+    QTest::newRow("preamble and epilogue ignored")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("preamble\n--b\n\nbody\n--b--\nepilogue\n--b\n\nafter the end\n")
+        << "body" << "<none>" << 0;
+    QTest::newRow("only a closing line")
+        << QByteArray("multipart/mixed; boundary=b") << QByteArray("text\n--b--\n") << "<none>" << "<none>" << 0;
+    QTest::newRow("CR LF line ends")
+        << QByteArray("multipart/alternative; boundary=\"b\"")
+        << QByteArray("--b\r\nContent-Type: text/plain\r\n\r\nline 1\r\nline 2\r\n--b--\r\n")
+        << "line 1\nline 2" << "<none>" << 0;
+    QTest::newRow("nested mixed, related, alternative")
+        << QByteArray("multipart/mixed; boundary=m")
+        << QByteArray("--m\nContent-Type: multipart/related; boundary=r\n\n--r\nContent-Type: multipart/alternative; boundary=a\n\n"
+                      "--a\nContent-Type: text/plain; charset=iso-8859-1\nContent-Transfer-Encoding: quoted-printable\n\ncaf=E9\n"
+                      "--a\nContent-Type: text/html\nContent-Transfer-Encoding: base64\n\nPGI+eDwvYj4=\n--a--\n"
+                      "--r\nContent-Type: image/gif\nContent-ID: <g@x>\n\nGIF\n--r--\n"
+                      "--m\nContent-Type: application/pdf; name=a.pdf\n\n%PDF\n--m--\n")
+        << "café" << "<b>x</b>" << 2;
+    QTest::newRow("boundary with regex characters")
+        << QByteArray("multipart/mixed; boundary=\"=_b1.*+?[x]\"")
+        << QByteArray("--=_b1.*+?[x]\nContent-Type: text/plain\n\nok\n--=_b1.*+?[x]--")
+        << "ok" << "<none>" << 0;
+    QTest::newRow("boundary read from a Latin-1 header")
+        << QByteArray("multipart/mixed; boundary=\"b\xE9\"")
+        << QByteArray("--b\xE9\n\nbody\n--b\xE9--")
+        << "body" << "<none>" << 0;
+}
+
+void TestMimeBodies::multipart()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, plain);
+    QFETCH(QString, html);
+    QFETCH(int, attachments);
+    const std::string text = "Content-Type: " + contentType.toStdString() + "\n\n" + body.toStdString();
+    const EmailMessage m = MBOXImporter::parseMessage(text, "l", "n");
+    QCOMPARE(::body(m.plainBody), plain);
+    QCOMPARE(::body(m.htmlBody), html);
+    QCOMPARE(int(m.attachments.size()), attachments);
+}
+
+// Ordinary nesting is read in full; nesting beyond the limit is read as text and never exhausts
+// the stack.
+void TestMimeBodies::nesting()
+{
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            const std::string b = "b" + std::to_string(i);
+            text += "Content-Type: multipart/mixed; boundary=" + b + "\n\n--" + b + "\n";
+        }
+        text += "Content-Type: text/plain\n\ninnermost";
+        for (int i = depth - 1; i >= 0; --i)
+            text += "\n--b" + std::to_string(i) + "--";
+        return text;
+    };
+    const EmailMessage shallow = MBOXImporter::parseMessage(nested(20), "l", "n");
+    QCOMPARE(body(shallow.plainBody), QStringLiteral("innermost"));
+
+    const EmailMessage deep = MBOXImporter::parseMessage(nested(40), "l", "n");
+    QVERIFY(deep.plainBody);
+    QVERIFY(deep.plainBody->view().find("innermost") != std::string_view::npos);
+    QVERIFY(deep.plainBody->view().starts_with("--b32\n"));
+
+    const EmailMessage hostile = MBOXImporter::parseMessage(nested(100000), "l", "n");
+    QVERIFY(hostile.plainBody);
+}
+
+void TestMimeBodies::charsets_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("Latin-1 8-bit body") << "latin1-8bit" << "Latin-1 body" << "Café crème brûlée";
+    QTest::newRow("windows-1252") << "cp1252" << "windows-1252 body" << "“quoted” € 5 – done";
+    QTest::newRow("ISO-2022-JP") << "iso2022jp" << "日本語" << "日本語のテキストです。";
+    QTest::newRow("Shift_JIS 8-bit body") << "shiftjis" << "Shift_JIS body" << "こんにちは世界";
+    QTest::newRow("GB2312 label with GBK bytes") << "gbk" << "GB2312 label, GBK bytes" << "朱镕基总理";
+    QTest::newRow("declared UTF-8, not UTF-8") << "utf8-bad-byte" << "UTF-8 with one bad byte" << "na\u00C3\u00AFve \u00FF end";
+    QTest::newRow("8-bit body without charset") << "no-charset-latin1" << "No charset" << "Grüße";
+    QTest::newRow("8-bit header") << "raw-header" << "Mañana" << "Body.";
+    QTest::newRow("KOI8-R in base64") << "koi8r-base64" << "KOI8-R in base64" << "Привет, мир";
+    QTest::newRow("Latin-1 in quoted-printable") << "latin1-qp" << "Latin-1 in quoted-printable" << "Façade = frontage";
+}
+
+void TestMimeBodies::charsets()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, subject);
+    QFETCH(QString, plain);
+    static const auto messages = parseFixture("charsets.mbox");
+    QCOMPARE(messages.size(), std::size_t(10));
+    const EmailMessage *m = byId(messages, id.toStdString());
+    QVERIFY(m);
+    QCOMPARE(q(m->subject), subject);
+    QCOMPARE(body(m->plainBody), plain);
+    if (id == "raw-header") {
+        QCOMPARE(q(*m->from.name), QStringLiteral("José"));
+    }
+}
+
+void TestMimeBodies::splitMultipart()
+{
+    const auto parts = MBOXImporter::splitMultipart("pre\r\n--b\r\n\r\n one \r\n--b\r\n--b\r\ntwo\r\n--b--\r\nepi", "b");
+    QCOMPARE(parts.size(), std::size_t(2));
+    QCOMPARE(q(parts[0]), QStringLiteral("one"));
+    QCOMPARE(q(parts[1]), QStringLiteral("two"));
+    const auto open = MBOXImporter::splitMultipart("--b\nonly part", "b");
+    QCOMPARE(open.size(), std::size_t(1));
+    QVERIFY(MBOXImporter::splitMultipart("no delimiter", "b").empty());
+}
+
+QTEST_APPLESS_MAIN(TestMimeBodies)
+#include "tst_mimebodies.moc"

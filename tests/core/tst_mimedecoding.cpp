@@ -1,0 +1,213 @@
+// Transfer encodings, charsets, encoded words and header parameters.
+#include "core/MBOXImporter.h"
+
+#include <QtTest>
+
+using tavrin::MBOXImporter;
+
+namespace {
+
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+std::string bytesOf(const QByteArray &b)
+{
+    return std::string(b.constData(), std::size_t(b.size()));
+}
+
+} // namespace
+
+class TestMimeDecoding : public QObject {
+    Q_OBJECT
+private slots:
+    void encodedWords_data();
+    void encodedWords();
+    void quotedPrintable_data();
+    void quotedPrintable();
+    void transferEncoding_data();
+    void transferEncoding();
+    void charsets_data();
+    void charsets();
+    void headerParameter_data();
+    void headerParameter();
+    void attachmentFileName_data();
+    void attachmentFileName();
+};
+
+void TestMimeDecoding::encodedWords_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("two words joined without space") << QByteArray("=?UTF-8?Q?Hello?= =?UTF-8?Q?World?=") << "HelloWorld";
+    QTest::newRow("text before a word keeps its space") << QByteArray("Hello =?UTF-8?Q?W=C3=B6rld?=") << "Hello Wörld";
+    QTest::newRow("no complete word: unchanged") << QByteArray("a  =? b ?=  c") << "a  =? b ?=  c";
+    QTest::newRow("no markers: unchanged") << QByteArray("  plain   text ") << "  plain   text ";
+    QTest::newRow("underscores are spaces") << QByteArray("=?utf-8?q?a_b__c?=") << "a b c";
+    QTest::newRow("B word") << QByteArray("=?UTF-8?B?Q2Fmw6k=?=") << "Café";
+    QTest::newRow("lower-case b") << QByteArray("=?utf-8?b?Q2Fmw6k=?=") << "Café";
+    QTest::newRow("B word without padding") << QByteArray("=?UTF-8?B?Q2Fmw6k?=") << "Café";
+    QTest::newRow("bad B word stays as written") << QByteArray("x =?UTF-8?B?QUJDR?= y") << "x =?UTF-8?B?QUJDR?= y";
+    QTest::newRow("character split across B words") << QByteArray("=?UTF-8?B?4oI=?= =?UTF-8?B?rA==?=") << "€";
+    QTest::newRow("character split across Q words") << QByteArray("=?UTF-8?Q?=E2=82?=\n =?UTF-8?Q?=AC_5?=") << "€ 5";
+    QTest::newRow("charset names compared without case") << QByteArray("=?utf-8?Q?=E2=82?= =?UTF-8?Q?=AC?=") << "€";
+    QTest::newRow("different charsets decoded apart") << QByteArray("=?ISO-8859-1?Q?=E9?= =?UTF-8?Q?=C3=A9?=") << "éé";
+    QTest::newRow("bad word breaks a run") << QByteArray("=?UTF-8?Q?a?= =?UTF-8?B?Q?= =?UTF-8?Q?b?=") << "a=?UTF-8?B?Q?=b";
+    QTest::newRow("Latin-1 word") << QByteArray("=?iso-8859-1?q?caf=E9?=") << "café";
+    QTest::newRow("ISO-2022-JP word") << QByteArray("=?ISO-2022-JP?B?GyRCRnxLXDhsGyhC?=") << "日本語";
+    QTest::newRow("unknown charset, UTF-8 bytes") << QByteArray("=?x-unknown?Q?caf=C3=A9?=") << "café";
+    QTest::newRow("unknown charset, Latin-1 bytes") << QByteArray("=?x-unknown?Q?caf=E9?=") << "café";
+    QTest::newRow("language suffix is not split") << QByteArray("=?UTF-8*en?Q?caf=C3=A9?=") << "café";
+    QTest::newRow("white space collapsed when a word was found") << QByteArray("  a \t  =?UTF-8?Q?b?=   c  ") << "a b c";
+    QTest::newRow("text between words kept") << QByteArray("=?UTF-8?Q?a?= and =?UTF-8?Q?b?=") << "a and b";
+    QTest::newRow("leftmost word after a false start") << QByteArray("=?=?UTF-8?Q?x?=") << "=?x";
+    QTest::newRow("empty payload") << QByteArray("=?UTF-8?Q?" "?=") << "";
+}
+
+void TestMimeDecoding::encodedWords()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, expected);
+    QCOMPARE(q(MBOXImporter::decodeEncodedWords(bytesOf(text))), expected);
+}
+
+void TestMimeDecoding::quotedPrintable_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("escaped equals sign") << QByteArray("a=3Db") << QByteArray("a=b");
+    QTest::newRow("lower-case hex") << QByteArray("caf=c3=a9") << QByteArray("caf\xC3\xA9");
+    QTest::newRow("equals sign at the end stays") << QByteArray("end=") << QByteArray("end=");
+    QTest::newRow("soft line break") << QByteArray("soft=\nbreak") << QByteArray("softbreak");
+    QTest::newRow("soft CR LF line break") << QByteArray("soft=\r\nbreak") << QByteArray("softbreak");
+    QTest::newRow("space before the break is no soft break") << QByteArray("a= \nb") << QByteArray("a= \nb");
+    QTest::newRow("one hex digit at the end") << QByteArray("a=4") << QByteArray("a=4");
+    QTest::newRow("not hex") << QByteArray("a=G1") << QByteArray("a=G1");
+    QTest::newRow("8-bit bytes pass") << QByteArray("\xE9=E9") << QByteArray("\xE9\xE9");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+}
+
+void TestMimeDecoding::quotedPrintable()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(MBOXImporter::decodeQuotedPrintable(bytesOf(text))), expected);
+}
+
+void TestMimeDecoding::transferEncoding_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("base64 over lines, spaces and tabs") << QByteArray("SGVs\nbG8g \t\nV29y\nbGQ=") << QByteArray("base64") << QByteArray("Hello World");
+    QTest::newRow("base64 with a stray character") << QByteArray("SGVs*bG8=") << QByteArray("base64") << QByteArray("Hello");
+    QTest::newRow("base64 without padding") << QByteArray("SGVsbG8") << QByteArray("base64") << QByteArray("Hello");
+    QTest::newRow("concatenated padded chunks") << QByteArray("QQ==QkM=") << QByteArray("base64") << QByteArray("ABC");
+    QTest::newRow("base64 with a dangling character") << QByteArray("SGVsbG8gV") << QByteArray("base64") << QByteArray("");
+    QTest::newRow("name containing base64") << QByteArray("QUJD") << QByteArray("x-base64") << QByteArray("ABC");
+    QTest::newRow("quoted-printable") << QByteArray("a=3D=\nb") << QByteArray("quoted-printable") << QByteArray("a=b");
+    QTest::newRow("8bit is identity") << QByteArray("caf\xE9 =3D") << QByteArray("8bit") << QByteArray("caf\xE9 =3D");
+    QTest::newRow("unknown name is identity") << QByteArray("x=41") << QByteArray("x-uuencode") << QByteArray("x=41");
+    QTest::newRow("missing is identity") << QByteArray("\x00\xFF", 2) << QByteArray("") << QByteArray("\x00\xFF", 2);
+}
+
+void TestMimeDecoding::transferEncoding()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(MBOXImporter::decodeTransferEncoding(bytesOf(body), bytesOf(encoding))), expected);
+}
+
+void TestMimeDecoding::charsets_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("charset");  // "<none>" for absent
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("quoted upper-case name with white space") << QByteArray("caf\xC3\xA9") << QByteArray("\"UTF-8\" \t") << "café";
+    QTest::newRow("single-quoted utf8") << QByteArray("caf\xC3\xA9") << QByteArray("'utf8'") << "café";
+    QTest::newRow("Latin-1 mislabelled as UTF-8") << QByteArray("caf\xE9") << QByteArray("utf-8") << "café";
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9") << QByteArray("ISO-8859-1") << "café";
+    QTest::newRow("latin1 alias") << QByteArray("\xE9t\xE9") << QByteArray("latin1") << "été";
+    QTest::newRow("US-ASCII") << QByteArray("plain") << QByteArray("us-ascii") << "plain";
+    QTest::newRow("US-ASCII mislabel of UTF-8") << QByteArray("caf\xC3\xA9") << QByteArray("us-ascii") << "café";
+    QTest::newRow("US-ASCII mislabel of Latin-1") << QByteArray("caf\xE9") << QByteArray("us-ascii") << "café";
+    QTest::newRow("windows-1252") << QByteArray("\x93q\x94 \x80") << QByteArray("windows-1252") << "“q” €";
+    QTest::newRow("cp1252") << QByteArray("\x85") << QByteArray("cp1252") << "…";
+    QTest::newRow("ISO-8859-15") << QByteArray("\xA4") << QByteArray("iso-8859-15") << "€";
+    QTest::newRow("KOI8-R") << QByteArray("\xF0\xD2\xC9\xD7\xC5\xD4") << QByteArray("koi8-r") << "Привет";
+    QTest::newRow("Shift_JIS") << QByteArray("\x93\xfa\x96\x7b") << QByteArray("Shift_JIS") << "日本";
+    QTest::newRow("GB2312 label over GBK bytes") << QByteArray("\xe9\x46") << QByteArray("gb2312") << "镕";
+    QTest::newRow("unknown name, UTF-8 bytes") << QByteArray("caf\xC3\xA9") << QByteArray("x-nonsense") << "café";
+    QTest::newRow("unknown name, Latin-1 bytes") << QByteArray("caf\xE9") << QByteArray("x-nonsense") << "café";
+    QTest::newRow("wrong name falls back") << QByteArray("caf\xE9") << QByteArray("iso-2022-jp") << "café";
+    QTest::newRow("absent, UTF-8") << QByteArray("caf\xC3\xA9") << QByteArray("<none>") << "café";
+    QTest::newRow("absent, Latin-1") << QByteArray("caf\xE9") << QByteArray("<none>") << "café";
+    QTest::newRow("empty name") << QByteArray("caf\xE9") << QByteArray("\"\"") << "café";
+}
+
+void TestMimeDecoding::charsets()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, charset);
+    QFETCH(QString, expected);
+    const std::string cs = bytesOf(charset);
+    const auto text = MBOXImporter::decodeText(bytesOf(bytes), charset == "<none>" ? std::nullopt : std::optional<std::string_view>(cs));
+    QCOMPARE(q(text), expected);
+}
+
+void TestMimeDecoding::headerParameter_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("expected");  // "<none>" for absent
+    QTest::newRow("quoted charset") << QByteArray("text/plain; charset=\"utf-8\"") << QByteArray("charset") << "utf-8";
+    QTest::newRow("name in any case") << QByteArray("text/plain; CharSet=UTF-8") << QByteArray("charset") << "UTF-8";
+    QTest::newRow("single quotes and spaces") << QByteArray("a/b; name=' x.txt '") << QByteArray("name") << "x.txt";
+    QTest::newRow("white space before = is not found") << QByteArray("text/plain; charset =utf-8") << QByteArray("charset") << "<none>";
+    QTest::newRow("quoted ; still cuts") << QByteArray("multipart/mixed; boundary=\"a;b\"") << QByteArray("boundary") << "a";
+    QTest::newRow("empty value") << QByteArray("multipart/mixed; boundary=\"\"") << QByteArray("boundary") << "";
+    QTest::newRow("first match wins") << QByteArray("x; name=a; name=b") << QByteArray("name") << "a";
+    QTest::newRow("filename is not name") << QByteArray("x; filename=a") << QByteArray("name") << "<none>";
+    QTest::newRow("media type piece is tested too") << QByteArray("charset=x; y") << QByteArray("charset") << "x";
+    QTest::newRow("value keeps later =") << QByteArray("m; boundary==_b1=") << QByteArray("boundary") << "=_b1=";
+    QTest::newRow("missing") << QByteArray("text/plain") << QByteArray("charset") << "<none>";
+}
+
+void TestMimeDecoding::headerParameter()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, expected);
+    const std::string n = bytesOf(name);
+    const std::string v = bytesOf(value);
+    const auto p = MBOXImporter::headerParameter(n, v);
+    QCOMPARE(p ? q(*p) : QStringLiteral("<none>"), expected);
+}
+
+void TestMimeDecoding::attachmentFileName_data()
+{
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("disposition wins") << QByteArray("Content-Type: a/b; name=\"type.txt\"\nContent-Disposition: attachment; filename=\"disp.txt\"") << "disp.txt";
+    QTest::newRow("type name when disposition has none") << QByteArray("Content-Type: a/b; name=\"type.txt\"\nContent-Disposition: attachment") << "type.txt";
+    QTest::newRow("empty filename falls through") << QByteArray("Content-Type: a/b; name=t.txt\nContent-Disposition: attachment; filename=\"\"") << "t.txt";
+    QTest::newRow("encoded name decoded") << QByteArray("Content-Type: a/b; name=\"=?UTF-8?B?5YaZ55yfLmpwZw==?=\"") << "写真.jpg";
+    QTest::newRow("extended parameters are not read") << QByteArray("Content-Disposition: attachment; filename*=UTF-8''a.txt") << "<none>";
+    QTest::newRow("none") << QByteArray("Content-Type: a/b") << "<none>";
+}
+
+void TestMimeDecoding::attachmentFileName()
+{
+    QFETCH(QByteArray, headers);
+    QFETCH(QString, expected);
+    const std::string block = bytesOf(headers);
+    const auto h = MBOXImporter::parseHeaders(block);
+    const auto name = MBOXImporter::attachmentFileName(h);
+    QCOMPARE(name ? q(*name) : QStringLiteral("<none>"), expected);
+}
+
+QTEST_APPLESS_MAIN(TestMimeDecoding)
+#include "tst_mimedecoding.moc"

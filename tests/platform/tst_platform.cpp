@@ -1,0 +1,72 @@
+#include "platform/SingleInstance.h"
+#include "platform/Symbols.h"
+#include "platform/Translations.h"
+#include "platform/foundation/Localization.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+using namespace tavrin;
+
+class TstPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void baseCatalogCarriesDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("snake_case key") << QByteArray("manage_libraries") << QStringLiteral("Manage Libraries");
+        QTest::newRow("text with ellipsis") << QByteArray("import_mbox_button") << QStringLiteral("Import MBOX…");
+        QTest::newRow("Spanish text keyed by itself") << QByteArray("Ayuda de Tavrin") << QStringLiteral("Ayuda de Tavrin");
+    }
+    void baseCatalogCarriesDefaults()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QString, text);
+        static const QString chosen = Translations::install(*QCoreApplication::instance(), {QStringLiteral("xx-YY")});
+        QCOMPARE(chosen, QString()); // no catalog for that language: the base one answers
+        QCOMPARE(qtTrId(id.constData()), text);
+        // A text keyed by itself is its own default.
+        const QString fallback = id == text.toUtf8() ? text : QStringLiteral("fallback");
+        QCOMPARE(Translations::text(id.constData(), fallback), text);
+        // The core reaches the same catalog through its hook; unknown keys keep their default.
+        QCOMPARE(QString::fromStdString(l10n::tr(id.toStdString(), fallback.toStdString())), text);
+        QCOMPARE(l10n::tr("no_such_key_anywhere", "its default"), std::string("its default"));
+    }
+
+    void symbolsResolveToBundledIcons()
+    {
+        for (const QString &name : Symbols::names()) {
+            const QString source = Symbols::source(name);
+            QVERIFY2(source.startsWith(QLatin1String("qrc:/icons/")), qPrintable(name));
+            QVERIFY2(QFile::exists(source.mid(3)), qPrintable(source));
+        }
+        QCOMPARE(Symbols::source(QStringLiteral("no.such.symbol")), QString());
+    }
+
+    void secondLaunchHandsOverItsArguments()
+    {
+        const QString key = QStringLiteral("tavrin-test-") + QUuid::createUuid().toString(QUuid::Id128);
+        SingleInstance first(key);
+        QVERIFY(first.claim({QStringLiteral("tavrin")}));
+        QSignalSpy received(&first, &SingleInstance::argumentsReceived);
+
+        const QStringList arguments{QStringLiteral("tavrin"), QStringLiteral("--open-item"), QStringLiteral("id <1@x>")};
+        bool forwarded = false;
+        std::unique_ptr<QThread> second(QThread::create([&] {
+            SingleInstance other(key);
+            QVERIFY(!other.claim(arguments, &forwarded));
+        }));
+        second->start();
+        QTRY_COMPARE(received.count(), 1);
+        second->wait();
+        QVERIFY(forwarded);
+        QCOMPARE(received.at(0).at(0).toStringList(), arguments);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,101 @@
+// Runs the real `tavrin` executable in a temporary data root.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstApplication : public QObject {
+    Q_OBJECT
+
+    static QString executable() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/tavrin"); }
+
+    static QByteArray digest(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+
+    struct Run {
+        int exitCode = -1;
+        QByteArray err;
+    };
+    static Run run(const QTemporaryDir &home, const QStringList &unset, const QStringList &set)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : unset)
+            env.remove(name);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        for (const QString &pair : set)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        p.setProcessEnvironment(env);
+        p.start(executable(), {});
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            return {};
+        }
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardError()};
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(QFile::exists(executable()), qPrintable(executable())); }
+
+    void damagedStoreStopsAndStaysUntouched_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("withCompanions");
+        QTest::newRow("text file") << QByteArray("this is not a store\n") << false;
+        QTest::newRow("binary junk with -wal and -shm") << QByteArray(4096, '\x5a') << true;
+    }
+    void damagedStoreStopsAndStaysUntouched()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, withCompanions);
+        QTemporaryDir home;
+        const QString root = home.filePath(QStringLiteral("data/Orrely"));
+        QVERIFY(QDir().mkpath(root));
+        const QStringList files{root + "/default.store", root + "/default.store-wal", root + "/default.store-shm"};
+        QList<QByteArray> before;
+        for (int i = 0; i < (withCompanions ? 3 : 1); ++i) {
+            QFile f(files[i]);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content + QByteArray::number(i));
+            f.close();
+            before << digest(files[i]);
+        }
+
+        const Run r = run(home, {}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("\nCould not create ModelContainer: ") || r.err.startsWith("Could not create ModelContainer: "),
+                 r.err.constData());
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(digest(files[i]), before[i]);
+        if (!withCompanions) {
+            QVERIFY(!QFile::exists(files[1]));
+            QVERIFY(!QFile::exists(files[2]));
+        }
+        // The seeding of step 1 was kept even though the start-up stopped.
+        QSettings settings(home.filePath(QStringLiteral("config/Orrely/Tavrin.conf")), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("indexAttachments")).toString(), QStringLiteral("true"));
+    }
+
+    void noDisplaySaysSo()
+    {
+        QTemporaryDir home;
+        const Run r = run(home, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains("needs a graphical display"), r.err.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstApplication)
+#include "tst_application.moc"

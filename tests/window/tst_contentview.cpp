@@ -1,0 +1,356 @@
+#include "platform/SettingsStore.h"
+#include "platform/Symbols.h"
+#include "platform/Translations.h"
+#include "window/ContentView.h"
+
+#include <QDirIterator>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Tavrin_WindowPlugin)
+
+using namespace tavrin;
+
+namespace {
+
+// Records which window operations the change handlers call.
+class RecordingView : public ContentView {
+public:
+    using ContentView::ContentView;
+    QStringList calls;
+    QList<DiscoveredLibrary> adopted;
+
+protected:
+    void recomputeCaches() override { calls << "recompute"; }
+    void selectFirstFilteredMessage() override { calls << "selectFirst"; }
+    void scheduleSearchIndexRebuild() override { calls << "rebuildIndex"; }
+    void discoverRemoteLibraries() override { calls << "discover"; }
+    void runAdoption(const DiscoveredLibrary &library) override { adopted << library; }
+};
+
+EmailMessage message(const char *id)
+{
+    EmailMessage m;
+    m.id = id;
+    m.subject = "Subject";
+    return m;
+}
+MBOXLibrary library(const char *id)
+{
+    MBOXLibrary l;
+    l.id = id;
+    l.displayName = "Library";
+    return l;
+}
+DiscoveredLibrary discovered(const char *id)
+{
+    DiscoveredLibrary d;
+    d.id = id;
+    return d;
+}
+
+} // namespace
+
+class TstContentView : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> settings()
+    {
+        static int n = 0;
+        return std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s%1.conf").arg(++n)));
+    }
+
+private slots:
+    void initialState()
+    {
+        auto s = settings();
+        RecordingView view(*s);
+        QCoreApplication::processEvents();
+        QVERIFY(view.calls.isEmpty()); // no handler for the initial values
+        QVERIFY(view.intelligenceEnabled() && view.enableCategoryDetection() && view.iCloudSyncEnabled());
+        QVERIFY(view.messages().empty() && view.libraries().empty() && view.cachedFilteredMessages().empty());
+        QCOMPARE(view.selectedMessageID(), std::nullopt);
+        QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
+        QCOMPARE(view.searchText(), QString());
+        QVERIFY(!view.isImporting() && !view.hasLoadedPersistedLibraries() && !view.isDeletingLibrary());
+        QCOMPARE(view.importErrorMessage(), std::nullopt);
+        QVERIFY(!view.libraryPendingDeletion() && !view.libraryPendingRename() && view.renameDraft().isEmpty());
+        QVERIFY(!view.isShowingManageLibrariesSheet() && !view.isShowingAdvancedSearch() && !view.isShowingExport()
+                && !view.isShowingSettings() && !view.isShowingDiscoveredLibraries() && !view.showImportStatusSheet()
+                && !view.showDeleteConfirmation() && !view.isPresentingImporter() && !view.isRestoringFromiCloud());
+        QVERIFY(!view.importStatus() && !view.currentToast());
+        QVERIFY(view.cachedConversationCounts().isEmpty() && view.discoveredRemoteLibraries().empty()
+                && view.adoptingLibraryIDs().isEmpty());
+        QVERIFY(!view.restoreObserverToken() && !view.discoveredObserverToken() && !view.restoreTimeoutTask());
+        QVERIFY(view.showsWelcome());
+
+        s->setValue(ContentView::iCloudSyncEnabledKey, false);
+        QVERIFY(!view.iCloudSyncEnabled());
+        QVERIFY(!view.property("cloudIndicatorShown").toBool());
+    }
+
+    void derivedToolbarStates_data()
+    {
+        QTest::addColumn<int>("libraries");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("filtered");
+        QTest::addColumn<bool>("importing");
+        QTest::addColumn<bool>("cloud");
+        QTest::addColumn<int>("discovered");
+        // manage, advanced, export, import disabled; progress, cloud, discovered shown; welcome
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("empty window") << 0 << 0 << 0 << false << true << 0 << "DDDE.C..W" << "0";
+        QTest::newRow("start-up load running") << 0 << 0 << 0 << true << true << 0 << "DDDDPC.." << "0";
+        QTest::newRow("libraries without messages") << 2 << 0 << 0 << false << false << 0 << "EDDE....." << "0";
+        QTest::newRow("messages all filtered out") << 1 << 5 << 0 << false << true << 0 << "EEDE.C..." << "0";
+        QTest::newRow("messages shown, three in the cloud") << 1 << 5 << 3 << false << true << 3 << "EEEE.CA.." << "3";
+        QTest::newRow("import running") << 1 << 5 << 5 << true << false << 1 << "EEEDP.A.." << "1";
+    }
+    void derivedToolbarStates()
+    {
+        QFETCH(int, libraries);
+        QFETCH(int, messages);
+        QFETCH(int, filtered);
+        QFETCH(bool, importing);
+        QFETCH(bool, cloud);
+        QFETCH(int, discovered);
+        QFETCH(QString, expected);
+        QFETCH(QString, badge);
+        auto s = settings();
+        s->setValue(ContentView::iCloudSyncEnabledKey, cloud);
+        ContentView view(*s);
+        std::vector<MBOXLibrary> libs;
+        for (int i = 0; i < libraries; ++i)
+            libs.push_back(library(qPrintable(QString::number(i))));
+        std::vector<EmailMessage> all;
+        for (int i = 0; i < messages; ++i)
+            all.push_back(message(qPrintable(QString::number(i))));
+        std::vector<DiscoveredLibrary> found;
+        for (int i = 0; i < discovered; ++i)
+            found.push_back(::discovered(qPrintable(QString::number(i))));
+        view.setLibraries(libs);
+        view.setMessages(all);
+        view.setCachedFilteredMessages(std::vector<EmailMessage>(all.begin(), all.begin() + filtered));
+        view.setIsImporting(importing);
+        view.setDiscoveredRemoteLibraries(found);
+
+        QString actual;
+        const auto flag = [&](const char *property, QChar on, QChar off) {
+            actual += view.property(property).toBool() ? on : off;
+        };
+        flag("manageLibrariesDisabled", 'D', 'E');
+        flag("advancedSearchDisabled", 'D', 'E');
+        flag("exportDisabled", 'D', 'E');
+        flag("importDisabled", 'D', 'E');
+        flag("progressShown", 'P', '.');
+        flag("cloudIndicatorShown", 'C', '.');
+        flag("discoveredButtonShown", 'A', '.');
+        flag("clearFiltersShown", 'F', '.');
+        flag("showsWelcome", 'W', '.');
+        QCOMPARE(actual, expected.leftJustified(9, '.'));
+        QCOMPARE(view.discoveredBadge(), badge);
+    }
+
+    void changeHandlersRunAfterRealChanges()
+    {
+        auto s = settings();
+        RecordingView view(*s);
+        view.setSidebarSelection(SidebarSelection::allLibraries()); // equal: nothing
+        view.setSearchText(QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, QStringList());
+
+        view.setSidebarSelection(SidebarSelection::library(QStringLiteral("L1")));
+        QCOMPARE(view.calls, QStringList()); // after the change, not during it
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, (QStringList{"recompute", "selectFirst"}));
+
+        view.calls.clear();
+        view.setMessages({message("a")});
+        view.setLibraries({library("L1")});
+        view.setSearchText(QStringLiteral("hello"));
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, (QStringList{"recompute", "rebuildIndex", "discover", "discover", "recompute"}));
+
+        view.calls.clear();
+        view.setMessages({message("a")}); // element by element equal
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, QStringList());
+        EmailMessage changed = message("a");
+        changed.category = "Work"; // one field of one message counts as a change
+        view.setMessages({changed});
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, (QStringList{"recompute", "rebuildIndex", "discover"}));
+
+        view.calls.clear();
+        view.setSidebarSelection(std::nullopt); // none is a value of its own
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, (QStringList{"recompute", "selectFirst"}));
+    }
+
+    void selectedMessageComesFromAllMessages()
+    {
+        auto s = settings();
+        ContentView view(*s);
+        QSignalSpy selected(&view, &ContentView::selectedMessageChanged);
+        view.setMessages({message("a"), message("b")});
+        view.setCachedFilteredMessages({message("a")});
+        view.setSelectedMessageID(QStringLiteral("b")); // hidden by the filters, still shown
+        QVERIFY(view.selectedMessage() && view.selectedMessage()->id == "b");
+        view.setSelectedMessageID(QStringLiteral("zzz"));
+        QVERIFY(!view.hasSelectedMessage());
+        QVERIFY(selected.count() >= 2);
+    }
+
+    void dismissalsClearTheirState()
+    {
+        auto s = settings();
+        ContentView view(*s);
+        view.setImportStatus(ImportStatus{ImportStatus::Error{QStringLiteral("boom")}});
+        view.setShowImportStatusSheet(true);
+        QStringList order;
+        connect(&view, &ContentView::showImportStatusSheetChanged, this, [&] { order << "sheet"; });
+        connect(&view, &ContentView::importStatusChanged, this, [&] { order << "status"; });
+        view.dismissImportStatus();
+        QCOMPARE(order, (QStringList{"sheet", "status"}));
+        QVERIFY(!view.importStatus() && !view.showImportStatusSheet());
+
+        view.setImportErrorMessage(QStringLiteral("first"));
+        QVERIFY(view.isShowingImportError());
+        view.dismissImportError();
+        QCOMPARE(view.importErrorMessage(), std::nullopt);
+        view.setImportErrorMessage(QStringLiteral("second"));
+        QCOMPARE(view.property("importErrorMessage").toString(), QStringLiteral("second"));
+
+        view.setLibraryPendingRename(library("L"));
+        QVERIFY(view.isShowingRenameSheet());
+        view.closeRenameSheet();
+        QVERIFY(!view.libraryPendingRename());
+    }
+
+    void adoptionStartsOncePerLibrary()
+    {
+        auto s = settings();
+        RecordingView view(*s);
+        view.adoptLibrary(discovered("X"));
+        view.adoptLibrary(discovered("X")); // already being adopted: ignored
+        view.adoptLibrary(discovered("Y"));
+        QCOMPARE(view.adoptingLibraryIDs(), (QSet<QString>{"X", "Y"}));
+        QVERIFY(view.adopted.isEmpty()); // the task runs after the call
+        QCoreApplication::processEvents();
+        QCOMPARE(view.adopted.size(), 2);
+    }
+
+    void sidebarSelectionIdentity_data()
+    {
+        QTest::addColumn<SidebarSelection>("a");
+        QTest::addColumn<SidebarSelection>("b");
+        QTest::addColumn<bool>("equal");
+        using S = SidebarSelection;
+        QTest::newRow("all libraries") << S::allLibraries() << S() << true;
+        QTest::newRow("same library") << S::library("x") << S::library("x") << true;
+        QTest::newRow("other library") << S::library("x") << S::library("y") << false;
+        QTest::newRow("same payload, other case") << S::category("Work") << S::label("Work") << false;
+        QTest::newRow("mailbox vs category tab") << S::mailbox("inbox") << S::gmailCategory("inbox") << false;
+    }
+    void sidebarSelectionIdentity()
+    {
+        QFETCH(SidebarSelection, a);
+        QFETCH(SidebarSelection, b);
+        QFETCH(bool, equal);
+        QCOMPARE(a == b, equal);
+        if (equal)
+            QCOMPARE(qHash(a, 7), qHash(b, 7));
+        QSet<SidebarSelection> set{a, b};
+        QCOMPARE(set.size(), equal ? 1 : 2);
+    }
+
+    void mainWindowFrame()
+    {
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("xdg")).toUtf8());
+        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        QQmlApplicationEngine engine;
+        QStringList warnings;
+        connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
+            for (const auto &e : list)
+                warnings << e.toString();
+        });
+        engine.load(QUrl(QStringLiteral("qrc:/Tavrin/Window/MainWindow.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        QCOMPARE(warnings, QStringList());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        QCOMPARE(window->minimumSize(), QSize(980, 620));
+        QCOMPARE(window->size(), QSize(1200, 750));
+        auto *view = window->property("view").value<ContentView *>();
+        QVERIFY(view);
+
+        struct Item { const char *name; const char *text; bool visible; bool enabled; };
+        const Item items[] = {
+            {"toolbar.manageLibraries", "Manage Libraries", true, false},
+            {"toolbar.advancedSearch", "Advanced Search", true, false},
+            {"toolbar.export", "Export", true, false},
+            {"toolbar.import", "Import MBOX…", true, true},
+            {"toolbar.progress", nullptr, false, true},
+            {"toolbar.clearFilters", "Clear Filters", false, true},
+            {"toolbar.cloudIndicator", nullptr, view->iCloudSyncEnabled(), true},
+            {"toolbar.discoveredLibraries", "Available in iCloud", false, true},
+            {"toolbar.settings", "Settings", true, true},
+        };
+        for (const Item &item : items) {
+            QObject *o = window->findChild<QObject *>(QLatin1String(item.name));
+            QVERIFY2(o, item.name);
+            QCOMPARE(o->property("visible").toBool(), item.visible);
+            QCOMPARE(o->property("enabled").toBool(), item.enabled);
+            if (item.text)
+                QCOMPARE(o->property("text").toString(), QString::fromUtf8(item.text));
+        }
+        QVERIFY(window->findChild<QObject *>("welcomeSlot"));
+        QVERIFY(window->findChild<QObject *>("noMessageSelected")->property("visible").toBool());
+
+        view->setIsImporting(true);
+        QVERIFY(!window->findChild<QObject *>("toolbar.import")->property("enabled").toBool());
+        QVERIFY(window->findChild<QObject *>("messagesListSlot"));
+        view->setDiscoveredRemoteLibraries({discovered("a"), discovered("b"), discovered("c")});
+        QVERIFY(window->findChild<QObject *>("toolbar.discoveredLibraries")->property("visible").toBool());
+
+        // A sheet opened by its value, then closed by the system, resets the value.
+        view->showSettings();
+        QObject *sheet = window->findChild<QObject *>("sheet.settings");
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QMetaObject::invokeMethod(sheet, "close");
+        QTRY_VERIFY(!view->isShowingSettings());
+    }
+
+    void everySymbolTheViewsUseResolves()
+    {
+        QDirIterator files(QStringLiteral(TAVRIN_SOURCE_DIR "/Tavrin/window/qml"), {"*.qml"});
+        int checked = 0;
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            // Symbol names appear as `symbol: "name"` and as ["Label", "name"] pairs.
+            QStringList markers{QStringLiteral("symbol: \"")};
+            if (text.contains(QLatin1String("TabButton")))
+                markers << QStringLiteral("\", \"");
+            for (const QString &marker : markers) {
+                for (qsizetype at = text.indexOf(marker); at >= 0; at = text.indexOf(marker, at + 1)) {
+                    const qsizetype start = at + marker.size();
+                    const QString name = text.mid(start, text.indexOf(QLatin1Char('"'), start) - start);
+                    QVERIFY2(!Symbols::source(name).isEmpty(), qPrintable(name + " in " + file.fileName()));
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked >= 13);
+    }
+};
+
+QTEST_MAIN(TstContentView)
+#include "tst_contentview.moc"
