@@ -5,7 +5,8 @@
 #include <QPromise>
 #include <QTimer>
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace tavrin {
 
@@ -37,30 +38,69 @@ void whenEnded(QFuture<T> future, Next next)
 // One pass over a list. It keeps itself alive through its pending continuations and holds the
 // runner and the window only through guarded pointers.
 struct CategorizationService::Run : std::enable_shared_from_this<Run> {
-    // What the category request reads of a message, copied when the run starts. Bodies are
-    // shared payloads, so this stays small even for a very large library.
+    // What the category request reads of a message, copied when the run starts: the texts go
+    // back to back into one buffer, and of the bodies only the one the prompt uses is kept (a
+    // shared payload), so the copy stays small and quick even for a very large library.
+    enum Field { Id, Subject, SenderName, SenderAddress, Snippet, FieldCount };
     struct Pending {
-        std::string id;
-        std::string subject;
-        EmailAddress from;
-        std::string snippet;
+        std::size_t offset = 0;
+        std::array<std::uint32_t, FieldCount> lengths{};
+        bool hasSenderName = false;
         std::optional<SharedString> plainBody;
         std::optional<SharedString> htmlBody;
-
-        EmailMessage message() const
-        {
-            EmailMessage m;
-            m.id = id;
-            m.subject = subject;
-            m.from = from;
-            m.snippet = snippet;
-            m.plainBody = plainBody;
-            m.htmlBody = htmlBody;
-            return m;
-        }
     };
 
+    std::string texts;
     std::vector<Pending> messages;
+
+    static bool isUncategorized(const EmailMessage &message)
+    {
+        return !message.category || message.category->empty();
+    }
+
+    void keep(const EmailMessage &message)
+    {
+        Pending pending;
+        pending.offset = texts.size();
+        auto add = [&](Field field, std::string_view text) {
+            pending.lengths[field] = std::uint32_t(text.size());
+            texts += text;
+        };
+        add(Id, message.id);
+        add(Subject, message.subject);
+        pending.hasSenderName = message.from.name.has_value();
+        add(SenderName, message.from.name.value_or(std::string()));
+        add(SenderAddress, message.from.address);
+        if (message.plainBody && !message.plainBody->empty())
+            pending.plainBody = message.plainBody;
+        else if (!message.snippet.empty())
+            add(Snippet, message.snippet);
+        else
+            pending.htmlBody = message.htmlBody;
+        messages.push_back(std::move(pending));
+    }
+
+    std::string_view text(const Pending &pending, Field field) const
+    {
+        std::size_t offset = pending.offset;
+        for (int f = 0; f < field; ++f)
+            offset += pending.lengths[size_t(f)];
+        return std::string_view(texts).substr(offset, pending.lengths[field]);
+    }
+
+    EmailMessage message(const Pending &pending) const
+    {
+        EmailMessage m;
+        m.id = text(pending, Id);
+        m.subject = text(pending, Subject);
+        if (pending.hasSenderName)
+            m.from.name = std::string(text(pending, SenderName));
+        m.from.address = text(pending, SenderAddress);
+        m.snippet = text(pending, Snippet);
+        m.plainBody = pending.plainBody;
+        m.htmlBody = pending.htmlBody;
+        return m;
+    }
     std::size_t next = 0;
     QPointer<QObject> window;
     CategorizedCallback onCategorized;
@@ -74,7 +114,7 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
             return;
         }
         auto self = shared_from_this();
-        IntelligenceService::detectCategory(messages[next].message())
+        IntelligenceService::detectCategory(message(messages[next]))
             .then([self](IntelligenceResult<IntelligenceService::EmailCategory> result) { self->handled(result); })
             .onCanceled([self] {
                 self->handled(unexpected(IntelligenceError{IntelligenceError::Kind::generationFailed,
@@ -84,12 +124,12 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
 
     void handled(const IntelligenceResult<IntelligenceService::EmailCategory> &result)
     {
-        const Pending &message = messages[next];
+        const std::string id(text(messages[next], Id));
         if (result) {
             if (onCategorized)
-                onCategorized(window.data(), message.id, *result);
+                onCategorized(window.data(), id, *result);
         } else {
-            logger().error("No se pudo categorizar %{public}s: %{public}s", {message.id, result.error().description()});
+            logger().error("No se pudo categorizar %{public}s: %{public}s", {id, result.error().description()});
         }
         if (runner)
             runner->setCounts(runner->m_totalToProcess, runner->m_processedCount + 1);
@@ -155,8 +195,15 @@ void CategorizationService::categorize(const std::vector<EmailMessage> &messages
 {
     if (m_isCategorizing)
         return;
-    auto uncategorized = [](const EmailMessage &message) { return !message.category || message.category->empty(); };
-    const auto keptCount = std::count_if(messages.begin(), messages.end(), uncategorized);
+    std::size_t keptCount = 0;
+    std::size_t textSize = 0;
+    for (const EmailMessage &message : messages) {
+        if (Run::isUncategorized(message)) {
+            ++keptCount;
+            textSize += message.id.size() + message.subject.size() + message.from.address.size()
+                + (message.from.name ? message.from.name->size() : 0) + message.snippet.size();
+        }
+    }
     if (keptCount == 0)
         return;
     if (!IntelligenceService::checkAvailability().isAvailable()) {
@@ -167,11 +214,11 @@ void CategorizationService::categorize(const std::vector<EmailMessage> &messages
     setCategorizing(true);
     setCounts(int(keptCount), 0);
     auto run = std::make_shared<Run>();
-    run->messages.reserve(size_t(keptCount));
+    run->messages.reserve(keptCount);
+    run->texts.reserve(textSize);
     for (const EmailMessage &message : messages) {
-        if (uncategorized(message))
-            run->messages.push_back(
-                {message.id, message.subject, message.from, message.snippet, message.plainBody, message.htmlBody});
+        if (Run::isUncategorized(message))
+            run->keep(message);
     }
     run->window = window;
     run->onCategorized = std::move(onCategorized);
