@@ -18,10 +18,10 @@ namespace tavrin {
 struct LanguageModelAvailability {
     enum class Status {
         Available,
-        DeviceNotEligible,  // this machine cannot run the model
-        FeatureNotEnabled,  // the model is switched off
-        ModelNotReady,      // being downloaded, loaded or looked for
-        Unavailable,        // any other reason, described by `reason`
+        DeviceNotEligible, // this machine cannot run the model
+        FeatureNotEnabled, // the model is switched off
+        ModelNotReady, // being downloaded, loaded or looked for
+        Unavailable, // any other reason, described by `reason`
     };
 
     Status status = Status::Unavailable;

@@ -62,14 +62,14 @@ int httpStatus(QNetworkReply *reply)
 
 } // namespace
 
-LocalServerLanguageModel::LocalServerLanguageModel(SettingsStore *settings, QProcessEnvironment environment,
-                                                   QObject *parent)
+LocalServerLanguageModel::LocalServerLanguageModel(
+    SettingsStore *settings, QProcessEnvironment environment, QObject *parent)
     : LocalServerLanguageModel(settings, std::move(environment), Options(), parent)
 {
 }
 
-LocalServerLanguageModel::LocalServerLanguageModel(SettingsStore *settings, QProcessEnvironment environment,
-                                                   Options options, QObject *parent)
+LocalServerLanguageModel::LocalServerLanguageModel(
+    SettingsStore *settings, QProcessEnvironment environment, Options options, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_environment(std::move(environment))
@@ -95,8 +95,8 @@ LocalServerLanguageModel::~LocalServerLanguageModel()
         reply->abort();
 }
 
-LocalServerLanguageModel::Config LocalServerLanguageModel::configFrom(const SettingsStore *settings,
-                                                                      const QProcessEnvironment &environment)
+LocalServerLanguageModel::Config LocalServerLanguageModel::configFrom(
+    const SettingsStore *settings, const QProcessEnvironment &environment)
 {
     Config config;
     if (settings) {
@@ -202,7 +202,7 @@ void LocalServerLanguageModel::probeFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply != m_probe || m_destroying)
-        return;  // superseded by a new configuration
+        return; // superseded by a new configuration
     m_probe = nullptr;
     m_sinceProbe.start();
 
@@ -217,7 +217,9 @@ void LocalServerLanguageModel::probeFinished(QNetworkReply *reply)
     const QByteArray body = reply->readAll();
     if (status != 200) {
         setCached(LanguageModelAvailability::unavailable(
-            QStringLiteral("The local language model server at %1 answered with HTTP status %2.").arg(server).arg(status)));
+            QStringLiteral("The local language model server at %1 answered with HTTP status %2.")
+                .arg(server)
+                .arg(status)));
         return;
     }
     m_serverModels.clear();
@@ -258,10 +260,11 @@ QFuture<Result<QString>> LocalServerLanguageModel::respond(const QString &instru
     QNetworkRequest request = requestFor(url, m_options.requestTimeout);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
-    QJsonObject body{
+    QJsonObject body {
         {QStringLiteral("messages"),
-         QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("system")}, {QStringLiteral("content"), instructions}},
-                    QJsonObject{{QStringLiteral("role"), QStringLiteral("user")}, {QStringLiteral("content"), prompt}}}},
+            QJsonArray {QJsonObject {{QStringLiteral("role"), QStringLiteral("system")},
+                            {QStringLiteral("content"), instructions}},
+                QJsonObject {{QStringLiteral("role"), QStringLiteral("user")}, {QStringLiteral("content"), prompt}}}},
         {QStringLiteral("stream"), false},
     };
     const QString model = modelForRequest();

@@ -37,24 +37,23 @@ class LocalServerLanguageModel : public QObject, public LanguageModel {
     Q_OBJECT
 public:
     struct Config {
-        QString url;        // as configured; empty: no model configured
-        QString modelName;  // empty: the server's first model
+        QString url; // as configured; empty: no model configured
+        QString modelName; // empty: the server's first model
         bool allowRemote = false;
     };
 
     struct Options {
-        std::chrono::milliseconds refreshInterval{30000};
-        std::chrono::milliseconds probeTimeout{5000};
-        std::chrono::milliseconds requestTimeout{300000};
+        std::chrono::milliseconds refreshInterval {30000};
+        std::chrono::milliseconds probeTimeout {5000};
+        std::chrono::milliseconds requestTimeout {300000};
     };
 
     // `settings` may be null (then only the environment configures the model); it must outlive
     // this object.
     explicit LocalServerLanguageModel(SettingsStore *settings,
-                                      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(),
-                                      QObject *parent = nullptr);
-    LocalServerLanguageModel(SettingsStore *settings, QProcessEnvironment environment, Options options,
-                             QObject *parent = nullptr);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(), QObject *parent = nullptr);
+    LocalServerLanguageModel(
+        SettingsStore *settings, QProcessEnvironment environment, Options options, QObject *parent = nullptr);
     ~LocalServerLanguageModel() override;
 
     LanguageModelAvailability availability() override;
@@ -87,7 +86,7 @@ private:
     Result<QUrl> m_base;
     LanguageModelAvailability m_cached;
     QStringList m_serverModels;
-    QElapsedTimer m_sinceProbe;  // invalid: the next availability() starts a probe
+    QElapsedTimer m_sinceProbe; // invalid: the next availability() starts a probe
     QPointer<QNetworkReply> m_probe;
     bool m_destroying = false;
 };

@@ -27,8 +27,7 @@ QFuture<void> timerPause(std::chrono::milliseconds duration)
 }
 
 // Runs `next` once `future` has ended, whether it finished or was cancelled.
-template<typename T, typename Next>
-void whenEnded(QFuture<T> future, Next next)
+template <typename T, typename Next> void whenEnded(QFuture<T> future, Next next)
 {
     future.then(next).onCanceled(next);
 }
@@ -44,7 +43,7 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
     enum Field { Id, Subject, SenderName, SenderAddress, Snippet, FieldCount };
     struct Pending {
         std::size_t offset = 0;
-        std::array<std::uint32_t, FieldCount> lengths{};
+        std::array<std::uint32_t, FieldCount> lengths {};
         bool hasSenderName = false;
         std::optional<SharedString> plainBody;
         std::optional<SharedString> htmlBody;
@@ -53,10 +52,7 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
     std::string texts;
     std::vector<Pending> messages;
 
-    static bool isUncategorized(const EmailMessage &message)
-    {
-        return !message.category || message.category->empty();
-    }
+    static bool isUncategorized(const EmailMessage &message) { return !message.category || message.category->empty(); }
 
     void keep(const EmailMessage &message)
     {
@@ -117,8 +113,8 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
         IntelligenceService::detectCategory(message(messages[next]))
             .then([self](IntelligenceResult<IntelligenceService::EmailCategory> result) { self->handled(result); })
             .onCanceled([self] {
-                self->handled(unexpected(IntelligenceError{IntelligenceError::Kind::generationFailed,
-                                                           Error{"The request was cancelled.", 0}}));
+                self->handled(unexpected(IntelligenceError {
+                    IntelligenceError::Kind::generationFailed, Error {"The request was cancelled.", 0}}));
             });
     }
 
@@ -190,8 +186,8 @@ void CategorizationService::setCounts(int total, int processed)
         emit progressChanged();
 }
 
-void CategorizationService::categorize(const std::vector<EmailMessage> &messages, QObject *window,
-                                       CategorizedCallback onCategorized)
+void CategorizationService::categorize(
+    const std::vector<EmailMessage> &messages, QObject *window, CategorizedCallback onCategorized)
 {
     if (m_isCategorizing)
         return;

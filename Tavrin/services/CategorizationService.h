@@ -29,12 +29,12 @@ class CategorizationService : public QObject {
 public:
     // Called on the main thread for every message whose category was found. `window` is the
     // window given to categorize(), or null once that window has been destroyed.
-    using CategorizedCallback =
-        std::function<void(QObject *window, const std::string &messageID, IntelligenceService::EmailCategory category)>;
+    using CategorizedCallback = std::function<void(
+        QObject *window, const std::string &messageID, IntelligenceService::EmailCategory category)>;
     // A pause that finishes after the given time (the default waits on a timer).
     using Sleeper = std::function<QFuture<void>(std::chrono::milliseconds)>;
 
-    static constexpr std::chrono::milliseconds kPauseAfterMessage{150};
+    static constexpr std::chrono::milliseconds kPauseAfterMessage {150};
 
     explicit CategorizationService(QObject *parent = nullptr);
     CategorizationService(Sleeper sleeper, QObject *parent = nullptr);

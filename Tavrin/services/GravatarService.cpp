@@ -37,7 +37,7 @@ struct GravatarService::Lookup {
     QString key;
     QPromise<QImage> promise;
     QPointer<QNetworkReply> reply;
-    bool cancelled = false;  // by clearCache(): ends with no picture and stores nothing
+    bool cancelled = false; // by clearCache(): ends with no picture and stores nothing
     bool tooLarge = false;
     bool finished = false;
 
@@ -92,7 +92,8 @@ QString GravatarService::hexString(const QByteArray &bytes)
 QString GravatarService::cacheKey(const QString &address)
 {
     const QByteArray utf8 = address.toUtf8();
-    const std::string normalized = text::toLower(text::trimmed(std::string_view(utf8.constData(), size_t(utf8.size()))));
+    const std::string normalized
+        = text::toLower(text::trimmed(std::string_view(utf8.constData(), size_t(utf8.size()))));
     if (normalized.empty())
         return {};
     return hexString(QCryptographicHash::hash(QByteArray::fromStdString(normalized), QCryptographicHash::Sha256));
@@ -119,7 +120,7 @@ void GravatarService::writeFile(const QString &path, const QByteArray &bytes) co
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();  // a failure only means the answer is not kept across launches
+        file.commit(); // a failure only means the answer is not kept across launches
 }
 
 QFuture<QImage> GravatarService::avatar(const QString &address)
@@ -237,7 +238,7 @@ void GravatarService::remember(const QString &key, const QImage &image)
         return;
     }
     m_recent.push_front(key);
-    m_images.insert(key, Entry{image, m_recent.begin()});
+    m_images.insert(key, Entry {image, m_recent.begin()});
     while (m_images.size() > qMax(1, m_options.memoryCapacity)) {
         // The least recently used picture leaves memory; its file brings it back when asked again.
         m_images.remove(m_recent.back());

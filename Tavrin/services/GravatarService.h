@@ -32,10 +32,10 @@ class GravatarService : public QObject {
 public:
     struct Options {
         QUrl baseUrl = QUrl(QStringLiteral("https://www.gravatar.com"));
-        QString cacheFolder;  // empty: the "Gravatar" folder in the cache root
-        std::chrono::milliseconds timeout{8000};
+        QString cacheFolder; // empty: the "Gravatar" folder in the cache root
+        std::chrono::milliseconds timeout {8000};
         int memoryCapacity = 500;
-        qint64 maximumBodySize = 1024 * 1024;  // larger answers and files are not decoded
+        qint64 maximumBodySize = 1024 * 1024; // larger answers and files are not decoded
     };
 
     explicit GravatarService(QObject *parent = nullptr);

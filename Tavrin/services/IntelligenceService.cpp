@@ -28,21 +28,21 @@ constexpr std::size_t kSentimentBodyLimit = 800;
 constexpr std::size_t kSummaryBodyLimit = 1500;
 constexpr std::size_t kRepliesBodyLimit = 800;
 
-constexpr std::string_view kCategoryInstructions =
-    "You classify emails into exactly one category. Allowed categories: Work, Personal, Finance, Shopping, "
-    "Travel, Social, Newsletter, Spam, Other. Respond with only the single category name and nothing else.";
-constexpr std::string_view kSentimentInstructions =
-    "You classify the emotional tone of an email. Allowed values: Positive, Neutral, Negative. Respond with "
-    "only one word from the allowed list.";
-constexpr std::string_view kSummaryInstructions =
-    "You summarize emails for the reader. Respond in the same language as the email body. Produce an accurate "
-    "summary of 2 to 3 sentences. Do not invent information.";
-constexpr std::string_view kRepliesInstructions =
-    "You write short email replies in the same language as the incoming email. Return exactly three replies "
-    "separated by lines containing only the marker ---. First a professional reply, then a casual reply, then "
-    "a very brief reply. Do not include any other text, labels, or numbering.";
+constexpr std::string_view kCategoryInstructions
+    = "You classify emails into exactly one category. Allowed categories: Work, Personal, Finance, Shopping, "
+      "Travel, Social, Newsletter, Spam, Other. Respond with only the single category name and nothing else.";
+constexpr std::string_view kSentimentInstructions
+    = "You classify the emotional tone of an email. Allowed values: Positive, Neutral, Negative. Respond with "
+      "only one word from the allowed list.";
+constexpr std::string_view kSummaryInstructions
+    = "You summarize emails for the reader. Respond in the same language as the email body. Produce an accurate "
+      "summary of 2 to 3 sentences. Do not invent information.";
+constexpr std::string_view kRepliesInstructions
+    = "You write short email replies in the same language as the incoming email. Return exactly three replies "
+      "separated by lines containing only the marker ---. First a professional reply, then a casual reply, then "
+      "a very brief reply. Do not include any other text, labels, or numbering.";
 
-constexpr std::array<std::string_view, 3> kReplyTones{"professional", "casual", "brief"};
+constexpr std::array<std::string_view, 3> kReplyTones {"professional", "casual", "brief"};
 
 QString toQString(std::string_view text)
 {
@@ -61,24 +61,23 @@ std::string joined(std::initializer_list<std::string_view> pieces)
     return out;
 }
 
-template<typename T>
-QFuture<IntelligenceResult<T>> failed(IntelligenceError::Kind kind)
+template <typename T> QFuture<IntelligenceResult<T>> failed(IntelligenceError::Kind kind)
 {
-    return QtFuture::makeReadyFuture(IntelligenceResult<T>(unexpected(IntelligenceError{kind, {}})));
+    return QtFuture::makeReadyFuture(IntelligenceResult<T>(unexpected(IntelligenceError {kind, {}})));
 }
 
 // Asks the model once. A failed request writes `failureLine` with the error's description and
 // becomes generationFailed; an answer is handed to `turn`, which makes the result (and logs success).
-template<typename T, typename Turn>
-QFuture<IntelligenceResult<T>> ask(std::string_view instructions, const std::string &prompt,
-                                   std::string_view failureLine, Turn turn)
+template <typename T, typename Turn>
+QFuture<IntelligenceResult<T>> ask(
+    std::string_view instructions, const std::string &prompt, std::string_view failureLine, Turn turn)
 {
     std::shared_ptr<LanguageModel> model = LanguageModel::shared();
     return model->respond(toQString(instructions), toQString(prompt))
         .then([model, failureLine, turn = std::move(turn)](Result<QString> answer) -> IntelligenceResult<T> {
             if (!answer) {
                 logger().error(failureLine, {answer.error().message});
-                return unexpected(IntelligenceError{IntelligenceError::Kind::generationFailed, answer.error()});
+                return unexpected(IntelligenceError {IntelligenceError::Kind::generationFailed, answer.error()});
             }
             return turn(answer->toStdString());
         });
@@ -121,7 +120,7 @@ std::string_view firstWord(std::string_view text)
 }
 
 // A whole-word match of a raw value first, then the first raw value found anywhere, in case order.
-template<typename Enum, std::size_t N>
+template <typename Enum, std::size_t N>
 Enum parseAgainst(std::string_view text, const std::array<Enum, N> &cases, Enum fallback)
 {
     const std::string lower = text::toLower(text::isValidUtf8(text) ? std::string(text) : text::decodeUtf8Lossy(text));
@@ -145,7 +144,8 @@ IntelligenceResult<std::vector<ReplySuggestion>> repliesFrom(std::string_view an
     std::size_t start = 0;
     while (true) {
         const std::size_t marker = answer.find("---", start);
-        const std::string_view piece = text::trimmed(answer.substr(start, marker == std::string_view::npos ? std::string_view::npos : marker - start));
+        const std::string_view piece = text::trimmed(
+            answer.substr(start, marker == std::string_view::npos ? std::string_view::npos : marker - start));
         if (!piece.empty())
             pieces.push_back(piece);
         if (marker == std::string_view::npos)
@@ -153,7 +153,7 @@ IntelligenceResult<std::vector<ReplySuggestion>> repliesFrom(std::string_view an
         start = marker + 3;
     }
     if (pieces.empty())
-        return unexpected(IntelligenceError{IntelligenceError::Kind::emptyResponse, {}});
+        return unexpected(IntelligenceError {IntelligenceError::Kind::emptyResponse, {}});
     std::vector<ReplySuggestion> replies;
     for (std::size_t i = 0; i < kReplyTones.size(); ++i) {
         const std::string_view text = i < pieces.size() ? pieces[i] : pieces.back();
@@ -184,15 +184,24 @@ std::string IntelligenceError::description() const
 std::string_view IntelligenceService::rawValue(EmailCategory category)
 {
     switch (category) {
-    case EmailCategory::work: return "Work";
-    case EmailCategory::personal: return "Personal";
-    case EmailCategory::finance: return "Finance";
-    case EmailCategory::shopping: return "Shopping";
-    case EmailCategory::travel: return "Travel";
-    case EmailCategory::social: return "Social";
-    case EmailCategory::newsletter: return "Newsletter";
-    case EmailCategory::spam: return "Spam";
-    case EmailCategory::other: return "Other";
+    case EmailCategory::work:
+        return "Work";
+    case EmailCategory::personal:
+        return "Personal";
+    case EmailCategory::finance:
+        return "Finance";
+    case EmailCategory::shopping:
+        return "Shopping";
+    case EmailCategory::travel:
+        return "Travel";
+    case EmailCategory::social:
+        return "Social";
+    case EmailCategory::newsletter:
+        return "Newsletter";
+    case EmailCategory::spam:
+        return "Spam";
+    case EmailCategory::other:
+        return "Other";
     }
     return {};
 }
@@ -209,9 +218,12 @@ std::optional<IntelligenceService::EmailCategory> IntelligenceService::category(
 std::string_view IntelligenceService::rawValue(Sentiment sentiment)
 {
     switch (sentiment) {
-    case Sentiment::positive: return "Positive";
-    case Sentiment::neutral: return "Neutral";
-    case Sentiment::negative: return "Negative";
+    case Sentiment::positive:
+        return "Positive";
+    case Sentiment::neutral:
+        return "Neutral";
+    case Sentiment::negative:
+        return "Negative";
     }
     return {};
 }
@@ -247,12 +259,18 @@ QString IntelligenceService::localizedName(Sentiment sentiment)
 std::string IntelligenceService::Availability::description() const
 {
     switch (kind) {
-    case Case::unavailable: return "unavailable(\"" + reason + "\")";
-    case Case::available: return "available";
-    case Case::deviceNotEligible: return "deviceNotEligible";
-    case Case::appleIntelligenceNotEnabled: return "appleIntelligenceNotEnabled";
-    case Case::modelNotReady: return "modelNotReady";
-    case Case::unsupportedOS: return "unsupportedOS";
+    case Case::unavailable:
+        return "unavailable(\"" + reason + "\")";
+    case Case::available:
+        return "available";
+    case Case::deviceNotEligible:
+        return "deviceNotEligible";
+    case Case::appleIntelligenceNotEnabled:
+        return "appleIntelligenceNotEnabled";
+    case Case::modelNotReady:
+        return "modelNotReady";
+    case Case::unsupportedOS:
+        return "unsupportedOS";
     }
     return {};
 }
@@ -262,11 +280,16 @@ IntelligenceService::Availability IntelligenceService::checkAvailability()
     const LanguageModelAvailability availability = LanguageModel::shared()->availability();
     using Status = LanguageModelAvailability::Status;
     switch (availability.status) {
-    case Status::Available: return {Availability::Case::available, {}};
-    case Status::DeviceNotEligible: return {Availability::Case::deviceNotEligible, {}};
-    case Status::FeatureNotEnabled: return {Availability::Case::appleIntelligenceNotEnabled, {}};
-    case Status::ModelNotReady: return {Availability::Case::modelNotReady, {}};
-    case Status::Unavailable: break;
+    case Status::Available:
+        return {Availability::Case::available, {}};
+    case Status::DeviceNotEligible:
+        return {Availability::Case::deviceNotEligible, {}};
+    case Status::FeatureNotEnabled:
+        return {Availability::Case::appleIntelligenceNotEnabled, {}};
+    case Status::ModelNotReady:
+        return {Availability::Case::modelNotReady, {}};
+    case Status::Unavailable:
+        break;
     }
     return {Availability::Case::unavailable, availability.reason.toStdString()};
 }
@@ -288,15 +311,15 @@ QFuture<IntelligenceResult<EmailCategory>> IntelligenceService::detectCategory(c
     if (!checkAvailability().isAvailable())
         return failed<EmailCategory>(IntelligenceError::Kind::modelNotAvailable);
     const std::string body = promptBody(message, kCategoryBodyLimit);
-    const std::string prompt = joined({"Classify this email into exactly one category from the allowed list.\n\nFrom: ",
-                                       message.from.displayString(), "\nSubject: ", message.subject, "\nBody: ", body,
-                                       "\n\nAnswer with only the category name."});
+    const std::string prompt = joined(
+        {"Classify this email into exactly one category from the allowed list.\n\nFrom: ", message.from.displayString(),
+            "\nSubject: ", message.subject, "\nBody: ", body, "\n\nAnswer with only the category name."});
     return ask<EmailCategory>(kCategoryInstructions, prompt, "Error detectando categoría: %s",
-                              [id = message.id](const std::string &answer) -> IntelligenceResult<EmailCategory> {
-                                  const EmailCategory category = parseCategory(answer);
-                                  logger().info("Categoría detectada para mensaje %s: %s", {id, rawValue(category)});
-                                  return category;
-                              });
+        [id = message.id](const std::string &answer) -> IntelligenceResult<EmailCategory> {
+            const EmailCategory category = parseCategory(answer);
+            logger().info("Categoría detectada para mensaje %s: %s", {id, rawValue(category)});
+            return category;
+        });
 }
 
 QFuture<IntelligenceResult<Sentiment>> IntelligenceService::analyzeSentiment(const EmailMessage &message)
@@ -304,14 +327,14 @@ QFuture<IntelligenceResult<Sentiment>> IntelligenceService::analyzeSentiment(con
     if (!checkAvailability().isAvailable())
         return failed<Sentiment>(IntelligenceError::Kind::modelNotAvailable);
     const std::string body = promptBody(message, kSentimentBodyLimit);
-    const std::string prompt = joined({"Classify the sentiment of this email.\n\nSubject: ", message.subject, "\nBody: ",
-                                       body, "\n\nAnswer with only one word: Positive, Neutral, or Negative."});
+    const std::string prompt = joined({"Classify the sentiment of this email.\n\nSubject: ", message.subject,
+        "\nBody: ", body, "\n\nAnswer with only one word: Positive, Neutral, or Negative."});
     return ask<Sentiment>(kSentimentInstructions, prompt, "Error analizando sentimiento: %s",
-                          [id = message.id](const std::string &answer) -> IntelligenceResult<Sentiment> {
-                              const Sentiment sentiment = parseSentiment(answer);
-                              logger().info("Sentimiento analizado para mensaje %s: %s", {id, rawValue(sentiment)});
-                              return sentiment;
-                          });
+        [id = message.id](const std::string &answer) -> IntelligenceResult<Sentiment> {
+            const Sentiment sentiment = parseSentiment(answer);
+            logger().info("Sentimiento analizado para mensaje %s: %s", {id, rawValue(sentiment)});
+            return sentiment;
+        });
 }
 
 QFuture<IntelligenceResult<std::string>> IntelligenceService::summarize(const EmailMessage &message)
@@ -321,18 +344,19 @@ QFuture<IntelligenceResult<std::string>> IntelligenceService::summarize(const Em
     const std::string body = promptBody(message, kSummaryBodyLimit);
     if (body.empty())
         return failed<std::string>(IntelligenceError::Kind::emptyMessage);
-    const std::string prompt = joined({"Summarize the following email in 2-3 sentences.\n\nFrom: ",
-                                       message.from.displayString(), "\nSubject: ", message.subject, "\n\nBody:\n", body});
+    const std::string prompt
+        = joined({"Summarize the following email in 2-3 sentences.\n\nFrom: ", message.from.displayString(),
+            "\nSubject: ", message.subject, "\n\nBody:\n", body});
     return ask<std::string>(kSummaryInstructions, prompt, "Error generando resumen: %s",
-                            [id = message.id](const std::string &answer) -> IntelligenceResult<std::string> {
-                                std::string summary(text::trimmed(answer));
-                                logger().info("Resumen generado para mensaje: %s", {id});
-                                return summary;
-                            });
+        [id = message.id](const std::string &answer) -> IntelligenceResult<std::string> {
+            std::string summary(text::trimmed(answer));
+            logger().info("Resumen generado para mensaje: %s", {id});
+            return summary;
+        });
 }
 
-QFuture<IntelligenceResult<std::vector<ReplySuggestion>>>
-IntelligenceService::generateReplySuggestions(const EmailMessage &message)
+QFuture<IntelligenceResult<std::vector<ReplySuggestion>>> IntelligenceService::generateReplySuggestions(
+    const EmailMessage &message)
 {
     using Replies = std::vector<ReplySuggestion>;
     if (!checkAvailability().isAvailable())
@@ -340,16 +364,17 @@ IntelligenceService::generateReplySuggestions(const EmailMessage &message)
     const std::string body = promptBody(message, kRepliesBodyLimit);
     if (body.empty())
         return failed<Replies>(IntelligenceError::Kind::emptyMessage);
-    const std::string prompt = joined({"Write three reply suggestions for this email.\n\nFrom: ",
-                                       message.from.displayString(), "\nSubject: ", message.subject, "\n\nBody:\n", body});
+    const std::string prompt
+        = joined({"Write three reply suggestions for this email.\n\nFrom: ", message.from.displayString(),
+            "\nSubject: ", message.subject, "\n\nBody:\n", body});
     return ask<Replies>(kRepliesInstructions, prompt, "Error generando respuestas: %s",
-                        [id = message.id](const std::string &answer) -> IntelligenceResult<Replies> {
-                            // An empty answer is passed on as emptyResponse, without a log line.
-                            IntelligenceResult<Replies> replies = repliesFrom(answer);
-                            if (replies)
-                                logger().info("Sugerencias de respuesta generadas para mensaje: %s", {id});
-                            return replies;
-                        });
+        [id = message.id](const std::string &answer) -> IntelligenceResult<Replies> {
+            // An empty answer is passed on as emptyResponse, without a log line.
+            IntelligenceResult<Replies> replies = repliesFrom(answer);
+            if (replies)
+                logger().info("Sugerencias de respuesta generadas para mensaje: %s", {id});
+            return replies;
+        });
 }
 
 IntelligenceService::EmailCategory IntelligenceService::parseCategory(std::string_view text)

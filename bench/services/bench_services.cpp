@@ -50,7 +50,7 @@ std::vector<EmailMessage> library(int count, bool categorized)
         EmailMessage m;
         m.id = "<message-" + std::to_string(i) + "@example.com>";
         m.subject = "Subject number " + std::to_string(i);
-        m.from = EmailAddress{std::string("Sender"), "sender" + std::to_string(i % 5000) + "@example.com"};
+        m.from = EmailAddress {std::string("Sender"), "sender" + std::to_string(i % 5000) + "@example.com"};
         m.plainBody = body;
         m.labels = {"Inbox", "Category Updates", "Work/Projects"};
         if (categorized)
@@ -84,8 +84,8 @@ int main(int argc, char **argv)
     }
 
     {
-        const char *answers[] = {"Finance.", "I think this is another travel email", "Networking event",
-                                 "**Shopping**", "Correo de la familia"};
+        const char *answers[] = {"Finance.", "I think this is another travel email", "Networking event", "**Shopping**",
+            "Correo de la familia"};
         const int rounds = 200000;
         int sink = 0;
         const auto start = Clock::now();
@@ -100,14 +100,14 @@ int main(int argc, char **argv)
         const auto start = Clock::now();
         runner.categorize(messages, nullptr, {});
         std::printf("categorize() start, %d messages, %s: %.1f ms (run started: %s)\n", count,
-                    categorized ? "all categorised" : "none categorised", msSince(start),
-                    runner.isCategorizing() ? "yes" : "no");
+            categorized ? "all categorised" : "none categorised", msSince(start),
+            runner.isCategorizing() ? "yes" : "no");
     }
 
     {
         QTemporaryDir dir;
         GravatarService::Options options;
-        options.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:9"));  // never reached: every address has a file
+        options.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:9")); // never reached: every address has a file
         options.cacheFolder = dir.filePath(QStringLiteral("Gravatar"));
         GravatarService service(options);
 
@@ -120,7 +120,7 @@ int main(int argc, char **argv)
         const int addresses = 500;
         for (int i = 0; i < addresses; ++i) {
             QFile file(options.cacheFolder + QLatin1Char('/')
-                       + GravatarService::cacheKey(QStringLiteral("sender%1@example.com").arg(i)));
+                + GravatarService::cacheKey(QStringLiteral("sender%1@example.com").arg(i)));
             file.open(QIODevice::WriteOnly);
             file.write(png);
         }
@@ -129,7 +129,8 @@ int main(int argc, char **argv)
         int found = 0;
         for (int i = 0; i < addresses; ++i)
             found += !service.avatar(QStringLiteral("sender%1@example.com").arg(i)).result().isNull();
-        std::printf("avatar() from disk (160 px PNG): %.1f us/call (%d found)\n", msSince(start) * 1000 / addresses, found);
+        std::printf(
+            "avatar() from disk (160 px PNG): %.1f us/call (%d found)\n", msSince(start) * 1000 / addresses, found);
 
         const int rounds = 200000;
         start = Clock::now();

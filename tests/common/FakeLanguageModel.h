@@ -50,8 +50,7 @@ public:
 };
 
 // Waits for a future that always finishes with a value.
-template<typename T>
-T awaitResult(QFuture<T> future)
+template <typename T> T awaitResult(QFuture<T> future)
 {
     [[maybe_unused]] const bool finished = QTest::qWaitFor([&] { return future.isFinished(); }, 10000);
     return future.result();

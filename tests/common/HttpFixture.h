@@ -20,8 +20,8 @@ class HttpFixture {
 public:
     struct Request {
         QByteArray method;
-        QByteArray target;  // path and query, as sent
-        QHash<QByteArray, QByteArray> headers;  // names in lower case
+        QByteArray target; // path and query, as sent
+        QHash<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
     };
 
@@ -29,8 +29,8 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
-        bool hold = false;   // kept until release(); never sent if not released
-        QList<std::pair<QByteArray, QByteArray>> headers;  // further header lines
+        bool hold = false; // kept until release(); never sent if not released
+        QList<std::pair<QByteArray, QByteArray>> headers; // further header lines
     };
 
     using Handler = std::function<Answer(const Request &)>;

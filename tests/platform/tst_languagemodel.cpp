@@ -23,15 +23,18 @@ QByteArray modelList(const QStringList &ids)
 {
     QJsonArray data;
     for (const QString &id : ids)
-        data.append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("object"), QStringLiteral("model")}});
-    return QJsonDocument(QJsonObject{{QStringLiteral("object"), QStringLiteral("list")}, {QStringLiteral("data"), data}})
+        data.append(QJsonObject {{QStringLiteral("id"), id}, {QStringLiteral("object"), QStringLiteral("model")}});
+    return QJsonDocument(
+        QJsonObject {{QStringLiteral("object"), QStringLiteral("list")}, {QStringLiteral("data"), data}})
         .toJson();
 }
 
 QByteArray completion(const QString &content)
 {
-    const QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")}, {QStringLiteral("content"), content}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("choices"), QJsonArray{QJsonObject{{QStringLiteral("message"), message}}}}})
+    const QJsonObject message {
+        {QStringLiteral("role"), QStringLiteral("assistant")}, {QStringLiteral("content"), content}};
+    return QJsonDocument(
+        QJsonObject {{QStringLiteral("choices"), QJsonArray {QJsonObject {{QStringLiteral("message"), message}}}}})
         .toJson();
 }
 
@@ -76,19 +79,30 @@ void tst_LanguageModel::baseUrl_data()
     QTest::addColumn<QString>("settingsUrl");
     QTest::addColumn<bool>("settingsAllowRemote");
     QTest::addColumn<QString>("environmentUrl");
-    QTest::addColumn<QString>("expected");  // empty: refused
+    QTest::addColumn<QString>("expected"); // empty: refused
 
-    QTest::newRow("nothing configured") << "" << false << "" << "";
-    QTest::newRow("loopback v4") << "http://127.0.0.1:8080" << false << "" << "http://127.0.0.1:8080";
-    QTest::newRow("loopback v4, other 127 address") << "http://127.1.2.3:8080/" << false << "" << "http://127.1.2.3:8080";
-    QTest::newRow("localhost with /v1") << "http://localhost:11434/v1/" << false << "" << "http://localhost:11434";
-    QTest::newRow("loopback v6") << "http://[::1]:8080" << false << "" << "http://[::1]:8080";
-    QTest::newRow("path prefix kept") << "https://localhost/llm/v1" << false << "" << "https://localhost/llm";
-    QTest::newRow("private network refused") << "http://192.168.1.5:8080" << false << "" << "";
-    QTest::newRow("look-alike host refused") << "http://127.0.0.1.example.com" << false << "" << "";
-    QTest::newRow("remote allowed") << "http://192.168.1.5:8080" << true << "" << "http://192.168.1.5:8080";
-    QTest::newRow("not http") << "ftp://127.0.0.1/" << false << "" << "";
-    QTest::newRow("no host") << "http:///v1" << false << "" << "";
+    QTest::newRow("nothing configured") << "" << false << ""
+                                        << "";
+    QTest::newRow("loopback v4") << "http://127.0.0.1:8080" << false << ""
+                                 << "http://127.0.0.1:8080";
+    QTest::newRow("loopback v4, other 127 address") << "http://127.1.2.3:8080/" << false << ""
+                                                    << "http://127.1.2.3:8080";
+    QTest::newRow("localhost with /v1") << "http://localhost:11434/v1/" << false << ""
+                                        << "http://localhost:11434";
+    QTest::newRow("loopback v6") << "http://[::1]:8080" << false << ""
+                                 << "http://[::1]:8080";
+    QTest::newRow("path prefix kept") << "https://localhost/llm/v1" << false << ""
+                                      << "https://localhost/llm";
+    QTest::newRow("private network refused") << "http://192.168.1.5:8080" << false << ""
+                                             << "";
+    QTest::newRow("look-alike host refused") << "http://127.0.0.1.example.com" << false << ""
+                                             << "";
+    QTest::newRow("remote allowed") << "http://192.168.1.5:8080" << true << ""
+                                    << "http://192.168.1.5:8080";
+    QTest::newRow("not http") << "ftp://127.0.0.1/" << false << ""
+                              << "";
+    QTest::newRow("no host") << "http:///v1" << false << ""
+                             << "";
     QTest::newRow("environment wins") << "http://192.168.1.5:8080" << false << "http://127.0.0.1:9000"
                                       << "http://127.0.0.1:9000";
 }
@@ -109,7 +123,8 @@ void tst_LanguageModel::baseUrl()
     if (!environmentUrl.isEmpty())
         env.insert(QStringLiteral("TAVRIN_LLM_URL"), environmentUrl);
 
-    const Result<QUrl> base = LocalServerLanguageModel::baseUrlFor(LocalServerLanguageModel::configFrom(&settings, env));
+    const Result<QUrl> base
+        = LocalServerLanguageModel::baseUrlFor(LocalServerLanguageModel::configFrom(&settings, env));
     if (expected.isEmpty()) {
         QVERIFY(!base.ok());
         QVERIFY(!base.error().message.empty());
@@ -140,7 +155,7 @@ void tst_LanguageModel::availabilityFromProbe_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<QString>("reasonContains");
 
-    const QStringList two{QStringLiteral("llama3:latest"), QStringLiteral("qwen2.5:7b")};
+    const QStringList two {QStringLiteral("llama3:latest"), QStringLiteral("qwen2.5:7b")};
     QTest::newRow("any model") << 200 << two << "" << int(Status::Available) << "";
     QTest::newRow("named model offered") << 200 << two << "qwen2.5:7b" << int(Status::Available) << "";
     QTest::newRow("name without :latest") << 200 << two << "llama3" << int(Status::Available) << "";
@@ -173,7 +188,9 @@ void tst_LanguageModel::availabilityFromProbe()
 void tst_LanguageModel::availabilityNeverWaits()
 {
     HttpFixture server;
-    server.setHandler([](const HttpFixture::Request &) { return HttpFixture::reply(200, modelList({"m"}), "application/json", true); });
+    server.setHandler([](const HttpFixture::Request &) {
+        return HttpFixture::reply(200, modelList({"m"}), "application/json", true);
+    });
     LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString()));
     QSignalSpy changed(&model, &LocalServerLanguageModel::availabilityChanged);
 
@@ -181,7 +198,7 @@ void tst_LanguageModel::availabilityNeverWaits()
     QTRY_COMPARE(server.heldCount(), 1);
     QCOMPARE(model.availability().status, Status::ModelNotReady);
     QCOMPARE(model.availability().status, Status::ModelNotReady);
-    QCOMPARE(server.requestCount(), 1);  // asking again does not start another probe
+    QCOMPARE(server.requestCount(), 1); // asking again does not start another probe
 
     server.release();
     QTRY_COMPARE(model.availability().status, Status::Available);
@@ -192,7 +209,8 @@ void tst_LanguageModel::probeIsRefreshedInTheBackground()
 {
     HttpFixture server;
     bool up = true;
-    server.setHandler([&](const HttpFixture::Request &) { return HttpFixture::reply(up ? 200 : 503, modelList({"m"})); });
+    server.setHandler(
+        [&](const HttpFixture::Request &) { return HttpFixture::reply(up ? 200 : 503, modelList({"m"})); });
     LocalServerLanguageModel::Options options;
     options.refreshInterval = std::chrono::milliseconds(0);
     LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString()), options);
@@ -252,7 +270,8 @@ void tst_LanguageModel::respondSendsOneChatRequest()
     const QJsonArray messages = body.value(QStringLiteral("messages")).toArray();
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0].toObject().value(QStringLiteral("role")).toString(), QStringLiteral("system"));
-    QCOMPARE(messages[0].toObject().value(QStringLiteral("content")).toString(), QStringLiteral("You classify emails."));
+    QCOMPARE(
+        messages[0].toObject().value(QStringLiteral("content")).toString(), QStringLiteral("You classify emails."));
     QCOMPARE(messages[1].toObject().value(QStringLiteral("role")).toString(), QStringLiteral("user"));
     QCOMPARE(messages[1].toObject().value(QStringLiteral("content")).toString(), prompt);
 }
@@ -266,12 +285,15 @@ void tst_LanguageModel::respondFailures_data()
     QTest::newRow("server error with message")
         << 500 << QByteArray(R"({"error":{"message":"out of memory"}})")
         << "The local language model server answered with HTTP status 500. out of memory";
-    QTest::newRow("error as text") << 404 << QByteArray(R"({"error":"model 'x' not found"})")
-                                   << "The local language model server answered with HTTP status 404. model 'x' not found";
-    QTest::newRow("redirect not followed") << 302 << QByteArray() << "The local language model server answered with HTTP status 302.";
+    QTest::newRow("error as text")
+        << 404 << QByteArray(R"({"error":"model 'x' not found"})")
+        << "The local language model server answered with HTTP status 404. model 'x' not found";
+    QTest::newRow("redirect not followed")
+        << 302 << QByteArray() << "The local language model server answered with HTTP status 302.";
     QTest::newRow("no choices") << 200 << QByteArray(R"({"choices":[]})")
                                 << "The local language model server sent an answer without text.";
-    QTest::newRow("not json") << 200 << QByteArray("<html>") << "The local language model server sent an answer without text.";
+    QTest::newRow("not json") << 200 << QByteArray("<html>")
+                              << "The local language model server sent an answer without text.";
 }
 
 void tst_LanguageModel::respondFailures()
@@ -302,7 +324,7 @@ void tst_LanguageModel::unreachableServer()
 {
     quint16 port = 0;
     {
-        HttpFixture closed;  // a port that was just free and is closed again
+        HttpFixture closed; // a port that was just free and is closed again
         port = closed.url().port();
     }
     const QString url = QStringLiteral("http://127.0.0.1:%1").arg(port);
@@ -310,13 +332,14 @@ void tst_LanguageModel::unreachableServer()
     QTRY_VERIFY(!model.isProbing());
     const LanguageModelAvailability availability = model.availability();
     QCOMPARE(availability.status, Status::Unavailable);
-    QVERIFY2(availability.reason.startsWith(QStringLiteral("The local language model server at ") + url
-                                            + QStringLiteral(" cannot be reached: ")),
-             qPrintable(availability.reason));
+    QVERIFY2(availability.reason.startsWith(
+                 QStringLiteral("The local language model server at ") + url + QStringLiteral(" cannot be reached: ")),
+        qPrintable(availability.reason));
 
     const Result<QString> answer = waitFor(model.respond(QStringLiteral("i"), QStringLiteral("p")));
     QVERIFY(!answer.ok());
-    QVERIFY(QString::fromStdString(answer.error().message).startsWith(QStringLiteral("The local language model server cannot be reached: ")));
+    QVERIFY(QString::fromStdString(answer.error().message)
+                .startsWith(QStringLiteral("The local language model server cannot be reached: ")));
 }
 
 QTEST_GUILESS_MAIN(tst_LanguageModel)

@@ -59,8 +59,8 @@ private:
     CategorizationService::CategorizedCallback recordingCallback()
     {
         return [this](QObject *window, const std::string &id, Category category) {
-            m_events << QStringLiteral("%1 %2").arg(QString::fromStdString(id),
-                                                    QString::fromUtf8(IntelligenceService::rawValue(category).data()));
+            m_events << QStringLiteral("%1 %2").arg(
+                QString::fromStdString(id), QString::fromUtf8(IntelligenceService::rawValue(category).data()));
             m_windows << window;
         };
     }
@@ -96,12 +96,13 @@ void tst_CategorizationService::cleanup()
 void tst_CategorizationService::secondMessageFails()
 {
     CategorizationService runner(recordingSleeper());
-    QCOMPARE(runner.progress(), 0.0);  // before any run, not a division by zero
+    QCOMPARE(runner.progress(), 0.0); // before any run, not a division by zero
     QSignalSpy running(&runner, &CategorizationService::isCategorizingChanged);
     QSignalSpy processed(&runner, &CategorizationService::processedCountChanged);
     QObject window;
 
-    runner.categorize({message("m1", "one"), message("m2", "two"), message("m3", "three")}, &window, recordingCallback());
+    runner.categorize(
+        {message("m1", "one"), message("m2", "two"), message("m3", "three")}, &window, recordingCallback());
     // Returns before any message is handled.
     QVERIFY(m_events.isEmpty());
     QVERIFY(runner.isCategorizing());
@@ -109,10 +110,10 @@ void tst_CategorizationService::secondMessageFails()
     QCOMPARE(runner.processedCount(), 0);
 
     QTRY_VERIFY(!runner.isCategorizing());
-    const QStringList expected{"ask one", "m1 Finance", "pause 150", "ask two", "pause 150",
-                               "ask three", "m3 Travel", "pause 150"};
+    const QStringList expected {
+        "ask one", "m1 Finance", "pause 150", "ask two", "pause 150", "ask three", "m3 Travel", "pause 150"};
     QCOMPARE(m_events, expected);
-    QCOMPARE(m_windows, (QList<QObject *>{&window, &window}));
+    QCOMPARE(m_windows, (QList<QObject *> {&window, &window}));
     QCOMPARE(runner.processedCount(), 3);
     QCOMPARE(runner.totalToProcess(), 3);
     QCOMPARE(runner.progress(), 1.0);
@@ -122,22 +123,22 @@ void tst_CategorizationService::secondMessageFails()
     // The failure line is the one whose values are readable in the log; the model's own failure
     // line stays private.
     const auto records = m_log->records();
-    const auto failureLine = std::find_if(records.begin(), records.end(), [](const log::Record &r) {
-        return r.category == "CategorizationService";
-    });
+    const auto failureLine = std::find_if(
+        records.begin(), records.end(), [](const log::Record &r) { return r.category == "CategorizationService"; });
     QVERIFY(failureLine != records.end());
     QVERIFY(failureLine->level == log::Level::Error);
-    QCOMPARE(failureLine->message, std::string("No se pudo categorizar m2: Error al generar respuesta: The server is busy."));
+    QCOMPARE(failureLine->message,
+        std::string("No se pudo categorizar m2: Error al generar respuesta: The server is busy."));
 }
 
 void tst_CategorizationService::picksUncategorizedMessages()
 {
     CategorizationService runner(recordingSleeper());
-    runner.categorize({message("a", "one", "Work"), message("b", "one", ""), message("c", "three")}, nullptr,
-                      recordingCallback());
-    QCOMPARE(runner.totalToProcess(), 2);  // an empty category counts as none
+    runner.categorize(
+        {message("a", "one", "Work"), message("b", "one", ""), message("c", "three")}, nullptr, recordingCallback());
+    QCOMPARE(runner.totalToProcess(), 2); // an empty category counts as none
     QTRY_VERIFY(!runner.isCategorizing());
-    QCOMPARE(m_events, (QStringList{"ask one", "b Finance", "pause 150", "ask three", "c Travel", "pause 150"}));
+    QCOMPARE(m_events, (QStringList {"ask one", "b Finance", "pause 150", "ask three", "c Travel", "pause 150"}));
 
     // Nothing left to do: no run, and the counters of the last run stay.
     m_events.clear();
@@ -159,8 +160,8 @@ void tst_CategorizationService::secondStartIsIgnored()
     runner.categorize({message("x1", "three"), message("x2", "three")}, nullptr, recordingCallback());
     QCOMPARE(runner.totalToProcess(), 1);
     QTRY_VERIFY(!runner.isCategorizing());
-    QCOMPARE(m_events, (QStringList{"ask one", "m1 Finance", "pause 150"}));
-    QVERIFY(m_log->records().size() == 1);  // the model's success line only, nothing about the ignored call
+    QCOMPARE(m_events, (QStringList {"ask one", "m1 Finance", "pause 150"}));
+    QVERIFY(m_log->records().size() == 1); // the model's success line only, nothing about the ignored call
 }
 
 void tst_CategorizationService::modelUnavailable()
@@ -170,7 +171,8 @@ void tst_CategorizationService::modelUnavailable()
     runner.categorize({message("m1", "one")}, nullptr, recordingCallback());
     QVERIFY(!runner.isCategorizing());
     QCOMPARE(runner.totalToProcess(), 0);
-    QCOMPARE(m_log->messages(), std::vector<std::string>{"Apple Intelligence no disponible, se omite la categorización"});
+    QCOMPARE(
+        m_log->messages(), std::vector<std::string> {"Apple Intelligence no disponible, se omite la categorización"});
     QVERIFY(m_log->records()[0].level == log::Level::Info);
     QTest::qWait(10);
     QVERIFY(m_events.isEmpty());
@@ -183,19 +185,20 @@ void tst_CategorizationService::runOutlivesWindowAndRunner()
     bool closed = false;
     auto callback = recordingCallback();
     runner->categorize({message("m1", "one"), message("m2", "three"), message("m3", "one")}, window,
-                       [&](QObject *w, const std::string &id, Category category) {
-                           callback(w, id, category);
-                           if (!closed) {
-                               // The window and its runner go away after the first result.
-                               closed = true;
-                               delete window;
-                               delete runner;
-                           }
-                       });
+        [&](QObject *w, const std::string &id, Category category) {
+            callback(w, id, category);
+            if (!closed) {
+                // The window and its runner go away after the first result.
+                closed = true;
+                delete window;
+                delete runner;
+            }
+        });
     // The run still goes to its end, and the callback (the store write) still runs, without a window.
     QTRY_COMPARE(m_events.size(), 9);
-    QCOMPARE(m_events, (QStringList{"ask one", "m1 Finance", "pause 150", "ask three", "m2 Travel", "pause 150",
-                                    "ask one", "m3 Finance", "pause 150"}));
+    QCOMPARE(m_events,
+        (QStringList {"ask one", "m1 Finance", "pause 150", "ask three", "m2 Travel", "pause 150", "ask one",
+            "m3 Finance", "pause 150"}));
     QCOMPARE(m_windows.size(), 3);
     QVERIFY(m_windows[0] != nullptr);
     QCOMPARE(m_windows[1], nullptr);

@@ -56,8 +56,8 @@ private slots:
     void evictedPictureComesBackFromDisk();
 
 private:
-    std::unique_ptr<GravatarService> makeService(std::chrono::milliseconds timeout = std::chrono::milliseconds(8000),
-                                                 int capacity = 500)
+    std::unique_ptr<GravatarService> makeService(
+        std::chrono::milliseconds timeout = std::chrono::milliseconds(8000), int capacity = 500)
     {
         GravatarService::Options options;
         options.baseUrl = m_server->url();
@@ -105,10 +105,12 @@ void tst_GravatarService::cacheKey_data()
 
     QTest::newRow("plain") << "ana@example.com" << kAna;
     QTest::newRow("blanks and capitals") << " \tAna@Example.COM \n" << kAna;
-    QTest::newRow("non-ASCII lower-cased") << QStringLiteral("ÁNA@example.com")
-                                           << "03fe86dac9f9d628fa867cead5e2f80bc5e83052b96bd6d28e58e2649a8502fb";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("all blank") << " \t\n " << "";
+    QTest::newRow("non-ASCII lower-cased")
+        << QStringLiteral("ÁNA@example.com") << "03fe86dac9f9d628fa867cead5e2f80bc5e83052b96bd6d28e58e2649a8502fb";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("all blank") << " \t\n "
+                               << "";
 }
 
 void tst_GravatarService::cacheKey()
@@ -132,18 +134,18 @@ void tst_GravatarService::answers_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("picture");
-    QTest::addColumn<QStringList>("files");       // in the cache folder afterwards
+    QTest::addColumn<QStringList>("files"); // in the cache folder afterwards
     QTest::addColumn<bool>("askedAgainNextLaunch");
 
-    const QStringList file{kAna};
-    const QStringList marker{kAna + QStringLiteral(".missing")};
+    const QStringList file {kAna};
+    const QStringList marker {kAna + QStringLiteral(".missing")};
     QTest::newRow("picture") << 200 << pngBytes() << true << file << false;
     QTest::newRow("no picture (404)") << 404 << QByteArray("Not Found") << false << marker << false;
     QTest::newRow("200 that is no picture") << 200 << QByteArray("<html>oops</html>") << false << marker << false;
     QTest::newRow("server error leaves no marker") << 503 << QByteArray("busy") << false << QStringList() << true;
     QTest::newRow("refusal leaves no marker") << 403 << QByteArray("no") << false << QStringList() << true;
-    QTest::newRow("body over 1 MiB is not decoded") << 200 << QByteArray(1024 * 1024 + 1, 'x') << false << QStringList()
-                                                    << true;
+    QTest::newRow("body over 1 MiB is not decoded")
+        << 200 << QByteArray(1024 * 1024 + 1, 'x') << false << QStringList() << true;
 }
 
 void tst_GravatarService::answers()
@@ -162,10 +164,10 @@ void tst_GravatarService::answers()
         QCOMPARE(m_server->requestCount(), 1);
         QCOMPARE(m_server->requests()[0].target, "/avatar/" + kAna.toLatin1() + "?s=160&d=404");
         QCOMPARE(cacheFiles(), files);
-        if (files == QStringList{kAna}) {
+        if (files == QStringList {kAna}) {
             QFile stored(cachePath(kAna));
             QVERIFY(stored.open(QIODevice::ReadOnly));
-            QCOMPARE(stored.readAll(), body);  // the bytes exactly as sent
+            QCOMPARE(stored.readAll(), body); // the bytes exactly as sent
         }
 
         // Settled for this process, whatever the outcome.
@@ -234,7 +236,7 @@ void tst_GravatarService::clearDuringRequestStoresNothing()
     m_hold = false;
     QVERIFY(!awaitImage(service->avatar(QStringLiteral("ana@example.com"))).isNull());
     QCOMPARE(m_server->requestCount(), 2);
-    QCOMPARE(cacheFiles(), QStringList{kAna});
+    QCOMPARE(cacheFiles(), QStringList {kAna});
 
     service->clearCache();
     QVERIFY(QDir(cachePath(QString())).exists());
@@ -250,13 +252,13 @@ void tst_GravatarService::timeoutLeavesNoTrace()
     QVERIFY(awaitImage(service->avatar(QStringLiteral("ana@example.com"))).isNull());
     QVERIFY(cacheFiles().isEmpty());
     QVERIFY(awaitImage(service->avatar(QStringLiteral("ana@example.com"))).isNull());
-    QCOMPARE(m_server->requestCount(), 1);  // remembered for this process only
+    QCOMPARE(m_server->requestCount(), 1); // remembered for this process only
 }
 
 void tst_GravatarService::evictedPictureComesBackFromDisk()
 {
     auto service = makeService(std::chrono::milliseconds(8000), 2);
-    const QStringList addresses{"a@example.com", "b@example.com", "c@example.com"};
+    const QStringList addresses {"a@example.com", "b@example.com", "c@example.com"};
     for (const QString &address : addresses)
         QVERIFY(!awaitImage(service->avatar(address)).isNull());
     QCOMPARE(m_server->requestCount(), 3);

@@ -29,7 +29,7 @@ EmailMessage message(std::optional<std::string> plain, std::string snippet = {},
     EmailMessage m;
     m.id = "msg-1";
     m.subject = "Factura de marzo";
-    m.from = EmailAddress{std::string("Ana Pérez"), "ana@example.com"};
+    m.from = EmailAddress {std::string("Ana Pérez"), "ana@example.com"};
     m.snippet = std::move(snippet);
     if (plain)
         m.plainBody = SharedString(*plain);
@@ -141,7 +141,8 @@ void tst_IntelligenceService::availability_data()
                                   << "appleIntelligenceNotEnabled";
     QTest::newRow("not ready") << int(S::ModelNotReady) << "" << int(Case::modelNotReady) << "modelNotReady";
     QTest::newRow("other reason") << int(S::Unavailable) << "No local language model is configured."
-                                  << int(Case::unavailable) << "unavailable(\"No local language model is configured.\")";
+                                  << int(Case::unavailable)
+                                  << "unavailable(\"No local language model is configured.\")";
 }
 
 void tst_IntelligenceService::availability()
@@ -161,20 +162,22 @@ void tst_IntelligenceService::availability()
 
 void tst_IntelligenceService::promptBody_data()
 {
-    QTest::addColumn<QVariant>("plain");  // invalid: absent
+    QTest::addColumn<QVariant>("plain"); // invalid: absent
     QTest::addColumn<QString>("snippet");
     QTest::addColumn<QVariant>("html");
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("expected");
 
     const QVariant none;
-    QTest::newRow("plain first") << QVariant("plain text") << "snippet" << QVariant("<p>html</p>") << 600 << "plain text";
-    QTest::newRow("empty plain falls to snippet") << QVariant("") << "snippet" << QVariant("<p>html</p>") << 600 << "snippet";
+    QTest::newRow("plain first") << QVariant("plain text") << "snippet" << QVariant("<p>html</p>") << 600
+                                 << "plain text";
+    QTest::newRow("empty plain falls to snippet")
+        << QVariant("") << "snippet" << QVariant("<p>html</p>") << 600 << "snippet";
     QTest::newRow("raw html, tags kept") << none << "" << QVariant("<p>hello</p>") << 600 << "<p>hello</p>";
     QTest::newRow("nothing") << QVariant("") << "" << QVariant("") << 600 << "";
     QTest::newRow("cut in characters") << QVariant("ñandú y más") << "" << none << 5 << "ñandú";
-    QTest::newRow("decomposed accent is one character") << QVariant(QStringLiteral("e\u0301te")) << "" << none << 2
-                                                        << QStringLiteral("e\u0301t");
+    QTest::newRow("decomposed accent is one character")
+        << QVariant(QStringLiteral("e\u0301te")) << "" << none << 2 << QStringLiteral("e\u0301t");
 }
 
 void tst_IntelligenceService::promptBody()
@@ -185,9 +188,8 @@ void tst_IntelligenceService::promptBody()
     QFETCH(int, limit);
     QFETCH(QString, expected);
 
-    auto optional = [](const QVariant &v) {
-        return v.isValid() ? std::optional(v.toString().toStdString()) : std::nullopt;
-    };
+    auto optional
+        = [](const QVariant &v) { return v.isValid() ? std::optional(v.toString().toStdString()) : std::nullopt; };
     const EmailMessage m = message(optional(plain), snippet.toStdString(), optional(html));
     QCOMPARE(QString::fromStdString(IntelligenceService::promptBody(m, size_t(limit))), expected);
 }
@@ -203,7 +205,8 @@ void tst_IntelligenceService::promptsAndInstructions_data()
         << "You classify emails into exactly one category. Allowed categories: Work, Personal, Finance, Shopping, "
            "Travel, Social, Newsletter, Spam, Other. Respond with only the single category name and nothing else."
         << "Classify this email into exactly one category from the allowed list.\n\nFrom: Ana Pérez "
-           "<ana@example.com>\nSubject: Factura de marzo\nBody: Adjunto la factura.\n\nAnswer with only the category name.";
+           "<ana@example.com>\nSubject: Factura de marzo\nBody: Adjunto la factura.\n\nAnswer with only the category "
+           "name.";
     QTest::newRow("tone")
         << Operation::sentiment
         << "You classify the emotional tone of an email. Allowed values: Positive, Neutral, Negative. Respond with "
@@ -364,8 +367,8 @@ void tst_IntelligenceService::categoryAndToneAnswers()
     QVERIFY(tone.ok());
     QCOMPARE(*tone, Sentiment::neutral);
 
-    const std::vector<std::string> expected{"Categoría detectada para mensaje <private>: <private>",
-                                            "Sentimiento analizado para mensaje <private>: <private>"};
+    const std::vector<std::string> expected {"Categoría detectada para mensaje <private>: <private>",
+        "Sentimiento analizado para mensaje <private>: <private>"};
     QCOMPARE(m_log->messages(), expected);
     QCOMPARE(m_log->records()[0].category, std::string("IntelligenceService"));
     QVERIFY(m_log->records()[0].level == log::Level::Info);
@@ -374,15 +377,16 @@ void tst_IntelligenceService::categoryAndToneAnswers()
 void tst_IntelligenceService::replies_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QStringList>("expected");  // empty: emptyResponse
+    QTest::addColumn<QStringList>("expected"); // empty: emptyResponse
 
-    QTest::newRow("three") << "Dear Ana,\nthank you.\n---\nHi Ana!\n---\nThanks." << QStringList{"Dear Ana,\nthank you.", "Hi Ana!", "Thanks."};
-    QTest::newRow("four, first three kept") << "a\n---\nb\n---\nc\n---\nd" << QStringList{"a", "b", "c"};
-    QTest::newRow("one repeated") << "Thanks" << QStringList{"Thanks", "Thanks", "Thanks"};
-    QTest::newRow("two, last repeated") << "Yes\n---\nSure" << QStringList{"Yes", "Sure", "Sure"};
-    QTest::newRow("empty pieces dropped") << "---\n\n---  a  ---\n---b" << QStringList{"a", "b", "b"};
-    QTest::newRow("marker inside a line") << "one---two---three" << QStringList{"one", "two", "three"};
-    QTest::newRow("four dashes leave one") << "a\n----\nb\n---\nc" << QStringList{"a", "-\nb", "c"};
+    QTest::newRow("three") << "Dear Ana,\nthank you.\n---\nHi Ana!\n---\nThanks."
+                           << QStringList {"Dear Ana,\nthank you.", "Hi Ana!", "Thanks."};
+    QTest::newRow("four, first three kept") << "a\n---\nb\n---\nc\n---\nd" << QStringList {"a", "b", "c"};
+    QTest::newRow("one repeated") << "Thanks" << QStringList {"Thanks", "Thanks", "Thanks"};
+    QTest::newRow("two, last repeated") << "Yes\n---\nSure" << QStringList {"Yes", "Sure", "Sure"};
+    QTest::newRow("empty pieces dropped") << "---\n\n---  a  ---\n---b" << QStringList {"a", "b", "b"};
+    QTest::newRow("marker inside a line") << "one---two---three" << QStringList {"one", "two", "three"};
+    QTest::newRow("four dashes leave one") << "a\n----\nb\n---\nc" << QStringList {"a", "-\nb", "c"};
     QTest::newRow("only markers") << "---\n\n---\n  \n---" << QStringList();
     QTest::newRow("empty answer") << "" << QStringList();
 }
@@ -396,8 +400,8 @@ void tst_IntelligenceService::replies()
     const auto result = awaitResult(IntelligenceService::generateReplySuggestions(message(std::string("Hola"))));
     if (expected.isEmpty()) {
         QVERIFY(!result.ok());
-        QVERIFY(result.error().kind == Kind::emptyResponse);  // passed on unwrapped
-        QVERIFY(m_log->records().empty());                    // and not logged
+        QVERIFY(result.error().kind == Kind::emptyResponse); // passed on unwrapped
+        QVERIFY(m_log->records().empty()); // and not logged
         return;
     }
     QVERIFY(result.ok());
@@ -411,15 +415,18 @@ void tst_IntelligenceService::replies()
         ids.insert(QString::fromStdString(reply.id));
     }
     QCOMPARE(ids.size(), 3);
-    QCOMPARE(m_log->messages(), std::vector<std::string>{"Sugerencias de respuesta generadas para mensaje: <private>"});
+    QCOMPARE(
+        m_log->messages(), std::vector<std::string> {"Sugerencias de respuesta generadas para mensaje: <private>"});
 }
 
 void tst_IntelligenceService::summaryTrimming_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("outer blank lines removed, inner kept") << "\n\n  First.\nSecond.  \n\n" << "First.\nSecond.";
-    QTest::newRow("only blank lines is an empty summary") << "\n \n\t\n" << "";
+    QTest::newRow("outer blank lines removed, inner kept") << "\n\n  First.\nSecond.  \n\n"
+                                                           << "First.\nSecond.";
+    QTest::newRow("only blank lines is an empty summary") << "\n \n\t\n"
+                                                          << "";
 }
 
 void tst_IntelligenceService::summaryTrimming()
@@ -430,7 +437,7 @@ void tst_IntelligenceService::summaryTrimming()
     const auto summary = awaitResult(IntelligenceService::summarize(message(std::string("Texto"))));
     QVERIFY(summary.ok());
     QCOMPARE(QString::fromStdString(*summary), expected);
-    QCOMPARE(m_log->messages(), std::vector<std::string>{"Resumen generado para mensaje: <private>"});
+    QCOMPARE(m_log->messages(), std::vector<std::string> {"Resumen generado para mensaje: <private>"});
 }
 
 void tst_IntelligenceService::generationFailed_data()
@@ -459,17 +466,18 @@ void tst_IntelligenceService::generationFailed()
 
 void tst_IntelligenceService::errorDescriptionsAndRawValues()
 {
-    QCOMPARE(IntelligenceError({Kind::generationFailed, Error{"The server is busy.", 0}}).description(),
-             std::string("Error al generar respuesta: The server is busy."));
+    QCOMPARE(IntelligenceError({Kind::generationFailed, Error {"The server is busy.", 0}}).description(),
+        std::string("Error al generar respuesta: The server is busy."));
     QCOMPARE(IntelligenceError({Kind::modelNotAvailable, {}}).description(),
-             std::string("Apple Intelligence no está disponible en este dispositivo"));
+        std::string("Apple Intelligence no está disponible en este dispositivo"));
     QCOMPARE(IntelligenceError({Kind::unsupportedOS, {}}).description(),
-             std::string("Apple Intelligence requiere iOS 26 o macOS 26"));
+        std::string("Apple Intelligence requiere iOS 26 o macOS 26"));
     QCOMPARE(IntelligenceError({Kind::emptyMessage, {}}).description(), std::string("El mensaje está vacío"));
-    QCOMPARE(IntelligenceError({Kind::emptyResponse, {}}).description(), std::string("El modelo no devolvió contenido"));
+    QCOMPARE(
+        IntelligenceError({Kind::emptyResponse, {}}).description(), std::string("El modelo no devolvió contenido"));
 
     QCOMPARE(IntelligenceService::category("Finance"), std::optional(Category::finance));
-    QCOMPARE(IntelligenceService::category("finance"), std::nullopt);  // raw values match exactly
+    QCOMPARE(IntelligenceService::category("finance"), std::nullopt); // raw values match exactly
     QCOMPARE(IntelligenceService::rawValue(Sentiment::negative), std::string_view("Negative"));
 }
 
