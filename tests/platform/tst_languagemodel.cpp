@@ -72,6 +72,7 @@ private slots:
     void respondFailures_data();
     void respondFailures();
     void unreachableServer();
+    void pendingRequestEndsWhenModelGoesAway();
 };
 
 void tst_LanguageModel::baseUrl_data()
@@ -340,6 +341,26 @@ void tst_LanguageModel::unreachableServer()
     QVERIFY(!answer.ok());
     QVERIFY(QString::fromStdString(answer.error().message)
                 .startsWith(QStringLiteral("The local language model server cannot be reached: ")));
+}
+
+void tst_LanguageModel::pendingRequestEndsWhenModelGoesAway()
+{
+    HttpFixture server;
+    server.setHandler([](const HttpFixture::Request &request) {
+        return HttpFixture::reply(200, request.target == "/v1/models" ? modelList({"m"}) : completion("late"),
+            "application/json", request.target != "/v1/models");
+    });
+    QFuture<Result<QString>> pending;
+    {
+        LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString()));
+        QTRY_COMPARE(model.availability().status, Status::Available);
+        pending = model.respond(QStringLiteral("i"), QStringLiteral("p"));
+        QTRY_COMPARE(server.heldCount(), 1);
+    }
+    // Whoever waits gets an error at once instead of waiting for ever.
+    QVERIFY(pending.isFinished());
+    QVERIFY(!pending.isCanceled());
+    QVERIFY(!pending.result().ok());
 }
 
 QTEST_GUILESS_MAIN(tst_LanguageModel)
