@@ -122,10 +122,10 @@ std::string render(std::string_view format, const std::vector<Arg> &args)
             if (!a.isPublic && !markedPublic) {
                 out.append("<private>");
             } else if (a.isNumber && (conv == 'f' || conv == 'F' || conv == 'e' || conv == 'g')) {
-                std::string spec = "%" + std::string(format.substr(specStart, j - specStart));
+                std::string conversion = "%" + std::string(format.substr(specStart, j - specStart));
                 // Only precision and width matter for a double; drop length modifiers.
                 std::string clean;
-                for (char ch : spec)
+                for (char ch : conversion)
                     if (std::string_view("hlqzjtL").find(ch) == std::string_view::npos)
                         clean.push_back(ch);
                 clean.push_back(conv);

@@ -1,0 +1,494 @@
+#include "services/SpotlightIndexService.h"
+
+#include "platform/LocalSearchableIndex.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Text.h"
+#include "storage/PersistedEmailMessage.h"
+
+#include <QDateTime>
+#include <QPromise>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+namespace tavrin {
+
+namespace {
+
+// The fields an item is made of, taken from a message or from a stored record.
+struct ItemFields {
+    std::string_view id;
+    std::string_view subject;
+    std::string_view snippet;
+    const std::optional<SharedString> *plainBody = nullptr;
+    const std::optional<std::string> *fromName = nullptr;
+    std::string_view fromAddress;
+    const std::vector<EmailAddress> *to = nullptr; // none for a stored record
+    std::optional<Date> date;
+    std::vector<std::string> keywords; // before de-duplication
+    std::string_view sourceLibraryName;
+};
+
+std::string displayString(const std::optional<std::string> &name, std::string_view address)
+{
+    return EmailAddress {name, std::string(address)}.displayString();
+}
+
+SearchableItem buildItem(ItemFields &&f, const std::string &domain, bool indexBodies)
+{
+    SearchableItem item;
+    item.uniqueIdentifier = std::string(f.id);
+    item.domainIdentifier = domain;
+    item.expirationDate = SearchableItem::distantFuture();
+
+    SearchableItemAttributeSet &a = item.attributeSet;
+    a.title = std::string(f.subject);
+
+    const std::optional<SharedString> &body = *f.plainBody;
+    if (!f.snippet.empty())
+        a.contentDescription = std::string(f.snippet);
+    else if (body && !body->empty())
+        a.contentDescription
+            = std::string(text::graphemePrefix(body->view(), SpotlightIndexService::kDescriptionLimit));
+
+    std::string sender = displayString(*f.fromName, f.fromAddress);
+    a.authorNames = std::vector<std::string> {sender};
+    a.emailAddresses = std::vector<std::string> {std::string(f.fromAddress)};
+    a.displayName = std::move(sender);
+
+    if (f.to && !f.to->empty()) {
+        std::vector<std::string> names;
+        std::vector<std::string> addresses;
+        names.reserve(f.to->size());
+        addresses.reserve(f.to->size());
+        for (const EmailAddress &address : *f.to) {
+            names.push_back(address.displayString());
+            addresses.push_back(address.address);
+        }
+        a.recipientNames = std::move(names);
+        a.recipientEmailAddresses = std::move(addresses);
+    }
+
+    a.contentCreationDate = f.date;
+    a.contentModificationDate = f.date;
+
+    if (indexBodies && body) {
+        // A body of at most the limit in bytes cannot hold more characters than that.
+        const std::string_view whole = body->view();
+        if (whole.size() <= SpotlightIndexService::kTextContentLimit)
+            a.textContent = *body;
+        else {
+            const std::string_view cut = text::graphemePrefix(whole, SpotlightIndexService::kTextContentLimit);
+            a.textContent = cut.size() == whole.size() ? *body : SharedString(cut);
+        }
+    }
+
+    f.keywords.emplace_back(f.sourceLibraryName);
+    a.keywords = SpotlightIndexService::uniqueKeywords(f.keywords);
+    a.comment = "Biblioteca: " + std::string(f.sourceLibraryName);
+    return item;
+}
+
+// The labels of a stored record: its JSON array of texts, or none when it is not one.
+std::vector<std::string> decodeLabels(std::string_view labelsData)
+{
+    std::vector<std::string> labels;
+    auto parsed = json::parse(labelsData);
+    if (!parsed || !parsed->isArray())
+        return labels;
+    for (const json::Value &v : parsed->asArray()) {
+        if (!v.isString())
+            return {};
+        labels.push_back(v.asString());
+    }
+    return labels;
+}
+
+// The application's instance, with the default settings when it made them itself. Members end in
+// reverse order: the service before the settings it reads.
+struct SharedInstance {
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<SpotlightIndexService> service;
+};
+
+SharedInstance &sharedInstance()
+{
+    static SharedInstance instance;
+    return instance;
+}
+
+// Ends an operation that was cancelled: its future ends cancelled, without a result.
+void cancel(QPromise<Result<void>> &promise)
+{
+    promise.future().cancel();
+    promise.finish();
+}
+
+} // namespace
+
+Result<std::vector<PersistedEmailMessage>> StoredMessageList::next(std::size_t max)
+{
+    const std::size_t n = std::min(max, m_records.size() - m_next);
+    std::vector<PersistedEmailMessage> batch;
+    batch.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        batch.push_back(std::move(m_records[m_next + i]));
+    m_next += n;
+    return batch;
+}
+
+struct SpotlightIndexService::IndexRun {
+    QPromise<Result<void>> promise;
+    std::vector<EmailMessage> messages;
+    std::vector<std::span<const EmailMessage>> batches;
+    std::size_t next = 0;
+};
+
+struct SpotlightIndexService::RebuildRun {
+    QPromise<Result<void>> promise;
+    std::unique_ptr<StoredMessageBatches> records;
+    Progress progress;
+    std::size_t total = 0;
+    std::size_t processed = 0;
+};
+
+SpotlightIndexService::SpotlightIndexService(
+    std::shared_ptr<SearchableIndex> index, SettingsStore &settings, QObject *parent)
+    : QObject(parent)
+    , m_index(std::move(index))
+    , m_settings(settings)
+    , m_log(std::string(log::kSubsystem), "Spotlight")
+{
+    setSleeper({});
+}
+
+SpotlightIndexService::~SpotlightIndexService() = default;
+
+SpotlightIndexService &SpotlightIndexService::shared()
+{
+    SharedInstance &shared = sharedInstance();
+    if (!shared.service) {
+        shared.settings = std::make_unique<SettingsStore>();
+        shared.service = std::make_unique<SpotlightIndexService>(
+            std::make_shared<LocalSearchableIndex>(LocalSearchableIndex::defaultPath()), *shared.settings);
+    }
+    return *shared.service;
+}
+
+void SpotlightIndexService::installShared(std::unique_ptr<SpotlightIndexService> service)
+{
+    SharedInstance &shared = sharedInstance();
+    shared.service = std::move(service);
+    shared.settings.reset();
+}
+
+void SpotlightIndexService::setSleeper(Sleeper sleeper)
+{
+    if (sleeper) {
+        m_sleeper = std::move(sleeper);
+        return;
+    }
+    m_sleeper = [](std::chrono::milliseconds duration) {
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QFuture<void> future = promise->future();
+        QTimer::singleShot(duration, Qt::PreciseTimer, [promise] { promise->finish(); });
+        return future;
+    };
+}
+
+bool SpotlightIndexService::readFlag(const char *key) const
+{
+    // The application stores true for these at start; until then they read as on.
+    return m_settings.boolValue(QString::fromLatin1(key), true);
+}
+
+void SpotlightIndexService::setLastIndexUpdateToNow()
+{
+    m_settings.setValue(QString::fromLatin1(kLastIndexUpdateKey), double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+}
+
+void SpotlightIndexService::setIndexedCount(long long count)
+{
+    m_settings.setValue(QString::fromLatin1(kIndexedCountKey), qint64(std::max(count, 0LL)));
+}
+
+void SpotlightIndexService::adjustIndexedCount(long long delta)
+{
+    setIndexedCount(m_settings.intValue(QString::fromLatin1(kIndexedCountKey), 0) + delta);
+}
+
+void SpotlightIndexService::pauseThen(std::function<void()> resume, std::function<void()> cancelled)
+{
+    m_sleeper(m_pause).then(this, std::move(resume)).onCanceled(this, std::move(cancelled));
+}
+
+// --- items ---
+
+SearchableItem SpotlightIndexService::makeSearchableItem(const EmailMessage &message) const
+{
+    ItemFields f;
+    f.id = message.id;
+    f.subject = message.subject;
+    f.snippet = message.snippet;
+    f.plainBody = &message.plainBody;
+    f.fromName = &message.from.name;
+    f.fromAddress = message.from.address;
+    f.to = &message.to;
+    f.date = message.date;
+    f.keywords = message.labels;
+    if (readFlag(kIndexAttachmentsKey)) {
+        for (const EmailAttachment &attachment : message.attachments)
+            f.keywords.push_back(attachment.fileName);
+    }
+    f.sourceLibraryName = message.sourceLibraryName;
+    return buildItem(std::move(f), m_domainIdentifier, readFlag(kIndexMessageBodiesKey));
+}
+
+SearchableItem SpotlightIndexService::makeSearchableItem(const PersistedEmailMessage &record) const
+{
+    ItemFields f;
+    f.id = record.id;
+    f.subject = record.subject;
+    f.snippet = record.snippet;
+    f.plainBody = &record.plainBody;
+    f.fromName = &record.fromName;
+    f.fromAddress = record.fromAddress;
+    f.date = record.date;
+    f.keywords = decodeLabels(record.labelsData);
+    if (readFlag(kIndexAttachmentsKey)) {
+        for (const auto &attachment : record.attachments)
+            f.keywords.push_back(attachment.fileName);
+    }
+    f.sourceLibraryName = record.sourceLibraryName;
+    return buildItem(std::move(f), m_domainIdentifier, readFlag(kIndexMessageBodiesKey));
+}
+
+std::vector<std::span<const EmailMessage>> SpotlightIndexService::chunked(
+    std::span<const EmailMessage> messages, std::size_t size)
+{
+    assert(size >= 1);
+    std::vector<std::span<const EmailMessage>> slices;
+    for (std::size_t start = 0; start < messages.size(); start += size)
+        slices.push_back(messages.subspan(start, std::min(size, messages.size() - start)));
+    return slices;
+}
+
+std::vector<std::string> SpotlightIndexService::uniqueKeywords(const std::vector<std::string> &keywords)
+{
+    std::vector<std::string> result;
+    std::unordered_set<std::string> seen;
+    for (const std::string &keyword : keywords) {
+        const std::string_view trimmed = text::trimmed(keyword);
+        if (trimmed.empty())
+            continue;
+        std::string key = text::isNfc(trimmed) ? std::string(trimmed) : text::nfc(trimmed);
+        if (seen.insert(std::move(key)).second)
+            result.emplace_back(trimmed);
+    }
+    return result;
+}
+
+// --- batches ---
+
+void SpotlightIndexService::indexBatch(
+    std::vector<SearchableItem> items, std::function<void(std::optional<Error>)> done)
+{
+    m_index->indexItems(std::move(items), [this, done = std::move(done)](std::optional<Error> error) {
+        if (error)
+            m_log.error("Error indexando lote: %s", {error->message});
+        done(std::move(error));
+    });
+}
+
+QFuture<Result<void>> SpotlightIndexService::indexBatch(std::vector<SearchableItem> items)
+{
+    auto promise = std::make_shared<QPromise<Result<void>>>();
+    promise->start();
+    QFuture<Result<void>> future = promise->future();
+    indexBatch(std::move(items), [promise](std::optional<Error> error) {
+        if (error)
+            promise->addResult(Result<void>(unexpected(std::move(*error))));
+        else
+            promise->addResult(Result<void>());
+        promise->finish();
+    });
+    return future;
+}
+
+// --- indexing a list of messages ---
+
+QFuture<Result<void>> SpotlightIndexService::indexMessages(std::vector<EmailMessage> messages, std::size_t batchSize)
+{
+    assert(batchSize >= 1);
+    auto run = std::make_shared<IndexRun>();
+    run->promise.start();
+    QFuture<Result<void>> future = run->promise.future();
+    if (!readFlag(kIndexingEnabledKey) || messages.empty()) {
+        run->promise.addResult(Result<void>());
+        run->promise.finish();
+        return future;
+    }
+    m_log.info("Iniciando indexación de %ld mensajes en Spotlight", {messages.size()});
+    run->messages = std::move(messages);
+    run->batches = chunked(run->messages, batchSize);
+    indexNextBatch(run);
+    return future;
+}
+
+void SpotlightIndexService::indexNextBatch(std::shared_ptr<IndexRun> run)
+{
+    if (run->promise.isCanceled()) {
+        cancel(run->promise);
+        return;
+    }
+    if (run->next == run->batches.size()) {
+        const std::size_t count = run->messages.size();
+        adjustIndexedCount((long long)count);
+        setLastIndexUpdateToNow();
+        m_log.info("Indexación completada: %ld mensajes", {count});
+        run->promise.addResult(Result<void>());
+        run->promise.finish();
+        return;
+    }
+    std::vector<SearchableItem> items;
+    items.reserve(run->batches[run->next].size());
+    for (const EmailMessage &message : run->batches[run->next])
+        items.push_back(makeSearchableItem(message));
+    const std::size_t itemCount = items.size();
+    indexBatch(std::move(items), [this, run, itemCount](std::optional<Error> error) {
+        if (error) {
+            run->promise.addResult(Result<void>(unexpected(std::move(*error))));
+            run->promise.finish();
+            return;
+        }
+        ++run->next;
+        m_log.debug("Lote %ld indexado (%ld mensajes)", {run->next, itemCount});
+        if (run->promise.isCanceled()) {
+            cancel(run->promise);
+            return;
+        }
+        pauseThen([this, run] { indexNextBatch(run); }, [run] { cancel(run->promise); });
+    });
+}
+
+// --- removing ---
+
+QFuture<Result<void>> SpotlightIndexService::deleteMessages(std::vector<std::string> messageIDs)
+{
+    auto promise = std::make_shared<QPromise<Result<void>>>();
+    promise->start();
+    QFuture<Result<void>> future = promise->future();
+    if (messageIDs.empty()) {
+        promise->addResult(Result<void>());
+        promise->finish();
+        return future;
+    }
+    const long long count = (long long)messageIDs.size();
+    m_index->deleteItems(std::move(messageIDs), [this, promise, count](std::optional<Error> error) {
+        if (error) {
+            m_log.error("Error eliminando lote de Spotlight: %s", {error->message});
+            promise->addResult(Result<void>(unexpected(std::move(*error))));
+        } else {
+            adjustIndexedCount(-count);
+            promise->addResult(Result<void>());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+void SpotlightIndexService::clearAll(std::function<void()> done)
+{
+    m_index->deleteDomains({m_domainIdentifier}, [this, done = std::move(done)](std::optional<Error> error) {
+        if (error)
+            m_log.error("Error limpiando índice de Spotlight: %s", {error->message});
+        else
+            m_log.info("Índice de Spotlight limpiado");
+        setIndexedCount(0);
+        done();
+    });
+}
+
+QFuture<void> SpotlightIndexService::clearAllIndexedMessages()
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFuture<void> future = promise->future();
+    clearAll([promise] { promise->finish(); });
+    return future;
+}
+
+// --- rebuilding from the store ---
+
+QFuture<Result<void>> SpotlightIndexService::rebuildIndex(
+    std::unique_ptr<StoredMessageBatches> records, Progress progress)
+{
+    auto run = std::make_shared<RebuildRun>();
+    run->promise.start();
+    QFuture<Result<void>> future = run->promise.future();
+    run->records = std::move(records);
+    run->progress = std::move(progress);
+    clearAll([this, run] {
+        run->total = run->records->count();
+        if (run->total == 0) {
+            setIndexedCount(0);
+            setLastIndexUpdateToNow();
+            run->promise.addResult(Result<void>());
+            run->promise.finish();
+            return;
+        }
+        rebuildNextBatch(run);
+    });
+    return future;
+}
+
+void SpotlightIndexService::rebuildNextBatch(std::shared_ptr<RebuildRun> run)
+{
+    if (run->promise.isCanceled()) {
+        cancel(run->promise);
+        return;
+    }
+    auto batch = run->records->next(kRebuildBatchSize);
+    if (!batch) {
+        run->promise.addResult(Result<void>(unexpected(batch.error())));
+        run->promise.finish();
+        return;
+    }
+    if (batch->empty()) {
+        // Every record is indexed (the count is what was indexed, should the store have changed).
+        setIndexedCount((long long)run->processed);
+        setLastIndexUpdateToNow();
+        m_log.info("Índice de Spotlight reconstruido: %ld mensajes", {run->processed});
+        run->promise.addResult(Result<void>());
+        run->promise.finish();
+        return;
+    }
+    std::vector<SearchableItem> items;
+    items.reserve(batch->size());
+    for (const PersistedEmailMessage &record : *batch)
+        items.push_back(makeSearchableItem(record));
+    batch->clear();
+    const std::size_t itemCount = items.size();
+    indexBatch(std::move(items), [this, run, itemCount](std::optional<Error> error) {
+        if (error) {
+            run->promise.addResult(Result<void>(unexpected(std::move(*error))));
+            run->promise.finish();
+            return;
+        }
+        run->processed += itemCount;
+        if (run->progress)
+            run->progress(std::min(1.0, double(run->processed) / double(run->total)));
+        if (run->promise.isCanceled()) {
+            cancel(run->promise);
+            return;
+        }
+        pauseThen([this, run] { rebuildNextBatch(run); }, [run] { cancel(run->promise); });
+    });
+}
+
+} // namespace tavrin

@@ -1,0 +1,399 @@
+#include "storage/LibraryStore.h"
+
+#include "core/ModelJson.h"
+#include "platform/Paths.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/Uuid.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 255;
+
+std::string inQuotes(const QString &path)
+{
+    return "“" + path.toStdString() + "”";
+}
+
+std::string inQuotes(std::string_view name)
+{
+    return "“" + std::string(name) + "”";
+}
+
+Unexpected<Error> systemError(const std::string &what, int error)
+{
+    return failure(what + ": " + std::strerror(error), error);
+}
+
+// Copies a regular file to a new path (which must not exist), private to the user. Anything else
+// (a FIFO, a device, a folder) is refused before a byte is read, so nothing blocks on it; a
+// partial copy is removed.
+Result<void> copyRegularFile(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray destination = QFile::encodeName(to);
+    const std::string what = "The file " + inQuotes(QFileInfo(from).fileName()) + " could not be copied";
+    int in = ::open(source.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0)
+        return systemError(what, errno);
+    struct stat info {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(in);
+        return failure(what + ": it is not a regular file.", EINVAL);
+    }
+    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
+    int out = ::open(destination.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        int error = errno;
+        ::close(in);
+        return systemError(what, error);
+    }
+    int error = 0;
+    bool fallback = false;
+    for (;;) {
+        ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n > 0)
+            continue;
+        if (n == 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP) {
+            fallback = true;
+            break;
+        }
+        error = errno;
+        break;
+    }
+    if (fallback) {
+        std::vector<char> buffer(1 << 20);
+        for (;;) {
+            ssize_t n = ::read(in, buffer.data(), buffer.size());
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                error = errno;
+                break;
+            }
+            for (ssize_t written = 0; written < n;) {
+                ssize_t w = ::write(out, buffer.data() + written, std::size_t(n - written));
+                if (w < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    error = errno;
+                    break;
+                }
+                written += w;
+            }
+            if (error)
+                break;
+        }
+    }
+    ::close(in);
+    if (::close(out) != 0 && !error)
+        error = errno;
+    if (error) {
+        ::unlink(destination.constData());
+        return systemError(what, error);
+    }
+    return {};
+}
+
+// The name without its extension: the part before the last ".", unless that dot starts the name.
+std::string_view withoutExtension(std::string_view name)
+{
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return name;
+    return name.substr(0, dot);
+}
+
+// The longest prefix of `text` of at most `bytes` bytes that ends at a code point boundary.
+std::string_view utf8Prefix(std::string_view text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+void sortNewestFirst(std::vector<MBOXLibrary> &libraries)
+{
+    std::stable_sort(libraries.begin(), libraries.end(),
+                     [](const MBOXLibrary &a, const MBOXLibrary &b) { return a.importedAt > b.importedAt; });
+}
+
+} // namespace
+
+LibraryStore::LibraryStore()
+{
+    if (!QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).isEmpty())
+        m_base = Paths::dataRoot();
+}
+
+LibraryStore::LibraryStore(QString baseFolder) : m_base(std::move(baseFolder)) {}
+
+QString LibraryStore::librariesFolder() const
+{
+    return m_base + QStringLiteral("/Libraries");
+}
+
+QString LibraryStore::manifestPath() const
+{
+    return m_base + QStringLiteral("/libraries.json");
+}
+
+Result<QString> LibraryStore::baseDirectory() const
+{
+    if (m_base.isEmpty())
+        return failure("The application data folder is not available.");
+    return m_base;
+}
+
+Result<void> LibraryStore::ensureDirectories() const
+{
+    auto base = baseDirectory();
+    if (!base)
+        return unexpected(base.error());
+    for (const QString &folder : {*base, librariesFolder()}) {
+        if (!Paths::ensurePrivateFolder(folder))
+            return failure("The folder " + inQuotes(folder) + " could not be created.");
+    }
+    return {};
+}
+
+Result<std::vector<MBOXLibrary>> LibraryStore::loadLibraries() const
+{
+    if (auto r = ensureDirectories(); !r)
+        return unexpected(r.error());
+    const QString path = manifestPath();
+    if (!QFile::exists(path))
+        return std::vector<MBOXLibrary>();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure("The library list " + inQuotes(path) + " could not be read: " + file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure("The library list " + inQuotes(path) + " could not be read: " + file.errorString().toStdString());
+    const std::string what = "The library list " + inQuotes(path) + " is damaged: ";
+    auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!value)
+        return failure(what + value.error().message);
+    if (!value->isArray())
+        return failure(what + "it is not a list.");
+    std::vector<MBOXLibrary> libraries;
+    libraries.reserve(value->asArray().size());
+    for (const json::Value &element : value->asArray()) {
+        auto library = modeljson::readMBOXLibrary(element);
+        if (!library)
+            return failure(what + library.error().message);
+        libraries.push_back(std::move(*library));
+    }
+    sortNewestFirst(libraries);
+    return libraries;
+}
+
+Result<void> LibraryStore::saveLibraries(const std::vector<MBOXLibrary> &libraries) const
+{
+    auto base = baseDirectory();
+    if (!base)
+        return unexpected(base.error());
+    std::string text;
+    {
+        json::Writer writer(text, json::Format::Pretty);
+        writer.beginArray();
+        for (const MBOXLibrary &library : libraries)
+            modeljson::write(writer, library, modeljson::KeyOrder::Sorted);
+        writer.endArray();
+    }
+    text += '\n';
+    const QString path = manifestPath();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure("The library list " + inQuotes(path) + " could not be written: " + file.errorString().toStdString());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(text.data(), qint64(text.size()));
+    if (!file.commit())
+        return failure("The library list " + inQuotes(path) + " could not be written: " + file.errorString().toStdString());
+    return {};
+}
+
+std::string LibraryStore::storedFileName(std::string_view fileName)
+{
+    // Composed form: the manifest reads names back composed, so the file must carry that form.
+    const std::string name = text::nfc(fileName.empty() ? std::string_view("library.mbox") : fileName);
+    std::string prefix = uuid::create();
+    std::transform(prefix.begin(), prefix.end(), prefix.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    prefix += '-';
+    if (prefix.size() + name.size() <= kMaxNameBytes)
+        return prefix + name;
+    const std::string_view stem = withoutExtension(name);
+    std::string_view extension = std::string_view(name).substr(stem.size());
+    if (prefix.size() + extension.size() >= kMaxNameBytes)
+        extension = {};  // an extension that leaves no room for the name is cut like the rest
+    const std::string_view kept = extension.empty() ? std::string_view(name) : stem;
+    std::size_t budget = kMaxNameBytes - prefix.size() - extension.size();
+    for (;;) {
+        std::string result = text::nfc(prefix + std::string(utf8Prefix(kept, budget)) + std::string(extension));
+        if (result.size() <= kMaxNameBytes || budget == 0)
+            return result;
+        --budget;
+    }
+}
+
+bool LibraryStore::isSinglePathComponent(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos
+        && name.find('\0') == std::string_view::npos;
+}
+
+Result<std::vector<MBOXLibrary>> LibraryStore::importFiles(const QList<QUrl> &files) const
+{
+    if (files.isEmpty())
+        return std::vector<MBOXLibrary>();
+    if (auto r = ensureDirectories(); !r)
+        return unexpected(r.error());
+    auto list = loadLibraries();
+    if (!list)
+        return unexpected(list.error());
+
+    // Copies made by this call; removed again when the call fails, so that no copy is left
+    // without its manifest entry.
+    std::vector<QString> copies;
+    auto fail = [&copies](Error error) -> Result<std::vector<MBOXLibrary>> {
+        for (const QString &copy : copies)
+            QFile::remove(copy);
+        return unexpected(std::move(error));
+    };
+
+    std::vector<MBOXLibrary> added;
+    for (const QUrl &url : files) {
+        if (!url.isLocalFile())
+            return fail(Error{"The file " + inQuotes(url.toString()) + " is not a local file."});
+        const std::string lastComponent = url.fileName().toStdString();
+        const std::string stored = storedFileName(lastComponent);
+        const QString destination = librariesFolder() + '/' + QString::fromStdString(stored);
+        if (auto r = copyRegularFile(url.toLocalFile(), destination); !r)
+            return fail(r.error());
+        copies.push_back(destination);
+
+        const std::string_view baseName = withoutExtension(lastComponent);
+        MBOXLibrary library;
+        library.id = uuid::create();
+        library.displayName = text::nfc(baseName.empty() ? std::string_view(lastComponent) : baseName);
+        library.fileName = stored;
+        library.importedAt = date::now();
+        library.isCloudDerived = false;
+        list->push_back(library);
+        added.push_back(std::move(library));
+    }
+    if (auto r = saveLibraries(*list); !r)
+        return fail(r.error());
+    // Each entry was stamped no earlier than the one before: the last picked comes first.
+    std::reverse(added.begin(), added.end());
+    sortNewestFirst(added);
+    return added;
+}
+
+Result<QUrl> LibraryStore::fileURL(const MBOXLibrary &library) const
+{
+    if (auto r = ensureDirectories(); !r)
+        return unexpected(r.error());
+    if (!isSinglePathComponent(library.fileName))
+        return failure("The library " + inQuotes(library.displayName) + " has no stored file.");
+    return QUrl::fromLocalFile(librariesFolder() + '/' + QString::fromStdString(library.fileName));
+}
+
+Result<MBOXLibrary> LibraryStore::adoptDiscoveredLibrary(const DiscoveredLibrary &discovered) const
+{
+    if (auto r = ensureDirectories(); !r)
+        return unexpected(r.error());
+    auto list = loadLibraries();
+    if (!list)
+        return unexpected(list.error());
+    for (const MBOXLibrary &library : *list) {
+        if (library.id == discovered.id)
+            return library;
+    }
+    MBOXLibrary library;
+    library.id = discovered.id;
+    library.displayName = discovered.displayName;
+    library.fileName.clear();
+    library.importedAt = discovered.latestDate.value_or(date::now());
+    library.isCloudDerived = true;
+    list->push_back(library);
+    if (auto r = saveLibraries(*list); !r)
+        return unexpected(r.error());
+    return library;
+}
+
+Result<std::vector<MBOXLibrary>> LibraryStore::renameLibrary(std::string_view id, std::string_view newName) const
+{
+    const std::string_view name = text::trimmed(newName);
+    if (name.empty())
+        return loadLibraries();
+    if (auto r = ensureDirectories(); !r)
+        return unexpected(r.error());
+    auto list = loadLibraries();
+    if (!list)
+        return unexpected(list.error());
+    auto it = std::find_if(list->begin(), list->end(), [&](const MBOXLibrary &l) { return l.id == id; });
+    if (it == list->end())
+        return list;
+    it->displayName = std::string(name);
+    if (auto r = saveLibraries(*list); !r)
+        return unexpected(r.error());
+    sortNewestFirst(*list);
+    return list;
+}
+
+Result<std::vector<MBOXLibrary>> LibraryStore::deleteLibrary(std::string_view id) const
+{
+    if (auto r = ensureDirectories(); !r)
+        return unexpected(r.error());
+    auto list = loadLibraries();
+    if (!list)
+        return unexpected(list.error());
+    auto it = std::find_if(list->begin(), list->end(), [&](const MBOXLibrary &l) { return l.id == id; });
+    if (it == list->end())
+        return list;
+    const MBOXLibrary removed = *it;
+    list->erase(it);
+    // A name that is not a single path component cannot be ours: the library counts as having no
+    // stored file, and nothing outside the folder is touched.
+    if (isSinglePathComponent(removed.fileName)) {
+        if (auto r = ensureDirectories(); !r)
+            return unexpected(r.error());
+        const QByteArray path = QFile::encodeName(librariesFolder() + '/' + QString::fromStdString(removed.fileName));
+        if (::unlink(path.constData()) != 0) {
+            const int error = errno;
+            if (error != ENOENT)
+                return systemError("The file of the library " + inQuotes(removed.displayName) + " could not be removed",
+                                   error);
+        }
+    }
+    if (auto r = saveLibraries(*list); !r)
+        return unexpected(r.error());
+    return list;
+}
+
+} // namespace tavrin

@@ -1,0 +1,659 @@
+#include "storage/MessageStore.h"
+
+#include "core/ModelJson.h"
+#include "platform/Database.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/Uuid.h"
+#include "storage/ModelContainer.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+namespace tavrin {
+
+using sql::Statement;
+
+namespace {
+
+// The message columns in the order every reading statement selects them; bodies last, so that a
+// statement that stops before them never reads their pages.
+#define MESSAGE_COLUMNS                                                                                        \
+    "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "       \
+    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody, htmlBody"
+
+constexpr const char *kInsertMessage =
+    "INSERT INTO message (id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, "
+    "date, snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody, htmlBody) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)";
+// Every field but the id; the stored category stays when the message has none.
+constexpr const char *kUpdateMessage =
+    "UPDATE message SET sourceLibraryID = ?2, sourceLibraryName = ?3, subject = ?4, fromName = ?5, "
+    "fromAddress = ?6, toData = ?7, ccData = ?8, date = ?9, snippet = ?10, labelsData = ?11, "
+    "conversationID = ?12, inReplyTo = ?13, referencesData = ?14, category = coalesce(?15, category), "
+    "plainBody = ?16, htmlBody = ?17 WHERE pk = ?1";
+constexpr const char *kInsertAttachment =
+    "INSERT INTO attachment (message, id, fileName, mimeType, contentID, isInline, data) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+
+enum class Scope { All, Library, Message };
+
+const char *messageQuery(Scope scope)
+{
+    switch (scope) {
+    case Scope::All:
+        return "SELECT " MESSAGE_COLUMNS " FROM message ORDER BY date DESC, pk DESC";
+    case Scope::Library:
+        return "SELECT " MESSAGE_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC";
+    case Scope::Message:
+        return "SELECT " MESSAGE_COLUMNS " FROM message WHERE id = ?1 ORDER BY pk LIMIT 1";
+    }
+    return nullptr;
+}
+
+// Attachment metadata; the last column is the size of the bytes (read from the record header,
+// without reading the bytes) or, with `withData`, the bytes themselves.
+const char *attachmentQuery(Scope scope, bool withData)
+{
+#define ATTACHMENT_COLUMNS "pk, message, id, fileName, mimeType, contentID, isInline, "
+    if (withData) {
+        switch (scope) {
+        case Scope::All:
+            return "SELECT " ATTACHMENT_COLUMNS "data FROM attachment WHERE message IS NOT NULL ORDER BY message, pk";
+        case Scope::Library:
+            return "SELECT " ATTACHMENT_COLUMNS "data FROM attachment WHERE message IN "
+                   "(SELECT pk FROM message WHERE sourceLibraryID = ?1) ORDER BY message, pk";
+        case Scope::Message:
+            return "SELECT " ATTACHMENT_COLUMNS "data FROM attachment WHERE message = ?1 ORDER BY pk";
+        }
+    }
+    switch (scope) {
+    case Scope::All:
+        return "SELECT " ATTACHMENT_COLUMNS "length(data) FROM attachment WHERE message IS NOT NULL "
+               "ORDER BY message, pk";
+    case Scope::Library:
+        return "SELECT " ATTACHMENT_COLUMNS "length(data) FROM attachment WHERE message IN "
+               "(SELECT pk FROM message WHERE sourceLibraryID = ?1) ORDER BY message, pk";
+    case Scope::Message:
+        return "SELECT " ATTACHMENT_COLUMNS "length(data) FROM attachment WHERE message = ?1 ORDER BY pk";
+    }
+#undef ATTACHMENT_COLUMNS
+    return nullptr;
+}
+
+using AttachmentMap = std::unordered_map<std::int64_t, std::vector<PersistedEmailAttachment>>;
+
+// Reads the attachment records of the scope in one query, grouped by message row.
+Result<AttachmentMap> readAttachments(ModelContainer &container, Scope scope, std::string_view key,
+                                      std::int64_t messageKey)
+{
+    const bool withData = container.isStoredInMemoryOnly();
+    auto statement = container.database().cachedStatement(attachmentQuery(scope, withData));
+    if (!statement)
+        return unexpected(statement.error());
+    if (scope == Scope::Library)
+        statement->bindText(1, key);
+    else if (scope == Scope::Message)
+        statement->bindInt64(1, messageKey);
+    AttachmentMap out;
+    for (;;) {
+        auto step = statement->step();
+        if (!step)
+            return unexpected(step.error());
+        if (*step == Statement::Step::Done)
+            break;
+        PersistedEmailAttachment a(statement->columnIsNull(2) ? uuid::create() : statement->columnString(2),
+                                   statement->columnString(3), statement->columnString(4), SharedString(),
+                                   statement->columnOptionalText(5), statement->columnBool(6));
+        a.storeKey = statement->columnInt64(0);
+        a.messageKey = statement->columnInt64(1);
+        if (withData)
+            a.data = SharedString(statement->columnBlob(7));
+        else if (std::int64_t size = statement->columnInt64(7); size > 0)
+            a.data = SharedString::lazy(std::size_t(size), container.attachmentLoader(a.storeKey, a.id));
+        out[a.messageKey].push_back(std::move(a));
+    }
+    return out;
+}
+
+std::optional<SharedString> optionalBody(const Statement &s, int column)
+{
+    if (s.columnIsNull(column))
+        return std::nullopt;
+    return SharedString(s.columnText(column));
+}
+
+// The record of the current row (columns as MESSAGE_COLUMNS); a NULL reads as the default.
+PersistedEmailMessage readMessage(const Statement &s)
+{
+    PersistedEmailMessage m;
+    m.storeKey = s.columnInt64(0);
+    m.id = s.columnString(1);
+    m.sourceLibraryID = s.columnString(2);
+    m.sourceLibraryName = s.columnString(3);
+    m.subject = s.columnString(4);
+    m.fromName = s.columnOptionalText(5);
+    m.fromAddress = s.columnString(6);
+    m.toData = std::string(s.columnBlob(7));
+    m.ccData = std::string(s.columnBlob(8));
+    if (auto seconds = s.columnOptionalInt64(9))
+        m.date = Date(std::chrono::seconds(*seconds));
+    m.snippet = s.columnString(10);
+    m.labelsData = std::string(s.columnBlob(11));
+    m.conversationID = s.columnString(12);
+    m.inReplyTo = s.columnOptionalText(13);
+    m.referencesData = std::string(s.columnBlob(14));
+    m.category = s.columnOptionalText(15);
+    m.plainBody = optionalBody(s, 16);
+    m.htmlBody = optionalBody(s, 17);
+    return m;
+}
+
+// The record's values are bound without copies: they outlive the statement's step.
+void bindOptionalView(Statement &s, int index, const std::optional<std::string> &value)
+{
+    if (value)
+        s.bindTextView(index, *value);
+    else
+        s.bindNull(index);
+}
+
+// Binds ?2..?17 of kInsertMessage / kUpdateMessage.
+void bindMessageFields(Statement &s, const PersistedEmailMessage &m)
+{
+    s.bindTextView(2, std::string_view(m.sourceLibraryID));
+    s.bindTextView(3, std::string_view(m.sourceLibraryName));
+    s.bindTextView(4, std::string_view(m.subject));
+    bindOptionalView(s, 5, m.fromName);
+    s.bindTextView(6, std::string_view(m.fromAddress));
+    s.bindBlobView(7, m.toData);
+    s.bindBlobView(8, m.ccData);
+    if (m.date)
+        s.bindInt64(9, std::int64_t(m.date->time_since_epoch().count()));
+    else
+        s.bindNull(9);
+    s.bindTextView(10, std::string_view(m.snippet));
+    s.bindBlobView(11, m.labelsData);
+    s.bindTextView(12, std::string_view(m.conversationID));
+    bindOptionalView(s, 13, m.inReplyTo);
+    s.bindBlobView(14, m.referencesData);
+    bindOptionalView(s, 15, m.category);
+    if (m.plainBody)
+        s.bindTextView(16, m.plainBody->view());
+    else
+        s.bindNull(16);
+    if (m.htmlBody)
+        s.bindTextView(17, m.htmlBody->view());
+    else
+        s.bindNull(17);
+}
+
+Result<void> insertAttachments(sql::Database &db, std::int64_t messageKey,
+                               const std::vector<PersistedEmailAttachment> &attachments)
+{
+    if (attachments.empty())
+        return {};
+    auto insert = db.cachedStatement(kInsertAttachment);
+    if (!insert)
+        return unexpected(insert.error());
+    for (const PersistedEmailAttachment &a : attachments) {
+        insert->bindInt64(1, messageKey);
+        insert->bindTextView(2, std::string_view(a.id));
+        insert->bindTextView(3, std::string_view(a.fileName));
+        insert->bindTextView(4, std::string_view(a.mimeType));
+        bindOptionalView(*insert, 5, a.contentID);
+        insert->bindBool(6, a.isInline);
+        insert->bindBlobView(7, a.data.view());  // a lazy payload is read here, before any row goes
+        if (auto r = insert->run(); !r)
+            return r;
+        insert->reset();
+    }
+    return {};
+}
+
+Result<EmailMessage> toEmailMessage(PersistedEmailMessage &&record)
+{
+    auto to = modeljson::addressesFromJson(record.toData);
+    if (!to)
+        return unexpected(to.error());
+    auto cc = modeljson::addressesFromJson(record.ccData);
+    if (!cc)
+        return unexpected(cc.error());
+    auto labels = modeljson::stringsFromJson(record.labelsData);
+    if (!labels)
+        return unexpected(labels.error());
+    auto references = modeljson::stringsFromJson(record.referencesData);
+    if (!references)
+        return unexpected(references.error());
+
+    EmailMessage m;
+    m.id = std::move(record.id);
+    m.sourceLibraryID = std::move(record.sourceLibraryID);
+    m.sourceLibraryName = std::move(record.sourceLibraryName);
+    m.subject = std::move(record.subject);
+    m.from = EmailAddress{std::move(record.fromName), std::move(record.fromAddress)};
+    m.to = std::move(*to);
+    m.cc = std::move(*cc);
+    m.date = record.date;
+    m.snippet = std::move(record.snippet);
+    m.plainBody = std::move(record.plainBody);
+    m.htmlBody = std::move(record.htmlBody);
+    m.attachments.reserve(record.attachments.size());
+    for (PersistedEmailAttachment &a : record.attachments)
+        m.attachments.push_back(EmailAttachment{std::move(a.id), std::move(a.fileName), std::move(a.mimeType),
+                                                std::move(a.data), std::move(a.contentID), a.isInline});
+    m.labels = std::move(*labels);
+    m.conversationID = std::move(record.conversationID);
+    m.inReplyTo = std::move(record.inReplyTo);
+    m.references = std::move(*references);
+    m.category = std::move(record.category);
+    return m;
+}
+
+Result<std::vector<EmailMessage>> fetchList(ModelContainer &container, Scope scope, std::string_view libraryID)
+{
+    sql::Database &db = container.database();
+    // One read transaction, so that the attachments and the messages are one snapshot.
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+        return unexpected(r.error());
+    auto attachments = readAttachments(container, scope, libraryID, 0);
+    if (!attachments)
+        return unexpected(attachments.error());
+    auto statement = db.cachedStatement(messageQuery(scope));
+    if (!statement)
+        return unexpected(statement.error());
+    if (scope == Scope::Library)
+        statement->bindText(1, libraryID);
+    std::vector<EmailMessage> out;
+    for (;;) {
+        auto step = statement->step();
+        if (!step)
+            return unexpected(step.error());
+        if (*step == Statement::Step::Done)
+            break;
+        PersistedEmailMessage record = readMessage(*statement);
+        if (auto it = attachments->find(record.storeKey); it != attachments->end())
+            record.attachments = std::move(it->second);
+        auto message = toEmailMessage(std::move(record));
+        if (!message)
+            return unexpected(message.error());
+        out.push_back(std::move(*message));
+    }
+    return out;
+}
+
+// Runs one statement with a text (and optionally a second text) bound, to completion.
+Result<void> runWith(sql::Database &db, const char *sqlText, std::string_view first,
+                     std::optional<std::string_view> second = std::nullopt)
+{
+    auto statement = db.cachedStatement(sqlText);
+    if (!statement)
+        return unexpected(statement.error());
+    statement->bindText(1, first);
+    if (second)
+        statement->bindText(2, *second);
+    return statement->run();
+}
+
+// Runs `work` in one write transaction that commits only when it succeeded.
+template<typename Work>
+Result<void> inTransaction(sql::Database &db, Work &&work)
+{
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(); !r)
+        return r;
+    if (auto r = work(); !r)
+        return r;  // rolled back by tx
+    return tx.commit();
+}
+
+} // namespace
+
+Result<std::vector<EmailMessage>> MessageStore::fetchAllMessages()
+{
+    return fetchList(m_container, Scope::All, {});
+}
+
+Result<std::vector<EmailMessage>> MessageStore::fetchMessages(std::string_view libraryID)
+{
+    return fetchList(m_container, Scope::Library, libraryID);
+}
+
+Result<std::optional<PersistedEmailMessage>> MessageStore::fetchMessage(std::string_view id)
+{
+    sql::Database &db = m_container.database();
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+        return unexpected(r.error());
+    auto statement = db.cachedStatement(messageQuery(Scope::Message));
+    if (!statement)
+        return unexpected(statement.error());
+    statement->bindText(1, id);
+    auto step = statement->step();
+    if (!step)
+        return unexpected(step.error());
+    if (*step == Statement::Step::Done)
+        return std::optional<PersistedEmailMessage>();
+    PersistedEmailMessage record = readMessage(*statement);
+    auto attachments = readAttachments(m_container, Scope::Message, {}, record.storeKey);
+    if (!attachments)
+        return unexpected(attachments.error());
+    if (auto it = attachments->find(record.storeKey); it != attachments->end())
+        record.attachments = std::move(it->second);
+    return std::optional<PersistedEmailMessage>(std::move(record));
+}
+
+Result<EmailMessage> MessageStore::emailMessage(const PersistedEmailMessage &record)
+{
+    return toEmailMessage(PersistedEmailMessage(record));
+}
+
+Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &messages)
+{
+    if (messages.empty())
+        return {};
+    sql::Database &db = m_container.database();
+    return inTransaction(db, [&]() -> Result<void> {
+        // The stored records with the batch's ids, in one query: the ids travel as one JSON array
+        // parameter, so a batch of any size stays within the parameter limit.
+        std::string ids;
+        {
+            json::Writer writer(ids);
+            writer.beginArray();
+            for (const EmailMessage &m : messages)
+                writer.string(m.id);
+            writer.endArray();
+        }
+        std::unordered_map<std::string, std::int64_t> recordByID;
+        {
+            auto select = db.prepare("SELECT id, pk FROM message WHERE id IN (SELECT value FROM json_each(?1)) "
+                                     "ORDER BY pk");
+            if (!select)
+                return unexpected(select.error());
+            select->bindText(1, std::string_view(ids));
+            for (;;) {
+                auto step = select->step();
+                if (!step)
+                    return unexpected(step.error());
+                if (*step == Statement::Step::Done)
+                    break;
+                // Ascending rows: the record fetched last (inserted last) is the one kept.
+                recordByID[select->columnString(0)] = select->columnInt64(1);
+            }
+        }
+
+        auto insert = db.cachedStatement(kInsertMessage);
+        if (!insert)
+            return unexpected(insert.error());
+        auto update = db.cachedStatement(kUpdateMessage);
+        if (!update)
+            return unexpected(update.error());
+        auto deleteAttachments = db.cachedStatement("DELETE FROM attachment WHERE message = ?1");
+        if (!deleteAttachments)
+            return unexpected(deleteAttachments.error());
+
+        for (const EmailMessage &message : messages) {
+            const PersistedEmailMessage record = PersistedEmailMessage::from(message);
+            std::int64_t key;
+            if (auto it = recordByID.find(message.id); it != recordByID.end()) {
+                key = it->second;
+                update->bindInt64(1, key);
+                bindMessageFields(*update, record);
+                auto r = update->run();
+                update->reset();
+                if (!r)
+                    return r;
+                deleteAttachments->bindInt64(1, key);
+                r = deleteAttachments->run();
+                deleteAttachments->reset();
+                if (!r)
+                    return r;
+            } else {
+                insert->bindTextView(1, record.id);
+                bindMessageFields(*insert, record);
+                auto r = insert->run();
+                insert->reset();
+                if (!r)
+                    return r;
+                key = db.lastInsertRowId();
+                recordByID.emplace(message.id, key);
+            }
+            if (auto r = insertAttachments(db, key, record.attachments); !r)
+                return r;
+        }
+        return {};
+    });
+}
+
+Result<void> MessageStore::deleteMessages(std::string_view libraryID)
+{
+    sql::Database &db = m_container.database();
+    // The attachment rows go with their messages (foreign key, ON DELETE CASCADE).
+    return inTransaction(db, [&] { return runWith(db, "DELETE FROM message WHERE sourceLibraryID = ?1", libraryID); });
+}
+
+Result<void> MessageStore::renameLibrary(std::string_view libraryID, std::string_view newName)
+{
+    sql::Database &db = m_container.database();
+    return inTransaction(db, [&] {
+        return runWith(db, "UPDATE message SET sourceLibraryName = ?2 WHERE sourceLibraryID = ?1", libraryID, newName);
+    });
+}
+
+Result<void> MessageStore::updateCategory(std::string_view messageID, std::string_view category)
+{
+    sql::Database &db = m_container.database();
+    std::int64_t key = 0;
+    {
+        auto select = db.cachedStatement("SELECT pk FROM message WHERE id = ?1 ORDER BY pk LIMIT 1");
+        if (!select)
+            return unexpected(select.error());
+        select->bindText(1, messageID);
+        auto step = select->step();
+        if (!step)
+            return unexpected(step.error());
+        if (*step == Statement::Step::Done)
+            return {};
+        key = select->columnInt64(0);
+    }
+    return inTransaction(db, [&]() -> Result<void> {
+        auto update = db.cachedStatement("UPDATE message SET category = ?2 WHERE pk = ?1");
+        if (!update)
+            return unexpected(update.error());
+        update->bindInt64(1, key);
+        update->bindText(2, category);
+        return update->run();
+    });
+}
+
+Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
+{
+    sql::Database &db = m_container.database();
+    std::vector<SearchTokenEntry> entries;
+    {
+        sql::Transaction tx(db);
+        if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+            return unexpected(r.error());
+        auto select = db.cachedStatement("SELECT token, messageID FROM search_token");
+        if (!select)
+            return unexpected(select.error());
+        for (;;) {
+            auto step = select->step();
+            if (!step)
+                return unexpected(step.error());
+            if (*step == Statement::Step::Done)
+                break;
+            entries.push_back(SearchTokenEntry{select->columnString(0), select->columnString(1)});
+        }
+    }
+    FullTextSearchIndex index;
+    index.load(entries);
+    return index;
+}
+
+Result<void> MessageStore::rebuildSearchIndex(const std::vector<EmailMessage> &messages)
+{
+    FullTextSearchIndex index;
+    index.build(messages);
+    const std::vector<SearchTokenEntry> entries = index.entries();
+    sql::Database &db = m_container.database();
+    return inTransaction(db, [&]() -> Result<void> {
+        if (auto r = db.execute("DELETE FROM search_token"); !r)
+            return r;
+        auto insert = db.cachedStatement("INSERT INTO search_token (token, messageID) VALUES (?1, ?2)");
+        if (!insert)
+            return unexpected(insert.error());
+        for (const SearchTokenEntry &e : entries) {
+            insert->bindTextView(1, e.token);
+            insert->bindTextView(2, e.messageID);
+            auto r = insert->run();
+            insert->reset();
+            if (!r)
+                return r;
+        }
+        return {};
+    });
+}
+
+namespace {
+
+struct SummaryRow {
+    std::int64_t key;
+    std::string sourceLibraryID;
+    std::string sourceLibraryName;
+    std::optional<std::int64_t> date;
+    std::string fromAddress;
+    std::string conversationID;
+    std::string labelsData;
+    std::optional<std::string> category;
+};
+
+// Distinct non-empty texts by their composed form, in ascending order of that form.
+void insertComposed(std::set<std::string> &set, std::string_view text)
+{
+    if (!text.empty())
+        set.insert(text::nfc(text));
+}
+
+// One library's summary from its records (in any order; the first by insertion names it).
+std::optional<DiscoveredLibrary> summarizeLibrary(std::vector<SummaryRow> &rows, int attachmentCount)
+{
+    if (rows.empty())
+        return std::nullopt;
+    std::sort(rows.begin(), rows.end(), [](const SummaryRow &a, const SummaryRow &b) { return a.key < b.key; });
+    const std::string &libraryID = rows.front().sourceLibraryID;
+    if (libraryID.empty())
+        return std::nullopt;
+    DiscoveredLibrary summary;
+    summary.id = libraryID;
+    summary.displayName = rows.front().sourceLibraryName.empty() ? libraryID : rows.front().sourceLibraryName;
+    summary.messageCount = int(rows.size());
+    std::set<std::string> senders, conversations, labels, categories;
+    for (const SummaryRow &row : rows) {
+        if (row.date) {
+            Date d{std::chrono::seconds(*row.date)};
+            if (!summary.earliestDate || d < *summary.earliestDate)
+                summary.earliestDate = d;
+            if (!summary.latestDate || d > *summary.latestDate)
+                summary.latestDate = d;
+        }
+        insertComposed(senders, row.fromAddress);
+        insertComposed(conversations, row.conversationID);
+        if (row.category)
+            insertComposed(categories, *row.category);
+        // Labels that cannot be decoded are left out; the summary goes on.
+        if (auto decoded = modeljson::stringsFromJson(row.labelsData)) {
+            for (const std::string &label : *decoded)
+                labels.insert(text::nfc(label));  // an empty label counts as well
+        }
+    }
+    summary.uniqueSendersCount = int(senders.size());
+    summary.uniqueConversationsCount = int(conversations.size());
+    summary.attachmentCount = attachmentCount;
+    summary.labels.assign(labels.begin(), labels.end());
+    summary.categories.assign(categories.begin(), categories.end());
+    return summary;
+}
+
+} // namespace
+
+Result<std::vector<DiscoveredLibrary>> MessageStore::discoverRemoteLibraries(const std::set<std::string> &excluding)
+{
+    sql::Database &db = m_container.database();
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+        return unexpected(r.error());
+
+    // The distinct non-empty library ids, one index seek each, grouped by their composed form.
+    std::set<std::string> excludedForms;
+    for (const std::string &id : excluding)
+        excludedForms.insert(text::nfc(id));
+    std::map<std::string, std::vector<std::string>> groups;  // composed form -> stored spellings
+    {
+        auto next = db.cachedStatement(
+            "SELECT sourceLibraryID FROM message WHERE sourceLibraryID > ?1 ORDER BY sourceLibraryID LIMIT 1");
+        if (!next)
+            return unexpected(next.error());
+        std::string last;
+        for (;;) {
+            next->bindText(1, std::string_view(last));
+            auto step = next->step();
+            if (!step)
+                return unexpected(step.error());
+            if (*step == Statement::Step::Done)
+                break;
+            last = next->columnString(0);
+            next->reset();
+            std::string form = text::nfc(last);
+            if (!excludedForms.count(form))
+                groups[std::move(form)].push_back(last);
+        }
+    }
+
+    std::vector<DiscoveredLibrary> out;
+    for (auto &[form, spellings] : groups) {
+        std::vector<SummaryRow> rows;
+        int attachmentCount = 0;
+        for (const std::string &spelling : spellings) {
+            auto select = db.cachedStatement("SELECT pk, sourceLibraryID, sourceLibraryName, date, fromAddress, "
+                                             "conversationID, labelsData, category FROM message "
+                                             "WHERE sourceLibraryID = ?1");
+            if (!select)
+                return unexpected(select.error());
+            select->bindText(1, std::string_view(spelling));
+            for (;;) {
+                auto step = select->step();
+                if (!step)
+                    return unexpected(step.error());
+                if (*step == Statement::Step::Done)
+                    break;
+                rows.push_back(SummaryRow{select->columnInt64(0), select->columnString(1), select->columnString(2),
+                                          select->columnOptionalInt64(3), select->columnString(4),
+                                          select->columnString(5), std::string(select->columnBlob(6)),
+                                          select->columnOptionalText(7)});
+            }
+            auto count = db.cachedStatement("SELECT count(*) FROM attachment WHERE message IN "
+                                            "(SELECT pk FROM message WHERE sourceLibraryID = ?1)");
+            if (!count)
+                return unexpected(count.error());
+            count->bindText(1, std::string_view(spelling));
+            auto step = count->step();
+            if (!step)
+                return unexpected(step.error());
+            attachmentCount += count->columnInt(0);
+        }
+        if (auto summary = summarizeLibrary(rows, attachmentCount))
+            out.push_back(std::move(*summary));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const DiscoveredLibrary &a, const DiscoveredLibrary &b) {
+        if (!a.latestDate || !b.latestDate)
+            return a.latestDate.has_value() && !b.latestDate.has_value();
+        return *a.latestDate > *b.latestDate;
+    });
+    return out;
+}
+
+} // namespace tavrin

@@ -1,0 +1,65 @@
+#pragma once
+// The window's path to the stored messages and search tokens: reads messages and converts their
+// records, stores imported messages (replacing stored ones with the same id), renames and deletes
+// a library's messages, stores a category, keeps the token table of the full-text index, and
+// summarises the libraries present among the stored messages.
+//
+// Every writing operation is one transaction: it commits all of its changes or, on any failure,
+// none. Where several stored records share an id, the record chosen is fixed by insertion order.
+
+#include "core/DiscoveredLibrary.h"
+#include "core/EmailMessage.h"
+#include "core/FullTextSearchIndex.h"
+#include "platform/foundation/Result.h"
+#include "storage/PersistedEmailMessage.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrin {
+
+class ModelContainer;
+
+class MessageStore {
+public:
+    explicit MessageStore(ModelContainer &container) : m_container(container) {}
+
+    // Every stored message, newest first (records without a date last), one per record.
+    // Attachment bytes are read from the store on first use. One undecodable record fails it all.
+    Result<std::vector<EmailMessage>> fetchAllMessages();
+    // The messages whose sourceLibraryID equals `libraryID` exactly, newest first.
+    Result<std::vector<EmailMessage>> fetchMessages(std::string_view libraryID);
+    // The first stored record (by insertion) with this id, or none.
+    Result<std::optional<PersistedEmailMessage>> fetchMessage(std::string_view id);
+    // Decodes the list fields (to, cc, labels, references; the first failure ends it) and makes
+    // the message.
+    static Result<EmailMessage> emailMessage(const PersistedEmailMessage &record);
+
+    // Stores the messages: a message whose id is stored overwrites the last stored record with
+    // that id (keeping its category when the message has none); others become new records. A
+    // later message of the list with an earlier one's id overwrites the record the earlier made.
+    Result<void> saveMessages(const std::vector<EmailMessage> &messages);
+    // Deletes the library's records and their attachments.
+    Result<void> deleteMessages(std::string_view libraryID);
+    // Sets sourceLibraryName of the library's records to `newName`, unchanged.
+    Result<void> renameLibrary(std::string_view libraryID, std::string_view newName);
+    // Sets the category of the first record with this id; nothing when there is none.
+    Result<void> updateCategory(std::string_view messageID, std::string_view category);
+
+    // The index held by the token table.
+    Result<FullTextSearchIndex> loadSearchIndex();
+    // Replaces the token table by the pairs of an index built from the messages.
+    Result<void> rebuildSearchIndex(const std::vector<EmailMessage> &messages);
+
+    // One summary per library present among the stored records whose id is not empty and not in
+    // `excluding`, most recent first (a library without dates last).
+    Result<std::vector<DiscoveredLibrary>> discoverRemoteLibraries(const std::set<std::string> &excluding);
+
+private:
+    ModelContainer &m_container;
+};
+
+} // namespace tavrin

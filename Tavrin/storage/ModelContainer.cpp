@@ -1,0 +1,270 @@
+#include "storage/ModelContainer.h"
+
+#include "platform/Paths.h"
+#include "platform/foundation/Uuid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <unistd.h>
+
+namespace tavrin {
+
+namespace {
+
+constexpr const char *kSchema = R"sql(
+CREATE TABLE message (
+    pk INTEGER PRIMARY KEY,
+    id TEXT DEFAULT '',
+    sourceLibraryID TEXT DEFAULT '',
+    sourceLibraryName TEXT DEFAULT '',
+    subject TEXT DEFAULT '',
+    fromName TEXT,
+    fromAddress TEXT DEFAULT '',
+    toData BLOB DEFAULT x'',
+    ccData BLOB DEFAULT x'',
+    date INTEGER,
+    snippet TEXT DEFAULT '',
+    labelsData BLOB DEFAULT x'',
+    conversationID TEXT DEFAULT '',
+    inReplyTo TEXT,
+    referencesData BLOB DEFAULT x'',
+    category TEXT,
+    plainBody TEXT,
+    htmlBody TEXT
+);
+CREATE INDEX message_id ON message (id);
+CREATE INDEX message_library ON message (sourceLibraryID);
+CREATE INDEX message_date ON message (date);
+CREATE TABLE attachment (
+    pk INTEGER PRIMARY KEY,
+    message INTEGER REFERENCES message (pk) ON DELETE CASCADE,
+    id TEXT,
+    fileName TEXT DEFAULT '',
+    mimeType TEXT DEFAULT '',
+    contentID TEXT,
+    isInline INTEGER DEFAULT 0,
+    data BLOB DEFAULT x''
+);
+CREATE INDEX attachment_message ON attachment (message);
+CREATE TABLE search_token (
+    token TEXT DEFAULT '',
+    messageID TEXT DEFAULT '',
+    id TEXT GENERATED ALWAYS AS (token || '|' || messageID) VIRTUAL
+);
+)sql";
+
+Result<void> createSchema(sql::Database &db)
+{
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(); !r)
+        return r;
+    if (auto r = db.execute(kSchema); !r)
+        return r;
+    if (auto r = db.setUserVersion(ModelContainer::SchemaVersion); !r)
+        return r;
+    if (auto r = db.execute("PRAGMA application_id=" + std::to_string(ModelContainer::ApplicationId)); !r)
+        return r;
+    return tx.commit();
+}
+
+std::int32_t bigEndian32(const unsigned char *p)
+{
+    return std::int32_t(std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3]);
+}
+
+std::string describe(const QString &path)
+{
+    return "“" + path.toStdString() + "”";
+}
+
+// Reads the database header with a plain read and checks that it is one of our stores of this
+// schema version. The header is authoritative: both values are written once, when the store is
+// made, and checkpointed into the file before it takes its place.
+Result<void> checkStoreHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure("The store " + describe(path) + " cannot be read: " + file.errorString().toStdString());
+    const QByteArray header = file.read(100);
+    std::array<unsigned char, 100> h{};
+    if (header.size() == 100)
+        std::memcpy(h.data(), header.constData(), 100);
+    if (header.size() < 100 || std::memcmp(h.data(), "SQLite format 3", 16) != 0
+        || bigEndian32(h.data() + 68) != ModelContainer::ApplicationId)
+        return failure("The file " + describe(path) + " is not a Tavrin store.");
+    if (bigEndian32(h.data() + 60) != ModelContainer::SchemaVersion)
+        return failure("The store " + describe(path) + " has schema version " + std::to_string(bigEndian32(h.data() + 60))
+                       + ", not 1.0.0.");
+    return {};
+}
+
+// Makes a new store beside `path` and moves it into place, so that a store file only ever exists
+// complete. Returns false (and no error) when another file took the place meanwhile.
+Result<bool> createStoreFile(const QString &path)
+{
+    const QString temporary = path + ".new-" + QString::fromStdString(uuid::create());
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return failure("Cannot create the store " + describe(path) + ": " + std::strerror(errno), errno);
+    ::close(fd);
+    auto removeTemporary = [&] {
+        QFile::remove(temporary + "-wal");
+        QFile::remove(temporary + "-shm");
+        QFile::remove(temporary);
+    };
+    {
+        auto db = sql::Database::open(temporaryName.toStdString(), sql::OpenMode::ReadWrite);
+        if (!db) {
+            removeTemporary();
+            return unexpected(db.error());
+        }
+        if (auto r = createSchema(*db); !r) {
+            removeTemporary();
+            return unexpected(r.error());
+        }
+    }  // closing the only connection checkpoints the log into the file and removes it
+    if (QFileInfo::exists(temporary + "-wal")) {
+        removeTemporary();
+        return failure("Cannot create the store " + describe(path) + ": its log was not written back.");
+    }
+    if (auto r = checkStoreHeader(temporary); !r) {
+        removeTemporary();
+        return unexpected(r.error());
+    }
+    // A log or shared-memory file without its store belongs to no database; SQLite would
+    // discard it as well, and it must not be applied to the new store.
+    QFile::remove(path + "-wal");
+    QFile::remove(path + "-shm");
+    const QByteArray finalName = QFile::encodeName(path);
+    if (::renameat2(AT_FDCWD, temporaryName.constData(), AT_FDCWD, finalName.constData(), RENAME_NOREPLACE) != 0) {
+        int error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            // A file system without RENAME_NOREPLACE: a hard link fails as well when the name is taken.
+            if (::link(temporaryName.constData(), finalName.constData()) == 0) {
+                removeTemporary();
+                return true;
+            }
+            error = errno;
+        }
+        removeTemporary();
+        if (error == EEXIST)
+            return false;
+        return failure("Cannot create the store " + describe(path) + ": " + std::strerror(error), error);
+    }
+    return true;
+}
+
+} // namespace
+
+// Reads attachment bytes through a read-only connection of its own, opened on first use.
+class AttachmentSource {
+public:
+    explicit AttachmentSource(std::string path) : m_path(std::move(path)) {}
+
+    std::string read(std::int64_t storeKey, const std::string &attachmentID)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_db) {
+            auto db = sql::Database::open(m_path, sql::OpenMode::ReadOnly);
+            if (!db)
+                return {};
+            m_db.emplace(std::move(*db));
+        }
+        // The row the message was fetched with; when a later save has replaced the message's
+        // attachment rows, the first row that carries the same attachment id.
+        if (auto bytes = readOne("SELECT data FROM attachment WHERE pk = ?1 AND id = ?2", storeKey, attachmentID))
+            return std::move(*bytes);
+        return readOne("SELECT data FROM attachment WHERE id = ?2 ORDER BY pk LIMIT 1", storeKey, attachmentID)
+            .value_or(std::string());
+    }
+
+private:
+    std::optional<std::string> readOne(const char *sqlText, std::int64_t storeKey, const std::string &attachmentID)
+    {
+        auto statement = m_db->cachedStatement(sqlText);
+        if (!statement)
+            return std::nullopt;
+        statement->bindInt64(1, storeKey);  // unused by the second text, whose ?2 makes ?1 exist
+        statement->bindText(2, std::string_view(attachmentID));
+        auto step = statement->step();
+        if (!step || *step != sql::Statement::Step::Row)
+            return std::nullopt;
+        return std::string(statement->columnBlob(0));
+    }
+
+    std::mutex m_mutex;
+    std::string m_path;
+    std::optional<sql::Database> m_db;
+};
+
+QString ModelContainer::defaultStorePath()
+{
+    if (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).isEmpty())
+        return {};
+    return Paths::dataRoot() + QStringLiteral("/default.store");
+}
+
+Result<ModelContainer> ModelContainer::open(const QString &path)
+{
+    if (path.isEmpty())
+        return failure("The data folder is not available.");
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir() && !Paths::ensurePrivateFolder(folder))
+        return failure("Cannot create the folder " + describe(folder) + ".");
+    if (!QFileInfo::exists(path)) {
+        auto created = createStoreFile(path);
+        if (!created)
+            return unexpected(created.error());
+    }
+    if (auto r = checkStoreHeader(path); !r)
+        return unexpected(r.error());
+    const std::string name = QFile::encodeName(path).toStdString();
+    auto db = sql::Database::open(name, sql::OpenMode::ReadWrite);
+    if (!db)
+        return unexpected(db.error());
+    return ModelContainer(std::move(*db), std::make_shared<AttachmentSource>(name));
+}
+
+Result<ModelContainer> ModelContainer::openInMemory()
+{
+    auto db = sql::Database::open(std::string(sql::Database::InMemory));
+    if (!db)
+        return unexpected(db.error());
+    if (auto r = createSchema(*db); !r)
+        return unexpected(r.error());
+    return ModelContainer(std::move(*db), nullptr);
+}
+
+ModelContainer::ModelContainer(sql::Database db, std::shared_ptr<AttachmentSource> attachments)
+    : m_db(std::move(db)), m_attachments(std::move(attachments))
+{
+}
+
+ModelContainer::ModelContainer(ModelContainer &&) noexcept = default;
+ModelContainer &ModelContainer::operator=(ModelContainer &&) noexcept = default;
+ModelContainer::~ModelContainer() = default;
+
+QString ModelContainer::path() const
+{
+    return QFile::decodeName(QByteArray::fromStdString(m_db.path()));
+}
+
+std::function<std::string()> ModelContainer::attachmentLoader(std::int64_t storeKey, std::string attachmentID) const
+{
+    if (!m_attachments)
+        return {};
+    return [source = m_attachments, storeKey, id = std::move(attachmentID)] { return source->read(storeKey, id); };
+}
+
+} // namespace tavrin

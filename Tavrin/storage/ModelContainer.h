@@ -1,0 +1,65 @@
+#pragma once
+// The store container: one SQLite database holding the message, attachment and search-token
+// records, either the file "default.store" (with its "-wal" and "-shm" companions) in the data
+// root or, for the demonstration configuration, a database in memory.
+//
+// Tables (schema version 1.0.0, kept in PRAGMA user_version):
+//   message       one row per PersistedEmailMessage; the list fields are compact JSON arrays,
+//                 `date` is seconds since 1970 (NULL: none); the bodies come last in the row
+//   attachment    one row per PersistedEmailAttachment; `message` refers to its message row and
+//                 is deleted with it; attachments keep their order by row
+//   search_token  one row per PersistedSearchToken; `id` is computed from the two other fields
+// No column is unique: ids may repeat (records synced from another device).
+
+#include "platform/Database.h"
+#include "platform/foundation/Result.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tavrin {
+
+class AttachmentSource;
+
+class ModelContainer {
+public:
+    // 1.0.0 as major << 16 | minor << 8 | patch.
+    static constexpr std::int32_t SchemaVersion = 1 << 16;
+    // Marks the file as ours in its header ("Tavr").
+    static constexpr std::int32_t ApplicationId = 0x54617672;
+
+    // Paths::dataRoot() + "/default.store".
+    static QString defaultStorePath();
+
+    // Opens the store file at `path`, creating it (and a private parent folder) when missing.
+    // A file that is not a store of this schema version is refused without being opened, so it
+    // and its "-wal" and "-shm" files stay byte-identical.
+    static Result<ModelContainer> open(const QString &path);
+    // A store kept in memory only (the demonstration configuration).
+    static Result<ModelContainer> openInMemory();
+
+    ModelContainer(ModelContainer &&) noexcept;
+    ModelContainer &operator=(ModelContainer &&) noexcept;
+    ~ModelContainer();
+
+    // The main connection (the main context): used on the main thread only.
+    sql::Database &database() { return m_db; }
+    bool isStoredInMemoryOnly() const { return !m_attachments; }
+    QString path() const;
+
+    // Reads the bytes of a stored attachment on first use, from any thread and through a
+    // connection of its own, so fetched messages need not hold attachment bytes in memory.
+    // Null for an in-memory store (its attachments are read with the messages).
+    std::function<std::string()> attachmentLoader(std::int64_t storeKey, std::string attachmentID) const;
+
+private:
+    explicit ModelContainer(sql::Database db, std::shared_ptr<AttachmentSource> attachments);
+    sql::Database m_db;
+    std::shared_ptr<AttachmentSource> m_attachments;
+};
+
+} // namespace tavrin

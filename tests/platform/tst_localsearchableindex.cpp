@@ -1,0 +1,168 @@
+#include "platform/LocalSearchableIndex.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace tavrin;
+
+namespace {
+
+SearchableItem item(
+    std::string id, std::string body, std::string domain = "com.orrely.messages", std::string title = "Subject")
+{
+    SearchableItem it;
+    it.uniqueIdentifier = std::move(id);
+    it.domainIdentifier = std::move(domain);
+    it.attributeSet.title = std::move(title);
+    it.attributeSet.textContent = SharedString(std::move(body));
+    it.attributeSet.keywords = std::vector<std::string> {"Inbox"};
+    return it;
+}
+
+// Runs the event loop until the operation has completed; returns its error, if any.
+template <typename Start> std::optional<Error> await(Start start)
+{
+    bool done = false;
+    std::optional<Error> result;
+    start([&](std::optional<Error> error) {
+        result = std::move(error);
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return Error {"timed out"};
+    return result;
+}
+
+std::vector<std::string> find(LocalSearchableIndex &index, const std::string &query, int limit = 10)
+{
+    bool done = false;
+    std::vector<std::string> ids;
+    index.search(query, limit, [&](Result<std::vector<std::string>> r) {
+        if (r)
+            ids = *r;
+        else
+            ids = {"error: " + r.error().message};
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return {"timed out"};
+    return ids;
+}
+
+using Ids = std::vector<std::string>;
+
+} // namespace
+
+class TstLocalSearchableIndex : public QObject {
+    Q_OBJECT
+private slots:
+    void indexReplaceDeleteAndReopen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("private/index.sqlite"));
+        {
+            LocalSearchableIndex index(path);
+            QVERIFY(!await([&](auto c) {
+                index.indexItems({item("m1", "the quarterly budget review"), item("m2", "holiday photos from Lisboa"),
+                                     item("m3", "budget draft", "other.domain")},
+                    c);
+            }));
+            QCOMPARE(find(index, "budget"), (Ids {"m3", "m1"})); // the shorter text matches better
+            QCOMPARE(find(index, "lisboa"), Ids {"m2"});
+
+            // Indexing an identifier again replaces its item.
+            QVERIFY(!await([&](auto c) { index.indexItems({item("m1", "a new body about lunch")}, c); }));
+            QCOMPARE(find(index, "quarterly"), Ids {});
+            QCOMPARE(find(index, "lunch"), Ids {"m1"});
+            QCOMPARE(find(index, "budget"), Ids {"m3"});
+        }
+        // The file is private and keeps its items.
+        struct stat st { };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0600));
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(QStringLiteral("private"))).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
+
+        LocalSearchableIndex reopened(path);
+        QCOMPARE(find(reopened, "lunch"), Ids {"m1"});
+
+        // Deleting by identifier: unknown ones are ignored.
+        QVERIFY(!await([&](auto c) { reopened.deleteItems({"m1", "unknown"}, c); }));
+        QCOMPARE(find(reopened, "lunch"), Ids {});
+        QCOMPARE(find(reopened, "lisboa"), Ids {"m2"});
+
+        // Deleting a domain leaves the other domains.
+        QVERIFY(!await([&](auto c) { reopened.deleteDomains({"com.orrely.messages"}, c); }));
+        QCOMPARE(find(reopened, "lisboa"), Ids {});
+        QCOMPARE(find(reopened, "budget"), Ids {"m3"});
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("every word must match") << "budget lunch" << QStringList {};
+        QTest::newRow("case and accents ignored") << "BUDGÉT" << QStringList {"a"};
+        QTest::newRow("word of the title") << "invoice" << QStringList {"b"};
+        QTest::newRow("keyword") << "inbox" << QStringList {"a", "b"};
+        QTest::newRow("blank query") << " \t " << QStringList {};
+        // The full-text query language stays out of reach: operators and column filters are plain words.
+        QTest::newRow("operator words") << "budget OR lunch" << QStringList {};
+        QTest::newRow("column filter") << "textContent:budget" << QStringList {};
+        QTest::newRow("stray quote") << "\"budget" << QStringList {"a"};
+        QTest::newRow("prefix star") << "bud*" << QStringList {};
+        QTest::newRow("parentheses") << "(budget" << QStringList {"a"};
+        QTest::newRow("near") << "NEAR(budget lunch)" << QStringList {};
+    }
+    void search()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        LocalSearchableIndex index(dir.filePath(QStringLiteral("index.sqlite")));
+        QVERIFY(!await([&](auto c) {
+            index.indexItems({item("a", "the budget"), item("b", "lunch menu", "com.orrely.messages", "Invoice")}, c);
+        }));
+        Ids want;
+        for (const QString &s : expected)
+            want.push_back(s.toStdString());
+        auto got = find(index, query.toStdString());
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got, want);
+    }
+
+    void limitAndExpiry()
+    {
+        QTemporaryDir dir;
+        LocalSearchableIndex index(dir.filePath(QStringLiteral("index.sqlite")));
+        std::vector<SearchableItem> items;
+        for (int i = 0; i < 5; ++i)
+            items.push_back(item("m" + std::to_string(i), "common word"));
+        items[4].expirationDate = date::now() - std::chrono::seconds(1);
+        QVERIFY(!await([&](auto c) { index.indexItems(items, c); }));
+        QCOMPARE(find(index, "common", 3).size(), std::size_t(3));
+        QCOMPARE(find(index, "common", 10).size(), std::size_t(4));
+    }
+
+    void unusableFileFailsEveryOperation()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("index.sqlite"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x')); // no SQLite database
+        f.close();
+        LocalSearchableIndex index(path);
+        QVERIFY(await([&](auto c) { index.indexItems({item("a", "x")}, c); }));
+        QVERIFY(await([&](auto c) { index.deleteItems({"a"}, c); }));
+        QVERIFY(await([&](auto c) { index.deleteDomains({"d"}, c); }));
+        QCOMPARE(find(index, "x").size(), std::size_t(1));
+        QVERIFY(find(index, "x").front().starts_with("error: "));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLocalSearchableIndex)
+#include "tst_localsearchableindex.moc"

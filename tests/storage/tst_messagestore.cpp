@@ -1,0 +1,383 @@
+#include "StoreTestSupport.h"
+
+#include "core/FullTextSearchIndex.h"
+#include "storage/MessageStore.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace tavrin;
+using namespace tavrin::testsupport;
+
+Q_DECLARE_METATYPE(std::vector<tavrin::EmailMessage>)
+
+namespace {
+
+std::vector<std::string> ids(const std::vector<EmailMessage> &messages)
+{
+    std::vector<std::string> out;
+    for (const EmailMessage &m : messages)
+        out.push_back(m.id);
+    return out;
+}
+
+EmailMessage withCategory(EmailMessage m, std::optional<std::string> category)
+{
+    m.category = std::move(category);
+    return m;
+}
+
+EmailMessage fullMessage()
+{
+    EmailMessage m = message("<full@x>", "LIB", "Réunión", at(1700000000));
+    m.from = EmailAddress{std::nullopt, "noreply@shop.example"};
+    m.to = {EmailAddress{std::string("Zoë"), "zoe@example.de"}, EmailAddress{std::string(), "bare@example.com"}};
+    m.cc = {EmailAddress{std::nullopt, "cc@example.com"}};
+    m.plainBody = SharedString("plain body");
+    m.htmlBody = SharedString("");  // present but empty, not absent
+    m.attachments = {attachment("8B7A0A52-3F3C-4E59-9B1D-5B5E7E0C1A01", "a.pdf", std::string("%PDF\0\xff", 6)),
+                     attachment("8B7A0A52-3F3C-4E59-9B1D-5B5E7E0C1A02", "b.png", "png")};
+    m.attachments[1].contentID = "img1@x";
+    m.attachments[1].isInline = true;
+    m.labels = {"Inbox", "Work/Projects"};
+    m.inReplyTo = std::string();
+    m.references = {"<a@x>", "<b@x>"};
+    m.category = "work";
+    return m;
+}
+
+} // namespace
+
+class tst_MessageStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTripKeepsEveryField_data()
+    {
+        QTest::addColumn<bool>("inMemory");
+        QTest::newRow("file store, lazy attachment bytes") << false;
+        QTest::newRow("memory store") << true;
+    }
+    void roundTripKeepsEveryField()
+    {
+        QFETCH(bool, inMemory);
+        TemporaryStore file;
+        auto memory = ModelContainer::openInMemory();
+        QVERIFY(memory);
+        ModelContainer &store = inMemory ? *memory : *file;
+
+        const EmailMessage original = fullMessage();
+        EmailMessage bare = message("<bare@x>", "LIB");
+        bare.from = EmailAddress{std::string(""), ""};
+        QVERIFY(MessageStore(store).saveMessages({original, bare}));
+
+        auto fetched = MessageStore(store).fetchAllMessages();
+        QVERIFY(fetched);
+        QCOMPARE(fetched->size(), std::size_t(2));
+        const EmailMessage &full = fetched->at(0);  // dated before undated
+        QCOMPARE(full.attachments.size(), std::size_t(2));
+        QCOMPARE(full.attachments[0].data.size(), std::size_t(6));
+        QCOMPARE(full.attachments[0].data.isLoaded(), inMemory);
+        QVERIFY(full == original);
+        QVERIFY(fetched->at(1) == bare);
+
+        // The four lists are stored as JSON arrays; empty lists as "[]".
+        QCOMPARE(scalar(store, "SELECT count(*) FROM message WHERE id = '<bare@x>' AND toData = CAST('[]' AS BLOB) "
+                               "AND ccData = CAST('[]' AS BLOB) AND labelsData = CAST('[]' AS BLOB) "
+                               "AND referencesData = CAST('[]' AS BLOB)"),
+                 1);
+    }
+
+    void saveResolvesIdsByInsertionOrder_data()
+    {
+        QTest::addColumn<std::vector<EmailMessage>>("stored");
+        QTest::addColumn<std::vector<EmailMessage>>("batch");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("category");
+
+        const EmailMessage a = message("<m@x>", "L", "first");
+        const EmailMessage b = message("<m@x>", "L", "second");
+        QTest::newRow("same id twice, second has a category")
+            << std::vector<EmailMessage>{} << std::vector{withCategory(a, "work"), withCategory(b, "social")}
+            << "second" << "social";
+        QTest::newRow("same id twice, only the first has a category")
+            << std::vector<EmailMessage>{} << std::vector{withCategory(a, "work"), b} << "second" << "work";
+        QTest::newRow("stored again without a category keeps it")
+            << std::vector{withCategory(a, "work")} << std::vector{b} << "second" << "work";
+        QTest::newRow("stored again with a category replaces it")
+            << std::vector{withCategory(a, "work")} << std::vector{withCategory(b, "travel")} << "second" << "travel";
+    }
+    void saveResolvesIdsByInsertionOrder()
+    {
+        QFETCH(std::vector<EmailMessage>, stored);
+        QFETCH(std::vector<EmailMessage>, batch);
+        QFETCH(QString, subject);
+        QFETCH(QString, category);
+        TemporaryStore store;
+        MessageStore messages(*store);
+        QVERIFY(messages.saveMessages(stored));
+        QVERIFY(messages.saveMessages(batch));
+        auto all = messages.fetchAllMessages();
+        QVERIFY(all);
+        QCOMPARE(all->size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(all->front().subject), subject);
+        QCOMPARE(QString::fromStdString(all->front().category.value_or("")), category);
+    }
+
+    void duplicateStoredRecordsAreChosenDeterministically()
+    {
+        TemporaryStore store;
+        // Two records with one id, as cloud sync can leave them.
+        QVERIFY(store->database().execute(
+            "INSERT INTO message (id, subject, toData, ccData, labelsData, referencesData) VALUES "
+            "('<d@x>', 'older', '[]', '[]', '[]', '[]'), ('<d@x>', 'newer', '[]', '[]', '[]', '[]')"));
+        MessageStore messages(*store);
+        // A save overwrites the record inserted last and leaves the other.
+        QVERIFY(messages.saveMessages({message("<d@x>", "L", "saved")}));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM message WHERE id = '<d@x>'"), 2);
+        QCOMPARE(scalar(*store, "SELECT pk FROM message WHERE subject = 'saved'"), 2);
+        // Single-record operations act on the record inserted first.
+        auto first = messages.fetchMessage("<d@x>");
+        QVERIFY(first && *first);
+        QCOMPARE((*first)->subject, std::string("older"));
+        QVERIFY(messages.updateCategory("<d@x>", "work"));
+        QCOMPARE(scalar(*store, "SELECT pk FROM message WHERE category = 'work'"), 1);
+        // Lists carry one message per record.
+        auto all = messages.fetchAllMessages();
+        QVERIFY(all);
+        QCOMPARE(all->size(), std::size_t(2));
+        // Records stand for their rows: two rows are two unequal records.
+        auto again = messages.fetchMessage("<d@x>");
+        QVERIFY(again && *again);
+        QVERIFY(**again == **first);
+        PersistedEmailMessage other = **first;
+        other.storeKey = 2;
+        QVERIFY(!(other == **first));
+    }
+
+    void savingAgainReplacesAttachmentRecords()
+    {
+        TemporaryStore store;
+        MessageStore messages(*store);
+        const EmailMessage m = fullMessage();
+        EmailMessage other = message("<other@x>", "LIB", "other", at(1));
+        other.attachments = {attachment("8B7A0A52-3F3C-4E59-9B1D-5B5E7E0C1A09", "o.txt", "other")};
+        QVERIFY(messages.saveMessages({m, other}));  // attachment rows 1 and 2, then 3
+        QVERIFY(store->database().execute("UPDATE attachment SET mimeType = 'old'"));
+        auto fetched = messages.fetchMessages("LIB");
+        QVERIFY(fetched);
+        QCOMPARE(fetched->front().id, m.id);
+        auto untouched = messages.fetchMessages("LIB");  // payloads of its own, never read below
+        QVERIFY(untouched);
+
+        // Saved again with its bytes still lazy: new rows with the same ids and contents.
+        EmailMessage again = fetched->front();
+        for (EmailAttachment &a : again.attachments)
+            a.mimeType = "application/octet-stream";
+        QVERIFY(messages.saveMessages({again}));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM attachment"), 3);
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM attachment WHERE mimeType = 'old' AND pk < 3"), 0);
+        QCOMPARE(scalar(*store, "SELECT min(pk) FROM attachment WHERE message = 1"), 4);
+        auto refetched = messages.fetchMessages("LIB");
+        QVERIFY(refetched);
+        QVERIFY(refetched->front() == m);
+        // A value fetched before the replacement still reads its bytes (its rows are gone).
+        const SharedString &old = untouched->front().attachments[1].data;
+        QVERIFY(!old.isLoaded());
+        QCOMPARE(old.view(), m.attachments[1].data.view());
+    }
+
+    void failedSaveCommitsNothing()
+    {
+        TemporaryStore store;
+        MessageStore messages(*store);
+        QVERIFY(messages.saveMessages({message("<kept@x>", "L", "kept")}));
+        QVERIFY(store->database().execute("CREATE TEMP TRIGGER fail_insert BEFORE INSERT ON attachment "
+                                          "WHEN NEW.fileName = 'boom' BEGIN SELECT RAISE(ABORT, 'boom'); END"));
+        EmailMessage failing = message("<b@x>", "L", "second");
+        failing.attachments = {attachment("8B7A0A52-3F3C-4E59-9B1D-5B5E7E0C1A03", "boom", "x")};
+        auto saved = messages.saveMessages(
+            {message("<a@x>", "L", "first"), message("<kept@x>", "L", "changed"), failing});
+        QVERIFY(!saved);
+        // A later write commits only its own change.
+        QVERIFY(messages.updateCategory("<kept@x>", "work"));
+        auto all = messages.fetchAllMessages();
+        QVERIFY(all);
+        QCOMPARE(ids(*all), std::vector<std::string>{"<kept@x>"});
+        QCOMPARE(all->front().subject, std::string("kept"));
+        QCOMPARE(all->front().category, std::optional<std::string>("work"));
+    }
+
+    void deleteCascadesAndRenameIsExact()
+    {
+        TemporaryStore store;
+        MessageStore messages(*store);
+        EmailMessage a = fullMessage();
+        a.sourceLibraryID = "LIB";
+        EmailMessage b = message("<b@x>", "lib");
+        b.attachments = {attachment("8B7A0A52-3F3C-4E59-9B1D-5B5E7E0C1A04", "c.txt", "c")};
+        QVERIFY(messages.saveMessages({a, b}));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM attachment"), 3);
+
+        QVERIFY(messages.renameLibrary("lib", "  New name "));
+        QVERIFY(messages.renameLibrary("nothing here", "x"));
+        QVERIFY(messages.deleteMessages("LIB"));
+        QVERIFY(messages.deleteMessages("nothing here"));
+        auto all = messages.fetchAllMessages();
+        QVERIFY(all);
+        QCOMPARE(ids(*all), std::vector<std::string>{"<b@x>"});
+        QCOMPARE(all->front().sourceLibraryName, std::string("  New name "));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM attachment"), 1);
+    }
+
+    void fetchOrderAndFilter()
+    {
+        TemporaryStore store;
+        MessageStore messages(*store);
+        QVERIFY(messages.saveMessages({message("old", "A", {}, at(100)), message("undated", "A"),
+                                       message("new", "A", {}, at(300)), message("other", "a", {}, at(200))}));
+        auto all = messages.fetchAllMessages();
+        QVERIFY(all);
+        QCOMPARE(ids(*all), (std::vector<std::string>{"new", "other", "old", "undated"}));
+        auto library = messages.fetchMessages("A");
+        QVERIFY(library);
+        QCOMPARE(ids(*library), (std::vector<std::string>{"new", "old", "undated"}));
+        auto none = messages.fetchMessages("missing");
+        QVERIFY(none && none->empty());
+        auto absent = messages.fetchMessage("missing");
+        QVERIFY(absent && !*absent);
+        QVERIFY(messages.updateCategory("missing", "work"));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM message WHERE category IS NOT NULL"), 0);
+    }
+
+    void undecodableListFailsFetchButNotDiscovery_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::newRow("toData empty") << "toData";
+        QTest::newRow("ccData empty") << "ccData";
+        QTest::newRow("labelsData empty") << "labelsData";
+        QTest::newRow("referencesData empty") << "referencesData";
+    }
+    void undecodableListFailsFetchButNotDiscovery()
+    {
+        QFETCH(QString, column);
+        TemporaryStore store;
+        MessageStore messages(*store);
+        EmailMessage m = message("<m@x>", "LIB", "s", at(100));
+        m.labels = {"Inbox"};
+        QVERIFY(messages.saveMessages({m}));
+        // A record no writer of ours made: one list field holds zero bytes.
+        const std::string sql = "UPDATE message SET " + column.toStdString() + " = x''";
+        QVERIFY(store->database().execute(sql));
+        QVERIFY(!messages.fetchAllMessages());
+        QVERIFY(!messages.fetchMessages("LIB"));
+        auto record = messages.fetchMessage("<m@x>");
+        QVERIFY(record && *record);
+        QVERIFY(!MessageStore::emailMessage(**record));
+
+        auto found = messages.discoverRemoteLibraries({});
+        QVERIFY(found);
+        QCOMPARE(found->size(), std::size_t(1));
+        QCOMPARE(found->front().messageCount, 1);
+        const auto expectedLabels = column == "labelsData" ? std::vector<std::string>{} : std::vector<std::string>{"Inbox"};
+        QCOMPARE(found->front().labels, expectedLabels);
+    }
+
+    void discoverySummarisesAndSorts()
+    {
+        TemporaryStore store;
+        MessageStore messages(*store);
+        EmailMessage a1 = message("a1", "LIB-A", {}, at(200));
+        a1.sourceLibraryName = "";  // the first record's empty name: the id names the library
+        a1.from.address = "Ana@example.com";
+        a1.labels = {"inbox", "Inbox", ""};
+        a1.category = "work";
+        a1.attachments = {attachment("8B7A0A52-3F3C-4E59-9B1D-5B5E7E0C1A05", "x", "x"),
+                          attachment("8B7A0A52-3F3C-4E59-9B1D-5B5E7E0C1A06", "y", "y")};
+        EmailMessage a2 = message("a2", "LIB-A", {}, at(500));
+        a2.from.address = "ana@example.com";  // differs in case: another sender
+        a2.conversationID = a1.conversationID;
+        a2.labels = {"Caf\u00e9"};
+        a2.category = "";
+        EmailMessage a3 = message("a3", "LIB-A", {}, at(100));
+        a3.from.address = "";
+        a3.conversationID = "";
+        a3.labels = {"Cafe\u0301"};  // the same label, decomposed
+        EmailMessage b1 = message("b1", "LIB-B");  // no dates at all
+        EmailMessage c1 = message("c1", "LIB-C", {}, at(900));
+        EmailMessage none = message("n1", "", {}, at(1000));  // no library id: never summarised
+        QVERIFY(messages.saveMessages({a1, a2, a3, b1, c1, none}));
+
+        auto found = messages.discoverRemoteLibraries({"LIB-C", "elsewhere"});
+        QVERIFY(found);
+        QCOMPARE(found->size(), std::size_t(2));
+        const DiscoveredLibrary &a = found->at(0);
+        QCOMPARE(a.id, std::string("LIB-A"));
+        QCOMPARE(a.displayName, std::string("LIB-A"));
+        QCOMPARE(a.messageCount, 3);
+        QCOMPARE(a.earliestDate, std::optional<Date>(at(100)));
+        QCOMPARE(a.latestDate, std::optional<Date>(at(500)));
+        QCOMPARE(a.uniqueSendersCount, 2);
+        QCOMPARE(a.uniqueConversationsCount, 1);  // one shared, one empty
+        QCOMPARE(a.attachmentCount, 2);
+        QCOMPARE(a.labels, (std::vector<std::string>{"", "Caf\u00e9", "Inbox", "inbox"}));
+        QCOMPARE(a.categories, std::vector<std::string>{"work"});
+        const DiscoveredLibrary &b = found->at(1);
+        QCOMPARE(b.id, std::string("LIB-B"));
+        QCOMPARE(b.displayName, std::string("Library LIB-B"));
+        QVERIFY(!b.earliestDate && !b.latestDate);
+
+        auto nothing = messages.discoverRemoteLibraries({"LIB-A", "LIB-B", "LIB-C"});
+        QVERIFY(nothing && nothing->empty());
+    }
+
+    void searchTokensRoundTrip()
+    {
+        TemporaryStore store;
+        MessageStore messages(*store);
+        auto empty = messages.loadSearchIndex();
+        QVERIFY(empty && empty->isEmpty());
+
+        std::vector<EmailMessage> list{message("m1", "L", "Budget meeting"), message("m2", "L", "Meeting notes")};
+        QVERIFY(messages.rebuildSearchIndex(list));
+        FullTextSearchIndex expected;
+        expected.build(list);
+        auto loaded = messages.loadSearchIndex();
+        QVERIFY(loaded);
+        QVERIFY(*loaded == expected);
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM search_token"), std::int64_t(expected.entries().size()));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM search_token WHERE id <> token || '|' || messageID"), 0);
+
+        // A rebuild leaves exactly the given messages' pairs.
+        QVERIFY(messages.rebuildSearchIndex({list[1]}));
+        expected.build({list[1]});
+        loaded = messages.loadSearchIndex();
+        QVERIFY(loaded && *loaded == expected);
+        QVERIFY(messages.rebuildSearchIndex({}));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM search_token"), 0);
+    }
+
+    void largeBatchSaves()
+    {
+        TemporaryStore store;
+        MessageStore messages(*store);
+        std::vector<EmailMessage> batch;
+        batch.reserve(300000);
+        for (int i = 0; i < 300000; ++i) {
+            EmailMessage m;
+            m.id = "<" + std::to_string(i) + "@x>";
+            m.sourceLibraryID = "L";
+            batch.push_back(std::move(m));
+        }
+        QVERIFY(messages.saveMessages(batch));
+        // All of them stored already: one fetch finds every record, nothing is added.
+        batch.back().subject = "updated";
+        QVERIFY(messages.saveMessages(batch));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM message"), 300000);
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM message WHERE subject = 'updated'"), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_MessageStore)
+#include "tst_messagestore.moc"

@@ -1,0 +1,125 @@
+#include "StoreTestSupport.h"
+
+#include "storage/MessageStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace tavrin;
+using namespace tavrin::testsupport;
+
+namespace {
+
+int mode(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
+}
+
+} // namespace
+
+class tst_ModelContainer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void createsAPrivateStoreAndOpensItAgain()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/data/Orrely";
+        const QString path = folder + "/default.store";
+        {
+            auto store = ModelContainer::open(path);
+            QVERIFY2(store, store ? "" : store.error().message.c_str());
+            QVERIFY(!store->isStoredInMemoryOnly());
+            QCOMPARE(*store->database().userVersion(), ModelContainer::SchemaVersion);
+            QVERIFY(MessageStore(*store).saveMessages({message("<m@x>", "L")}));
+            QCOMPARE(mode(folder), 0700);
+            QCOMPARE(mode(path), 0600);
+            QCOMPARE(mode(path + "-wal"), 0600);
+        }
+        auto again = ModelContainer::open(path);
+        QVERIFY(again);
+        auto all = MessageStore(*again).fetchAllMessages();
+        QVERIFY(all);
+        QCOMPARE(all->size(), std::size_t(1));
+        // No temporary file is left behind.
+        QCOMPARE(QDir(folder).entryList(QDir::Files).filter(".new-").size(), 0);
+    }
+
+    void refusesWhatIsNotAStoreOfThisVersion_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text") << "text";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("another SQLite database") << "foreign";
+        QTest::newRow("a store of another version") << "version";
+        QTest::newRow("a folder") << "folder";
+    }
+    void refusesWhatIsNotAStoreOfThisVersion()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/default.store";
+        if (kind == "text") {
+            write(path, QByteArray("From someone\n").repeated(500));
+        } else if (kind == "empty") {
+            write(path, {});
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            {
+                auto db = sql::Database::open(path.toStdString());
+                QVERIFY(db);
+                QVERIFY(db->execute("CREATE TABLE t (x)"));
+                if (kind == "version") {
+                    QVERIFY(db->execute("PRAGMA application_id=" + std::to_string(ModelContainer::ApplicationId)));
+                    QVERIFY(db->setUserVersion(2 << 16));
+                }
+            }
+        }
+        write(path + "-wal", QByteArray("log bytes"));
+        write(path + "-shm", QByteArray(32768, '\x01'));
+        const QByteArray before[3] = {contents(path), contents(path + "-wal"), contents(path + "-shm")};
+
+        auto store = ModelContainer::open(path);
+        QVERIFY(!store);
+        QVERIFY(!store.error().message.empty());
+        QCOMPARE(contents(path), before[0]);
+        QCOMPARE(contents(path + "-wal"), before[1]);
+        QCOMPARE(contents(path + "-shm"), before[2]);
+    }
+
+    void inMemoryStore()
+    {
+        auto store = ModelContainer::openInMemory();
+        QVERIFY(store);
+        QVERIFY(store->isStoredInMemoryOnly());
+        QVERIFY(MessageStore(*store).saveMessages({message("<m@x>", "L")}));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM message"), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ModelContainer)
+#include "tst_modelcontainer.moc"
