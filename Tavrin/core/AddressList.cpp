@@ -10,7 +10,7 @@ EmailAddress readMailbox(std::string_view decoded)
     const std::size_t lt = decoded.find('<');
     const std::size_t gt = decoded.find('>');
     if (lt == std::string_view::npos || gt == std::string_view::npos || gt < lt)
-        return EmailAddress{std::nullopt, std::string(decoded)};
+        return EmailAddress {std::nullopt, std::string(decoded)};
     EmailAddress a;
     const std::string_view name = bytes::trimChars(decoded.substr(0, lt), "\" ");
     if (!name.empty())
@@ -52,7 +52,7 @@ std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value
         const char c = v[i];
         if (group == Group::Quote) {
             if (c == '\\')
-                ++i;  // the escaped character never ends the quote
+                ++i; // the escaped character never ends the quote
             else if (c == '"')
                 group = Group::None;
         } else if (group == Group::Angle) {
@@ -71,7 +71,7 @@ std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value
         if (i + 1 >= v.size() && group != Group::None) {
             (group == Group::Quote ? useQuotes : useAngles) = false;
             group = Group::None;
-            i = openedAt;  // continues after the unclosed character
+            i = openedAt; // continues after the unclosed character
         }
     }
     take(v.substr(start));

@@ -44,16 +44,16 @@ inline std::size_t whiteSpaceAt(std::string_view s, std::size_t pos)
     if (c == 0xC2 && left >= 2)
         return (b(1) == 0x85 || b(1) == 0xA0) ? 2 : 0;
     if (c == 0xE1 && left >= 3)
-        return (b(1) == 0x9A && b(2) == 0x80) ? 3 : 0;  // U+1680
+        return (b(1) == 0x9A && b(2) == 0x80) ? 3 : 0; // U+1680
     if (c == 0xE2 && left >= 3) {
         if (b(1) == 0x80)
             return (b(2) <= 0x8A || b(2) == 0xA8 || b(2) == 0xA9 || b(2) == 0xAF) && b(2) >= 0x80 ? 3 : 0;
         if (b(1) == 0x81)
-            return b(2) == 0x9F ? 3 : 0;  // U+205F
+            return b(2) == 0x9F ? 3 : 0; // U+205F
         return 0;
     }
     if (c == 0xE3 && left >= 3)
-        return (b(1) == 0x80 && b(2) == 0x80) ? 3 : 0;  // U+3000
+        return (b(1) == 0x80 && b(2) == 0x80) ? 3 : 0; // U+3000
     return 0;
 }
 

@@ -14,9 +14,9 @@ namespace {
 
 struct EncodedWord {
     std::size_t begin = 0;
-    std::size_t end = 0;  // one past the closing "?="
+    std::size_t end = 0; // one past the closing "?="
     std::string_view charset;
-    char encoding = 'b';  // lower-cased
+    char encoding = 'b'; // lower-cased
     std::string_view payload;
 };
 
@@ -29,7 +29,7 @@ std::optional<EncodedWord> nextWord(std::string_view s, std::size_t from)
         const std::size_t csBegin = start + 2;
         const std::size_t q1 = s.find('?', csBegin);
         if (q1 == std::string_view::npos)
-            return std::nullopt;  // no later start can complete either
+            return std::nullopt; // no later start can complete either
         if (q1 > csBegin && q1 + 2 < s.size()) {
             const char e = s[q1 + 1];
             if ((e == 'b' || e == 'B' || e == 'q' || e == 'Q') && s[q1 + 2] == '?') {

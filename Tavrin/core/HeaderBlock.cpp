@@ -132,8 +132,7 @@ std::optional<std::string_view> headerParameter(std::string_view name, std::stri
         if (semi == std::string_view::npos)
             semi = value.size();
         const std::string_view piece = bytes::trim(value.substr(pos, semi - pos));
-        if (piece.size() > name.size() && piece[name.size()] == '='
-            && bytes::startsWithIgnoreAsciiCase(piece, name))
+        if (piece.size() > name.size() && piece[name.size()] == '=' && bytes::startsWithIgnoreAsciiCase(piece, name))
             return bytes::trimChars(piece.substr(name.size() + 1), "\"' ");
         pos = semi + 1;
     }

@@ -35,9 +35,9 @@ public:
 
 private:
     struct Field {
-        std::string_view name;   // trimmed, as written
-        std::string_view value;  // view into the text or into m_owned
-        int owned = -1;          // index into m_owned when the value was joined or re-encoded
+        std::string_view name; // trimmed, as written
+        std::string_view value; // view into the text or into m_owned
+        int owned = -1; // index into m_owned when the value was joined or re-encoded
         bool latin1 = false;
     };
     const Field *find(std::string_view lowerName) const;
@@ -45,7 +45,7 @@ private:
 
     std::vector<Field> m_fields;
     std::vector<std::string> m_owned;
-    std::unique_ptr<std::string> m_text;  // the block, with LF line ends
+    std::unique_ptr<std::string> m_text; // the block, with LF line ends
 };
 
 // A parameter of a header value such as `text/plain; charset="utf-8"`. The value is cut at every

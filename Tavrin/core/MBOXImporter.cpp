@@ -76,7 +76,7 @@ EmailMessage MBOXImporter::parseMessage(std::string_view text, std::string_view 
         m.from = std::move(*from);
         toNfc(m.from);
     } else {
-        m.from = EmailAddress{std::nullopt, l10n::tr("unknown_sender_email", kUnknownSenderEmail)};
+        m.from = EmailAddress {std::nullopt, l10n::tr("unknown_sender_email", kUnknownSenderEmail)};
     }
     m.to = mail::parseAddressList(headers.value("to"));
     m.cc = mail::parseAddressList(headers.value("cc"));
@@ -99,7 +99,7 @@ EmailMessage MBOXImporter::parseMessage(std::string_view text, std::string_view 
     m.htmlBody = std::move(content.htmlBody);
     m.attachments = std::move(content.attachments);
     m.snippet = mail::makeSnippet(m.plainBody ? std::optional<std::string_view>(m.plainBody->view()) : std::nullopt,
-                                  m.htmlBody ? std::optional<std::string_view>(m.htmlBody->view()) : std::nullopt);
+        m.htmlBody ? std::optional<std::string_view>(m.htmlBody->view()) : std::nullopt);
 
     if (!m.references.empty() && !m.references.front().empty()) {
         m.conversationID = m.references.front();
@@ -112,8 +112,8 @@ EmailMessage MBOXImporter::parseMessage(std::string_view text, std::string_view 
     return m;
 }
 
-Result<std::vector<EmailMessage>> MBOXImporter::parseFile(const std::filesystem::path &path, std::string_view libraryID,
-                                                          std::string_view libraryName, unsigned threads)
+Result<std::vector<EmailMessage>> MBOXImporter::parseFile(
+    const std::filesystem::path &path, std::string_view libraryID, std::string_view libraryName, unsigned threads)
 {
     auto opened = MappedFile::open(path);
     if (!opened)
@@ -145,7 +145,7 @@ Result<std::vector<EmailMessage>> MBOXImporter::parseFile(const std::filesystem:
         for (std::size_t i = 0; i < pieces; ++i)
             readPiece(i);
     } else {
-        std::atomic<std::size_t> nextPiece{0};
+        std::atomic<std::size_t> nextPiece {0};
         std::vector<std::thread> pool;
         for (unsigned w = 0; w < workers; ++w) {
             pool.emplace_back([&] {
@@ -170,15 +170,14 @@ Result<std::vector<EmailMessage>> MBOXImporter::parseFile(const std::filesystem:
 }
 
 std::vector<EmailMessage> MBOXImporter::parseFiles(const std::vector<std::filesystem::path> &files,
-                                                   std::string_view libraryID, std::string_view libraryName,
-                                                   unsigned threads)
+    std::string_view libraryID, std::string_view libraryName, unsigned threads)
 {
     std::vector<EmailMessage> all;
     for (const std::filesystem::path &path : files) {
         auto read = parseFile(path, libraryID, libraryName, threads);
         if (!read) {
-            const std::string line = "[MBOXImporter] Failed to parse " + path.filename().string() + ": "
-                + read.error().message + "\n";
+            const std::string line
+                = "[MBOXImporter] Failed to parse " + path.filename().string() + ": " + read.error().message + "\n";
             std::fwrite(line.data(), 1, line.size(), stdout);
             std::fflush(stdout);
             continue;
@@ -198,24 +197,81 @@ std::vector<EmailMessage> MBOXImporter::parseFiles(const std::vector<std::filesy
     return all;
 }
 
-mail::HeaderBlock MBOXImporter::parseHeaders(std::string_view block) { return mail::HeaderBlock::parse(block); }
-std::optional<EmailAddress> MBOXImporter::parseAddress(std::optional<std::string_view> value) { return mail::parseAddress(value); }
-std::vector<EmailAddress> MBOXImporter::parseAddressList(std::optional<std::string_view> value) { return mail::parseAddressList(value); }
-std::optional<Date> MBOXImporter::parseDate(std::optional<std::string_view> value) { return mail::parseMailDate(value); }
-std::string MBOXImporter::normalizeMessageID(std::optional<std::string_view> value) { return mail::normalizeMessageID(value); }
-std::optional<std::string> MBOXImporter::optionalMessageID(std::optional<std::string_view> value) { return mail::optionalMessageID(value); }
-std::vector<std::string> MBOXImporter::parseReferences(std::optional<std::string_view> value) { return mail::parseReferences(value); }
-std::vector<std::string> MBOXImporter::parseLabels(std::optional<std::string_view> value) { return mail::parseLabels(value); }
-std::string MBOXImporter::makeSnippet(std::optional<std::string_view> plain, std::optional<std::string_view> html) { return mail::makeSnippet(plain, html); }
-std::string MBOXImporter::normalizedSubject(std::string_view subject) { return mail::normalizedSubject(subject); }
-mail::MimePart MBOXImporter::parseMIMEPart(std::string_view body, const mail::HeaderBlock &headers) { return mail::parseMIMEPart(body, headers); }
-std::optional<std::string_view> MBOXImporter::headerParameter(std::string_view name, std::string_view value) { return mail::headerParameter(name, value); }
-std::vector<std::string> MBOXImporter::splitMultipart(std::string_view body, std::string_view boundary) { return mail::splitMultipart(body, boundary); }
-std::string MBOXImporter::decodeTransferEncoding(std::string_view body, std::string_view encoding) { return mail::decodeTransferEncoding(body, encoding); }
-std::string MBOXImporter::decodeQuotedPrintable(std::string_view text) { return mail::decodeQuotedPrintable(text); }
-std::string MBOXImporter::decodeText(std::string_view bytes, std::optional<std::string_view> charset) { return mail::decodeText(bytes, charset); }
-std::string MBOXImporter::decodeTextFallback(std::string_view bytes) { return mail::decodeTextFallback(bytes); }
-std::string MBOXImporter::decodeEncodedWords(std::string_view text) { return mail::decodeEncodedWords(text); }
-std::optional<std::string> MBOXImporter::attachmentFileName(const mail::HeaderBlock &headers) { return mail::attachmentFileName(headers); }
+mail::HeaderBlock MBOXImporter::parseHeaders(std::string_view block)
+{
+    return mail::HeaderBlock::parse(block);
+}
+std::optional<EmailAddress> MBOXImporter::parseAddress(std::optional<std::string_view> value)
+{
+    return mail::parseAddress(value);
+}
+std::vector<EmailAddress> MBOXImporter::parseAddressList(std::optional<std::string_view> value)
+{
+    return mail::parseAddressList(value);
+}
+std::optional<Date> MBOXImporter::parseDate(std::optional<std::string_view> value)
+{
+    return mail::parseMailDate(value);
+}
+std::string MBOXImporter::normalizeMessageID(std::optional<std::string_view> value)
+{
+    return mail::normalizeMessageID(value);
+}
+std::optional<std::string> MBOXImporter::optionalMessageID(std::optional<std::string_view> value)
+{
+    return mail::optionalMessageID(value);
+}
+std::vector<std::string> MBOXImporter::parseReferences(std::optional<std::string_view> value)
+{
+    return mail::parseReferences(value);
+}
+std::vector<std::string> MBOXImporter::parseLabels(std::optional<std::string_view> value)
+{
+    return mail::parseLabels(value);
+}
+std::string MBOXImporter::makeSnippet(std::optional<std::string_view> plain, std::optional<std::string_view> html)
+{
+    return mail::makeSnippet(plain, html);
+}
+std::string MBOXImporter::normalizedSubject(std::string_view subject)
+{
+    return mail::normalizedSubject(subject);
+}
+mail::MimePart MBOXImporter::parseMIMEPart(std::string_view body, const mail::HeaderBlock &headers)
+{
+    return mail::parseMIMEPart(body, headers);
+}
+std::optional<std::string_view> MBOXImporter::headerParameter(std::string_view name, std::string_view value)
+{
+    return mail::headerParameter(name, value);
+}
+std::vector<std::string> MBOXImporter::splitMultipart(std::string_view body, std::string_view boundary)
+{
+    return mail::splitMultipart(body, boundary);
+}
+std::string MBOXImporter::decodeTransferEncoding(std::string_view body, std::string_view encoding)
+{
+    return mail::decodeTransferEncoding(body, encoding);
+}
+std::string MBOXImporter::decodeQuotedPrintable(std::string_view text)
+{
+    return mail::decodeQuotedPrintable(text);
+}
+std::string MBOXImporter::decodeText(std::string_view bytes, std::optional<std::string_view> charset)
+{
+    return mail::decodeText(bytes, charset);
+}
+std::string MBOXImporter::decodeTextFallback(std::string_view bytes)
+{
+    return mail::decodeTextFallback(bytes);
+}
+std::string MBOXImporter::decodeEncodedWords(std::string_view text)
+{
+    return mail::decodeEncodedWords(text);
+}
+std::optional<std::string> MBOXImporter::attachmentFileName(const mail::HeaderBlock &headers)
+{
+    return mail::attachmentFileName(headers);
+}
 
 } // namespace tavrin

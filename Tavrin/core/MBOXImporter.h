@@ -26,12 +26,11 @@ public:
     // file (0: one per processor, at most 8, for files of 16 MB and more); the result is the same
     // for every value.
     static std::vector<EmailMessage> parseFiles(const std::vector<std::filesystem::path> &files,
-                                                std::string_view libraryID, std::string_view libraryName,
-                                                unsigned threads = 0);
+        std::string_view libraryID, std::string_view libraryName, unsigned threads = 0);
 
     // One file's messages in file order. Fails only when the file cannot be read.
     static Result<std::vector<EmailMessage>> parseFile(const std::filesystem::path &file, std::string_view libraryID,
-                                                       std::string_view libraryName, unsigned threads = 0);
+        std::string_view libraryName, unsigned threads = 0);
 
     // One message text (headers, a blank line, the body) to a message. Always gives one.
     static EmailMessage parseMessage(std::string_view text, std::string_view libraryID, std::string_view libraryName);

@@ -60,18 +60,16 @@ struct Cursor {
     }
 };
 
-constexpr std::array<std::string_view, 12> kMonths{"january", "february", "march", "april", "may", "june",
-                                                   "july", "august", "september", "october", "november", "december"};
-constexpr std::array<std::string_view, 7> kDays{"monday", "tuesday", "wednesday", "thursday", "friday",
-                                                "saturday", "sunday"};
+constexpr std::array<std::string_view, 12> kMonths {"january", "february", "march", "april", "may", "june", "july",
+    "august", "september", "october", "november", "december"};
+constexpr std::array<std::string_view, 7> kDays {
+    "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
 
 // The abbreviated (three letters) or the full English name, in any case.
-template<std::size_t N>
-int nameIndex(const std::array<std::string_view, N> &names, std::string_view word)
+template <std::size_t N> int nameIndex(const std::array<std::string_view, N> &names, std::string_view word)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        if ((word.size() == 3 || word.size() == names[i].size())
-            && bytes::startsWithIgnoreAsciiCase(names[i], word))
+        if ((word.size() == 3 || word.size() == names[i].size()) && bytes::startsWithIgnoreAsciiCase(names[i], word))
             return int(i);
     }
     return -1;
@@ -99,9 +97,12 @@ int nameIndex(const std::array<std::string_view, N> &names, std::string_view wor
         return true;
     }
     const std::string_view name = t.letters();
-    struct Named { std::string_view name; int hours; };
-    static constexpr std::array<Named, 12> kZones{{{"UT", 0}, {"GMT", 0}, {"UTC", 0}, {"Z", 0},
-        {"EST", -5}, {"EDT", -4}, {"CST", -6}, {"CDT", -5}, {"MST", -7}, {"MDT", -6}, {"PST", -8}, {"PDT", -7}}};
+    struct Named {
+        std::string_view name;
+        int hours;
+    };
+    static constexpr std::array<Named, 12> kZones {{{"UT", 0}, {"GMT", 0}, {"UTC", 0}, {"Z", 0}, {"EST", -5},
+        {"EDT", -4}, {"CST", -6}, {"CDT", -5}, {"MST", -7}, {"MDT", -6}, {"PST", -8}, {"PDT", -7}}};
     for (const Named &z : kZones) {
         if (bytes::equalsIgnoreAsciiCase(name, z.name)) {
             offsetMinutes = z.hours * 60;
@@ -145,7 +146,7 @@ std::optional<Date> parseMailDate(std::optional<std::string_view> value)
 {
     if (!value)
         return std::nullopt;
-    Cursor c{*value};
+    Cursor c {*value};
     c.skipSpace();
 
     // Optional day name and comma.
@@ -198,8 +199,8 @@ std::optional<Date> parseMailDate(std::optional<std::string_view> value)
 
     if (year < 1 || hour > 23 || minute > 59 || second > 60)
         return std::nullopt;
-    const year_month_day ymd{std::chrono::year(year), std::chrono::month(unsigned(month + 1)),
-                             std::chrono::day(unsigned(day))};
+    const year_month_day ymd {
+        std::chrono::year(year), std::chrono::month(unsigned(month + 1)), std::chrono::day(unsigned(day))};
     if (!ymd.ok())
         return std::nullopt;
     const sys_seconds local = sys_days(ymd) + hours(hour) + minutes(minute) + seconds(second);

@@ -37,7 +37,7 @@ Result<MappedFile> MappedFile::open(const std::filesystem::path &path)
     d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (d.fd < 0)
         return failure(describe(errno), errno);
-    struct stat st {};
+    struct stat st { };
     if (::fstat(d.fd, &st) != 0)
         return failure(describe(errno), errno);
     if (S_ISDIR(st.st_mode))
@@ -80,10 +80,10 @@ Result<MappedFile> MappedFile::open(const std::filesystem::path &path)
 }
 
 MappedFile::MappedFile(MappedFile &&other) noexcept
-    : m_map(std::exchange(other.m_map, nullptr)),
-      m_mapSize(std::exchange(other.m_mapSize, 0)),
-      m_read(std::move(other.m_read)),
-      m_bytes(std::exchange(other.m_bytes, {}))
+    : m_map(std::exchange(other.m_map, nullptr))
+    , m_mapSize(std::exchange(other.m_mapSize, 0))
+    , m_read(std::move(other.m_read))
+    , m_bytes(std::exchange(other.m_bytes, {}))
 {
 }
 

@@ -86,7 +86,8 @@ std::size_t MboxSplitter::nextSeparator(std::string_view s, std::size_t from, st
             return end;
         const bool lineStart = p == origin || s[p - 1] == '\n' || s[p - 1] == '\r'
             || (p >= origin + 2 && s[p - 2] == '\xC2' && s[p - 1] == '\x85')
-            || (p >= origin + 3 && s[p - 3] == '\xE2' && s[p - 2] == '\x80' && (s[p - 1] == '\xA8' || s[p - 1] == '\xA9'));
+            || (p >= origin + 3 && s[p - 3] == '\xE2' && s[p - 2] == '\x80'
+                && (s[p - 1] == '\xA8' || s[p - 1] == '\xA9'));
         if (lineStart)
             return p;
         from = p + 1;
@@ -96,7 +97,7 @@ std::size_t MboxSplitter::nextSeparator(std::string_view s, std::size_t from, st
 
 std::vector<std::size_t> MboxSplitter::segments(std::string_view archive, std::size_t count)
 {
-    std::vector<std::size_t> cuts{contentStart(archive)};
+    std::vector<std::size_t> cuts {contentStart(archive)};
     for (std::size_t i = 1; i < count; ++i) {
         const std::size_t target = archive.size() / count * i;
         if (target <= cuts.back())
@@ -117,7 +118,10 @@ MboxSplitter::MboxSplitter(std::string_view archive)
 }
 
 MboxSplitter::MboxSplitter(std::string_view archive, std::size_t begin, std::size_t end)
-    : m_archive(archive), m_origin(contentStart(archive)), m_pos(begin < m_origin ? m_origin : begin), m_end(end)
+    : m_archive(archive)
+    , m_origin(contentStart(archive))
+    , m_pos(begin < m_origin ? m_origin : begin)
+    , m_end(end)
 {
 }
 
@@ -150,7 +154,7 @@ std::optional<std::string_view> MboxSplitter::next()
             m_buffer.append(s.data() + copied, p - copied);
             m_buffer.push_back('\n');
             std::size_t len = breakAt(s, p);
-            if (p + len > rawEnd)  // a CR LF cannot straddle the trimmed end, but stay safe
+            if (p + len > rawEnd) // a CR LF cannot straddle the trimmed end, but stay safe
                 len = rawEnd - p;
             copied = p + len;
             p = findUnusualBreak(s, copied, rawEnd);

@@ -42,7 +42,7 @@ std::vector<std::string> parseReferences(std::optional<std::string_view> value)
             break;
         const std::size_t gt = v.find('>', lt + 1);
         if (gt == std::string_view::npos)
-            break;  // no later "<" can close either
+            break; // no later "<" can close either
         if (gt > lt + 1) {
             out.emplace_back(v.substr(lt + 1, gt - lt - 1));
             pos = gt + 1;

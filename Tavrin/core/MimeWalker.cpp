@@ -20,7 +20,7 @@ std::string toNfc(std::string s)
 }
 
 struct Split {
-    std::vector<std::string_view> parts;  // untrimmed, between the delimiter lines
+    std::vector<std::string_view> parts; // untrimmed, between the delimiter lines
     bool sawBoundary = false;
 };
 
@@ -55,7 +55,7 @@ Split splitAtDelimiters(std::string_view body, std::string_view boundary)
         partStart = after == body.size() ? after : after + 1;
         pos = partStart;
     }
-    if (inside)  // no closing line: the last part still counts
+    if (inside) // no closing line: the last part still counts
         split.parts.push_back(body.substr(partStart));
     return split;
 }
@@ -121,7 +121,8 @@ MimePart Walker::walkMultipart(std::string_view body, std::string_view boundary,
         } else {
             const std::size_t gap = bytes::find(trimmed, "\n\n");
             const std::string_view headerText = gap == std::string_view::npos ? trimmed : trimmed.substr(0, gap);
-            const std::string_view partBody = gap == std::string_view::npos ? std::string_view() : trimmed.substr(gap + 2);
+            const std::string_view partBody
+                = gap == std::string_view::npos ? std::string_view() : trimmed.substr(gap + 2);
             const HeaderBlock partHeaders = HeaderBlock::parse(headerText);
             sub = walk(partBody, partHeaders, depth + 1);
         }
@@ -138,8 +139,8 @@ MimePart Walker::walkMultipart(std::string_view body, std::string_view boundary,
 MimePart Walker::walkLeaf(std::string_view body, const HeaderBlock &headers, std::string_view contentType)
 {
     std::string storage;
-    const std::string_view content =
-        decodeTransferEncoding(body, headers.value("content-transfer-encoding").value_or(""), storage);
+    const std::string_view content
+        = decodeTransferEncoding(body, headers.value("content-transfer-encoding").value_or(""), storage);
     const std::string_view disposition = headers.value("content-disposition").value_or("");
     std::optional<std::string> fileName = attachmentFileName(headers);
     std::optional<std::string> contentID = optionalMessageID(headers.value("content-id"));
@@ -198,7 +199,8 @@ std::vector<std::string> splitMultipart(std::string_view body, std::string_view 
 
 std::optional<std::string> attachmentFileName(const HeaderBlock &headers)
 {
-    for (const auto &[header, parameter] : {std::pair{"content-disposition", "filename"}, std::pair{"content-type", "name"}}) {
+    for (const auto &[header, parameter] :
+        {std::pair {"content-disposition", "filename"}, std::pair {"content-type", "name"}}) {
         if (const auto value = headers.value(header)) {
             const auto name = headerParameter(parameter, *value);
             if (name && !name->empty())

@@ -18,7 +18,7 @@ std::string cut(std::string_view source)
         const bool whole = prefix >= source.size();
         std::size_t end = whole ? source.size() : prefix;
         while (end > 0 && end < source.size() && (static_cast<unsigned char>(source[end]) & 0xC0) == 0x80)
-            --end;  // never cut inside a character
+            --end; // never cut inside a character
         std::string collapsed = text::collapseWhiteSpace(source.substr(0, end));
         const std::string_view head = text::graphemePrefix(collapsed, kLength);
         if (head.size() < collapsed.size()) {

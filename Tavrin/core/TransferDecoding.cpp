@@ -25,7 +25,7 @@ int hexValue(char c)
 void appendQuotedPrintable(std::string &out, std::string_view text)
 {
     const std::size_t base = out.size();
-    out.resize(base + text.size());  // the output is never longer than the input
+    out.resize(base + text.size()); // the output is never longer than the input
     char *o = out.data() + base;
     std::size_t i = 0;
     const std::size_t n = text.size();

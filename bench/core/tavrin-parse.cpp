@@ -41,7 +41,8 @@ int main(int argc, char **argv)
     }
 
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<tavrin::EmailMessage> messages = tavrin::MBOXImporter::parseFiles(files, "tavrin-parse", "tavrin-parse", threads);
+    const std::vector<tavrin::EmailMessage> messages
+        = tavrin::MBOXImporter::parseFiles(files, "tavrin-parse", "tavrin-parse", threads);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     if (json) {
@@ -56,7 +57,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    struct rusage usage {};
+    struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     const double mb = double(bytes) / 1e6;
     std::printf("messages   %zu\n", messages.size());
@@ -64,6 +65,6 @@ int main(int argc, char **argv)
     std::printf("seconds    %.3f\n", seconds);
     std::printf("MB/s       %.1f\n", seconds > 0 ? mb / seconds : 0.0);
     std::printf("peak MB    %.1f (%.2fx the input)\n", double(usage.ru_maxrss) / 1024.0,
-                bytes ? double(usage.ru_maxrss) * 1024.0 / double(bytes) : 0.0);
+        bytes ? double(usage.ru_maxrss) * 1024.0 / double(bytes) : 0.0);
     return 0;
 }

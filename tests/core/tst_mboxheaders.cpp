@@ -73,20 +73,30 @@ void TestMboxHeaders::headerBlock_data()
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("folded with spaces and tabs") << QByteArray("Subject: Hello\n   world\n\tagain  ") << QByteArray("subject") << true << "Hello world again";
-    QTest::newRow("continuation before any header is dropped") << QByteArray(" lost\nSubject: kept") << QByteArray("subject") << true << "kept";
-    QTest::newRow("duplicate header: the last wins") << QByteArray("To: a@x\nSubject: s\nTO: b@x") << QByteArray("to") << true << "b@x";
-    QTest::newRow("continuation extends the last occurrence") << QByteArray("Subject: one\nSubject: two\n three") << QByteArray("subject") << true << "two three";
-    QTest::newRow("name trimmed and lower-cased") << QByteArray("SUBJECT :  Hi  ") << QByteArray("subject") << true << "Hi";
-    QTest::newRow("line without colon keeps the current header") << QByteArray("Subject: a\nno colon here\n b") << QByteArray("subject") << true << "a b";
-    QTest::newRow("line without colon is ignored") << QByteArray("no colon here") << QByteArray("no colon here") << false << "";
+    QTest::newRow("folded with spaces and tabs")
+        << QByteArray("Subject: Hello\n   world\n\tagain  ") << QByteArray("subject") << true << "Hello world again";
+    QTest::newRow("continuation before any header is dropped")
+        << QByteArray(" lost\nSubject: kept") << QByteArray("subject") << true << "kept";
+    QTest::newRow("duplicate header: the last wins")
+        << QByteArray("To: a@x\nSubject: s\nTO: b@x") << QByteArray("to") << true << "b@x";
+    QTest::newRow("continuation extends the last occurrence")
+        << QByteArray("Subject: one\nSubject: two\n three") << QByteArray("subject") << true << "two three";
+    QTest::newRow("name trimmed and lower-cased")
+        << QByteArray("SUBJECT :  Hi  ") << QByteArray("subject") << true << "Hi";
+    QTest::newRow("line without colon keeps the current header")
+        << QByteArray("Subject: a\nno colon here\n b") << QByteArray("subject") << true << "a b";
+    QTest::newRow("line without colon is ignored")
+        << QByteArray("no colon here") << QByteArray("no colon here") << false << "";
     QTest::newRow("value keeps later colons") << QByteArray("X-Thing: a: b") << QByteArray("x-thing") << true << "a: b";
     QTest::newRow("empty value") << QByteArray("X-Empty:") << QByteArray("x-empty") << true << "";
-    QTest::newRow("CR LF and CR line ends") << QByteArray("Subject: a\r\n b\r c\r\nTo: t") << QByteArray("subject") << true << "a b c";
+    QTest::newRow("CR LF and CR line ends")
+        << QByteArray("Subject: a\r\n b\r c\r\nTo: t") << QByteArray("subject") << true << "a b c";
     QTest::newRow("empty lines skipped") << QByteArray("\n\nSubject: s\n\n") << QByteArray("subject") << true << "s";
-    QTest::newRow("invalid UTF-8 read as Latin-1") << QByteArray("Subject: Caf\xE9 cr\xE8me") << QByteArray("subject") << true << "Café crème";
+    QTest::newRow("invalid UTF-8 read as Latin-1")
+        << QByteArray("Subject: Caf\xE9 cr\xE8me") << QByteArray("subject") << true << "Café crème";
     QTest::newRow("valid UTF-8 stays") << QByteArray("Subject: Café") << QByteArray("subject") << true << "Café";
-    QTest::newRow("folded Latin-1 piece") << QByteArray("Subject: Caf\xC3\xA9\n cr\xE8me") << QByteArray("subject") << true << "Café crème";
+    QTest::newRow("folded Latin-1 piece")
+        << QByteArray("Subject: Caf\xC3\xA9\n cr\xE8me") << QByteArray("subject") << true << "Café crème";
 }
 
 void TestMboxHeaders::headerBlock()
@@ -107,20 +117,32 @@ void TestMboxHeaders::address_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("found");
-    QTest::addColumn<QString>("name");  // "-" for none
+    QTest::addColumn<QString>("name"); // "-" for none
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("name and address") << QByteArray("John Doe <john@example.com>") << true << true << "John Doe" << "john@example.com";
-    QTest::newRow("quoted name with comma") << QByteArray("\"Doe, John\" <j@x.com>") << true << true << "Doe, John" << "j@x.com";
-    QTest::newRow("angle brackets only") << QByteArray("  <j@x.com>  ") << true << true << "-" << "j@x.com";
-    QTest::newRow("bare address") << QByteArray("j@x.com") << true << true << "-" << "j@x.com";
-    QTest::newRow("spaces inside brackets") << QByteArray("A < j@x.com >") << true << true << "A" << "j@x.com";
-    QTest::newRow("encoded name") << QByteArray("=?UTF-8?Q?Jos=C3=A9_P=C3=A9rez?= <jp@x.com>") << true << true << "José Pérez" << "jp@x.com";
-    QTest::newRow("no closing bracket") << QByteArray("Name <j@x.com") << true << true << "-" << "Name <j@x.com";
-    QTest::newRow("closing before opening") << QByteArray("a > b < c") << true << true << "-" << "a > b < c";
-    QTest::newRow("tab kept in name") << QByteArray("\"\tTab\" <t@x.com>") << true << true << "\tTab" << "t@x.com";
-    QTest::newRow("blank") << QByteArray("  ") << true << false << "" << "";
-    QTest::newRow("missing") << QByteArray() << false << false << "" << "";
+    QTest::newRow("name and address") << QByteArray("John Doe <john@example.com>") << true << true << "John Doe"
+                                      << "john@example.com";
+    QTest::newRow("quoted name with comma") << QByteArray("\"Doe, John\" <j@x.com>") << true << true << "Doe, John"
+                                            << "j@x.com";
+    QTest::newRow("angle brackets only") << QByteArray("  <j@x.com>  ") << true << true << "-"
+                                         << "j@x.com";
+    QTest::newRow("bare address") << QByteArray("j@x.com") << true << true << "-"
+                                  << "j@x.com";
+    QTest::newRow("spaces inside brackets") << QByteArray("A < j@x.com >") << true << true << "A"
+                                            << "j@x.com";
+    QTest::newRow("encoded name") << QByteArray("=?UTF-8?Q?Jos=C3=A9_P=C3=A9rez?= <jp@x.com>") << true << true
+                                  << "José Pérez"
+                                  << "jp@x.com";
+    QTest::newRow("no closing bracket") << QByteArray("Name <j@x.com") << true << true << "-"
+                                        << "Name <j@x.com";
+    QTest::newRow("closing before opening") << QByteArray("a > b < c") << true << true << "-"
+                                            << "a > b < c";
+    QTest::newRow("tab kept in name") << QByteArray("\"\tTab\" <t@x.com>") << true << true << "\tTab"
+                                      << "t@x.com";
+    QTest::newRow("blank") << QByteArray("  ") << true << false << ""
+                           << "";
+    QTest::newRow("missing") << QByteArray() << false << false << ""
+                             << "";
 }
 
 void TestMboxHeaders::address()
@@ -143,14 +165,21 @@ void TestMboxHeaders::addressList_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("quoted comma stays in one recipient") << QByteArray("\"Doe, John\" <j@x.com>, Bob <b@x.com>") << "Doe, John <j@x.com> | Bob <b@x.com>";
-    QTest::newRow("escaped quote inside quotes") << QByteArray("\"A \\\"B, C\\\"\" <a@x.com>, d@x.com") << "A \\\"B, C\\ <a@x.com> | d@x.com (no name)";
-    QTest::newRow("comma inside angle brackets") << QByteArray("<odd,addr@x.com>, c@x.com") << "odd,addr@x.com (no name) | c@x.com (no name)";
-    QTest::newRow("empty entries dropped") << QByteArray(" a@x.com ,, ,b@x.com,") << "a@x.com (no name) | b@x.com (no name)";
-    QTest::newRow("encoded comma is no cut") << QByteArray("=?UTF-8?Q?Doe=2C_Jane?= <j@x.com>") << "Doe, Jane <j@x.com>";
+    QTest::newRow("quoted comma stays in one recipient")
+        << QByteArray("\"Doe, John\" <j@x.com>, Bob <b@x.com>") << "Doe, John <j@x.com> | Bob <b@x.com>";
+    QTest::newRow("escaped quote inside quotes")
+        << QByteArray("\"A \\\"B, C\\\"\" <a@x.com>, d@x.com") << "A \\\"B, C\\ <a@x.com> | d@x.com (no name)";
+    QTest::newRow("comma inside angle brackets")
+        << QByteArray("<odd,addr@x.com>, c@x.com") << "odd,addr@x.com (no name) | c@x.com (no name)";
+    QTest::newRow("empty entries dropped")
+        << QByteArray(" a@x.com ,, ,b@x.com,") << "a@x.com (no name) | b@x.com (no name)";
+    QTest::newRow("encoded comma is no cut")
+        << QByteArray("=?UTF-8?Q?Doe=2C_Jane?= <j@x.com>") << "Doe, Jane <j@x.com>";
     QTest::newRow("folded list") << QByteArray("A <a@x.com>,\n B <b@x.com>") << "A <a@x.com> | B <b@x.com>";
-    QTest::newRow("unclosed quote swallows no recipient") << QByteArray("\"Open, <a@x.com>, b@x.com") << "\"Open (no name) | a@x.com (no name) | b@x.com (no name)";
-    QTest::newRow("unclosed bracket swallows no recipient") << QByteArray("a <b@x.com, c@x.com") << "a <b@x.com (no name) | c@x.com (no name)";
+    QTest::newRow("unclosed quote swallows no recipient")
+        << QByteArray("\"Open, <a@x.com>, b@x.com") << "\"Open (no name) | a@x.com (no name) | b@x.com (no name)";
+    QTest::newRow("unclosed bracket swallows no recipient")
+        << QByteArray("a <b@x.com, c@x.com") << "a <b@x.com (no name) | c@x.com (no name)";
     QTest::newRow("blank") << QByteArray(" ") << "";
 }
 
@@ -165,14 +194,15 @@ void TestMboxHeaders::addressList()
 void TestMboxHeaders::date_data()
 {
     QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<QString>("expected");  // ISO-8601, empty for none
+    QTest::addColumn<QString>("expected"); // ISO-8601, empty for none
 
     QTest::newRow("day name, seconds") << QByteArray("Mon, 6 Jan 2025 09:05:07 +0100") << "2025-01-06T08:05:07Z";
     QTest::newRow("no day name") << QByteArray("6 Jan 2025 09:05:07 -0500") << "2025-01-06T14:05:07Z";
     QTest::newRow("no seconds") << QByteArray("Mon, 06 Jan 2025 09:05 +0000") << "2025-01-06T09:05:00Z";
     QTest::newRow("no day name, no seconds") << QByteArray("6 Jan 2025 09:05 +0530") << "2025-01-06T03:35:00Z";
     QTest::newRow("trailing comment") << QByteArray("Mon, 6 Jan 2025 09:05:07 +0000 (UTC)") << "2025-01-06T09:05:07Z";
-    QTest::newRow("long comment") << QByteArray("Mon, 6 Jan 2025 09:05:07 -0800 (Pacific Standard Time)") << "2025-01-06T17:05:07Z";
+    QTest::newRow("long comment") << QByteArray("Mon, 6 Jan 2025 09:05:07 -0800 (Pacific Standard Time)")
+                                  << "2025-01-06T17:05:07Z";
     QTest::newRow("GMT") << QByteArray("Mon, 6 Jan 2025 09:05:07 GMT") << "2025-01-06T09:05:07Z";
     QTest::newRow("UT") << QByteArray("6 Jan 2025 09:05:07 UT") << "2025-01-06T09:05:07Z";
     QTest::newRow("Z") << QByteArray("6 Jan 2025 09:05:07 Z") << "2025-01-06T09:05:07Z";
@@ -185,7 +215,8 @@ void TestMboxHeaders::date_data()
     QTest::newRow("two-digit year, 2000s") << QByteArray("Mon, 6 Jan 25 09:05:07 +0000") << "2025-01-06T09:05:07Z";
     QTest::newRow("two-digit year, 1900s") << QByteArray("Fri, 1 Jan 99 00:00:00 +0000") << "1999-01-01T00:00:00Z";
     QTest::newRow("single-digit hour") << QByteArray("6 Jan 2025 9:05:07 +0000") << "2025-01-06T09:05:07Z";
-    QTest::newRow("extra white space") << QByteArray("Mon ,  6  Jan\t2025   09:05:07   +0000  ") << "2025-01-06T09:05:07Z";
+    QTest::newRow("extra white space") << QByteArray("Mon ,  6  Jan\t2025   09:05:07   +0000  ")
+                                       << "2025-01-06T09:05:07Z";
     QTest::newRow("lower-case month and day") << QByteArray("mon, 6 jan 2025 09:05:07 +0000") << "2025-01-06T09:05:07Z";
     QTest::newRow("crossing the year") << QByteArray("Wed, 1 Jan 2025 00:30:00 +0100") << "2024-12-31T23:30:00Z";
     QTest::newRow("leap day") << QByteArray("29 Feb 2024 12:00:00 +0000") << "2024-02-29T12:00:00Z";
@@ -252,9 +283,12 @@ void TestMboxHeaders::labels_data()
 {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("quoted comma, double comma") << QByteArray("Inbox,\"Work, Projects\",,Important") << "Inbox | Work, Projects | Important";
-    QTest::newRow("trimmed, order and duplicates kept") << QByteArray(" Starred , Inbox,Starred") << "Starred | Inbox | Starred";
-    QTest::newRow("encoded words") << QByteArray("=?UTF-8?Q?Familia/Ni=C3=B1os?=,\"=?UTF-8?B?UmV1bmnDs24sIDIwMjQ=?=\"") << "Familia/Niños | Reunión, 2024";
+    QTest::newRow("quoted comma, double comma")
+        << QByteArray("Inbox,\"Work, Projects\",,Important") << "Inbox | Work, Projects | Important";
+    QTest::newRow("trimmed, order and duplicates kept")
+        << QByteArray(" Starred , Inbox,Starred") << "Starred | Inbox | Starred";
+    QTest::newRow("encoded words") << QByteArray("=?UTF-8?Q?Familia/Ni=C3=B1os?=,\"=?UTF-8?B?UmV1bmnDs24sIDIwMjQ=?=\"")
+                                   << "Familia/Niños | Reunión, 2024";
     QTest::newRow("quotes dropped inside") << QByteArray("a\"b\"c") << "abc";
     QTest::newRow("only separators") << QByteArray("\"\", ,") << "";
     QTest::newRow("folded header") << QByteArray("Inbox,\n Sent") << "Inbox | Sent";
@@ -270,20 +304,34 @@ void TestMboxHeaders::labels()
 
 void TestMboxHeaders::snippet_data()
 {
-    QTest::addColumn<QString>("plain");  // "<none>" for absent
+    QTest::addColumn<QString>("plain"); // "<none>" for absent
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("expected");
     const QString a180(180, 'a');
     QTest::newRow("180 characters stay whole") << a180 << "<none>" << a180;
-    QTest::newRow("181 characters are cut") << a180 + "b" << "<none>" << a180 + QChar(0x2026);
-    QTest::newRow("white space collapsed first") << "  one \n\n two\t three  " << "<none>" << "one two three";
-    QTest::newRow("collapsed to 180") << QString(90, 'a') + "     \n " + QString(89, 'b') << "<none>" << QString(90, 'a') + " " + QString(89, 'b');
-    QTest::newRow("characters, not code points") << QString("e\u0301").repeated(181) << "<none>" << QString("e\u0301").repeated(180) + QChar(0x2026);
-    QTest::newRow("flags are one character each") << QString("\U0001F1EA\U0001F1F8").repeated(181) << "<none>" << QString("\U0001F1EA\U0001F1F8").repeated(180) + QChar(0x2026);
-    QTest::newRow("html when plain is missing") << "<none>" << "<p>Hello&nbsp;<b>there</b></p>" << "Hello there";
-    QTest::newRow("html when plain is empty") << "" << "<p>Hi</p>" << "Hi";
-    QTest::newRow("blank plain wins over html") << " \n " << "<p>Hi</p>" << "";
-    QTest::newRow("nothing") << "<none>" << "<none>" << "";
+    QTest::newRow("181 characters are cut") << a180 + "b"
+                                            << "<none>" << a180 + QChar(0x2026);
+    QTest::newRow("white space collapsed first") << "  one \n\n two\t three  "
+                                                 << "<none>"
+                                                 << "one two three";
+    QTest::newRow("collapsed to 180") << QString(90, 'a') + "     \n " + QString(89, 'b') << "<none>"
+                                      << QString(90, 'a') + " " + QString(89, 'b');
+    QTest::newRow("characters, not code points")
+        << QString("e\u0301").repeated(181) << "<none>" << QString("e\u0301").repeated(180) + QChar(0x2026);
+    QTest::newRow("flags are one character each") << QString("\U0001F1EA\U0001F1F8").repeated(181) << "<none>"
+                                                  << QString("\U0001F1EA\U0001F1F8").repeated(180) + QChar(0x2026);
+    QTest::newRow("html when plain is missing") << "<none>"
+                                                << "<p>Hello&nbsp;<b>there</b></p>"
+                                                << "Hello there";
+    QTest::newRow("html when plain is empty") << ""
+                                              << "<p>Hi</p>"
+                                              << "Hi";
+    QTest::newRow("blank plain wins over html") << " \n "
+                                                << "<p>Hi</p>"
+                                                << "";
+    QTest::newRow("nothing") << "<none>"
+                             << "<none>"
+                             << "";
 }
 
 void TestMboxHeaders::snippet()
@@ -294,7 +342,7 @@ void TestMboxHeaders::snippet()
     const std::string p = plain.toStdString();
     const std::string h = html.toStdString();
     const auto s = MBOXImporter::makeSnippet(plain == "<none>" ? std::nullopt : std::optional<std::string_view>(p),
-                                             html == "<none>" ? std::nullopt : std::optional<std::string_view>(h));
+        html == "<none>" ? std::nullopt : std::optional<std::string_view>(h));
     QCOMPARE(q(s), expected);
 }
 
@@ -317,13 +365,20 @@ void TestMboxHeaders::subjectKey_data()
 {
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "  Hello World " << "hello world";
-    QTest::newRow("mixed prefixes") << "Re: FWD: fw:  Café" << "cafe";
-    QTest::newRow("repeated") << "re:re:RE: x" << "x";
-    QTest::newRow("only a prefix") << "RE:" << "";
-    QTest::newRow("space before colon is no prefix") << "Re : x" << "re : x";
-    QTest::newRow("localised prefix kept") << "AW: x" << "aw: x";
-    QTest::newRow("prefix later in text kept") << "x re: y" << "x re: y";
+    QTest::newRow("plain") << "  Hello World "
+                           << "hello world";
+    QTest::newRow("mixed prefixes") << "Re: FWD: fw:  Café"
+                                    << "cafe";
+    QTest::newRow("repeated") << "re:re:RE: x"
+                              << "x";
+    QTest::newRow("only a prefix") << "RE:"
+                                   << "";
+    QTest::newRow("space before colon is no prefix") << "Re : x"
+                                                     << "re : x";
+    QTest::newRow("localised prefix kept") << "AW: x"
+                                           << "aw: x";
+    QTest::newRow("prefix later in text kept") << "x re: y"
+                                               << "x re: y";
 }
 
 void TestMboxHeaders::subjectKey()
@@ -354,7 +409,9 @@ void TestMboxHeaders::conversationPrecedence()
 
 void TestMboxHeaders::fallbacks()
 {
-    const auto plain = MBOXImporter::parseMessage("From:\nSubject:  =?UTF-8?B?" "?=  \n\nBody", "l", "n");
+    const auto plain = MBOXImporter::parseMessage("From:\nSubject:  =?UTF-8?B?"
+                                                  "?=  \n\nBody",
+        "l", "n");
     QCOMPARE(q(plain.subject), QStringLiteral("(No Subject)"));
     QVERIFY(!plain.from.name);
     QCOMPARE(q(plain.from.address), q(MBOXImporter::kUnknownSenderEmail));

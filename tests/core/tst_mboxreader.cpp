@@ -104,7 +104,7 @@ void TestMboxReader::separatorPlacement()
     // Consecutive separators and separators around blank lines give no message; ">From " stays.
     QCOMPARE(q(messages[1].subject), QStringLiteral("Quoted from"));
     QCOMPARE(q(messages[1].plainBody->view()),
-             QStringLiteral("A body line follows.\n>From here on the line stays in the body."));
+        QStringLiteral("A body line follows.\n>From here on the line stays in the body."));
     // An unescaped "From " body line starts a message; without a blank line all of it is headers.
     QCOMPARE(q(messages[2].subject), QStringLiteral("(No Subject)"));
     QVERIFY(messages[2].plainBody.has_value());
@@ -225,8 +225,9 @@ void TestMboxReader::orderNewestFirstUndatedLast()
     QStringList subjects;
     for (const auto &m : messages)
         subjects << q(m.subject);
-    QCOMPARE(subjects, (QStringList{"Duplicate two", "Re: FWD: fw: Café Plans", "Re: Plans", "Empty id",
-                                    "Duplicate one", "Re: Plans", "RE:", "After a byte order mark"}));
+    QCOMPARE(subjects,
+        (QStringList {"Duplicate two", "Re: FWD: fw: Café Plans", "Re: Plans", "Empty id", "Duplicate one", "Re: Plans",
+            "RE:", "After a byte order mark"}));
     // Two messages with one Message-ID are both kept, with equal ids.
     QCOMPARE(q(messages[0].id), QStringLiteral("dup@example.com"));
     QCOMPARE(q(messages[4].id), QStringLiteral("dup@example.com"));
@@ -244,10 +245,11 @@ void TestMboxReader::threadsGiveTheSameResult()
         archive += "Subject: Message " + std::to_string(i) + "\n";
         if (i % 3 == 0)
             archive += "Content-Type: multipart/mixed; boundary=b\n\n--b\nContent-Type: text/plain\n\nPart.\n"
-                       "--b\nContent-Type: application/pdf; name=a.pdf\nContent-Transfer-Encoding: base64\n\nJVBERi0=\n--b--\n";
+                       "--b\nContent-Type: application/pdf; name=a.pdf\nContent-Transfer-Encoding: "
+                       "base64\n\nJVBERi0=\n--b--\n";
         else
             archive += (i % 5 ? "\n" : "\r\n") + std::string("Body ") + std::to_string(i) + "\n";
-        archive += "From the desk\n";  // an unescaped line: a message of its own without body
+        archive += "From the desk\n"; // an unescaped line: a message of its own without body
     }
     QTemporaryDir dir;
     const auto path = std::filesystem::path(dir.path().toStdString()) / "many.mbox";
@@ -262,7 +264,7 @@ void TestMboxReader::threadsGiveTheSameResult()
             EmailMessage a = single[i];
             EmailMessage b = several[i];
             for (std::size_t k = 0; k < a.attachments.size() && k < b.attachments.size(); ++k)
-                b.attachments[k].id = a.attachments[k].id;  // random per read
+                b.attachments[k].id = a.attachments[k].id; // random per read
             QVERIFY2(a == b, a.subject.c_str());
         }
     }

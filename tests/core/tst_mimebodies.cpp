@@ -17,7 +17,7 @@ QString q(std::string_view s)
 std::vector<EmailMessage> parseFixture(const char *name)
 {
     auto r = MBOXImporter::parseFile(std::filesystem::path(TAVRIN_TESTDATA) / "mbox" / name, "l", "n");
-    return r ? std::move(*r) : std::vector<EmailMessage>{};
+    return r ? std::move(*r) : std::vector<EmailMessage> {};
 }
 
 const EmailMessage *byId(const std::vector<EmailMessage> &messages, std::string_view id)
@@ -59,7 +59,7 @@ void TestMimeBodies::attachmentMatrix()
     QCOMPARE(q(m->snippet), QStringLiteral("Café plain body"));
     QCOMPARE(m->attachments.size(), std::size_t(5));
 
-    const auto &logo = m->attachments[0];  // image with a Content-ID, no disposition, no name
+    const auto &logo = m->attachments[0]; // image with a Content-ID, no disposition, no name
     QCOMPARE(q(logo.fileName), QStringLiteral("logo@example.com"));
     QCOMPARE(q(logo.mimeType), QStringLiteral("image/png"));
     QCOMPARE(q(*logo.contentID), QStringLiteral("logo@example.com"));
@@ -67,13 +67,13 @@ void TestMimeBodies::attachmentMatrix()
     QCOMPARE(logo.data.view(), std::string_view("\x89PNG\r\n\x1a\n", 8));
     QVERIFY(tavrin::uuid::isValid(logo.id));
 
-    const auto &photo = m->attachments[1];  // attachment with a file name and a Content-ID
+    const auto &photo = m->attachments[1]; // attachment with a file name and a Content-ID
     QCOMPARE(q(photo.fileName), QStringLiteral("photo.jpg"));
     QCOMPARE(q(photo.mimeType), QStringLiteral("image/jpeg; name=\"ignored.jpg\""));
     QVERIFY(photo.isInline);
     QCOMPARE(photo.data.view(), std::string_view("\xFF\xD8\xFF\xE0", 4));
 
-    const auto &notes = m->attachments[2];  // text/plain attachment with an encoded name
+    const auto &notes = m->attachments[2]; // text/plain attachment with an encoded name
     QCOMPARE(q(notes.fileName), QStringLiteral("notas de reunión.txt"));
     QVERIFY(!notes.isInline);
     QVERIFY(!notes.contentID);
@@ -117,65 +117,76 @@ void TestMimeBodies::multipart_data()
     QTest::newRow("alternative gives both bodies")
         << QByteArray("multipart/alternative; boundary=b")
         << QByteArray("--b\nContent-Type: text/plain\n\nplain\n--b\nContent-Type: text/html\n\n<b>html</b>\n--b--\n")
-        << "plain" << "<b>html</b>" << 0;
+        << "plain"
+        << "<b>html</b>" << 0;
     QTest::newRow("first non-empty plain part wins")
         << QByteArray("multipart/mixed; boundary=b")
         << QByteArray("--b\nContent-Type: text/plain\n\n\n--b\nContent-Type: text/plain\n\nsecond\n--b\n\nthird\n--b--")
-        << "second" << "<none>" << 0;
+        << "second"
+        << "<none>" << 0;
     QTest::newRow("unterminated last part is kept")
         << QByteArray("multipart/mixed; boundary=b")
         << QByteArray("--b\nContent-Type: text/html\n\n<i>first</i>\n--b\nContent-Type: text/plain\n\nlast part\n")
-        << "last part" << "<i>first</i>" << 0;
+        << "last part"
+        << "<i>first</i>" << 0;
     QTest::newRow("boundary that never appears: body is plain text")
         << QByteArray("multipart/mixed; boundary=missing")
         << QByteArray("--other\nContent-Type: text/plain\n\ntext\n--other--")
-        << "--other\nContent-Type: text/plain\n\ntext\n--other--" << "<none>" << 0;
+        << "--other\nContent-Type: text/plain\n\ntext\n--other--"
+        << "<none>" << 0;
     QTest::newRow("no boundary parameter: body unchanged")
-        << QByteArray("multipart/mixed") << QByteArray("caf=C3=A9 stays") << "caf=C3=A9 stays" << "<none>" << 0;
+        << QByteArray("multipart/mixed") << QByteArray("caf=C3=A9 stays") << "caf=C3=A9 stays"
+        << "<none>" << 0;
     QTest::newRow("empty boundary: body unchanged")
-        << QByteArray("multipart/mixed; boundary=\"\"") << QByteArray("--\n\nx\n----") << "--\n\nx\n----" << "<none>" << 0;
+        << QByteArray("multipart/mixed; boundary=\"\"") << QByteArray("--\n\nx\n----") << "--\n\nx\n----"
+        << "<none>" << 0;
     QTest::newRow("delimiter with trailing space is content")
         << QByteArray("multipart/mixed; boundary=b")
-        << QByteArray("--b\nContent-Type: text/plain\n\none\n--b \ntwo\n--b--")
-        << "one\n--b \ntwo" << "<none>" << 0;
+        << QByteArray("--b\nContent-Type: text/plain\n\none\n--b \ntwo\n--b--") << "one\n--b \ntwo"
+        << "<none>" << 0;
     QTest::newRow("headerless part keeps its first paragraph")
         << QByteArray("multipart/mixed; boundary=b")
         << QByteArray("--b\n\nFirst paragraph: with a colon.\n\nSecond paragraph.\n--b--")
-        << "First paragraph: with a colon.\n\nSecond paragraph." << "<none>" << 0;
+        << "First paragraph: with a colon.\n\nSecond paragraph."
+        << "<none>" << 0;
     QTest::newRow("blank line before headers still reads them")
-        << QByteArray("multipart/mixed; boundary=b")
-        << QByteArray("--b\n\ncontent-type: text/html\n\n<p>x</p>\n--b--")
-        << "<none>" << "<p>x</p>" << 0;
+        << QByteArray("multipart/mixed; boundary=b") << QByteArray("--b\n\ncontent-type: text/html\n\n<p>x</p>\n--b--")
+        << "<none>"
+        << "<p>x</p>" << 0;
     QTest::newRow("part of only headers contributes nothing")
         << QByteArray("multipart/mixed; boundary=b")
-        << QByteArray("--b\nContent-Type: text/plain\n--b\nContent-Type: text/html\n\nh\n--b--")
-        << "<none>" << "h" << 0;
+        << QByteArray("--b\nContent-Type: text/plain\n--b\nContent-Type: text/html\n\nh\n--b--") << "<none>"
+        << "h" << 0;
     QTest::newRow("preamble and epilogue ignored")
         << QByteArray("multipart/mixed; boundary=b")
-        << QByteArray("preamble\n--b\n\nbody\n--b--\nepilogue\n--b\n\nafter the end\n")
-        << "body" << "<none>" << 0;
-    QTest::newRow("only a closing line")
-        << QByteArray("multipart/mixed; boundary=b") << QByteArray("text\n--b--\n") << "<none>" << "<none>" << 0;
-    QTest::newRow("CR LF line ends")
-        << QByteArray("multipart/alternative; boundary=\"b\"")
-        << QByteArray("--b\r\nContent-Type: text/plain\r\n\r\nline 1\r\nline 2\r\n--b--\r\n")
-        << "line 1\nline 2" << "<none>" << 0;
+        << QByteArray("preamble\n--b\n\nbody\n--b--\nepilogue\n--b\n\nafter the end\n") << "body"
+        << "<none>" << 0;
+    QTest::newRow("only a closing line") << QByteArray("multipart/mixed; boundary=b") << QByteArray("text\n--b--\n")
+                                         << "<none>"
+                                         << "<none>" << 0;
+    QTest::newRow("CR LF line ends") << QByteArray("multipart/alternative; boundary=\"b\"")
+                                     << QByteArray(
+                                            "--b\r\nContent-Type: text/plain\r\n\r\nline 1\r\nline 2\r\n--b--\r\n")
+                                     << "line 1\nline 2"
+                                     << "<none>" << 0;
     QTest::newRow("nested mixed, related, alternative")
         << QByteArray("multipart/mixed; boundary=m")
-        << QByteArray("--m\nContent-Type: multipart/related; boundary=r\n\n--r\nContent-Type: multipart/alternative; boundary=a\n\n"
-                      "--a\nContent-Type: text/plain; charset=iso-8859-1\nContent-Transfer-Encoding: quoted-printable\n\ncaf=E9\n"
+        << QByteArray("--m\nContent-Type: multipart/related; boundary=r\n\n--r\nContent-Type: multipart/alternative; "
+                      "boundary=a\n\n"
+                      "--a\nContent-Type: text/plain; charset=iso-8859-1\nContent-Transfer-Encoding: "
+                      "quoted-printable\n\ncaf=E9\n"
                       "--a\nContent-Type: text/html\nContent-Transfer-Encoding: base64\n\nPGI+eDwvYj4=\n--a--\n"
                       "--r\nContent-Type: image/gif\nContent-ID: <g@x>\n\nGIF\n--r--\n"
                       "--m\nContent-Type: application/pdf; name=a.pdf\n\n%PDF\n--m--\n")
-        << "café" << "<b>x</b>" << 2;
+        << "café"
+        << "<b>x</b>" << 2;
     QTest::newRow("boundary with regex characters")
         << QByteArray("multipart/mixed; boundary=\"=_b1.*+?[x]\"")
-        << QByteArray("--=_b1.*+?[x]\nContent-Type: text/plain\n\nok\n--=_b1.*+?[x]--")
-        << "ok" << "<none>" << 0;
+        << QByteArray("--=_b1.*+?[x]\nContent-Type: text/plain\n\nok\n--=_b1.*+?[x]--") << "ok"
+        << "<none>" << 0;
     QTest::newRow("boundary read from a Latin-1 header")
-        << QByteArray("multipart/mixed; boundary=\"b\xE9\"")
-        << QByteArray("--b\xE9\n\nbody\n--b\xE9--")
-        << "body" << "<none>" << 0;
+        << QByteArray("multipart/mixed; boundary=\"b\xE9\"") << QByteArray("--b\xE9\n\nbody\n--b\xE9--") << "body"
+        << "<none>" << 0;
 }
 
 void TestMimeBodies::multipart()
@@ -224,16 +235,36 @@ void TestMimeBodies::charsets_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("plain");
-    QTest::newRow("Latin-1 8-bit body") << "latin1-8bit" << "Latin-1 body" << "Café crème brûlée";
-    QTest::newRow("windows-1252") << "cp1252" << "windows-1252 body" << "“quoted” € 5 – done";
-    QTest::newRow("ISO-2022-JP") << "iso2022jp" << "日本語" << "日本語のテキストです。";
-    QTest::newRow("Shift_JIS 8-bit body") << "shiftjis" << "Shift_JIS body" << "こんにちは世界";
-    QTest::newRow("GB2312 label with GBK bytes") << "gbk" << "GB2312 label, GBK bytes" << "朱镕基总理";
-    QTest::newRow("declared UTF-8, not UTF-8") << "utf8-bad-byte" << "UTF-8 with one bad byte" << "na\u00C3\u00AFve \u00FF end";
-    QTest::newRow("8-bit body without charset") << "no-charset-latin1" << "No charset" << "Grüße";
-    QTest::newRow("8-bit header") << "raw-header" << "Mañana" << "Body.";
-    QTest::newRow("KOI8-R in base64") << "koi8r-base64" << "KOI8-R in base64" << "Привет, мир";
-    QTest::newRow("Latin-1 in quoted-printable") << "latin1-qp" << "Latin-1 in quoted-printable" << "Façade = frontage";
+    QTest::newRow("Latin-1 8-bit body") << "latin1-8bit"
+                                        << "Latin-1 body"
+                                        << "Café crème brûlée";
+    QTest::newRow("windows-1252") << "cp1252"
+                                  << "windows-1252 body"
+                                  << "“quoted” € 5 – done";
+    QTest::newRow("ISO-2022-JP") << "iso2022jp"
+                                 << "日本語"
+                                 << "日本語のテキストです。";
+    QTest::newRow("Shift_JIS 8-bit body") << "shiftjis"
+                                          << "Shift_JIS body"
+                                          << "こんにちは世界";
+    QTest::newRow("GB2312 label with GBK bytes") << "gbk"
+                                                 << "GB2312 label, GBK bytes"
+                                                 << "朱镕基总理";
+    QTest::newRow("declared UTF-8, not UTF-8") << "utf8-bad-byte"
+                                               << "UTF-8 with one bad byte"
+                                               << "na\u00C3\u00AFve \u00FF end";
+    QTest::newRow("8-bit body without charset") << "no-charset-latin1"
+                                                << "No charset"
+                                                << "Grüße";
+    QTest::newRow("8-bit header") << "raw-header"
+                                  << "Mañana"
+                                  << "Body.";
+    QTest::newRow("KOI8-R in base64") << "koi8r-base64"
+                                      << "KOI8-R in base64"
+                                      << "Привет, мир";
+    QTest::newRow("Latin-1 in quoted-printable") << "latin1-qp"
+                                                 << "Latin-1 in quoted-printable"
+                                                 << "Façade = frontage";
 }
 
 void TestMimeBodies::charsets()
@@ -254,7 +285,8 @@ void TestMimeBodies::charsets()
 
 void TestMimeBodies::splitMultipart()
 {
-    const auto parts = MBOXImporter::splitMultipart("pre\r\n--b\r\n\r\n one \r\n--b\r\n--b\r\ntwo\r\n--b--\r\nepi", "b");
+    const auto parts
+        = MBOXImporter::splitMultipart("pre\r\n--b\r\n\r\n one \r\n--b\r\n--b\r\ntwo\r\n--b--\r\nepi", "b");
     QCOMPARE(parts.size(), std::size_t(2));
     QCOMPARE(q(parts[0]), QStringLiteral("one"));
     QCOMPARE(q(parts[1]), QStringLiteral("two"));

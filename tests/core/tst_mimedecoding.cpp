@@ -41,7 +41,8 @@ void TestMimeDecoding::encodedWords_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("two words joined without space") << QByteArray("=?UTF-8?Q?Hello?= =?UTF-8?Q?World?=") << "HelloWorld";
+    QTest::newRow("two words joined without space")
+        << QByteArray("=?UTF-8?Q?Hello?= =?UTF-8?Q?World?=") << "HelloWorld";
     QTest::newRow("text before a word keeps its space") << QByteArray("Hello =?UTF-8?Q?W=C3=B6rld?=") << "Hello Wörld";
     QTest::newRow("no complete word: unchanged") << QByteArray("a  =? b ?=  c") << "a  =? b ?=  c";
     QTest::newRow("no markers: unchanged") << QByteArray("  plain   text ") << "  plain   text ";
@@ -54,16 +55,20 @@ void TestMimeDecoding::encodedWords_data()
     QTest::newRow("character split across Q words") << QByteArray("=?UTF-8?Q?=E2=82?=\n =?UTF-8?Q?=AC_5?=") << "€ 5";
     QTest::newRow("charset names compared without case") << QByteArray("=?utf-8?Q?=E2=82?= =?UTF-8?Q?=AC?=") << "€";
     QTest::newRow("different charsets decoded apart") << QByteArray("=?ISO-8859-1?Q?=E9?= =?UTF-8?Q?=C3=A9?=") << "éé";
-    QTest::newRow("bad word breaks a run") << QByteArray("=?UTF-8?Q?a?= =?UTF-8?B?Q?= =?UTF-8?Q?b?=") << "a=?UTF-8?B?Q?=b";
+    QTest::newRow("bad word breaks a run")
+        << QByteArray("=?UTF-8?Q?a?= =?UTF-8?B?Q?= =?UTF-8?Q?b?=") << "a=?UTF-8?B?Q?=b";
     QTest::newRow("Latin-1 word") << QByteArray("=?iso-8859-1?q?caf=E9?=") << "café";
     QTest::newRow("ISO-2022-JP word") << QByteArray("=?ISO-2022-JP?B?GyRCRnxLXDhsGyhC?=") << "日本語";
     QTest::newRow("unknown charset, UTF-8 bytes") << QByteArray("=?x-unknown?Q?caf=C3=A9?=") << "café";
     QTest::newRow("unknown charset, Latin-1 bytes") << QByteArray("=?x-unknown?Q?caf=E9?=") << "café";
     QTest::newRow("language suffix is not split") << QByteArray("=?UTF-8*en?Q?caf=C3=A9?=") << "café";
-    QTest::newRow("white space collapsed when a word was found") << QByteArray("  a \t  =?UTF-8?Q?b?=   c  ") << "a b c";
+    QTest::newRow("white space collapsed when a word was found")
+        << QByteArray("  a \t  =?UTF-8?Q?b?=   c  ") << "a b c";
     QTest::newRow("text between words kept") << QByteArray("=?UTF-8?Q?a?= and =?UTF-8?Q?b?=") << "a and b";
     QTest::newRow("leftmost word after a false start") << QByteArray("=?=?UTF-8?Q?x?=") << "=?x";
-    QTest::newRow("empty payload") << QByteArray("=?UTF-8?Q?" "?=") << "";
+    QTest::newRow("empty payload") << QByteArray("=?UTF-8?Q?"
+                                                 "?=")
+                                   << "";
 }
 
 void TestMimeDecoding::encodedWords()
@@ -101,11 +106,14 @@ void TestMimeDecoding::transferEncoding_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("base64 over lines, spaces and tabs") << QByteArray("SGVs\nbG8g \t\nV29y\nbGQ=") << QByteArray("base64") << QByteArray("Hello World");
-    QTest::newRow("base64 with a stray character") << QByteArray("SGVs*bG8=") << QByteArray("base64") << QByteArray("Hello");
+    QTest::newRow("base64 over lines, spaces and tabs")
+        << QByteArray("SGVs\nbG8g \t\nV29y\nbGQ=") << QByteArray("base64") << QByteArray("Hello World");
+    QTest::newRow("base64 with a stray character")
+        << QByteArray("SGVs*bG8=") << QByteArray("base64") << QByteArray("Hello");
     QTest::newRow("base64 without padding") << QByteArray("SGVsbG8") << QByteArray("base64") << QByteArray("Hello");
     QTest::newRow("concatenated padded chunks") << QByteArray("QQ==QkM=") << QByteArray("base64") << QByteArray("ABC");
-    QTest::newRow("base64 with a dangling character") << QByteArray("SGVsbG8gV") << QByteArray("base64") << QByteArray("");
+    QTest::newRow("base64 with a dangling character")
+        << QByteArray("SGVsbG8gV") << QByteArray("base64") << QByteArray("");
     QTest::newRow("name containing base64") << QByteArray("QUJD") << QByteArray("x-base64") << QByteArray("ABC");
     QTest::newRow("quoted-printable") << QByteArray("a=3D=\nb") << QByteArray("quoted-printable") << QByteArray("a=b");
     QTest::newRow("8bit is identity") << QByteArray("caf\xE9 =3D") << QByteArray("8bit") << QByteArray("caf\xE9 =3D");
@@ -118,15 +126,17 @@ void TestMimeDecoding::transferEncoding()
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, encoding);
     QFETCH(QByteArray, expected);
-    QCOMPARE(QByteArray::fromStdString(MBOXImporter::decodeTransferEncoding(bytesOf(body), bytesOf(encoding))), expected);
+    QCOMPARE(
+        QByteArray::fromStdString(MBOXImporter::decodeTransferEncoding(bytesOf(body), bytesOf(encoding))), expected);
 }
 
 void TestMimeDecoding::charsets_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QByteArray>("charset");  // "<none>" for absent
+    QTest::addColumn<QByteArray>("charset"); // "<none>" for absent
     QTest::addColumn<QString>("expected");
-    QTest::newRow("quoted upper-case name with white space") << QByteArray("caf\xC3\xA9") << QByteArray("\"UTF-8\" \t") << "café";
+    QTest::newRow("quoted upper-case name with white space")
+        << QByteArray("caf\xC3\xA9") << QByteArray("\"UTF-8\" \t") << "café";
     QTest::newRow("single-quoted utf8") << QByteArray("caf\xC3\xA9") << QByteArray("'utf8'") << "café";
     QTest::newRow("Latin-1 mislabelled as UTF-8") << QByteArray("caf\xE9") << QByteArray("utf-8") << "café";
     QTest::newRow("Latin-1") << QByteArray("caf\xE9") << QByteArray("ISO-8859-1") << "café";
@@ -154,7 +164,8 @@ void TestMimeDecoding::charsets()
     QFETCH(QByteArray, charset);
     QFETCH(QString, expected);
     const std::string cs = bytesOf(charset);
-    const auto text = MBOXImporter::decodeText(bytesOf(bytes), charset == "<none>" ? std::nullopt : std::optional<std::string_view>(cs));
+    const auto text = MBOXImporter::decodeText(
+        bytesOf(bytes), charset == "<none>" ? std::nullopt : std::optional<std::string_view>(cs));
     QCOMPARE(q(text), expected);
 }
 
@@ -162,12 +173,14 @@ void TestMimeDecoding::headerParameter_data()
 {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QString>("expected");  // "<none>" for absent
+    QTest::addColumn<QString>("expected"); // "<none>" for absent
     QTest::newRow("quoted charset") << QByteArray("text/plain; charset=\"utf-8\"") << QByteArray("charset") << "utf-8";
     QTest::newRow("name in any case") << QByteArray("text/plain; CharSet=UTF-8") << QByteArray("charset") << "UTF-8";
     QTest::newRow("single quotes and spaces") << QByteArray("a/b; name=' x.txt '") << QByteArray("name") << "x.txt";
-    QTest::newRow("white space before = is not found") << QByteArray("text/plain; charset =utf-8") << QByteArray("charset") << "<none>";
-    QTest::newRow("quoted ; still cuts") << QByteArray("multipart/mixed; boundary=\"a;b\"") << QByteArray("boundary") << "a";
+    QTest::newRow("white space before = is not found")
+        << QByteArray("text/plain; charset =utf-8") << QByteArray("charset") << "<none>";
+    QTest::newRow("quoted ; still cuts") << QByteArray("multipart/mixed; boundary=\"a;b\"") << QByteArray("boundary")
+                                         << "a";
     QTest::newRow("empty value") << QByteArray("multipart/mixed; boundary=\"\"") << QByteArray("boundary") << "";
     QTest::newRow("first match wins") << QByteArray("x; name=a; name=b") << QByteArray("name") << "a";
     QTest::newRow("filename is not name") << QByteArray("x; filename=a") << QByteArray("name") << "<none>";
@@ -191,11 +204,17 @@ void TestMimeDecoding::attachmentFileName_data()
 {
     QTest::addColumn<QByteArray>("headers");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("disposition wins") << QByteArray("Content-Type: a/b; name=\"type.txt\"\nContent-Disposition: attachment; filename=\"disp.txt\"") << "disp.txt";
-    QTest::newRow("type name when disposition has none") << QByteArray("Content-Type: a/b; name=\"type.txt\"\nContent-Disposition: attachment") << "type.txt";
-    QTest::newRow("empty filename falls through") << QByteArray("Content-Type: a/b; name=t.txt\nContent-Disposition: attachment; filename=\"\"") << "t.txt";
-    QTest::newRow("encoded name decoded") << QByteArray("Content-Type: a/b; name=\"=?UTF-8?B?5YaZ55yfLmpwZw==?=\"") << "写真.jpg";
-    QTest::newRow("extended parameters are not read") << QByteArray("Content-Disposition: attachment; filename*=UTF-8''a.txt") << "<none>";
+    QTest::newRow("disposition wins") << QByteArray(
+        "Content-Type: a/b; name=\"type.txt\"\nContent-Disposition: attachment; filename=\"disp.txt\"")
+                                      << "disp.txt";
+    QTest::newRow("type name when disposition has none")
+        << QByteArray("Content-Type: a/b; name=\"type.txt\"\nContent-Disposition: attachment") << "type.txt";
+    QTest::newRow("empty filename falls through")
+        << QByteArray("Content-Type: a/b; name=t.txt\nContent-Disposition: attachment; filename=\"\"") << "t.txt";
+    QTest::newRow("encoded name decoded")
+        << QByteArray("Content-Type: a/b; name=\"=?UTF-8?B?5YaZ55yfLmpwZw==?=\"") << "写真.jpg";
+    QTest::newRow("extended parameters are not read")
+        << QByteArray("Content-Disposition: attachment; filename*=UTF-8''a.txt") << "<none>";
     QTest::newRow("none") << QByteArray("Content-Type: a/b") << "<none>";
 }
 

@@ -103,5 +103,20 @@
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="sentiment_positive">
+        <source>Positive</source>
+        <extracomment>Sentiment value: positive</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="sentiment_neutral">
+        <source>Neutral</source>
+        <extracomment>Sentiment value: neutral</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="sentiment_negative">
+        <source>Negative</source>
+        <extracomment>Sentiment value: negative</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,319 @@
+#include "platform/LocalServerLanguageModel.h"
+
+#include "platform/SettingsStore.h"
+
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPromise>
+
+namespace tavrin {
+
+namespace {
+
+const QString kUrlKey = QStringLiteral("languageModelURL");
+const QString kNameKey = QStringLiteral("languageModelName");
+const QString kAllowRemoteKey = QStringLiteral("languageModelAllowRemote");
+const QString kUrlVariable = QStringLiteral("TAVRIN_LLM_URL");
+const QString kNameVariable = QStringLiteral("TAVRIN_LLM_MODEL");
+const QString kAllowRemoteVariable = QStringLiteral("TAVRIN_LLM_ALLOW_REMOTE");
+
+bool isTrueText(const QString &text)
+{
+    const QString t = text.trimmed().toLower();
+    return t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("yes")
+        || t == QLatin1String("on");
+}
+
+QString displayAddress(const QUrl &url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash);
+}
+
+QNetworkRequest requestFor(const QUrl &url, std::chrono::milliseconds timeout)
+{
+    QNetworkRequest request(url);
+    // Mail text goes to this server only: a redirect could send it anywhere.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(int(timeout.count()));
+    return request;
+}
+
+// The error text an OpenAI-compatible server puts into a failed answer ({"error": {"message": ...}}
+// or {"error": "..."}), when there is one.
+QString serverErrorText(const QByteArray &body)
+{
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    const QJsonValue error = object.value(QLatin1String("error"));
+    if (error.isString())
+        return error.toString();
+    return error.toObject().value(QLatin1String("message")).toString();
+}
+
+int httpStatus(QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+} // namespace
+
+LocalServerLanguageModel::LocalServerLanguageModel(
+    SettingsStore *settings, QProcessEnvironment environment, QObject *parent)
+    : LocalServerLanguageModel(settings, std::move(environment), Options(), parent)
+{
+}
+
+LocalServerLanguageModel::LocalServerLanguageModel(
+    SettingsStore *settings, QProcessEnvironment environment, Options options, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_environment(std::move(environment))
+    , m_options(options)
+    , m_network(new QNetworkAccessManager(this))
+    , m_base(failure(std::string()))
+{
+    if (m_settings) {
+        connect(m_settings, &SettingsStore::changed, this, [this](const QString &key) {
+            if (key == kUrlKey || key == kNameKey || key == kAllowRemoteKey)
+                reconfigure();
+        });
+    }
+    reconfigure();
+}
+
+LocalServerLanguageModel::~LocalServerLanguageModel()
+{
+    // Outstanding requests end with an error now rather than leaving their callers waiting.
+    m_destroying = true;
+    const auto replies = m_network->findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies)
+        reply->abort();
+}
+
+LocalServerLanguageModel::Config LocalServerLanguageModel::configFrom(
+    const SettingsStore *settings, const QProcessEnvironment &environment)
+{
+    Config config;
+    if (settings) {
+        config.url = settings->stringValue(kUrlKey).trimmed();
+        config.modelName = settings->stringValue(kNameKey).trimmed();
+        config.allowRemote = settings->boolValue(kAllowRemoteKey, false);
+    }
+    if (environment.contains(kUrlVariable))
+        config.url = environment.value(kUrlVariable).trimmed();
+    if (environment.contains(kNameVariable))
+        config.modelName = environment.value(kNameVariable).trimmed();
+    if (environment.contains(kAllowRemoteVariable))
+        config.allowRemote = isTrueText(environment.value(kAllowRemoteVariable));
+    return config;
+}
+
+bool LocalServerLanguageModel::isLoopbackHost(const QString &host)
+{
+    QString h = host.toLower();
+    if (h.endsWith(QLatin1Char('.')))
+        h.chop(1);
+    if (h == QLatin1String("localhost") || h.endsWith(QLatin1String(".localhost")))
+        return true;
+    QHostAddress address;
+    return address.setAddress(h) && address.isLoopback();
+}
+
+Result<QUrl> LocalServerLanguageModel::baseUrlFor(const Config &config)
+{
+    if (config.url.isEmpty())
+        return failure("No local language model is configured.");
+    QUrl url(config.url, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return failure(QStringLiteral("The language model address “%1” is not a valid http or https address.")
+                           .arg(config.url)
+                           .toStdString());
+    if (!config.allowRemote && !isLoopbackHost(url.host()))
+        return failure(QStringLiteral("The language model address %1 is not on this computer. Allow other hosts "
+                                      "with the setting languageModelAllowRemote.")
+                           .arg(displayAddress(url))
+                           .toStdString());
+    // Both "http://host:port" and "http://host:port/v1" name the same server.
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    if (path.endsWith(QLatin1String("/v1")))
+        path.chop(3);
+    url.setPath(path);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+void LocalServerLanguageModel::reconfigure()
+{
+    if (m_probe)
+        m_probe->abort();
+    m_config = configFrom(m_settings, m_environment);
+    m_base = baseUrlFor(m_config);
+    m_serverModels.clear();
+    m_sinceProbe.invalidate();
+    if (!m_base) {
+        setCached(LanguageModelAvailability::unavailable(QString::fromStdString(m_base.error().message)));
+        return;
+    }
+    // A server on this computer is talked to directly, never through a proxy.
+    m_network->setProxy(isLoopbackHost(m_base->host()) ? QNetworkProxy(QNetworkProxy::NoProxy)
+                                                       : QNetworkProxy(QNetworkProxy::DefaultProxy));
+    setCached({LanguageModelAvailability::Status::ModelNotReady, {}});
+    refresh();
+}
+
+void LocalServerLanguageModel::setCached(LanguageModelAvailability availability)
+{
+    if (availability == m_cached)
+        return;
+    m_cached = std::move(availability);
+    if (!m_destroying)
+        emit availabilityChanged();
+}
+
+LanguageModelAvailability LocalServerLanguageModel::availability()
+{
+    if (m_base && !m_probe
+        && (!m_sinceProbe.isValid() || m_sinceProbe.elapsed() >= qint64(m_options.refreshInterval.count())))
+        refresh();
+    return m_cached;
+}
+
+void LocalServerLanguageModel::refresh()
+{
+    if (!m_base || m_probe)
+        return;
+    QUrl url = *m_base;
+    url.setPath(url.path() + QStringLiteral("/v1/models"));
+    QNetworkReply *reply = m_network->get(requestFor(url, m_options.probeTimeout));
+    m_probe = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { probeFinished(reply); });
+}
+
+void LocalServerLanguageModel::probeFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply != m_probe || m_destroying)
+        return; // superseded by a new configuration
+    m_probe = nullptr;
+    m_sinceProbe.start();
+
+    const QString server = displayAddress(*m_base);
+    const int status = httpStatus(reply);
+    if (status == 0) {
+        setCached(LanguageModelAvailability::unavailable(
+            QStringLiteral("The local language model server at %1 cannot be reached: %2")
+                .arg(server, reply->errorString())));
+        return;
+    }
+    const QByteArray body = reply->readAll();
+    if (status != 200) {
+        setCached(LanguageModelAvailability::unavailable(
+            QStringLiteral("The local language model server at %1 answered with HTTP status %2.")
+                .arg(server)
+                .arg(status)));
+        return;
+    }
+    m_serverModels.clear();
+    const QJsonArray models = QJsonDocument::fromJson(body).object().value(QLatin1String("data")).toArray();
+    for (const QJsonValue &model : models) {
+        const QString id = model.toObject().value(QLatin1String("id")).toString();
+        if (!id.isEmpty())
+            m_serverModels << id;
+    }
+    if (!m_config.modelName.isEmpty()) {
+        // Ollama lists "name:latest" for a model asked for as "name".
+        const bool offered = m_serverModels.contains(m_config.modelName)
+            || m_serverModels.contains(m_config.modelName + QLatin1String(":latest"));
+        if (!offered) {
+            setCached(LanguageModelAvailability::unavailable(
+                QStringLiteral("The local language model server at %1 does not offer the model “%2”.")
+                    .arg(server, m_config.modelName)));
+            return;
+        }
+    }
+    setCached(LanguageModelAvailability::available());
+}
+
+QString LocalServerLanguageModel::modelForRequest() const
+{
+    if (!m_config.modelName.isEmpty())
+        return m_config.modelName;
+    return m_serverModels.isEmpty() ? QString() : m_serverModels.constFirst();
+}
+
+QFuture<Result<QString>> LocalServerLanguageModel::respond(const QString &instructions, const QString &prompt)
+{
+    if (!m_base)
+        return QtFuture::makeReadyFuture(Result<QString>(failure(m_base.error().message)));
+
+    QUrl url = *m_base;
+    url.setPath(url.path() + QStringLiteral("/v1/chat/completions"));
+    QNetworkRequest request = requestFor(url, m_options.requestTimeout);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+
+    QJsonObject body {
+        {QStringLiteral("messages"),
+            QJsonArray {QJsonObject {{QStringLiteral("role"), QStringLiteral("system")},
+                            {QStringLiteral("content"), instructions}},
+                QJsonObject {{QStringLiteral("role"), QStringLiteral("user")}, {QStringLiteral("content"), prompt}}}},
+        {QStringLiteral("stream"), false},
+    };
+    const QString model = modelForRequest();
+    if (!model.isEmpty())
+        body.insert(QStringLiteral("model"), model);
+
+    auto promise = std::make_shared<QPromise<Result<QString>>>();
+    promise->start();
+    QNetworkReply *reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    connect(reply, &QNetworkReply::finished, this, [this, reply, promise] {
+        reply->deleteLater();
+        auto finish = [&](Result<QString> result) {
+            promise->addResult(std::move(result));
+            promise->finish();
+        };
+        const int status = httpStatus(reply);
+        if (status == 0) {
+            // The server went away: look again the next time someone asks.
+            m_sinceProbe.invalidate();
+            finish(failure(QStringLiteral("The local language model server cannot be reached: %1")
+                               .arg(reply->errorString())
+                               .toStdString()));
+            return;
+        }
+        const QByteArray data = reply->readAll();
+        if (status != 200) {
+            QString text = QStringLiteral("The local language model server answered with HTTP status %1.").arg(status);
+            const QString detail = serverErrorText(data);
+            if (!detail.isEmpty())
+                text += QLatin1Char(' ') + detail;
+            finish(failure(text.toStdString()));
+            return;
+        }
+        const QJsonValue content = QJsonDocument::fromJson(data)
+                                       .object()
+                                       .value(QLatin1String("choices"))
+                                       .toArray()
+                                       .at(0)
+                                       .toObject()
+                                       .value(QLatin1String("message"))
+                                       .toObject()
+                                       .value(QLatin1String("content"));
+        if (!content.isString()) {
+            finish(failure("The local language model server sent an answer without text."));
+            return;
+        }
+        finish(content.toString());
+    });
+    return promise->future();
+}
+
+} // namespace tavrin

@@ -1,0 +1,227 @@
+#include "services/CategorizationService.h"
+
+#include "platform/foundation/Log.h"
+
+#include <QPromise>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+
+namespace tavrin {
+
+namespace {
+
+const log::Logger &logger()
+{
+    static const log::Logger instance(std::string(log::kSubsystem), "CategorizationService");
+    return instance;
+}
+
+QFuture<void> timerPause(std::chrono::milliseconds duration)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QTimer::singleShot(duration, Qt::PreciseTimer, [promise] { promise->finish(); });
+    return promise->future();
+}
+
+// Runs `next` once `future` has ended, whether it finished or was cancelled.
+template <typename T, typename Next> void whenEnded(QFuture<T> future, Next next)
+{
+    future.then(next).onCanceled(next);
+}
+
+} // namespace
+
+// One pass over a list. It keeps itself alive through its pending continuations and holds the
+// runner and the window only through guarded pointers.
+struct CategorizationService::Run : std::enable_shared_from_this<Run> {
+    // What the category request reads of a message, copied when the run starts: the texts go
+    // back to back into one buffer, and of the bodies only the one the prompt uses is kept (a
+    // shared payload), so the copy stays small and quick even for a very large library.
+    enum Field { Id, Subject, SenderName, SenderAddress, Snippet, FieldCount };
+    struct Pending {
+        std::size_t offset = 0;
+        std::array<std::uint32_t, FieldCount> lengths {};
+        bool hasSenderName = false;
+        std::optional<SharedString> plainBody;
+        std::optional<SharedString> htmlBody;
+    };
+
+    std::string texts;
+    std::vector<Pending> messages;
+
+    static bool isUncategorized(const EmailMessage &message) { return !message.category || message.category->empty(); }
+
+    void keep(const EmailMessage &message)
+    {
+        Pending pending;
+        pending.offset = texts.size();
+        auto add = [&](Field field, std::string_view text) {
+            pending.lengths[field] = std::uint32_t(text.size());
+            texts += text;
+        };
+        add(Id, message.id);
+        add(Subject, message.subject);
+        pending.hasSenderName = message.from.name.has_value();
+        add(SenderName, message.from.name.value_or(std::string()));
+        add(SenderAddress, message.from.address);
+        if (message.plainBody && !message.plainBody->empty())
+            pending.plainBody = message.plainBody;
+        else if (!message.snippet.empty())
+            add(Snippet, message.snippet);
+        else
+            pending.htmlBody = message.htmlBody;
+        messages.push_back(std::move(pending));
+    }
+
+    std::string_view text(const Pending &pending, Field field) const
+    {
+        std::size_t offset = pending.offset;
+        for (int f = 0; f < field; ++f)
+            offset += pending.lengths[size_t(f)];
+        return std::string_view(texts).substr(offset, pending.lengths[field]);
+    }
+
+    EmailMessage message(const Pending &pending) const
+    {
+        EmailMessage m;
+        m.id = text(pending, Id);
+        m.subject = text(pending, Subject);
+        if (pending.hasSenderName)
+            m.from.name = std::string(text(pending, SenderName));
+        m.from.address = text(pending, SenderAddress);
+        m.snippet = text(pending, Snippet);
+        m.plainBody = pending.plainBody;
+        m.htmlBody = pending.htmlBody;
+        return m;
+    }
+    std::size_t next = 0;
+    QPointer<QObject> window;
+    CategorizedCallback onCategorized;
+    QPointer<CategorizationService> runner;
+    Sleeper sleeper;
+
+    void step()
+    {
+        if (next >= messages.size()) {
+            finish();
+            return;
+        }
+        auto self = shared_from_this();
+        IntelligenceService::detectCategory(message(messages[next]))
+            .then([self](IntelligenceResult<IntelligenceService::EmailCategory> result) { self->handled(result); })
+            .onCanceled([self] {
+                self->handled(unexpected(IntelligenceError {
+                    IntelligenceError::Kind::generationFailed, Error {"The request was cancelled.", 0}}));
+            });
+    }
+
+    void handled(const IntelligenceResult<IntelligenceService::EmailCategory> &result)
+    {
+        const std::string id(text(messages[next], Id));
+        if (result) {
+            if (onCategorized)
+                onCategorized(window.data(), id, *result);
+        } else {
+            logger().error("No se pudo categorizar %{public}s: %{public}s", {id, result.error().description()});
+        }
+        if (runner)
+            runner->setCounts(runner->m_totalToProcess, runner->m_processedCount + 1);
+        ++next;
+        auto self = shared_from_this();
+        // The next message starts from the event loop, so a long list never deepens the stack.
+        whenEnded(sleeper(kPauseAfterMessage), [self] { QTimer::singleShot(0, [self] { self->step(); }); });
+    }
+
+    void finish()
+    {
+        if (!runner)
+            return;
+        runner->setCategorizing(false);
+        if (runner->m_currentRun.get() == this)
+            runner->m_currentRun.reset();
+    }
+};
+
+CategorizationService::CategorizationService(QObject *parent)
+    : CategorizationService(timerPause, parent)
+{
+}
+
+CategorizationService::CategorizationService(Sleeper sleeper, QObject *parent)
+    : QObject(parent)
+    , m_sleeper(std::move(sleeper))
+{
+}
+
+CategorizationService::~CategorizationService() = default;
+
+double CategorizationService::progress() const
+{
+    return m_totalToProcess < 1 ? 0.0 : double(m_processedCount) / double(m_totalToProcess);
+}
+
+void CategorizationService::setCategorizing(bool value)
+{
+    if (m_isCategorizing == value)
+        return;
+    m_isCategorizing = value;
+    emit isCategorizingChanged();
+}
+
+void CategorizationService::setCounts(int total, int processed)
+{
+    const double oldProgress = progress();
+    const bool totalChanged = total != m_totalToProcess;
+    const bool processedChanged = processed != m_processedCount;
+    m_totalToProcess = total;
+    m_processedCount = processed;
+    if (totalChanged)
+        emit totalToProcessChanged();
+    if (processedChanged)
+        emit processedCountChanged();
+    if (progress() != oldProgress)
+        emit progressChanged();
+}
+
+void CategorizationService::categorize(
+    const std::vector<EmailMessage> &messages, QObject *window, CategorizedCallback onCategorized)
+{
+    if (m_isCategorizing)
+        return;
+    std::size_t keptCount = 0;
+    std::size_t textSize = 0;
+    for (const EmailMessage &message : messages) {
+        if (Run::isUncategorized(message)) {
+            ++keptCount;
+            textSize += message.id.size() + message.subject.size() + message.from.address.size()
+                + (message.from.name ? message.from.name->size() : 0) + message.snippet.size();
+        }
+    }
+    if (keptCount == 0)
+        return;
+    if (!IntelligenceService::checkAvailability().isAvailable()) {
+        logger().info("Apple Intelligence no disponible, se omite la categorización");
+        return;
+    }
+
+    setCategorizing(true);
+    setCounts(int(keptCount), 0);
+    auto run = std::make_shared<Run>();
+    run->messages.reserve(keptCount);
+    run->texts.reserve(textSize);
+    for (const EmailMessage &message : messages) {
+        if (Run::isUncategorized(message))
+            run->keep(message);
+    }
+    run->window = window;
+    run->onCategorized = std::move(onCategorized);
+    run->runner = this;
+    run->sleeper = m_sleeper;
+    m_currentRun = run;
+    QTimer::singleShot(0, [run] { run->step(); });
+}
+
+} // namespace tavrin

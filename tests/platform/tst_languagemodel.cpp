@@ -1,0 +1,367 @@
+// The local-server language model: configuration, the cached availability probe and requests,
+// against an in-process HTTP server.
+
+#include "platform/LocalServerLanguageModel.h"
+#include "platform/SettingsStore.h"
+
+#include "../common/HttpFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavrin;
+using test::HttpFixture;
+using Status = LanguageModelAvailability::Status;
+
+namespace {
+
+QByteArray modelList(const QStringList &ids)
+{
+    QJsonArray data;
+    for (const QString &id : ids)
+        data.append(QJsonObject {{QStringLiteral("id"), id}, {QStringLiteral("object"), QStringLiteral("model")}});
+    return QJsonDocument(
+        QJsonObject {{QStringLiteral("object"), QStringLiteral("list")}, {QStringLiteral("data"), data}})
+        .toJson();
+}
+
+QByteArray completion(const QString &content)
+{
+    const QJsonObject message {
+        {QStringLiteral("role"), QStringLiteral("assistant")}, {QStringLiteral("content"), content}};
+    return QJsonDocument(
+        QJsonObject {{QStringLiteral("choices"), QJsonArray {QJsonObject {{QStringLiteral("message"), message}}}}})
+        .toJson();
+}
+
+QProcessEnvironment environmentWith(const QString &url, const QString &model = {})
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TAVRIN_LLM_URL"), url);
+    if (!model.isEmpty())
+        env.insert(QStringLiteral("TAVRIN_LLM_MODEL"), model);
+    return env;
+}
+
+Result<QString> waitFor(QFuture<Result<QString>> future)
+{
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 10000))
+        return failure("timed out");
+    return future.result();
+}
+
+} // namespace
+
+class tst_LanguageModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void baseUrl_data();
+    void baseUrl();
+    void notConfiguredIsUnavailable();
+    void availabilityFromProbe_data();
+    void availabilityFromProbe();
+    void availabilityNeverWaits();
+    void probeIsRefreshedInTheBackground();
+    void settingsChangeReconfigures();
+    void respondSendsOneChatRequest();
+    void respondFailures_data();
+    void respondFailures();
+    void unreachableServer();
+    void pendingRequestEndsWhenModelGoesAway();
+};
+
+void tst_LanguageModel::baseUrl_data()
+{
+    QTest::addColumn<QString>("settingsUrl");
+    QTest::addColumn<bool>("settingsAllowRemote");
+    QTest::addColumn<QString>("environmentUrl");
+    QTest::addColumn<QString>("expected"); // empty: refused
+
+    QTest::newRow("nothing configured") << "" << false << ""
+                                        << "";
+    QTest::newRow("loopback v4") << "http://127.0.0.1:8080" << false << ""
+                                 << "http://127.0.0.1:8080";
+    QTest::newRow("loopback v4, other 127 address") << "http://127.1.2.3:8080/" << false << ""
+                                                    << "http://127.1.2.3:8080";
+    QTest::newRow("localhost with /v1") << "http://localhost:11434/v1/" << false << ""
+                                        << "http://localhost:11434";
+    QTest::newRow("loopback v6") << "http://[::1]:8080" << false << ""
+                                 << "http://[::1]:8080";
+    QTest::newRow("path prefix kept") << "https://localhost/llm/v1" << false << ""
+                                      << "https://localhost/llm";
+    QTest::newRow("private network refused") << "http://192.168.1.5:8080" << false << ""
+                                             << "";
+    QTest::newRow("look-alike host refused") << "http://127.0.0.1.example.com" << false << ""
+                                             << "";
+    QTest::newRow("remote allowed") << "http://192.168.1.5:8080" << true << ""
+                                    << "http://192.168.1.5:8080";
+    QTest::newRow("not http") << "ftp://127.0.0.1/" << false << ""
+                              << "";
+    QTest::newRow("no host") << "http:///v1" << false << ""
+                             << "";
+    QTest::newRow("environment wins") << "http://192.168.1.5:8080" << false << "http://127.0.0.1:9000"
+                                      << "http://127.0.0.1:9000";
+}
+
+void tst_LanguageModel::baseUrl()
+{
+    QFETCH(QString, settingsUrl);
+    QFETCH(bool, settingsAllowRemote);
+    QFETCH(QString, environmentUrl);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("Tavrin.conf")));
+    if (!settingsUrl.isEmpty())
+        settings.setValue(QStringLiteral("languageModelURL"), settingsUrl);
+    settings.setValue(QStringLiteral("languageModelAllowRemote"), settingsAllowRemote);
+    QProcessEnvironment env;
+    if (!environmentUrl.isEmpty())
+        env.insert(QStringLiteral("TAVRIN_LLM_URL"), environmentUrl);
+
+    const Result<QUrl> base
+        = LocalServerLanguageModel::baseUrlFor(LocalServerLanguageModel::configFrom(&settings, env));
+    if (expected.isEmpty()) {
+        QVERIFY(!base.ok());
+        QVERIFY(!base.error().message.empty());
+    } else {
+        QVERIFY2(base.ok(), base.ok() ? "" : base.error().message.c_str());
+        QCOMPARE(base->toString(), expected);
+    }
+}
+
+void tst_LanguageModel::notConfiguredIsUnavailable()
+{
+    LocalServerLanguageModel model(nullptr, QProcessEnvironment());
+    const LanguageModelAvailability availability = model.availability();
+    QCOMPARE(availability.status, Status::Unavailable);
+    QCOMPARE(availability.reason, QStringLiteral("No local language model is configured."));
+    QVERIFY(!model.isProbing());
+
+    const Result<QString> answer = waitFor(model.respond(QStringLiteral("i"), QStringLiteral("p")));
+    QVERIFY(!answer.ok());
+    QCOMPARE(answer.error().message, std::string("No local language model is configured."));
+}
+
+void tst_LanguageModel::availabilityFromProbe_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("configuredModel");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("reasonContains");
+
+    const QStringList two {QStringLiteral("llama3:latest"), QStringLiteral("qwen2.5:7b")};
+    QTest::newRow("any model") << 200 << two << "" << int(Status::Available) << "";
+    QTest::newRow("named model offered") << 200 << two << "qwen2.5:7b" << int(Status::Available) << "";
+    QTest::newRow("name without :latest") << 200 << two << "llama3" << int(Status::Available) << "";
+    QTest::newRow("named model missing") << 200 << two << "mistral" << int(Status::Unavailable) << "mistral";
+    QTest::newRow("server error") << 500 << QStringList() << "" << int(Status::Unavailable) << "HTTP status 500";
+}
+
+void tst_LanguageModel::availabilityFromProbe()
+{
+    QFETCH(int, status);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, configuredModel);
+    QFETCH(int, expected);
+    QFETCH(QString, reasonContains);
+
+    HttpFixture server;
+    server.setHandler([&](const HttpFixture::Request &request) {
+        return HttpFixture::reply(request.target == "/v1/models" ? status : 404, modelList(offered));
+    });
+    LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString(), configuredModel));
+    QTRY_VERIFY(!model.isProbing());
+
+    const LanguageModelAvailability availability = model.availability();
+    QCOMPARE(int(availability.status), expected);
+    QVERIFY2(availability.reason.contains(reasonContains), qPrintable(availability.reason));
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(server.requests().constFirst().method, QByteArray("GET"));
+}
+
+void tst_LanguageModel::availabilityNeverWaits()
+{
+    HttpFixture server;
+    server.setHandler([](const HttpFixture::Request &) {
+        return HttpFixture::reply(200, modelList({"m"}), "application/json", true);
+    });
+    LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString()));
+    QSignalSpy changed(&model, &LocalServerLanguageModel::availabilityChanged);
+
+    // The server holds its answer: availability answers at once that the model is not ready yet.
+    QTRY_COMPARE(server.heldCount(), 1);
+    QCOMPARE(model.availability().status, Status::ModelNotReady);
+    QCOMPARE(model.availability().status, Status::ModelNotReady);
+    QCOMPARE(server.requestCount(), 1); // asking again does not start another probe
+
+    server.release();
+    QTRY_COMPARE(model.availability().status, Status::Available);
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_LanguageModel::probeIsRefreshedInTheBackground()
+{
+    HttpFixture server;
+    bool up = true;
+    server.setHandler(
+        [&](const HttpFixture::Request &) { return HttpFixture::reply(up ? 200 : 503, modelList({"m"})); });
+    LocalServerLanguageModel::Options options;
+    options.refreshInterval = std::chrono::milliseconds(0);
+    LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString()), options);
+    QTRY_COMPARE(model.availability().status, Status::Available);
+
+    // A stale answer is still given while the new probe runs; the next question sees the result.
+    up = false;
+    const int before = server.requestCount();
+    QCOMPARE(model.availability().status, Status::Available);
+    QTRY_VERIFY(!model.isProbing());
+    QCOMPARE(server.requestCount(), before + 1);
+    QCOMPARE(model.availability().status, Status::Unavailable);
+}
+
+void tst_LanguageModel::settingsChangeReconfigures()
+{
+    HttpFixture server;
+    server.setHandler([](const HttpFixture::Request &) { return HttpFixture::reply(200, modelList({"m"})); });
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("Tavrin.conf")));
+    LocalServerLanguageModel model(&settings, QProcessEnvironment());
+    QCOMPARE(model.availability().status, Status::Unavailable);
+    QCOMPARE(server.requestCount(), 0);
+
+    settings.setValue(QStringLiteral("languageModelURL"), server.url().toString());
+    QTRY_COMPARE(model.availability().status, Status::Available);
+    QCOMPARE(server.requestCount(), 1);
+
+    settings.remove(QStringLiteral("languageModelURL"));
+    QCOMPARE(model.availability().status, Status::Unavailable);
+}
+
+void tst_LanguageModel::respondSendsOneChatRequest()
+{
+    HttpFixture server;
+    server.setHandler([](const HttpFixture::Request &request) {
+        if (request.target == "/v1/models")
+            return HttpFixture::reply(200, modelList({"first", "second"}));
+        return HttpFixture::reply(200, completion(QStringLiteral("Finance")));
+    });
+    LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString() + QStringLiteral("/v1")));
+    QTRY_COMPARE(model.availability().status, Status::Available);
+
+    const QString prompt = QStringLiteral("Subject: Factura — 12 €\nBody: 😀");
+    const Result<QString> answer = waitFor(model.respond(QStringLiteral("You classify emails."), prompt));
+    QVERIFY2(answer.ok(), answer.ok() ? "" : answer.error().message.c_str());
+    QCOMPARE(*answer, QStringLiteral("Finance"));
+
+    QCOMPARE(server.requestCount(), 2);
+    const HttpFixture::Request &request = server.requests().at(1);
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.target, QByteArray("/v1/chat/completions"));
+    QVERIFY(!request.headers.contains("authorization"));
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    QCOMPARE(body.value(QStringLiteral("model")).toString(), QStringLiteral("first"));
+    QCOMPARE(body.value(QStringLiteral("stream")).toBool(true), false);
+    const QJsonArray messages = body.value(QStringLiteral("messages")).toArray();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[0].toObject().value(QStringLiteral("role")).toString(), QStringLiteral("system"));
+    QCOMPARE(
+        messages[0].toObject().value(QStringLiteral("content")).toString(), QStringLiteral("You classify emails."));
+    QCOMPARE(messages[1].toObject().value(QStringLiteral("role")).toString(), QStringLiteral("user"));
+    QCOMPARE(messages[1].toObject().value(QStringLiteral("content")).toString(), prompt);
+}
+
+void tst_LanguageModel::respondFailures_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("server error with message")
+        << 500 << QByteArray(R"({"error":{"message":"out of memory"}})")
+        << "The local language model server answered with HTTP status 500. out of memory";
+    QTest::newRow("error as text")
+        << 404 << QByteArray(R"({"error":"model 'x' not found"})")
+        << "The local language model server answered with HTTP status 404. model 'x' not found";
+    QTest::newRow("redirect not followed")
+        << 302 << QByteArray() << "The local language model server answered with HTTP status 302.";
+    QTest::newRow("no choices") << 200 << QByteArray(R"({"choices":[]})")
+                                << "The local language model server sent an answer without text.";
+    QTest::newRow("not json") << 200 << QByteArray("<html>")
+                              << "The local language model server sent an answer without text.";
+}
+
+void tst_LanguageModel::respondFailures()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, expected);
+
+    HttpFixture server;
+    server.setHandler([&](const HttpFixture::Request &request) {
+        if (request.target == "/v1/models")
+            return HttpFixture::reply(200, modelList({"m"}));
+        HttpFixture::Answer answer = HttpFixture::reply(status, body);
+        if (status == 302)
+            answer.headers.append(std::pair<QByteArray, QByteArray>("Location", "/v1/elsewhere"));
+        return answer;
+    });
+    LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString(), QStringLiteral("m")));
+    QTRY_COMPARE(model.availability().status, Status::Available);
+
+    const Result<QString> answer = waitFor(model.respond(QStringLiteral("i"), QStringLiteral("p")));
+    QVERIFY(!answer.ok());
+    QCOMPARE(QString::fromStdString(answer.error().message), expected);
+    QCOMPARE(server.requestCount(), 2);
+}
+
+void tst_LanguageModel::unreachableServer()
+{
+    quint16 port = 0;
+    {
+        HttpFixture closed; // a port that was just free and is closed again
+        port = closed.url().port();
+    }
+    const QString url = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    LocalServerLanguageModel model(nullptr, environmentWith(url));
+    QTRY_VERIFY(!model.isProbing());
+    const LanguageModelAvailability availability = model.availability();
+    QCOMPARE(availability.status, Status::Unavailable);
+    QVERIFY2(availability.reason.startsWith(
+                 QStringLiteral("The local language model server at ") + url + QStringLiteral(" cannot be reached: ")),
+        qPrintable(availability.reason));
+
+    const Result<QString> answer = waitFor(model.respond(QStringLiteral("i"), QStringLiteral("p")));
+    QVERIFY(!answer.ok());
+    QVERIFY(QString::fromStdString(answer.error().message)
+                .startsWith(QStringLiteral("The local language model server cannot be reached: ")));
+}
+
+void tst_LanguageModel::pendingRequestEndsWhenModelGoesAway()
+{
+    HttpFixture server;
+    server.setHandler([](const HttpFixture::Request &request) {
+        return HttpFixture::reply(200, request.target == "/v1/models" ? modelList({"m"}) : completion("late"),
+            "application/json", request.target != "/v1/models");
+    });
+    QFuture<Result<QString>> pending;
+    {
+        LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString()));
+        QTRY_COMPARE(model.availability().status, Status::Available);
+        pending = model.respond(QStringLiteral("i"), QStringLiteral("p"));
+        QTRY_COMPARE(server.heldCount(), 1);
+    }
+    // Whoever waits gets an error at once instead of waiting for ever.
+    QVERIFY(pending.isFinished());
+    QVERIFY(!pending.isCanceled());
+    QVERIFY(!pending.result().ok());
+}
+
+QTEST_GUILESS_MAIN(tst_LanguageModel)
+#include "tst_languagemodel.moc"

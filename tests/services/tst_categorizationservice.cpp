@@ -1,0 +1,209 @@
+// The background categorisation runner: what it picks, the order of requests, callbacks and
+// pauses, counters, failures, and runs that outlive their window or runner. Pauses are recorded,
+// not waited for.
+
+#include "services/CategorizationService.h"
+
+#include "platform/foundation/Log.h"
+
+#include "../common/FakeLanguageModel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tavrin;
+using test::FakeLanguageModel;
+using Category = IntelligenceService::EmailCategory;
+
+namespace {
+
+EmailMessage message(std::string id, std::string subject, std::optional<std::string> category = std::nullopt)
+{
+    EmailMessage m;
+    m.id = std::move(id);
+    m.subject = std::move(subject);
+    m.plainBody = SharedString("body");
+    m.category = std::move(category);
+    return m;
+}
+
+QString subjectOf(const QString &prompt)
+{
+    const qsizetype start = prompt.indexOf(QStringLiteral("Subject: ")) + 9;
+    return prompt.mid(start, prompt.indexOf(QLatin1Char('\n'), start) - start);
+}
+
+} // namespace
+
+class tst_CategorizationService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void secondMessageFails();
+    void picksUncategorizedMessages();
+    void secondStartIsIgnored();
+    void modelUnavailable();
+    void runOutlivesWindowAndRunner();
+
+private:
+    CategorizationService::Sleeper recordingSleeper()
+    {
+        return [this](std::chrono::milliseconds duration) {
+            m_events << QStringLiteral("pause %1").arg(duration.count());
+            return QtFuture::makeReadyFuture();
+        };
+    }
+    CategorizationService::CategorizedCallback recordingCallback()
+    {
+        return [this](QObject *window, const std::string &id, Category category) {
+            m_events << QStringLiteral("%1 %2").arg(
+                QString::fromStdString(id), QString::fromUtf8(IntelligenceService::rawValue(category).data()));
+            m_windows << window;
+        };
+    }
+
+    std::shared_ptr<FakeLanguageModel> m_model;
+    std::shared_ptr<log::CaptureSink> m_log;
+    QStringList m_events;
+    QList<QObject *> m_windows;
+};
+
+void tst_CategorizationService::init()
+{
+    m_events.clear();
+    m_windows.clear();
+    m_model = FakeLanguageModel::install();
+    m_model->answer = [this](const QString &prompt) {
+        const QString subject = subjectOf(prompt);
+        m_events << QStringLiteral("ask ") + subject;
+        if (subject == QLatin1String("two"))
+            return Result<QString>(failure("The server is busy."));
+        return Result<QString>(subject == QLatin1String("one") ? QStringLiteral("Finance") : QStringLiteral("Travel."));
+    };
+    m_log = std::make_shared<log::CaptureSink>();
+    log::setSink(m_log);
+}
+
+void tst_CategorizationService::cleanup()
+{
+    log::setSink(log::stderrSink());
+    LanguageModel::setShared(nullptr);
+}
+
+void tst_CategorizationService::secondMessageFails()
+{
+    CategorizationService runner(recordingSleeper());
+    QCOMPARE(runner.progress(), 0.0); // before any run, not a division by zero
+    QSignalSpy running(&runner, &CategorizationService::isCategorizingChanged);
+    QSignalSpy processed(&runner, &CategorizationService::processedCountChanged);
+    QObject window;
+
+    runner.categorize(
+        {message("m1", "one"), message("m2", "two"), message("m3", "three")}, &window, recordingCallback());
+    // Returns before any message is handled.
+    QVERIFY(m_events.isEmpty());
+    QVERIFY(runner.isCategorizing());
+    QCOMPARE(runner.totalToProcess(), 3);
+    QCOMPARE(runner.processedCount(), 0);
+
+    QTRY_VERIFY(!runner.isCategorizing());
+    const QStringList expected {
+        "ask one", "m1 Finance", "pause 150", "ask two", "pause 150", "ask three", "m3 Travel", "pause 150"};
+    QCOMPARE(m_events, expected);
+    QCOMPARE(m_windows, (QList<QObject *> {&window, &window}));
+    QCOMPARE(runner.processedCount(), 3);
+    QCOMPARE(runner.totalToProcess(), 3);
+    QCOMPARE(runner.progress(), 1.0);
+    QCOMPARE(running.count(), 2);
+    QCOMPARE(processed.count(), 3);
+
+    // The failure line is the one whose values are readable in the log; the model's own failure
+    // line stays private.
+    const auto records = m_log->records();
+    const auto failureLine = std::find_if(
+        records.begin(), records.end(), [](const log::Record &r) { return r.category == "CategorizationService"; });
+    QVERIFY(failureLine != records.end());
+    QVERIFY(failureLine->level == log::Level::Error);
+    QCOMPARE(failureLine->message,
+        std::string("No se pudo categorizar m2: Error al generar respuesta: The server is busy."));
+}
+
+void tst_CategorizationService::picksUncategorizedMessages()
+{
+    CategorizationService runner(recordingSleeper());
+    runner.categorize(
+        {message("a", "one", "Work"), message("b", "one", ""), message("c", "three")}, nullptr, recordingCallback());
+    QCOMPARE(runner.totalToProcess(), 2); // an empty category counts as none
+    QTRY_VERIFY(!runner.isCategorizing());
+    QCOMPARE(m_events, (QStringList {"ask one", "b Finance", "pause 150", "ask three", "c Travel", "pause 150"}));
+
+    // Nothing left to do: no run, and the counters of the last run stay.
+    m_events.clear();
+    QSignalSpy running(&runner, &CategorizationService::isCategorizingChanged);
+    runner.categorize({message("a", "one", "Work"), message("b", "one", "Finance")}, nullptr, recordingCallback());
+    QVERIFY(!runner.isCategorizing());
+    QCOMPARE(running.count(), 0);
+    QCOMPARE(runner.totalToProcess(), 2);
+    QCOMPARE(runner.processedCount(), 2);
+    QCOMPARE(runner.progress(), 1.0);
+    QTest::qWait(10);
+    QVERIFY(m_events.isEmpty());
+}
+
+void tst_CategorizationService::secondStartIsIgnored()
+{
+    CategorizationService runner(recordingSleeper());
+    runner.categorize({message("m1", "one")}, nullptr, recordingCallback());
+    runner.categorize({message("x1", "three"), message("x2", "three")}, nullptr, recordingCallback());
+    QCOMPARE(runner.totalToProcess(), 1);
+    QTRY_VERIFY(!runner.isCategorizing());
+    QCOMPARE(m_events, (QStringList {"ask one", "m1 Finance", "pause 150"}));
+    QVERIFY(m_log->records().size() == 1); // the model's success line only, nothing about the ignored call
+}
+
+void tst_CategorizationService::modelUnavailable()
+{
+    m_model->current = LanguageModelAvailability::unavailable(QStringLiteral("No local language model is configured."));
+    CategorizationService runner(recordingSleeper());
+    runner.categorize({message("m1", "one")}, nullptr, recordingCallback());
+    QVERIFY(!runner.isCategorizing());
+    QCOMPARE(runner.totalToProcess(), 0);
+    QCOMPARE(
+        m_log->messages(), std::vector<std::string> {"Apple Intelligence no disponible, se omite la categorización"});
+    QVERIFY(m_log->records()[0].level == log::Level::Info);
+    QTest::qWait(10);
+    QVERIFY(m_events.isEmpty());
+}
+
+void tst_CategorizationService::runOutlivesWindowAndRunner()
+{
+    auto *runner = new CategorizationService(recordingSleeper());
+    auto *window = new QObject;
+    bool closed = false;
+    auto callback = recordingCallback();
+    runner->categorize({message("m1", "one"), message("m2", "three"), message("m3", "one")}, window,
+        [&](QObject *w, const std::string &id, Category category) {
+            callback(w, id, category);
+            if (!closed) {
+                // The window and its runner go away after the first result.
+                closed = true;
+                delete window;
+                delete runner;
+            }
+        });
+    // The run still goes to its end, and the callback (the store write) still runs, without a window.
+    QTRY_COMPARE(m_events.size(), 9);
+    QCOMPARE(m_events,
+        (QStringList {"ask one", "m1 Finance", "pause 150", "ask three", "m2 Travel", "pause 150", "ask one",
+            "m3 Finance", "pause 150"}));
+    QCOMPARE(m_windows.size(), 3);
+    QVERIFY(m_windows[0] != nullptr);
+    QCOMPARE(m_windows[1], nullptr);
+    QCOMPARE(m_windows[2], nullptr);
+}
+
+QTEST_GUILESS_MAIN(tst_CategorizationService)
+#include "tst_categorizationservice.moc"
