@@ -1,5 +1,6 @@
 #include "core/ExportUtility.h"
 
+#include "core/ByteScan_p.h"
 #include "core/ModelJson.h"
 #include "platform/foundation/ByteCount.h"
 #include "platform/foundation/Json.h"
@@ -231,40 +232,15 @@ void appendCSVField(std::string &out, std::string_view s)
 
 // --- MBOX ---
 
-// Length of the line break that starts at `i` (LF, CR, CR LF, NEL, U+2028, U+2029), or 0.
-std::size_t lineBreakAt(std::string_view s, std::size_t i)
-{
-    switch (static_cast<unsigned char>(s[i])) {
-    case '\n':
-        return 1;
-    case '\r':
-        return i + 1 < s.size() && s[i + 1] == '\n' ? 2 : 1;
-    case 0xC2:
-        return i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x85 ? 2 : 0;
-    case 0xE2:
-        return i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x80
-                && (static_cast<unsigned char>(s[i + 2]) == 0xA8 || static_cast<unsigned char>(s[i + 2]) == 0xA9)
-            ? 3
-            : 0;
-    default:
-        return 0;
-    }
-}
-
-bool maybeLineBreak(char c)
-{
-    return c == '\n' || c == '\r' || c == '\xC2' || c == '\xE2';
-}
-
 // A header value on one line: every line break becomes one space, so a value can never start
 // another header or a message.
 void appendHeaderValue(std::string &out, std::string_view s)
 {
     std::size_t start = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (!maybeLineBreak(s[i]))
+        if (!bytes::mayStartLineBreak(s[i]))
             continue;
-        if (std::size_t n = lineBreakAt(s, i)) {
+        if (std::size_t n = bytes::lineBreakAt(s, i)) {
             out.append(s.data() + start, i - start);
             out += ' ';
             i += n - 1;
@@ -280,27 +256,16 @@ void appendHeaderAddresses(std::string &out, const std::vector<EmailAddress> &li
 }
 
 // The body with ">" before every line that begins with "From ", at whichever line break the
-// reader recognises; everything else is copied unchanged.
+// reader recognises (the reader's own test for a line start); everything else is copied unchanged.
 void appendMboxBody(std::string &out, std::string_view s)
 {
-    constexpr std::string_view from = "From ";
-    auto fromAt = [&](std::size_t i) { return s.compare(i, from.size(), from) == 0; };
-    if (fromAt(0))
-        out += '>';
     std::size_t start = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (!maybeLineBreak(s[i]))
+    for (std::size_t p = bytes::find(s, "From "); p != std::string_view::npos; p = bytes::find(s, "From ", p + 1)) {
+        if (!bytes::isLineStart(s, 0, p))
             continue;
-        std::size_t n = lineBreakAt(s, i);
-        if (!n)
-            continue;
-        const std::size_t next = i + n;
-        if (next < s.size() && fromAt(next)) {
-            out.append(s.data() + start, next - start);
-            out += '>';
-            start = next;
-        }
-        i = next - 1;
+        out.append(s.data() + start, p - start);
+        out += '>';
+        start = p;
     }
     out.append(s.data() + start, s.size() - start);
 }
