@@ -53,6 +53,16 @@ void appendJoined(std::string &out, const std::vector<EmailAddress> &list, std::
     }
 }
 
+// Appends the texts joined by `separator`.
+void appendJoined(std::string &out, const std::vector<std::string> &list, std::string_view separator)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i)
+            out += separator;
+        out += list[i];
+    }
+}
+
 void appendPlain(std::string &out, std::string_view s)
 {
     out += s;
@@ -340,38 +350,33 @@ const std::array<ExportUtility::ExportFormat, 5> &ExportUtility::ExportFormat::a
     return all;
 }
 
+namespace {
+
+struct FormatNames {
+    std::string_view rawValue;
+    std::string_view extension;
+};
+
+// Indexed by ExportFormat::Case.
+constexpr FormatNames kFormatNames[] = {
+    {"Texto Plano (.txt)", "txt"},
+    {"HTML (.html)", "html"},
+    {"JSON (.json)", "json"},
+    {"CSV (.csv)", "csv"},
+    {"MBOX (.mbox)", "mbox"},
+};
+static_assert(std::size(kFormatNames) == 5);
+
+} // namespace
+
 std::string_view ExportUtility::ExportFormat::rawValue() const
 {
-    switch (m_case) {
-    case txt:
-        return "Texto Plano (.txt)";
-    case html:
-        return "HTML (.html)";
-    case json:
-        return "JSON (.json)";
-    case csv:
-        return "CSV (.csv)";
-    case mbox:
-        return "MBOX (.mbox)";
-    }
-    return {};
+    return kFormatNames[m_case].rawValue;
 }
 
 std::string_view ExportUtility::ExportFormat::fileExtension() const
 {
-    switch (m_case) {
-    case txt:
-        return "txt";
-    case html:
-        return "html";
-    case json:
-        return "json";
-    case csv:
-        return "csv";
-    case mbox:
-        return "mbox";
-    }
-    return {};
+    return kFormatNames[m_case].extension;
 }
 
 std::string_view ExportUtility::ExportError::description() const
@@ -454,11 +459,7 @@ ExportUtility::Output ExportUtility::exportAsPlainText(const std::vector<EmailMe
         }
         if (!m.labels.empty()) {
             out += "Etiquetas: ";
-            for (std::size_t l = 0; l < m.labels.size(); ++l) {
-                if (l)
-                    out += ", ";
-                out += m.labels[l];
-            }
+            appendJoined(out, m.labels, ", ");
             out += '\n';
         }
         out += '\n';
@@ -620,11 +621,7 @@ ExportUtility::Output ExportUtility::exportAsCSV(const std::vector<EmailMessage>
             appendCSVField(out, date::format(*m.date, date::Style::Short, date::Style::Medium));
         out += ',';
         field.clear();
-        for (std::size_t l = 0; l < m.labels.size(); ++l) {
-            if (l)
-                field += "; ";
-            field += m.labels[l];
-        }
+        appendJoined(field, m.labels, "; ");
         appendCSVField(out, field);
         out += ',';
         appendNumber(out, m.attachments.size());
