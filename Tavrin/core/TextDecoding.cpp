@@ -13,6 +13,12 @@ std::string decodeTextFallback(std::string_view bytes)
     return text::latin1ToUtf8(bytes);
 }
 
+void toNfc(std::string &s)
+{
+    if (!bytes::isAscii(s) && !text::isNfc(s))
+        s = text::nfc(s);
+}
+
 std::string decodeText(std::string_view bytes, std::optional<std::string_view> charset)
 {
     if (!charset)

@@ -16,4 +16,12 @@ std::string decodeText(std::string_view bytes, std::optional<std::string_view> c
 // Strict UTF-8, else ISO Latin-1 (which maps every byte and always succeeds).
 std::string decodeTextFallback(std::string_view bytes);
 
+// Brings decoded text into canonical composition (NFC), as all text is kept in the core.
+void toNfc(std::string &text);
+inline std::string toNfc(std::string &&text)
+{
+    toNfc(text);
+    return std::move(text);
+}
+
 } // namespace tavrin::mail
