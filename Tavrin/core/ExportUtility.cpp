@@ -260,9 +260,39 @@ void appendHeaderValue(std::string &out, std::string_view s)
     out.append(s.data() + start, s.size() - start);
 }
 
+// One item of a header list that the reader cuts at commas outside double quotes (recipients,
+// labels): an item with a comma is written between double quotes, without double quotes of its
+// own, which would end the quoting early.
+void appendListItem(std::string &out, std::string_view s)
+{
+    if (s.find(',') == std::string_view::npos) {
+        appendHeaderValue(out, s);
+        return;
+    }
+    std::string bare(s);
+    std::erase(bare, '"');
+    out += '"';
+    appendHeaderValue(out, bare);
+    out += '"';
+}
+
+// Recipients as display strings joined with ", "; a name with a comma is quoted so that the
+// recipient stays one.
 void appendHeaderAddresses(std::string &out, const std::vector<EmailAddress> &list)
 {
-    appendJoined(out, list, ", ", appendHeaderValue);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i)
+            out += ", ";
+        const EmailAddress &a = list[i];
+        if (a.name && !a.name->empty()) {
+            appendListItem(out, *a.name);
+            out += " <";
+            appendHeaderValue(out, a.address);
+            out += '>';
+        } else {
+            appendHeaderValue(out, a.address);
+        }
+    }
 }
 
 // The body with ">" before every line that begins with "From ", at whichever line break the
@@ -309,26 +339,17 @@ void appendMboxDates(std::string &fromLine, std::string &header, Date d)
     header += zone;
 }
 
+// The labels joined with ",". The reader drops every double quote of a label, so none is written:
+// an odd one would swallow the commas after it and merge the labels that follow.
 void appendLabelsHeader(std::string &out, const std::vector<std::string> &labels)
 {
+    std::string bare;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (i)
             out += ',';
-        std::string_view label = labels[i];
-        if (label.find(',') == std::string_view::npos) {
-            appendHeaderValue(out, label);
-            continue;
-        }
-        // The reader cuts the list at commas outside double quotes and drops the quotes, so a
-        // label with a comma is written between quotes (any quote inside it would be dropped anyway).
-        std::string bare;
-        bare.reserve(label.size());
-        for (char c : label)
-            if (c != '"')
-                bare += c;
-        out += '"';
-        appendHeaderValue(out, bare);
-        out += '"';
+        bare = labels[i];
+        std::erase(bare, '"');
+        appendListItem(out, bare);
     }
 }
 
