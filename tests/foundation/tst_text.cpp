@@ -1,3 +1,4 @@
+#include "platform/foundation/Date.h"
 #include "platform/foundation/Text.h"
 
 #include <QTest>
@@ -74,6 +75,31 @@ private slots:
         QFETCH(QString, needle);
         QFETCH(bool, contained);
         QCOMPARE(text::containsCaseInsensitive(haystack.toStdString(), needle.toStdString()), contained);
+    }
+
+    void localizedCompare_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("letter case ignored")
+            << QByteArray("en_US") << QStringLiteral("alpha") << QStringLiteral("Beta") << -1;
+        QTest::newRow("letter case ignored in the POSIX locale")
+            << QByteArray("en_US_POSIX") << QStringLiteral("alpha") << QStringLiteral("Beta") << -1;
+        QTest::newRow("ties broken by bytes") << QByteArray("en_US") << QStringLiteral("a") << QStringLiteral("A") << 1;
+        QTest::newRow("accents count") << QByteArray("en_US") << QStringLiteral("e") << QStringLiteral("é") << -1;
+        QTest::newRow("equal") << QByteArray("de_DE") << QStringLiteral("Ä") << QStringLiteral("Ä") << 0;
+    }
+    void localizedCompare()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        date::setDefaultLocale(locale.toStdString());
+        QCOMPARE(text::localizedCaseInsensitiveCompare(a.toStdString(), b.toStdString()), order);
+        QCOMPARE(text::localizedCaseInsensitiveCompare(b.toStdString(), a.toStdString()), -order);
     }
 
     void canonicalEquivalence()

@@ -361,7 +361,11 @@ int localizedCaseInsensitiveCompare(std::string_view a, std::string_view b)
     const icu::Locale &locale = icu::Locale::getDefault();
     if (!icu.collator || icu.collatorLocale != locale.getName()) {
         UErrorCode status = U_ZERO_ERROR;
-        icu.collator.reset(icu::Collator::createInstance(locale, status));
+        // The POSIX locale (what LANG=C and C.UTF-8 give) puts every capital before every small
+        // letter as a primary difference, which no strength can make case-insensitive; it
+        // compares as the root locale instead.
+        const bool posix = std::strcmp(locale.getVariant(), "POSIX") == 0;
+        icu.collator.reset(icu::Collator::createInstance(posix ? icu::Locale::getRoot() : locale, status));
         if (U_FAILURE(status) || !icu.collator) {
             icu.collator.reset();
         } else {
