@@ -1,15 +1,20 @@
 // Tavrin's entry: checks for a display, hands a second launch to the running instance, runs the
 // start-up sequence and shows the main window (the settings window on request).
 
-#include "app/StoreFileContainerFactory.h"
 #include "core/AppLanguage.h"
+#include "platform/LanguageModel.h"
+#include "platform/LocalSearchableIndex.h"
+#include "platform/LocalServerLanguageModel.h"
 #include "platform/NotificationHub.h"
-#include "platform/Paths.h"
 #include "platform/SingleInstance.h"
 #include "platform/StandardSettings.h"
 #include "platform/Translations.h"
+#include "services/SpotlightIndexService.h"
+#include "storage/ModelContainer.h"
 #include "storage/OrrelyApp.h"
+#include "storage/StoreContainerFactory.h"
 #include "storage/iCloudSyncMonitor.h"
+#include "window/ContentView.h"
 #include "window/QmlSupport.h"
 
 #include <QApplication>
@@ -18,6 +23,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -61,7 +67,7 @@ int main(int argc, char *argv[])
         return 0; // the running instance has the command line now
 
     SettingsStore &settings = standardSettings();
-    StoreFileContainerFactory factory(Paths::dataRoot(), NotificationHub::defaultHub());
+    StoreContainerFactory factory(ModelContainer::defaultStorePath(), NotificationHub::defaultHub());
 
     OrrelyApp::Environment env;
     env.settings = &settings;
@@ -83,6 +89,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The process-wide services, bound to the same settings as everything else.
+    LanguageModel::setShared(std::make_shared<LocalServerLanguageModel>(&settings));
+    SpotlightIndexService::installShared(std::make_unique<SpotlightIndexService>(
+        std::make_shared<LocalSearchableIndex>(LocalSearchableIndex::defaultPath()), settings));
+    ContentView::setSharedModelContainer(StoreContainerFactory::modelContainer(orrely.sharedModelContainer()));
+
     Translations::install(app, Translations::preferredLanguages(settings.stringListValue(QStringLiteral("AppleLanguages"))));
     AppCommands::setHandlers({[&orrely] { orrely.showMBOXFileHelp(); }, [&orrely] { orrely.showHelp(); }});
 
@@ -102,5 +114,11 @@ int main(int argc, char *argv[])
             window->requestActivate();
         }
     });
+
+    // For the end-to-end tests only: quit this many milliseconds after the window was shown.
+    bool quitDelayIsNumber = false;
+    const int quitAfter = qEnvironmentVariableIntValue("TAVRIN_TEST_QUIT_AFTER_MS", &quitDelayIsNumber);
+    if (quitDelayIsNumber)
+        QTimer::singleShot(quitAfter, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -196,6 +196,41 @@ inline std::size_t find(std::string_view hay, std::string_view needle, std::size
     }
 }
 
+// The line breaks of an archive: LF, CR, CR LF (one break) and the UTF-8 forms of NEL, LINE
+// SEPARATOR and PARAGRAPH SEPARATOR. The reader cuts lines at these and the MBOX writer escapes
+// after them, so both must use this one definition.
+
+// True when `c` may be the first byte of a line break.
+inline bool mayStartLineBreak(char c)
+{
+    return c == '\n' || c == '\r' || c == '\xC2' || c == '\xE2';
+}
+
+// Length of the line break that starts at `pos`, or 0.
+inline std::size_t lineBreakAt(std::string_view s, std::size_t pos)
+{
+    const char c = s[pos];
+    if (c == '\n')
+        return 1;
+    if (c == '\r')
+        return (pos + 1 < s.size() && s[pos + 1] == '\n') ? 2 : 1;
+    if (c == '\xC2')
+        return (pos + 1 < s.size() && s[pos + 1] == '\x85') ? 2 : 0;
+    if (c == '\xE2')
+        return (pos + 2 < s.size() && s[pos + 1] == '\x80' && (s[pos + 2] == '\xA8' || s[pos + 2] == '\xA9')) ? 3 : 0;
+    return 0;
+}
+
+// True when a line starts at `pos`: it is `origin` (where the text starts), or a line break that
+// lies after `origin` ends just before it.
+inline bool isLineStart(std::string_view s, std::size_t origin, std::size_t pos)
+{
+    return pos == origin || s[pos - 1] == '\n' || s[pos - 1] == '\r'
+        || (pos >= origin + 2 && s[pos - 2] == '\xC2' && s[pos - 1] == '\x85')
+        || (pos >= origin + 3 && s[pos - 3] == '\xE2' && s[pos - 2] == '\x80'
+            && (s[pos - 1] == '\xA8' || s[pos - 1] == '\xA9'));
+}
+
 // Replaces CR LF and then every remaining CR by LF. Returns `s` itself when it holds no CR, else a
 // view of `storage`, which receives the converted text.
 inline std::string_view unifyLineEnds(std::string_view s, std::string &storage)

@@ -7,6 +7,7 @@
 #include "platform/foundation/Text.h"
 
 #include <optional>
+#include <vector>
 
 namespace tavrin::mail {
 
@@ -76,15 +77,28 @@ std::string decodeEncodedWords(std::string_view text)
 
     std::string out;
     out.reserve(text.size());
-    // Bytes of consecutive words of one charset, decoded together when the run ends.
+    // Bytes of consecutive words of one charset, decoded together when the run ends, so that a
+    // character split between two words survives. When the joined bytes are not valid in the
+    // charset, each word is decoded on its own, so one bad word does not garble the others.
     std::string pending;
+    std::vector<std::size_t> wordEnds; // in pending
     std::string_view pendingCharset;
-    bool hasPending = false;
     auto flush = [&] {
-        if (hasPending)
+        if (wordEnds.size() == 1) {
             out += decodeText(pending, pendingCharset);
+        } else if (!wordEnds.empty()) {
+            if (auto joined = decodeTextStrictly(pending, pendingCharset)) {
+                out += *joined;
+            } else {
+                std::size_t begin = 0;
+                for (const std::size_t end : wordEnds) {
+                    out += decodeText(std::string_view(pending).substr(begin, end - begin), pendingCharset);
+                    begin = end;
+                }
+            }
+        }
         pending.clear();
-        hasPending = false;
+        wordEnds.clear();
     };
 
     std::size_t pos = 0;
@@ -99,13 +113,13 @@ std::string decodeEncodedWords(std::string_view text)
             flush();
             out.append(text.substr(word->begin, word->end - word->begin));
         } else {
-            if (hasPending && !bytes::equalsIgnoreAsciiCase(bytes::trim(pendingCharset), bytes::trim(word->charset)))
+            if (!wordEnds.empty()
+                && !bytes::equalsIgnoreAsciiCase(bytes::trim(pendingCharset), bytes::trim(word->charset)))
                 flush();
-            if (!hasPending) {
+            if (wordEnds.empty())
                 pendingCharset = word->charset;
-                hasPending = true;
-            }
             pending += *decoded;
+            wordEnds.push_back(pending.size());
         }
         pos = word->end;
         word = nextWord(text, pos);

@@ -1,5 +1,6 @@
 #include "core/ExportUtility.h"
 
+#include "core/ByteScan_p.h"
 #include "core/ModelJson.h"
 #include "platform/foundation/ByteCount.h"
 #include "platform/foundation/Json.h"
@@ -49,6 +50,16 @@ void appendJoined(std::string &out, const std::vector<EmailAddress> &list, std::
         display.clear();
         appendDisplay(display, list[i]);
         append(out, display);
+    }
+}
+
+// Appends the texts joined by `separator`.
+void appendJoined(std::string &out, const std::vector<std::string> &list, std::string_view separator)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i)
+            out += separator;
+        out += list[i];
     }
 }
 
@@ -231,40 +242,15 @@ void appendCSVField(std::string &out, std::string_view s)
 
 // --- MBOX ---
 
-// Length of the line break that starts at `i` (LF, CR, CR LF, NEL, U+2028, U+2029), or 0.
-std::size_t lineBreakAt(std::string_view s, std::size_t i)
-{
-    switch (static_cast<unsigned char>(s[i])) {
-    case '\n':
-        return 1;
-    case '\r':
-        return i + 1 < s.size() && s[i + 1] == '\n' ? 2 : 1;
-    case 0xC2:
-        return i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x85 ? 2 : 0;
-    case 0xE2:
-        return i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x80
-                && (static_cast<unsigned char>(s[i + 2]) == 0xA8 || static_cast<unsigned char>(s[i + 2]) == 0xA9)
-            ? 3
-            : 0;
-    default:
-        return 0;
-    }
-}
-
-bool maybeLineBreak(char c)
-{
-    return c == '\n' || c == '\r' || c == '\xC2' || c == '\xE2';
-}
-
 // A header value on one line: every line break becomes one space, so a value can never start
 // another header or a message.
 void appendHeaderValue(std::string &out, std::string_view s)
 {
     std::size_t start = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (!maybeLineBreak(s[i]))
+        if (!bytes::mayStartLineBreak(s[i]))
             continue;
-        if (std::size_t n = lineBreakAt(s, i)) {
+        if (std::size_t n = bytes::lineBreakAt(s, i)) {
             out.append(s.data() + start, i - start);
             out += ' ';
             i += n - 1;
@@ -274,33 +260,52 @@ void appendHeaderValue(std::string &out, std::string_view s)
     out.append(s.data() + start, s.size() - start);
 }
 
+// One item of a header list that the reader cuts at commas outside double quotes (recipients,
+// labels): an item with a comma is written between double quotes, without double quotes of its
+// own, which would end the quoting early.
+void appendListItem(std::string &out, std::string_view s)
+{
+    if (s.find(',') == std::string_view::npos) {
+        appendHeaderValue(out, s);
+        return;
+    }
+    std::string bare(s);
+    std::erase(bare, '"');
+    out += '"';
+    appendHeaderValue(out, bare);
+    out += '"';
+}
+
+// Recipients as display strings joined with ", "; a name with a comma is quoted so that the
+// recipient stays one.
 void appendHeaderAddresses(std::string &out, const std::vector<EmailAddress> &list)
 {
-    appendJoined(out, list, ", ", appendHeaderValue);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i)
+            out += ", ";
+        const EmailAddress &a = list[i];
+        if (a.name && !a.name->empty()) {
+            appendListItem(out, *a.name);
+            out += " <";
+            appendHeaderValue(out, a.address);
+            out += '>';
+        } else {
+            appendHeaderValue(out, a.address);
+        }
+    }
 }
 
 // The body with ">" before every line that begins with "From ", at whichever line break the
-// reader recognises; everything else is copied unchanged.
+// reader recognises (the reader's own test for a line start); everything else is copied unchanged.
 void appendMboxBody(std::string &out, std::string_view s)
 {
-    constexpr std::string_view from = "From ";
-    auto fromAt = [&](std::size_t i) { return s.compare(i, from.size(), from) == 0; };
-    if (fromAt(0))
-        out += '>';
     std::size_t start = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (!maybeLineBreak(s[i]))
+    for (std::size_t p = bytes::find(s, "From "); p != std::string_view::npos; p = bytes::find(s, "From ", p + 1)) {
+        if (!bytes::isLineStart(s, 0, p))
             continue;
-        std::size_t n = lineBreakAt(s, i);
-        if (!n)
-            continue;
-        const std::size_t next = i + n;
-        if (next < s.size() && fromAt(next)) {
-            out.append(s.data() + start, next - start);
-            out += '>';
-            start = next;
-        }
-        i = next - 1;
+        out.append(s.data() + start, p - start);
+        out += '>';
+        start = p;
     }
     out.append(s.data() + start, s.size() - start);
 }
@@ -334,26 +339,17 @@ void appendMboxDates(std::string &fromLine, std::string &header, Date d)
     header += zone;
 }
 
+// The labels joined with ",". The reader drops every double quote of a label, so none is written:
+// an odd one would swallow the commas after it and merge the labels that follow.
 void appendLabelsHeader(std::string &out, const std::vector<std::string> &labels)
 {
+    std::string bare;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (i)
             out += ',';
-        std::string_view label = labels[i];
-        if (label.find(',') == std::string_view::npos) {
-            appendHeaderValue(out, label);
-            continue;
-        }
-        // The reader cuts the list at commas outside double quotes and drops the quotes, so a
-        // label with a comma is written between quotes (any quote inside it would be dropped anyway).
-        std::string bare;
-        bare.reserve(label.size());
-        for (char c : label)
-            if (c != '"')
-                bare += c;
-        out += '"';
-        appendHeaderValue(out, bare);
-        out += '"';
+        bare = labels[i];
+        std::erase(bare, '"');
+        appendListItem(out, bare);
     }
 }
 
@@ -375,38 +371,33 @@ const std::array<ExportUtility::ExportFormat, 5> &ExportUtility::ExportFormat::a
     return all;
 }
 
+namespace {
+
+struct FormatNames {
+    std::string_view rawValue;
+    std::string_view extension;
+};
+
+// Indexed by ExportFormat::Case.
+constexpr FormatNames kFormatNames[] = {
+    {"Texto Plano (.txt)", "txt"},
+    {"HTML (.html)", "html"},
+    {"JSON (.json)", "json"},
+    {"CSV (.csv)", "csv"},
+    {"MBOX (.mbox)", "mbox"},
+};
+static_assert(std::size(kFormatNames) == 5);
+
+} // namespace
+
 std::string_view ExportUtility::ExportFormat::rawValue() const
 {
-    switch (m_case) {
-    case txt:
-        return "Texto Plano (.txt)";
-    case html:
-        return "HTML (.html)";
-    case json:
-        return "JSON (.json)";
-    case csv:
-        return "CSV (.csv)";
-    case mbox:
-        return "MBOX (.mbox)";
-    }
-    return {};
+    return kFormatNames[m_case].rawValue;
 }
 
 std::string_view ExportUtility::ExportFormat::fileExtension() const
 {
-    switch (m_case) {
-    case txt:
-        return "txt";
-    case html:
-        return "html";
-    case json:
-        return "json";
-    case csv:
-        return "csv";
-    case mbox:
-        return "mbox";
-    }
-    return {};
+    return kFormatNames[m_case].extension;
 }
 
 std::string_view ExportUtility::ExportError::description() const
@@ -489,11 +480,7 @@ ExportUtility::Output ExportUtility::exportAsPlainText(const std::vector<EmailMe
         }
         if (!m.labels.empty()) {
             out += "Etiquetas: ";
-            for (std::size_t l = 0; l < m.labels.size(); ++l) {
-                if (l)
-                    out += ", ";
-                out += m.labels[l];
-            }
+            appendJoined(out, m.labels, ", ");
             out += '\n';
         }
         out += '\n';
@@ -655,11 +642,7 @@ ExportUtility::Output ExportUtility::exportAsCSV(const std::vector<EmailMessage>
             appendCSVField(out, date::format(*m.date, date::Style::Short, date::Style::Medium));
         out += ',';
         field.clear();
-        for (std::size_t l = 0; l < m.labels.size(); ++l) {
-            if (l)
-                field += "; ";
-            field += m.labels[l];
-        }
+        appendJoined(field, m.labels, "; ");
         appendCSVField(out, field);
         out += ',';
         appendNumber(out, m.attachments.size());

@@ -1,6 +1,7 @@
 #include "core/HeaderBlock.h"
 
 #include "core/ByteScan_p.h"
+#include "core/TextDecoding.h"
 #include "platform/foundation/Text.h"
 
 #include <cstring>
@@ -9,23 +10,32 @@ namespace tavrin::mail {
 
 namespace {
 
-bool nameMatches(std::string_view name, std::string_view lowerName)
-{
-    if (bytes::equalsIgnoreAsciiCase(name, lowerName))
-        return true;
-    if (bytes::isAscii(name))
-        return false;
-    // Unicode lower-casing can turn a few non-ASCII letters into ASCII ones.
-    const std::string decoded = text::isValidUtf8(name) ? std::string(name) : text::latin1ToUtf8(name);
-    return text::toLower(decoded) == lowerName;
-}
-
 std::string lowerName(std::string_view name)
 {
     if (bytes::isAscii(name))
         return bytes::asciiLowered(name);
-    const std::string decoded = text::isValidUtf8(name) ? std::string(name) : text::latin1ToUtf8(name);
-    return text::toLower(decoded);
+    // Unicode lower-casing can turn a few non-ASCII letters into ASCII ones.
+    return text::toLower(decodeTextFallback(name));
+}
+
+bool nameMatches(std::string_view name, std::string_view wanted)
+{
+    if (bytes::isAscii(name))
+        return bytes::equalsIgnoreAsciiCase(name, wanted);
+    return lowerName(name) == wanted;
+}
+
+// A trimmed value or continuation as UTF-8: the piece itself when it is valid UTF-8; else its
+// ISO Latin-1 reading, put into `storage` and trimmed again (bytes such as 0xA0 are white space
+// there). True when it was read as Latin-1.
+bool readAsUtf8(std::string_view &piece, std::string &storage)
+{
+    if (text::isValidUtf8(piece))
+        return false;
+    storage = text::latin1ToUtf8(piece);
+    storage = std::string(bytes::trim(storage));
+    piece = storage;
+    return true;
 }
 
 } // namespace
@@ -51,11 +61,8 @@ HeaderBlock HeaderBlock::parse(std::string_view block)
                 continue;
             std::string_view piece = bytes::trim(line);
             std::string latin1;
-            if (!text::isValidUtf8(piece)) {
-                latin1 = text::latin1ToUtf8(piece);
-                piece = bytes::trim(latin1);
+            if (readAsUtf8(piece, latin1))
                 current->latin1 = true;
-            }
             if (current->owned < 0) {
                 current->owned = int(h.m_owned.size());
                 h.m_owned.emplace_back(current->value);
@@ -71,14 +78,12 @@ HeaderBlock HeaderBlock::parse(std::string_view block)
         Field f;
         f.name = bytes::trim(line.substr(0, colon));
         f.value = bytes::trim(line.substr(colon + 1));
-        if (!text::isValidUtf8(f.value)) {
-            f.owned = int(h.m_owned.size());
-            h.m_owned.push_back(text::latin1ToUtf8(f.value));
+        std::string latin1;
+        if (readAsUtf8(f.value, latin1)) {
             f.latin1 = true;
-            std::string &owned = h.m_owned.back();
-            const std::string_view t = bytes::trim(owned);
-            owned = std::string(t);
-            f.value = owned;
+            f.owned = int(h.m_owned.size());
+            h.m_owned.push_back(std::move(latin1));
+            f.value = h.m_owned.back();
         }
         h.m_fields.push_back(f);
         current = &h.m_fields.back();

@@ -23,11 +23,7 @@ namespace tavrin {
 
 namespace {
 
-void toNfc(std::string &s)
-{
-    if (!bytes::isAscii(s) && !text::isNfc(s))
-        s = text::nfc(s);
-}
+using mail::toNfc;
 
 void toNfc(EmailAddress &a)
 {

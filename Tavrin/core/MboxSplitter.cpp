@@ -9,25 +9,8 @@ namespace tavrin::mail {
 
 namespace {
 
-// Length of the line break that starts at `p`, or 0.
-inline std::size_t breakAt(std::string_view s, std::size_t p)
-{
-    const char c = s[p];
-    if (c == '\n')
-        return 1;
-    if (c == '\r')
-        return (p + 1 < s.size() && s[p + 1] == '\n') ? 2 : 1;
-    if (c == '\xC2')
-        return (p + 1 < s.size() && s[p + 1] == '\x85') ? 2 : 0;
-    if (c == '\xE2')
-        return (p + 2 < s.size() && s[p + 1] == '\x80' && (s[p + 2] == '\xA8' || s[p + 2] == '\xA9')) ? 3 : 0;
-    return 0;
-}
-
-inline bool mayStartBreak(char c)
-{
-    return c == '\n' || c == '\r' || c == '\xC2' || c == '\xE2';
-}
+using bytes::lineBreakAt;
+using bytes::mayStartLineBreak;
 
 // The first byte at or after `from` (before `end`) that may start a break other than LF: CR, or
 // the lead byte of NEL, LINE SEPARATOR or PARAGRAPH SEPARATOR. Eight bytes at a time while they
@@ -48,12 +31,12 @@ std::size_t findUnusualBreak(std::string_view s, std::size_t from, std::size_t e
                 continue;
             }
             for (std::size_t i = 0; i < 8; ++i, ++p) {
-                if (s[p] != '\n' && mayStartBreak(s[p]) && breakAt(s, p))
+                if (s[p] != '\n' && mayStartLineBreak(s[p]) && lineBreakAt(s, p))
                     return p;
             }
             continue;
         }
-        if (s[p] != '\n' && mayStartBreak(s[p]) && breakAt(s, p))
+        if (s[p] != '\n' && mayStartLineBreak(s[p]) && lineBreakAt(s, p))
             return p;
         ++p;
     }
@@ -84,11 +67,7 @@ std::size_t MboxSplitter::nextSeparator(std::string_view s, std::size_t from, st
         const std::size_t p = bytes::find(s.substr(0, end), "From ", from);
         if (p == std::string_view::npos)
             return end;
-        const bool lineStart = p == origin || s[p - 1] == '\n' || s[p - 1] == '\r'
-            || (p >= origin + 2 && s[p - 2] == '\xC2' && s[p - 1] == '\x85')
-            || (p >= origin + 3 && s[p - 3] == '\xE2' && s[p - 2] == '\x80'
-                && (s[p - 1] == '\xA8' || s[p - 1] == '\xA9'));
-        if (lineStart)
+        if (bytes::isLineStart(s, origin, p))
             return p;
         from = p + 1;
     }
@@ -134,7 +113,7 @@ std::optional<std::string_view> MboxSplitter::next()
         if (sep < m_end) {
             // Skip the separator line and its break.
             const std::size_t lineEnd = findBreak(s, sep, m_end);
-            m_pos = lineEnd < m_end ? lineEnd + breakAt(s, lineEnd) : m_end;
+            m_pos = lineEnd < m_end ? lineEnd + lineBreakAt(s, lineEnd) : m_end;
         } else {
             m_pos = m_end;
         }
@@ -153,7 +132,7 @@ std::optional<std::string_view> MboxSplitter::next()
         while (p < rawEnd) {
             m_buffer.append(s.data() + copied, p - copied);
             m_buffer.push_back('\n');
-            std::size_t len = breakAt(s, p);
+            std::size_t len = lineBreakAt(s, p);
             if (p + len > rawEnd) // a CR LF cannot straddle the trimmed end, but stay safe
                 len = rawEnd - p;
             copied = p + len;

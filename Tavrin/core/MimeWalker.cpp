@@ -12,13 +12,6 @@ namespace tavrin::mail {
 
 namespace {
 
-std::string toNfc(std::string s)
-{
-    if (bytes::isAscii(s) || text::isNfc(s))
-        return s;
-    return text::nfc(s);
-}
-
 struct Split {
     std::vector<std::string_view> parts; // untrimmed, between the delimiter lines
     bool sawBoundary = false;

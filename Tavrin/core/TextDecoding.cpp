@@ -13,10 +13,16 @@ std::string decodeTextFallback(std::string_view bytes)
     return text::latin1ToUtf8(bytes);
 }
 
-std::string decodeText(std::string_view bytes, std::optional<std::string_view> charset)
+void toNfc(std::string &s)
+{
+    if (!bytes::isAscii(s) && !text::isNfc(s))
+        s = text::nfc(s);
+}
+
+std::optional<std::string> decodeTextStrictly(std::string_view bytes, std::optional<std::string_view> charset)
 {
     if (!charset)
-        return decodeTextFallback(bytes);
+        return std::nullopt;
     const std::string name = bytes::asciiLowered(bytes::trimChars(*charset, "\"' \t\r\n"));
 
     if (name == "utf-8" || name == "utf8") {
@@ -29,12 +35,17 @@ std::string decodeText(std::string_view bytes, std::optional<std::string_view> c
             return std::string(bytes);
     } else if (name == "windows-1252" || name == "cp1252") {
         if (auto decoded = charset::decode(bytes, "windows-1252"))
-            return std::move(*decoded);
+            return decoded;
     }
-    if (!name.empty() && bytes::isAscii(name)) {
-        if (auto decoded = charset::decode(bytes, name))
-            return std::move(*decoded);
-    }
+    if (!name.empty() && bytes::isAscii(name))
+        return charset::decode(bytes, name);
+    return std::nullopt;
+}
+
+std::string decodeText(std::string_view bytes, std::optional<std::string_view> charset)
+{
+    if (auto decoded = decodeTextStrictly(bytes, charset))
+        return std::move(*decoded);
     return decodeTextFallback(bytes);
 }
 

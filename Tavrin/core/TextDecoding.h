@@ -13,7 +13,19 @@ namespace tavrin::mail {
 // not valid in it) falls back to decodeTextFallback. Never fails.
 std::string decodeText(std::string_view bytes, std::optional<std::string_view> charset);
 
+// The same decoding without fallback: none when the charset is absent or unknown, or the bytes are
+// not valid in it.
+std::optional<std::string> decodeTextStrictly(std::string_view bytes, std::optional<std::string_view> charset);
+
 // Strict UTF-8, else ISO Latin-1 (which maps every byte and always succeeds).
 std::string decodeTextFallback(std::string_view bytes);
+
+// Brings decoded text into canonical composition (NFC), as all text is kept in the core.
+void toNfc(std::string &text);
+inline std::string toNfc(std::string &&text)
+{
+    toNfc(text);
+    return std::move(text);
+}
 
 } // namespace tavrin::mail

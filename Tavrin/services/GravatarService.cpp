@@ -67,6 +67,11 @@ GravatarService::GravatarService(Options options, QObject *parent)
 
 GravatarService::~GravatarService()
 {
+    cancelLookups();
+}
+
+void GravatarService::cancelLookups()
+{
     const auto lookups = std::exchange(m_inFlight, {});
     for (const auto &lookup : lookups) {
         lookup->cancelled = true;
@@ -251,13 +256,7 @@ void GravatarService::clearCache()
     m_images.clear();
     m_recent.clear();
     m_misses.clear();
-    const auto lookups = std::exchange(m_inFlight, {});
-    for (const auto &lookup : lookups) {
-        lookup->cancelled = true;
-        if (lookup->reply)
-            lookup->reply->abort();
-        lookup->finish(QImage());
-    }
+    cancelLookups();
     QDir(m_diskCacheFolder).removeRecursively();
     QDir().mkpath(m_diskCacheFolder);
 }

@@ -63,6 +63,8 @@ public:
 private:
     struct Lookup;
 
+    // Ends every lookup under way with no picture; they store nothing.
+    void cancelLookups();
     void resolve(const std::shared_ptr<Lookup> &lookup);
     void settle(const std::shared_ptr<Lookup> &lookup, const QImage &image);
     void remember(const QString &key, const QImage &image);

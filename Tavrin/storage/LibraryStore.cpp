@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +140,25 @@ void sortNewestFirst(std::vector<MBOXLibrary> &libraries)
 {
     std::stable_sort(libraries.begin(), libraries.end(),
                      [](const MBOXLibrary &a, const MBOXLibrary &b) { return a.importedAt > b.importedAt; });
+}
+
+// The manifest's entries and the position of the entry with `id` among them (none when no entry
+// has it). Loading makes the folders first.
+struct LoadedList {
+    std::vector<MBOXLibrary> list;
+    std::optional<std::size_t> position;
+};
+
+Result<LoadedList> loadWithEntry(const LibraryStore &store, std::string_view id)
+{
+    auto list = store.loadLibraries();
+    if (!list)
+        return unexpected(list.error());
+    LoadedList loaded{std::move(*list), std::nullopt};
+    auto it = std::find_if(loaded.list.begin(), loaded.list.end(), [&](const MBOXLibrary &l) { return l.id == id; });
+    if (it != loaded.list.end())
+        loaded.position = std::size_t(it - loaded.list.begin());
+    return loaded;
 }
 
 } // namespace
@@ -325,23 +345,20 @@ Result<QUrl> LibraryStore::fileURL(const MBOXLibrary &library) const
 
 Result<MBOXLibrary> LibraryStore::adoptDiscoveredLibrary(const DiscoveredLibrary &discovered) const
 {
-    if (auto r = ensureDirectories(); !r)
-        return unexpected(r.error());
-    auto list = loadLibraries();
-    if (!list)
-        return unexpected(list.error());
-    for (const MBOXLibrary &library : *list) {
-        if (library.id == discovered.id)
-            return library;
-    }
+    auto loaded = loadWithEntry(*this, discovered.id);
+    if (!loaded)
+        return unexpected(loaded.error());
+    if (loaded->position)
+        return loaded->list[*loaded->position];
+    std::vector<MBOXLibrary> &list = loaded->list;
     MBOXLibrary library;
     library.id = discovered.id;
     library.displayName = discovered.displayName;
     library.fileName.clear();
     library.importedAt = discovered.latestDate.value_or(date::now());
     library.isCloudDerived = true;
-    list->push_back(library);
-    if (auto r = saveLibraries(*list); !r)
+    list.push_back(library);
+    if (auto r = saveLibraries(list); !r)
         return unexpected(r.error());
     return library;
 }
@@ -351,33 +368,29 @@ Result<std::vector<MBOXLibrary>> LibraryStore::renameLibrary(std::string_view id
     const std::string_view name = text::trimmed(newName);
     if (name.empty())
         return loadLibraries();
-    if (auto r = ensureDirectories(); !r)
+    auto loaded = loadWithEntry(*this, id);
+    if (!loaded)
+        return unexpected(loaded.error());
+    std::vector<MBOXLibrary> &list = loaded->list;
+    if (!loaded->position)
+        return std::move(list);
+    list[*loaded->position].displayName = std::string(name);
+    if (auto r = saveLibraries(list); !r)
         return unexpected(r.error());
-    auto list = loadLibraries();
-    if (!list)
-        return unexpected(list.error());
-    auto it = std::find_if(list->begin(), list->end(), [&](const MBOXLibrary &l) { return l.id == id; });
-    if (it == list->end())
-        return list;
-    it->displayName = std::string(name);
-    if (auto r = saveLibraries(*list); !r)
-        return unexpected(r.error());
-    sortNewestFirst(*list);
-    return list;
+    sortNewestFirst(list);
+    return std::move(list);
 }
 
 Result<std::vector<MBOXLibrary>> LibraryStore::deleteLibrary(std::string_view id) const
 {
-    if (auto r = ensureDirectories(); !r)
-        return unexpected(r.error());
-    auto list = loadLibraries();
-    if (!list)
-        return unexpected(list.error());
-    auto it = std::find_if(list->begin(), list->end(), [&](const MBOXLibrary &l) { return l.id == id; });
-    if (it == list->end())
-        return list;
-    const MBOXLibrary removed = *it;
-    list->erase(it);
+    auto loaded = loadWithEntry(*this, id);
+    if (!loaded)
+        return unexpected(loaded.error());
+    std::vector<MBOXLibrary> &list = loaded->list;
+    if (!loaded->position)
+        return std::move(list);
+    const MBOXLibrary removed = list[*loaded->position];
+    list.erase(list.begin() + std::ptrdiff_t(*loaded->position));
     // A name that is not a single path component cannot be ours: the library counts as having no
     // stored file, and nothing outside the folder is touched.
     if (isSinglePathComponent(removed.fileName)) {
@@ -391,9 +404,9 @@ Result<std::vector<MBOXLibrary>> LibraryStore::deleteLibrary(std::string_view id
                                    error);
         }
     }
-    if (auto r = saveLibraries(*list); !r)
+    if (auto r = saveLibraries(list); !r)
         return unexpected(r.error());
-    return list;
+    return std::move(list);
 }
 
 } // namespace tavrin

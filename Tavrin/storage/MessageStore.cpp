@@ -330,6 +330,20 @@ Result<void> inTransaction(sql::Database &db, Work &&work)
     return tx.commit();
 }
 
+// Steps the statement to its end, handing every row to `row`.
+template<typename Row>
+Result<void> forEachRow(Statement &statement, Row &&row)
+{
+    for (;;) {
+        auto step = statement.step();
+        if (!step)
+            return unexpected(step.error());
+        if (*step == Statement::Step::Done)
+            return {};
+        row(statement);
+    }
+}
+
 } // namespace
 
 Result<std::vector<EmailMessage>> MessageStore::fetchAllMessages()
@@ -425,30 +439,40 @@ Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &message
     return inTransaction(db, [&]() -> Result<void> {
         // The stored records with the batch's ids, in one query: the ids travel as one JSON array
         // parameter, so a batch of any size stays within the parameter limit.
+        // SQLite's JSON functions cut a text at a NUL character, so an id holding one is looked
+        // up on its own, bound as it is.
         std::string ids;
+        std::vector<std::string_view> idsWithNul;
         {
             json::Writer writer(ids);
             writer.beginArray();
-            for (const EmailMessage &m : messages)
-                writer.string(m.id);
+            for (const EmailMessage &m : messages) {
+                if (m.id.find('\0') == std::string::npos)
+                    writer.string(m.id);
+                else
+                    idsWithNul.push_back(m.id);
+            }
             writer.endArray();
         }
         std::unordered_map<std::string, std::int64_t> recordByID;
+        // Ascending rows: the record fetched last (inserted last) is the one kept.
+        auto keep = [&](const Statement &row) { recordByID[row.columnString(0)] = row.columnInt64(1); };
         {
             auto select = db.prepare("SELECT id, pk FROM message WHERE id IN (SELECT value FROM json_each(?1)) "
                                      "ORDER BY pk");
             if (!select)
                 return unexpected(select.error());
             select->bindText(1, std::string_view(ids));
-            for (;;) {
-                auto step = select->step();
-                if (!step)
-                    return unexpected(step.error());
-                if (*step == Statement::Step::Done)
-                    break;
-                // Ascending rows: the record fetched last (inserted last) is the one kept.
-                recordByID[select->columnString(0)] = select->columnInt64(1);
-            }
+            if (auto r = forEachRow(*select, keep); !r)
+                return r;
+        }
+        for (std::string_view id : idsWithNul) {
+            auto select = db.cachedStatement("SELECT id, pk FROM message WHERE id = ?1 ORDER BY pk");
+            if (!select)
+                return unexpected(select.error());
+            select->bindText(1, id);
+            if (auto r = forEachRow(*select, keep); !r)
+                return r;
         }
 
         auto insert = db.cachedStatement(kInsertMessage);
@@ -694,17 +718,13 @@ Result<std::vector<DiscoveredLibrary>> MessageStore::discoverRemoteLibraries(con
             if (!select)
                 return unexpected(select.error());
             select->bindText(1, std::string_view(spelling));
-            for (;;) {
-                auto step = select->step();
-                if (!step)
-                    return unexpected(step.error());
-                if (*step == Statement::Step::Done)
-                    break;
-                rows.push_back(SummaryRow{select->columnInt64(0), select->columnString(1), select->columnString(2),
-                                          select->columnOptionalInt64(3), select->columnString(4),
-                                          select->columnString(5), std::string(select->columnBlob(6)),
-                                          select->columnOptionalText(7)});
-            }
+            auto read = forEachRow(*select, [&](const Statement &row) {
+                rows.push_back(SummaryRow{row.columnInt64(0), row.columnString(1), row.columnString(2),
+                                          row.columnOptionalInt64(3), row.columnString(4), row.columnString(5),
+                                          std::string(row.columnBlob(6)), row.columnOptionalText(7)});
+            });
+            if (!read)
+                return unexpected(read.error());
             auto count = db.cachedStatement("SELECT count(*) FROM attachment WHERE message IN "
                                             "(SELECT pk FROM message WHERE sourceLibraryID = ?1)");
             if (!count)

@@ -1,6 +1,7 @@
 #include "window/ContentView.h"
 
 #include "platform/StandardSettings.h"
+#include "storage/ModelContainer.h"
 
 #include <algorithm>
 
@@ -16,10 +17,27 @@ namespace tavrin {
         emit signal();                                                                                                 \
     }
 
+namespace {
+std::shared_ptr<ModelContainer> &sharedContainer()
+{
+    static std::shared_ptr<ModelContainer> container;
+    return container;
+}
+} // namespace
+
+void ContentView::setSharedModelContainer(std::shared_ptr<ModelContainer> container)
+{
+    sharedContainer() = std::move(container);
+}
+
 ContentView::ContentView(QObject *parent) : ContentView(standardSettings(), parent) {}
 
 ContentView::ContentView(SettingsStore &settings, QObject *parent)
-    : QObject(parent), m_settings(settings), m_logger(std::string(log::kSubsystem), "ContentView")
+    : QObject(parent)
+    , m_modelContext(sharedContainer())
+    , m_settings(settings)
+    , m_logger(std::string(log::kSubsystem), "ContentView")
+    , m_categorizer(new CategorizationService(this))
 {
     connect(&m_settings, &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
@@ -127,10 +145,27 @@ TAVRIN_SETTER(setShowDeleteConfirmation, m_showDeleteConfirmation, showDeleteCon
 TAVRIN_SETTER(setIsPresentingImporter, m_isPresentingImporter, isPresentingImporterChanged)
 TAVRIN_SETTER(setCachedFilteredMessages, m_cachedFilteredMessages, cachedFilteredMessagesChanged)
 TAVRIN_SETTER(setCachedConversationCounts, m_cachedConversationCounts, cachedConversationCountsChanged)
+TAVRIN_SETTER(setCachedLabelClassification, m_cachedLabelClassification, cachedLabelClassificationChanged)
 TAVRIN_SETTER(setIsRestoringFromiCloud, m_isRestoringFromiCloud, isRestoringFromiCloudChanged)
 TAVRIN_SETTER(setDiscoveredRemoteLibraries, m_discoveredRemoteLibraries, discoveredRemoteLibrariesChanged)
 TAVRIN_SETTER(setAdoptingLibraryIDs, m_adoptingLibraryIDs, adoptingLibraryIDsChanged)
 TAVRIN_SETTER(setIsShowingDiscoveredLibraries, m_isShowingDiscoveredLibraries, isShowingDiscoveredLibrariesChanged)
+
+void ContentView::setSearchIndex(FullTextSearchIndex index)
+{
+    // Not compared: comparing two large indexes costs as much as building one.
+    m_searchIndex = std::move(index);
+    emit searchIndexChanged();
+}
+
+void ContentView::setAdvancedFilters(SearchFilters filters)
+{
+    if (filters == m_advancedFilters)
+        return;
+    m_advancedFilters = std::move(filters);
+    emit advancedFiltersChanged();
+    markChanged(FiltersWatch);
+}
 
 void ContentView::setRenameDraft(const QString &text)
 {

@@ -9,9 +9,13 @@
 
 #include "core/DiscoveredLibrary.h"
 #include "core/EmailMessage.h"
+#include "core/FullTextSearchIndex.h"
+#include "core/LabelClassification.h"
 #include "core/MBOXLibrary.h"
+#include "core/SearchFilters.h"
 #include "platform/SettingsStore.h"
 #include "platform/foundation/Log.h"
+#include "services/CategorizationService.h"
 #include "window/ImportStatus.h"
 #include "window/SidebarSelection.h"
 
@@ -24,10 +28,13 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tavrin {
+
+class ModelContainer;
 
 class ContentView : public QObject {
     Q_OBJECT
@@ -41,6 +48,7 @@ class ContentView : public QObject {
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
     Q_PROPERTY(int libraryCount READ libraryCount NOTIFY librariesChanged)
     Q_PROPERTY(bool hasSelectedMessage READ hasSelectedMessage NOTIFY selectedMessageChanged)
+    Q_PROPERTY(tavrin::CategorizationService *categorizer READ categorizerObject CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isImporting READ isImporting WRITE setIsImporting NOTIFY isImportingChanged)
     Q_PROPERTY(QString importErrorMessage READ importErrorText NOTIFY importErrorMessageChanged)
@@ -87,6 +95,12 @@ public:
     static inline const QString enableCategoryDetectionKey = QStringLiteral("enableCategoryDetection");
     static inline const QString iCloudSyncEnabledKey = QStringLiteral("iCloudSyncEnabled");
 
+    // The store container the windows work on, supplied by the application before the first
+    // window is made; a window takes the one supplied when it is made.
+    static void setSharedModelContainer(std::shared_ptr<ModelContainer> container);
+    // The main context of that container; null when the application supplied none (tests).
+    ModelContainer *modelContext() const { return m_modelContext.get(); }
+
     const log::Logger &logger() const { return m_logger; }
 
     bool intelligenceEnabled() const;
@@ -111,6 +125,10 @@ public:
 
     const std::optional<SidebarSelection> &sidebarSelection() const { return m_sidebarSelection; }
     void setSidebarSelection(std::optional<SidebarSelection> selection);
+
+    // The window's own categorisation runner.
+    CategorizationService &categorizer() const { return *m_categorizer; }
+    CategorizationService *categorizerObject() const { return m_categorizer; }
 
     const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
@@ -139,8 +157,17 @@ public:
 
     bool isShowingManageLibrariesSheet() const { return m_isShowingManageLibrariesSheet; }
     void setIsShowingManageLibrariesSheet(bool on);
+
+    // The in-memory full-text index (starts with no tokens). Every assignment counts as a change.
+    const FullTextSearchIndex &searchIndex() const { return m_searchIndex; }
+    void setSearchIndex(FullTextSearchIndex index);
+
     bool isShowingAdvancedSearch() const { return m_isShowingAdvancedSearch; }
     void setIsShowingAdvancedSearch(bool on);
+
+    // The applied advanced filters (start as the default, inactive filters).
+    const SearchFilters &advancedFilters() const { return m_advancedFilters; }
+    void setAdvancedFilters(SearchFilters filters);
     bool isShowingExport() const { return m_isShowingExport; }
     void setIsShowingExport(bool on);
     bool isShowingSettings() const { return m_isShowingSettings; }
@@ -173,6 +200,8 @@ public:
     int filteredMessageCount() const { return int(m_cachedFilteredMessages.size()); }
     const QHash<QString, int> &cachedConversationCounts() const { return m_cachedConversationCounts; }
     void setCachedConversationCounts(QHash<QString, int> counts);
+    const LabelClassification &cachedLabelClassification() const { return m_cachedLabelClassification; }
+    void setCachedLabelClassification(LabelClassification classification);
 
     bool isRestoringFromiCloud() const { return m_isRestoringFromiCloud; }
     void setIsRestoringFromiCloud(bool on);
@@ -195,13 +224,14 @@ public:
     bool manageLibrariesDisabled() const { return m_libraries.empty(); }
     bool advancedSearchDisabled() const { return m_messages.empty(); }
     bool exportDisabled() const { return m_cachedFilteredMessages.empty(); }
-    bool clearFiltersShown() const { return m_advancedFiltersActive; }
+    bool clearFiltersShown() const { return m_advancedFilters.isActive(); }
     bool discoveredButtonShown() const { return !m_discoveredRemoteLibraries.empty(); }
     QString discoveredBadge() const { return QString::number(qlonglong(m_discoveredRemoteLibraries.size())); }
 
     // Toolbar actions.
     Q_INVOKABLE void showManageLibraries() { setIsShowingManageLibrariesSheet(true); }
     Q_INVOKABLE void showAdvancedSearch() { setIsShowingAdvancedSearch(true); }
+    Q_INVOKABLE void clearAdvancedFilters() { setAdvancedFilters(SearchFilters()); }
     Q_INVOKABLE void showExport() { setIsShowingExport(true); }
     Q_INVOKABLE void presentImporter() { setIsPresentingImporter(true); }
     Q_INVOKABLE void showDiscoveredLibraries() { setIsShowingDiscoveredLibraries(true); }
@@ -231,8 +261,9 @@ signals:
     void libraryPendingRenameChanged();
     void renameDraftChanged();
     void isShowingManageLibrariesSheetChanged();
-    void advancedFiltersChanged();
+    void searchIndexChanged();
     void isShowingAdvancedSearchChanged();
+    void advancedFiltersChanged();
     void isShowingExportChanged();
     void isShowingSettingsChanged();
     void importStatusChanged();
@@ -243,6 +274,7 @@ signals:
     void isPresentingImporterChanged();
     void cachedFilteredMessagesChanged();
     void cachedConversationCountsChanged();
+    void cachedLabelClassificationChanged();
     void isRestoringFromiCloudChanged();
     void discoveredRemoteLibrariesChanged();
     void adoptingLibraryIDsChanged();
@@ -263,12 +295,14 @@ private:
     void markChanged(Watched field);
     void updateWelcome(bool before);
 
+    std::shared_ptr<ModelContainer> m_modelContext;
     SettingsStore &m_settings;
     log::Logger m_logger;
     std::vector<EmailMessage> m_messages;
     std::vector<MBOXLibrary> m_libraries;
     std::optional<QString> m_selectedMessageID;
     std::optional<SidebarSelection> m_sidebarSelection = SidebarSelection::allLibraries();
+    CategorizationService *m_categorizer; // a child of the window
     QString m_searchText;
     bool m_isImporting = false;
     std::optional<QString> m_importErrorMessage;
@@ -277,8 +311,9 @@ private:
     std::optional<MBOXLibrary> m_libraryPendingRename;
     QString m_renameDraft;
     bool m_isShowingManageLibrariesSheet = false;
-    bool m_advancedFiltersActive = false; // the default filters are inactive
+    FullTextSearchIndex m_searchIndex;
     bool m_isShowingAdvancedSearch = false;
+    SearchFilters m_advancedFilters;
     bool m_isShowingExport = false;
     bool m_isShowingSettings = false;
     std::optional<ImportStatus> m_importStatus;
@@ -289,6 +324,7 @@ private:
     bool m_isPresentingImporter = false;
     std::vector<EmailMessage> m_cachedFilteredMessages;
     QHash<QString, int> m_cachedConversationCounts;
+    LabelClassification m_cachedLabelClassification = LabelClassification::empty();
     bool m_isRestoringFromiCloud = false;
     std::optional<QMetaObject::Connection> m_restoreObserverToken;
     std::optional<QMetaObject::Connection> m_discoveredObserverToken;

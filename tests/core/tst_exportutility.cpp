@@ -453,8 +453,9 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
         QCOMPARE(ExportUtility::mboxFromLineDate(*m.date), std::string("Thu Apr 03 09:05:07 2025"));
     }
 
-    // Our own reader reads an MBOX export back: ids, subjects, senders, recipients, dates, labels
-    // and plain bodies survive, except that body lines which began with "From " keep their ">".
+    // Our own reader reads an MBOX export back: ids, subjects, senders, recipients (names with
+    // commas included), dates, labels and plain bodies survive, except that body lines which began
+    // with "From " keep their ">" and double quotes the reader drops.
     void mboxRoundTrip()
     {
         std::vector<EmailMessage> messages;
@@ -463,7 +464,7 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
             m.id = std::move(id);
             m.subject = std::move(subject);
             m.from = addr("ana@example.com", "Ana García");
-            m.to = {addr("bob@example.org", "Bob"), addr("carol@example.org")};
+            m.to = {addr("bob@example.org", "Smith, Bob"), addr("carol@example.org")};
             m.date = at("2025-04-03T07:05:07Z");
             if (plain)
                 m.plainBody = SharedString(*plain);
@@ -481,7 +482,8 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
             "From two\r\nthree",
             "one From two three");
         messages.back().date = at("1999-12-31T23:59:59Z");
-        messages.back().labels = {"Personal"};
+        messages.back().labels = {"Personal", "5\" disk", "Later"};
+        messages.back().cc = {addr("roe@example.net", "Roe, \"Rick\" Jr")};
 
         const auto out = ExportUtility::exportAsMBOX(messages, kNow);
         QVERIFY(out.ok());
@@ -510,9 +512,20 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
             QCOMPARE(back.subject, subject);
             QCOMPARE(back.from, original.from);
             QCOMPARE(back.to, original.to);
-            QCOMPARE(back.cc, original.cc);
+            // The reader drops the double quotes of labels, and those of a name that holds a comma.
+            auto withoutQuotes = [](std::string s) {
+                std::erase(s, '"');
+                return s;
+            };
+            std::vector<EmailAddress> cc = original.cc;
+            for (EmailAddress &a : cc)
+                a.name = a.name ? std::optional(withoutQuotes(*a.name)) : std::nullopt;
+            std::vector<std::string> labels;
+            for (const std::string &l : original.labels)
+                labels.push_back(withoutQuotes(l));
+            QCOMPARE(back.cc, cc);
             QCOMPARE(back.date, original.date.value_or(kNow));
-            QCOMPARE(back.labels, original.labels);
+            QCOMPARE(back.labels, labels);
             QVERIFY(back.plainBody);
             QCOMPARE(back.plainBody->str(), body);
         }

@@ -54,6 +54,8 @@ void TestMimeDecoding::encodedWords_data()
     QTest::newRow("character split across B words") << QByteArray("=?UTF-8?B?4oI=?= =?UTF-8?B?rA==?=") << "€";
     QTest::newRow("character split across Q words") << QByteArray("=?UTF-8?Q?=E2=82?=\n =?UTF-8?Q?=AC_5?=") << "€ 5";
     QTest::newRow("charset names compared without case") << QByteArray("=?utf-8?Q?=E2=82?= =?UTF-8?Q?=AC?=") << "€";
+    QTest::newRow("a mislabelled word does not garble the rest of its run")
+        << QByteArray("=?UTF-8?Q?caf=C3=A9?= =?UTF-8?Q?_na=EFve?=") << "café naïve";
     QTest::newRow("different charsets decoded apart") << QByteArray("=?ISO-8859-1?Q?=E9?= =?UTF-8?Q?=C3=A9?=") << "éé";
     QTest::newRow("bad word breaks a run")
         << QByteArray("=?UTF-8?Q?a?= =?UTF-8?B?Q?= =?UTF-8?Q?b?=") << "a=?UTF-8?B?Q?=b";

@@ -107,6 +107,11 @@ private slots:
             << std::vector{withCategory(a, "work")} << std::vector{b} << "second" << "work";
         QTest::newRow("stored again with a category replaces it")
             << std::vector{withCategory(a, "work")} << std::vector{withCategory(b, "travel")} << "second" << "travel";
+        // A NUL inside an id (a damaged Message-ID header) must not hide the stored record.
+        const EmailMessage nulFirst = message(std::string("<m\0@x>", 7), "L", "first");
+        const EmailMessage nulSecond = message(std::string("<m\0@x>", 7), "L", "second");
+        QTest::newRow("id holding a NUL stored again")
+            << std::vector{withCategory(nulFirst, "work")} << std::vector{nulSecond} << "second" << "work";
     }
     void saveResolvesIdsByInsertionOrder()
     {

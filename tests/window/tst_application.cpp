@@ -2,6 +2,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,7 +25,8 @@ class TstApplication : public QObject {
         int exitCode = -1;
         QByteArray err;
     };
-    static Run run(const QTemporaryDir &home, const QStringList &unset, const QStringList &set)
+    static Run run(const QTemporaryDir &home, const QStringList &unset, const QStringList &set,
+                   const QStringList &arguments = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -37,7 +39,7 @@ class TstApplication : public QObject {
         for (const QString &pair : set)
             env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         p.setProcessEnvironment(env);
-        p.start(executable(), {});
+        p.start(executable(), arguments);
         if (!p.waitForFinished(30000)) {
             p.kill();
             p.waitForFinished();
@@ -86,6 +88,37 @@ private slots:
         // The seeding of step 1 was kept even though the start-up stopped.
         QSettings settings(home.filePath(QStringLiteral("config/Orrely/Tavrin.conf")), QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("indexAttachments")).toString(), QStringLiteral("true"));
+    }
+
+    void startsAndCreatesItsStore_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("storeCreated");
+        QTest::addColumn<QByteArray>("logLine");
+        // The store opens with the cloud setting on, and the sync monitor reports that the
+        // mirror's setup ended with an error (no sync folder is configured).
+        QTest::newRow("fresh data root") << QStringList() << true << QByteArray("Evento CloudKit con error: ");
+        QTest::newRow("demonstration") << QStringList{"--screenshots"} << false
+                                       << QByteArray("ModelContainer en memoria para modo screenshot");
+    }
+    void startsAndCreatesItsStore()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, storeCreated);
+        QFETCH(QByteArray, logLine);
+        QTemporaryDir home;
+        const QString root = home.filePath(QStringLiteral("data/Orrely"));
+        const Run r = run(home, {}, {"QT_QPA_PLATFORM=offscreen", "TAVRIN_TEST_QUIT_AFTER_MS=300"}, arguments);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY2(r.err.contains(logLine), r.err.constData());
+        QVERIFY2(r.err.contains("Aplicación iniciada en modo RELEASE"), r.err.constData());
+        QCOMPARE(QFileInfo::exists(root + "/default.store"), storeCreated);
+        if (storeCreated) {
+            QCOMPARE(QFileInfo(root + "/default.store").permissions() & 0x0077, QFileDevice::Permissions());
+            QCOMPARE(QFileInfo(root).permissions() & 0x0077, QFileDevice::Permissions());
+        }
+        QSettings settings(home.filePath(QStringLiteral("config/Orrely/Tavrin.conf")), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("iCloudSyncEnabled")).toString(), QStringLiteral("true"));
     }
 
     void noDisplaySaysSo()

@@ -52,6 +52,12 @@ DiscoveredLibrary discovered(const char *id)
     d.id = id;
     return d;
 }
+SearchFilters activeFilters()
+{
+    SearchFilters f;
+    f.subjectQuery = "invoice";
+    return f;
+}
 
 } // namespace
 
@@ -87,6 +93,13 @@ private slots:
                 && view.adoptingLibraryIDs().isEmpty());
         QVERIFY(!view.restoreObserverToken() && !view.discoveredObserverToken() && !view.restoreTimeoutTask());
         QVERIFY(view.showsWelcome());
+        QVERIFY(!view.categorizer().isCategorizing() && view.categorizer().totalToProcess() == 0
+                && view.categorizer().processedCount() == 0);
+        QCOMPARE(view.property("categorizer").value<QObject *>(), &view.categorizer());
+        QVERIFY(view.searchIndex().isEmpty());
+        QVERIFY(!view.advancedFilters().isActive());
+        QCOMPARE(view.cachedLabelClassification(), LabelClassification::empty());
+        QVERIFY(!view.modelContext()); // no store supplied here
 
         s->setValue(ContentView::iCloudSyncEnabledKey, false);
         QVERIFY(!view.iCloudSyncEnabled());
@@ -101,15 +114,16 @@ private slots:
         QTest::addColumn<bool>("importing");
         QTest::addColumn<bool>("cloud");
         QTest::addColumn<int>("discovered");
-        // manage, advanced, export, import disabled; progress, cloud, discovered shown; welcome
+        QTest::addColumn<bool>("filtersActive");
+        // manage, advanced, export, import disabled; progress, cloud, discovered, clear filters shown; welcome
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("empty window") << 0 << 0 << 0 << false << true << 0 << "DDDE.C..W" << "0";
-        QTest::newRow("start-up load running") << 0 << 0 << 0 << true << true << 0 << "DDDDPC.." << "0";
-        QTest::newRow("libraries without messages") << 2 << 0 << 0 << false << false << 0 << "EDDE....." << "0";
-        QTest::newRow("messages all filtered out") << 1 << 5 << 0 << false << true << 0 << "EEDE.C..." << "0";
-        QTest::newRow("messages shown, three in the cloud") << 1 << 5 << 3 << false << true << 3 << "EEEE.CA.." << "3";
-        QTest::newRow("import running") << 1 << 5 << 5 << true << false << 1 << "EEEDP.A.." << "1";
+        QTest::newRow("empty window") << 0 << 0 << 0 << false << true << 0 << false << "DDDE.C..W" << "0";
+        QTest::newRow("start-up load running") << 0 << 0 << 0 << true << true << 0 << false << "DDDDPC.." << "0";
+        QTest::newRow("libraries without messages") << 2 << 0 << 0 << false << false << 0 << false << "EDDE....." << "0";
+        QTest::newRow("messages all filtered out") << 1 << 5 << 0 << false << true << 0 << true << "EEDE.C.F." << "0";
+        QTest::newRow("messages shown, three in the cloud") << 1 << 5 << 3 << false << true << 3 << false << "EEEE.CA.." << "3";
+        QTest::newRow("import running") << 1 << 5 << 5 << true << false << 1 << true << "EEEDP.AF." << "1";
     }
     void derivedToolbarStates()
     {
@@ -119,6 +133,7 @@ private slots:
         QFETCH(bool, importing);
         QFETCH(bool, cloud);
         QFETCH(int, discovered);
+        QFETCH(bool, filtersActive);
         QFETCH(QString, expected);
         QFETCH(QString, badge);
         auto s = settings();
@@ -138,6 +153,8 @@ private slots:
         view.setCachedFilteredMessages(std::vector<EmailMessage>(all.begin(), all.begin() + filtered));
         view.setIsImporting(importing);
         view.setDiscoveredRemoteLibraries(found);
+        if (filtersActive)
+            view.setAdvancedFilters(activeFilters());
 
         QString actual;
         const auto flag = [&](const char *property, QChar on, QChar off) {
@@ -186,6 +203,19 @@ private slots:
         view.setMessages({changed});
         QCoreApplication::processEvents();
         QCOMPARE(view.calls, (QStringList{"recompute", "rebuildIndex", "discover"}));
+
+        // Applying filters, applying the same ones again, then Clear Filters.
+        view.calls.clear();
+        QSignalSpy filtersChanged(&view, &ContentView::advancedFiltersChanged);
+        view.setAdvancedFilters(activeFilters());
+        view.setAdvancedFilters(view.advancedFilters());
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, QStringList{"recompute"});
+        view.clearAdvancedFilters();
+        QVERIFY(!view.advancedFilters().isActive());
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, (QStringList{"recompute", "recompute"}));
+        QCOMPARE(filtersChanged.count(), 2);
 
         view.calls.clear();
         view.setSidebarSelection(std::nullopt); // none is a value of its own
@@ -318,6 +348,16 @@ private slots:
         QVERIFY(window->findChild<QObject *>("messagesListSlot"));
         view->setDiscoveredRemoteLibraries({discovered("a"), discovered("b"), discovered("c")});
         QVERIFY(window->findChild<QObject *>("toolbar.discoveredLibraries")->property("visible").toBool());
+        QCOMPARE(window->findChild<QObject *>("toolbar.discoveredBadge")->findChild<QObject *>()->property("text"),
+                 QVariant(QStringLiteral("3")));
+
+        // Clear Filters appears with active filters and restores the default ones.
+        QObject *clear = window->findChild<QObject *>("toolbar.clearFilters");
+        view->setAdvancedFilters(activeFilters());
+        QVERIFY(clear->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(clear, "clicked"));
+        QVERIFY(!view->advancedFilters().isActive());
+        QVERIFY(!clear->property("visible").toBool());
 
         // A sheet opened by its value, then closed by the system, resets the value.
         view->showSettings();

@@ -45,6 +45,9 @@ int main(int argc, char *argv[])
             for (size_t i = 0; i < found.size(); ++i)
                 found[i].id = std::to_string(i);
             state->setDiscoveredRemoteLibraries(found);
+            SearchFilters filters;
+            filters.subjectQuery = "invoice";
+            state->setAdvancedFilters(filters);
         } else if (view == QLatin1String("settings-sheet")) {
             state->showSettings();
         }

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <tuple>
 
 namespace tavrin::date {
 
@@ -132,12 +131,15 @@ std::optional<Date> fromIso8601(std::string_view s)
     return Date{sys_days{ymd}} + hours{h} + minutes{mi} + seconds{se} - seconds{offsetSeconds};
 }
 
-std::string format(Date d, Style dateStyle, Style timeStyle, std::string_view locale, std::string_view timeZone)
+namespace {
+
+// Formatters are costly to make: each thread keeps the ones it used, until the defaults change.
+template<typename Make>
+std::string formatCached(Date d, const std::string &key, Make &&make)
 {
-    using Key = std::tuple<int, int, std::string, std::string>;
     struct Cache {
         int generation = -1;
-        std::map<Key, std::unique_ptr<icu::DateFormat>> formatters;
+        std::map<std::string, std::unique_ptr<icu::DateFormat>> formatters;
     };
     thread_local Cache cache;
     const int generation = g_generation.load();
@@ -145,15 +147,9 @@ std::string format(Date d, Style dateStyle, Style timeStyle, std::string_view lo
         cache.formatters.clear();
         cache.generation = generation;
     }
-    Key key{int(dateStyle), int(timeStyle), std::string(locale), std::string(timeZone)};
     auto it = cache.formatters.find(key);
-    if (it == cache.formatters.end()) {
-        const icu::Locale loc = locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
-        std::unique_ptr<icu::DateFormat> f(icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle), loc));
-        if (f)
-            f->adoptTimeZone(zoneFor(timeZone));
-        it = cache.formatters.emplace(std::move(key), std::move(f)).first;
-    }
+    if (it == cache.formatters.end())
+        it = cache.formatters.emplace(key, make()).first;
     if (!it->second)
         return toIso8601(d);
     icu::UnicodeString out;
@@ -161,37 +157,40 @@ std::string format(Date d, Style dateStyle, Style timeStyle, std::string_view lo
     return toUtf8(out);
 }
 
+} // namespace
+
+std::string format(Date d, Style dateStyle, Style timeStyle, std::string_view locale, std::string_view timeZone)
+{
+    std::string key = "s";
+    key.push_back(char('0' + int(dateStyle)));
+    key.push_back(char('0' + int(timeStyle)));
+    key.append(locale).push_back('\0');
+    key.append(timeZone);
+    return formatCached(d, key, [&]() -> std::unique_ptr<icu::DateFormat> {
+        const icu::Locale loc = locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+        std::unique_ptr<icu::DateFormat> f(
+            icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle), loc));
+        if (f)
+            f->adoptTimeZone(zoneFor(timeZone));
+        return f;
+    });
+}
+
 std::string formatPattern(Date d, std::string_view pattern, std::string_view timeZone)
 {
-    using Key = std::pair<std::string, std::string>;
-    struct Cache {
-        int generation = -1;
-        std::map<Key, std::unique_ptr<icu::SimpleDateFormat>> formatters;
-    };
-    thread_local Cache cache;
-    const int generation = g_generation.load();
-    if (cache.generation != generation) {
-        cache.formatters.clear();
-        cache.generation = generation;
-    }
-    Key key{std::string(pattern), std::string(timeZone)};
-    auto it = cache.formatters.find(key);
-    if (it == cache.formatters.end()) {
+    std::string key = "p";
+    key.append(pattern).push_back('\0');
+    key.append(timeZone);
+    return formatCached(d, key, [&]() -> std::unique_ptr<icu::DateFormat> {
         UErrorCode status = U_ZERO_ERROR;
         auto f = std::make_unique<icu::SimpleDateFormat>(
             icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), int32_t(pattern.size()))),
             icu::Locale("en_US_POSIX"), status);
         if (U_FAILURE(status))
-            f.reset();
-        else
-            f->adoptTimeZone(zoneFor(timeZone));
-        it = cache.formatters.emplace(std::move(key), std::move(f)).first;
-    }
-    if (!it->second)
-        return toIso8601(d);
-    icu::UnicodeString out;
-    it->second->format(toUDate(d), out);
-    return toUtf8(out);
+            return nullptr;
+        f->adoptTimeZone(zoneFor(timeZone));
+        return f;
+    });
 }
 
 void setDefaultLocale(std::string_view locale)

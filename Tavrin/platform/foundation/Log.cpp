@@ -1,5 +1,7 @@
 #include "platform/foundation/Log.h"
 
+#include "platform/foundation/Placeholders_p.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -85,59 +87,29 @@ void CaptureSink::clear()
 std::string render(std::string_view format, const std::vector<Arg> &args)
 {
     std::string out;
-    out.reserve(format.size() + 32);
     std::size_t next = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c != '%' || i + 1 >= format.size()) {
-            out.push_back(c);
-            continue;
+    detail::expandPlaceholders(format, out, [&](std::string &o, const detail::Placeholder &p) {
+        const std::size_t index = p.position > 0 ? p.position - 1 : next++;
+        if (index >= args.size())
+            return;
+        const Arg &a = args[index];
+        const char conv = p.conversion;
+        if (!a.isPublic && !p.markedPublic) {
+            o.append("<private>");
+        } else if (a.isNumber && (conv == 'f' || conv == 'F' || conv == 'e' || conv == 'g')) {
+            // Only width and precision matter for a double; length modifiers are dropped.
+            std::string conversion = "%";
+            for (char ch : p.flags)
+                if (std::string_view("hlqzjtL").find(ch) == std::string_view::npos)
+                    conversion.push_back(ch);
+            conversion.push_back(conv);
+            char buf[64];
+            std::snprintf(buf, sizeof buf, conversion.c_str(), a.number);
+            o.append(buf);
+        } else {
+            o.append(a.text);
         }
-        std::size_t j = i + 1;
-        if (format[j] == '%') {
-            out.push_back('%');
-            i = j;
-            continue;
-        }
-        bool markedPublic = false;
-        if (format[j] == '{') {
-            const std::size_t close = format.find('}', j);
-            if (close == std::string_view::npos) {
-                out.push_back(c);
-                continue;
-            }
-            markedPublic = format.substr(j + 1, close - j - 1) == "public";
-            j = close + 1;
-        }
-        std::size_t specStart = j;
-        while (j < format.size() && std::string_view("-+ #0123456789.hlqzjtL").find(format[j]) != std::string_view::npos)
-            ++j;
-        if (j >= format.size() || std::string_view("@sdiuxXfFeEgGc").find(format[j]) == std::string_view::npos) {
-            out.push_back(c);
-            continue;
-        }
-        const char conv = format[j];
-        if (next < args.size()) {
-            const Arg &a = args[next++];
-            if (!a.isPublic && !markedPublic) {
-                out.append("<private>");
-            } else if (a.isNumber && (conv == 'f' || conv == 'F' || conv == 'e' || conv == 'g')) {
-                std::string conversion = "%" + std::string(format.substr(specStart, j - specStart));
-                // Only precision and width matter for a double; drop length modifiers.
-                std::string clean;
-                for (char ch : conversion)
-                    if (std::string_view("hlqzjtL").find(ch) == std::string_view::npos)
-                        clean.push_back(ch);
-                clean.push_back(conv);
-                char buf[64];
-                std::snprintf(buf, sizeof buf, clean.c_str(), a.number);
-                out.append(buf);
-            } else {
-                out.append(a.text);
-            }
-        }
-        i = j;
-    }
+    });
     return out;
 }
 

@@ -67,6 +67,7 @@ ToolBar {
             //% "Advanced filters are active. Click to clear them."
             helpText: qsTrId("clear_filters_help")
             visible: root.view.clearFiltersShown
+            onClicked: root.view.clearAdvancedFilters()
         }
         ToolBarItem {
             objectName: "toolbar.cloudIndicator"

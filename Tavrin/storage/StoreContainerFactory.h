@@ -1,0 +1,41 @@
+#pragma once
+// Opens the application's store container: the store file "default.store" in the data root (or a
+// store in memory for the demonstration configuration), with the cloud mirror attached when the
+// configuration mirrors to the cloud. The container it hands out points at a `ModelContainer`
+// and keeps the mirror alive with it.
+
+#include "platform/CloudMirror.h"
+#include "platform/NotificationHub.h"
+#include "storage/ModelContainer.h"
+#include "storage/OrrelyApp.h"
+
+#include <functional>
+#include <memory>
+
+namespace tavrin {
+
+class StoreContainerFactory : public ModelContainerFactory {
+public:
+    // Makes the mirror of a configuration that mirrors to the cloud, or says why it cannot be set
+    // up. The default makes the mirror used while no sync folder is configured.
+    using MirrorMaker = std::function<Result<std::unique_ptr<CloudMirror>>(NotificationHub &hub)>;
+
+    // `storePath` is the store file the on-disk configurations open.
+    StoreContainerFactory(QString storePath, NotificationHub &hub, MirrorMaker makeMirror = {});
+
+    Result<std::shared_ptr<void>, ContainerError> makeContainer(const StoreSchema &schema,
+                                                               const StoreConfiguration &configuration) override;
+
+    // The store of a container made by this factory.
+    static std::shared_ptr<ModelContainer> modelContainer(const std::shared_ptr<void> &container)
+    {
+        return std::static_pointer_cast<ModelContainer>(container);
+    }
+
+private:
+    QString m_storePath;
+    NotificationHub &m_hub;
+    MirrorMaker m_makeMirror;
+};
+
+} // namespace tavrin
