@@ -1,9 +1,12 @@
 #include "platform/SingleInstance.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace tavrin {
@@ -24,10 +27,31 @@ QByteArray encode(const QStringList &arguments)
     return message + body;
 }
 
+// True when the process at the other end of a connected local socket runs as this user.
+bool peerIsThisUser(const QLocalSocket &socket)
+{
+    struct ucred credentials {};
+    socklen_t length = sizeof credentials;
+    const int fd = int(socket.socketDescriptor());
+    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return false;
+    return credentials.uid == getuid();
+}
+
+QString defaultServerName()
+{
+    // The user's runtime folder is private to the user; without one, a per-user name in the
+    // shared temporary folder, guarded by the peer checks.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return runtime + QStringLiteral("/tavrin.socket");
+    return QStringLiteral("tavrin-%1").arg(getuid());
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &key, QObject *parent)
-    : QObject(parent), m_name(key.isEmpty() ? QStringLiteral("tavrin-%1").arg(getuid()) : key)
+    : QObject(parent), m_name(key.isEmpty() ? defaultServerName() : key)
 {
 }
 
@@ -40,6 +64,11 @@ bool SingleInstance::claim(const QStringList &arguments, bool *forwarded)
     QLocalSocket probe;
     probe.connectToServer(m_name);
     if (probe.waitForConnected(kTimeoutMs)) {
+        if (!peerIsThisUser(probe)) {
+            // Someone else holds the name: hand them nothing and run without forwarding.
+            probe.abort();
+            return true;
+        }
         probe.write(encode(arguments));
         const bool ok = probe.waitForBytesWritten(kTimeoutMs);
         probe.disconnectFromServer();
@@ -65,6 +94,11 @@ bool SingleInstance::claim(const QStringList &arguments, bool *forwarded)
 void SingleInstance::acceptConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        if (!peerIsThisUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (socket->bytesAvailable() < qint64(sizeof(quint32)))

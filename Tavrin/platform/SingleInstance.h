@@ -1,6 +1,7 @@
 #pragma once
 // One running Tavrin per user: the first instance listens on a local socket that only its user
-// can reach; a later launch hands its command line to it and exits.
+// can reach (in the user's runtime folder); a later launch hands its command line to it and exits.
+// Both ends talk only to a process of the same user.
 
 #include <QObject>
 #include <QStringList>
@@ -12,7 +13,8 @@ namespace tavrin {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // `key` names the socket; the default is per user.
+    // `key` names the socket (a name, or a full path); the default is "tavrin.socket" in the
+    // user's runtime folder.
     explicit SingleInstance(const QString &key = {}, QObject *parent = nullptr);
     ~SingleInstance() override;
 

@@ -128,6 +128,13 @@ void cancel(QPromise<Result<void>> &promise)
     promise.finish();
 }
 
+// Ends an operation with its outcome.
+void finish(QPromise<Result<void>> &promise, Result<void> outcome = {})
+{
+    promise.addResult(std::move(outcome));
+    promise.finish();
+}
+
 } // namespace
 
 Result<std::vector<PersistedEmailMessage>> StoredMessageList::next(std::size_t max)
@@ -141,15 +148,34 @@ Result<std::vector<PersistedEmailMessage>> StoredMessageList::next(std::size_t m
     return batch;
 }
 
-struct SpotlightIndexService::IndexRun {
+Result<std::unique_ptr<MessageStoreBatches>> MessageStoreBatches::make(MessageStore store)
+{
+    auto count = store.countMessages();
+    if (!count)
+        return unexpected(count.error());
+    return std::unique_ptr<MessageStoreBatches>(new MessageStoreBatches(store, *count));
+}
+
+Result<std::vector<PersistedEmailMessage>> MessageStoreBatches::next(std::size_t max)
+{
+    auto page = m_store.fetchIndexingRecords(m_lastKey, max);
+    if (page && !page->empty())
+        m_lastKey = page->back().storeKey;
+    return page;
+}
+
+// One indexing operation in progress; it lives as long as a step of it is pending.
+struct SpotlightIndexService::Run {
     QPromise<Result<void>> promise;
+};
+
+struct SpotlightIndexService::IndexRun : Run {
     std::vector<EmailMessage> messages;
     std::vector<std::span<const EmailMessage>> batches;
     std::size_t next = 0;
 };
 
-struct SpotlightIndexService::RebuildRun {
-    QPromise<Result<void>> promise;
+struct SpotlightIndexService::RebuildRun : Run {
     std::unique_ptr<StoredMessageBatches> records;
     Progress progress;
     std::size_t total = 0;
@@ -222,9 +248,27 @@ void SpotlightIndexService::adjustIndexedCount(long long delta)
     setIndexedCount(m_settings.intValue(QString::fromLatin1(kIndexedCountKey), 0) + delta);
 }
 
-void SpotlightIndexService::pauseThen(std::function<void()> resume, std::function<void()> cancelled)
+// Hands a batch of the run to the index; once it is in, reports it to `indexed` and pauses, then
+// goes on with `next`. A rejected batch ends the run with its error; a cancel, during the pause or
+// of the run's future, ends it cancelled.
+void SpotlightIndexService::sendBatch(std::shared_ptr<Run> run, std::vector<SearchableItem> items,
+    std::function<void(std::size_t itemCount)> indexed, std::function<void()> next)
 {
-    m_sleeper(m_pause).then(this, std::move(resume)).onCanceled(this, std::move(cancelled));
+    const std::size_t itemCount = items.size();
+    indexBatch(std::move(items),
+        [this, run, itemCount, indexed = std::move(indexed), next = std::move(next)](
+            std::optional<Error> error) mutable {
+            if (error) {
+                finish(run->promise, unexpected(std::move(*error)));
+                return;
+            }
+            indexed(itemCount);
+            if (run->promise.isCanceled()) {
+                cancel(run->promise);
+                return;
+            }
+            m_sleeper(m_pause).then(this, std::move(next)).onCanceled(this, [run] { cancel(run->promise); });
+        });
 }
 
 // --- items ---
@@ -311,11 +355,7 @@ QFuture<Result<void>> SpotlightIndexService::indexBatch(std::vector<SearchableIt
     promise->start();
     QFuture<Result<void>> future = promise->future();
     indexBatch(std::move(items), [promise](std::optional<Error> error) {
-        if (error)
-            promise->addResult(Result<void>(unexpected(std::move(*error))));
-        else
-            promise->addResult(Result<void>());
-        promise->finish();
+        finish(*promise, error ? Result<void>(unexpected(std::move(*error))) : Result<void>());
     });
     return future;
 }
@@ -329,8 +369,7 @@ QFuture<Result<void>> SpotlightIndexService::indexMessages(std::vector<EmailMess
     run->promise.start();
     QFuture<Result<void>> future = run->promise.future();
     if (!readFlag(kIndexingEnabledKey) || messages.empty()) {
-        run->promise.addResult(Result<void>());
-        run->promise.finish();
+        finish(run->promise);
         return future;
     }
     m_log.info("Iniciando indexación de %ld mensajes en Spotlight", {messages.size()});
@@ -351,29 +390,20 @@ void SpotlightIndexService::indexNextBatch(std::shared_ptr<IndexRun> run)
         adjustIndexedCount((long long)count);
         setLastIndexUpdateToNow();
         m_log.info("Indexación completada: %ld mensajes", {count});
-        run->promise.addResult(Result<void>());
-        run->promise.finish();
+        finish(run->promise);
         return;
     }
     std::vector<SearchableItem> items;
     items.reserve(run->batches[run->next].size());
     for (const EmailMessage &message : run->batches[run->next])
         items.push_back(makeSearchableItem(message));
-    const std::size_t itemCount = items.size();
-    indexBatch(std::move(items), [this, run, itemCount](std::optional<Error> error) {
-        if (error) {
-            run->promise.addResult(Result<void>(unexpected(std::move(*error))));
-            run->promise.finish();
-            return;
-        }
-        ++run->next;
-        m_log.debug("Lote %ld indexado (%ld mensajes)", {run->next, itemCount});
-        if (run->promise.isCanceled()) {
-            cancel(run->promise);
-            return;
-        }
-        pauseThen([this, run] { indexNextBatch(run); }, [run] { cancel(run->promise); });
-    });
+    sendBatch(
+        run, std::move(items),
+        [this, run](std::size_t itemCount) {
+            ++run->next;
+            m_log.debug("Lote %ld indexado (%ld mensajes)", {run->next, itemCount});
+        },
+        [this, run] { indexNextBatch(run); });
 }
 
 // --- removing ---
@@ -384,20 +414,18 @@ QFuture<Result<void>> SpotlightIndexService::deleteMessages(std::vector<std::str
     promise->start();
     QFuture<Result<void>> future = promise->future();
     if (messageIDs.empty()) {
-        promise->addResult(Result<void>());
-        promise->finish();
+        finish(*promise);
         return future;
     }
     const long long count = (long long)messageIDs.size();
     m_index->deleteItems(std::move(messageIDs), [this, promise, count](std::optional<Error> error) {
         if (error) {
             m_log.error("Error eliminando lote de Spotlight: %s", {error->message});
-            promise->addResult(Result<void>(unexpected(std::move(*error))));
-        } else {
-            adjustIndexedCount(-count);
-            promise->addResult(Result<void>());
+            finish(*promise, unexpected(std::move(*error)));
+            return;
         }
-        promise->finish();
+        adjustIndexedCount(-count);
+        finish(*promise);
     });
     return future;
 }
@@ -438,8 +466,7 @@ QFuture<Result<void>> SpotlightIndexService::rebuildIndex(
         if (run->total == 0) {
             setIndexedCount(0);
             setLastIndexUpdateToNow();
-            run->promise.addResult(Result<void>());
-            run->promise.finish();
+            finish(run->promise);
             return;
         }
         rebuildNextBatch(run);
@@ -455,8 +482,7 @@ void SpotlightIndexService::rebuildNextBatch(std::shared_ptr<RebuildRun> run)
     }
     auto batch = run->records->next(kRebuildBatchSize);
     if (!batch) {
-        run->promise.addResult(Result<void>(unexpected(batch.error())));
-        run->promise.finish();
+        finish(run->promise, unexpected(batch.error()));
         return;
     }
     if (batch->empty()) {
@@ -464,8 +490,7 @@ void SpotlightIndexService::rebuildNextBatch(std::shared_ptr<RebuildRun> run)
         setIndexedCount((long long)run->processed);
         setLastIndexUpdateToNow();
         m_log.info("Índice de Spotlight reconstruido: %ld mensajes", {run->processed});
-        run->promise.addResult(Result<void>());
-        run->promise.finish();
+        finish(run->promise);
         return;
     }
     std::vector<SearchableItem> items;
@@ -473,22 +498,14 @@ void SpotlightIndexService::rebuildNextBatch(std::shared_ptr<RebuildRun> run)
     for (const PersistedEmailMessage &record : *batch)
         items.push_back(makeSearchableItem(record));
     batch->clear();
-    const std::size_t itemCount = items.size();
-    indexBatch(std::move(items), [this, run, itemCount](std::optional<Error> error) {
-        if (error) {
-            run->promise.addResult(Result<void>(unexpected(std::move(*error))));
-            run->promise.finish();
-            return;
-        }
-        run->processed += itemCount;
-        if (run->progress)
-            run->progress(std::min(1.0, double(run->processed) / double(run->total)));
-        if (run->promise.isCanceled()) {
-            cancel(run->promise);
-            return;
-        }
-        pauseThen([this, run] { rebuildNextBatch(run); }, [run] { cancel(run->promise); });
-    });
+    sendBatch(
+        run, std::move(items),
+        [run](std::size_t itemCount) {
+            run->processed += itemCount;
+            if (run->progress)
+                run->progress(std::min(1.0, double(run->processed) / double(run->total)));
+        },
+        [this, run] { rebuildNextBatch(run); });
 }
 
 } // namespace tavrin

@@ -13,6 +13,7 @@
 #include "platform/SearchableIndex.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Result.h"
+#include "storage/MessageStore.h"
 #include "storage/PersistedEmailMessage.h"
 
 #include <QFuture>
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -55,6 +57,28 @@ public:
 private:
     std::vector<PersistedEmailMessage> m_records;
     std::size_t m_next = 0;
+};
+
+// Batches read from the message store a page at a time, in the order of the records' store keys,
+// so that only one batch of bodies is in memory. The count is taken when the batches are made;
+// records deleted while they are read are not handed out, records stored meanwhile are when their
+// page comes, and no record is handed out twice.
+class MessageStoreBatches : public StoredMessageBatches {
+public:
+    // The container behind `store` must outlive the batches.
+    static Result<std::unique_ptr<MessageStoreBatches>> make(MessageStore store);
+    std::size_t count() const override { return m_count; }
+    Result<std::vector<PersistedEmailMessage>> next(std::size_t max) override;
+
+private:
+    MessageStoreBatches(MessageStore store, std::size_t count)
+        : m_store(store)
+        , m_count(count)
+    {
+    }
+    MessageStore m_store;
+    std::size_t m_count;
+    std::int64_t m_lastKey = 0;
 };
 
 class SpotlightIndexService : public QObject {
@@ -117,6 +141,7 @@ public:
     void adjustIndexedCount(long long delta);
 
 private:
+    struct Run;
     struct IndexRun;
     struct RebuildRun;
 
@@ -125,7 +150,8 @@ private:
     void setIndexedCount(long long count);
     void indexBatch(std::vector<SearchableItem> items, std::function<void(std::optional<Error>)> done);
     void clearAll(std::function<void()> done);
-    void pauseThen(std::function<void()> resume, std::function<void()> cancelled);
+    void sendBatch(std::shared_ptr<Run> run, std::vector<SearchableItem> items,
+        std::function<void(std::size_t itemCount)> indexed, std::function<void()> next);
     void indexNextBatch(std::shared_ptr<IndexRun> run);
     void rebuildNextBatch(std::shared_ptr<RebuildRun> run);
 

@@ -24,6 +24,12 @@ namespace {
     "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "       \
     "snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody, htmlBody"
 
+// MESSAGE_COLUMNS with only what an index item is made of read; the other places hold their
+// fields' defaults, so that one row reader serves both and no other body is read.
+#define INDEXING_COLUMNS                                                                                               \
+    "pk, id, '', sourceLibraryName, subject, fromName, fromAddress, x'', x'', date, snippet, labelsData, '', "         \
+    "NULL, x'', NULL, plainBody, NULL"
+
 constexpr const char *kInsertMessage =
     "INSERT INTO message (id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, "
     "date, snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody, htmlBody) "
@@ -38,7 +44,10 @@ constexpr const char *kInsertAttachment =
     "INSERT INTO attachment (message, id, fileName, mimeType, contentID, isInline, data) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 
-enum class Scope { All, Library, Message };
+// The rows a reading statement covers. Page: the rows with keys above ?1, at most ?2 of them (the
+// indexing columns only); its attachments are those of the message keys above ?1 up to ?2, the
+// page's last key.
+enum class Scope { All, Library, Message, Page };
 
 const char *messageQuery(Scope scope)
 {
@@ -49,6 +58,8 @@ const char *messageQuery(Scope scope)
         return "SELECT " MESSAGE_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC";
     case Scope::Message:
         return "SELECT " MESSAGE_COLUMNS " FROM message WHERE id = ?1 ORDER BY pk LIMIT 1";
+    case Scope::Page:
+        return "SELECT " INDEXING_COLUMNS " FROM message WHERE pk > ?1 ORDER BY pk LIMIT ?2";
     }
     return nullptr;
 }
@@ -67,6 +78,9 @@ const char *attachmentQuery(Scope scope, bool withData)
                    "(SELECT pk FROM message WHERE sourceLibraryID = ?1) ORDER BY message, pk";
         case Scope::Message:
             return "SELECT " ATTACHMENT_COLUMNS "data FROM attachment WHERE message = ?1 ORDER BY pk";
+        case Scope::Page:
+            return "SELECT " ATTACHMENT_COLUMNS "data FROM attachment WHERE message > ?1 AND message <= ?2 "
+                   "ORDER BY message, pk";
         }
     }
     switch (scope) {
@@ -78,6 +92,9 @@ const char *attachmentQuery(Scope scope, bool withData)
                "(SELECT pk FROM message WHERE sourceLibraryID = ?1) ORDER BY message, pk";
     case Scope::Message:
         return "SELECT " ATTACHMENT_COLUMNS "length(data) FROM attachment WHERE message = ?1 ORDER BY pk";
+    case Scope::Page:
+        return "SELECT " ATTACHMENT_COLUMNS "length(data) FROM attachment WHERE message > ?1 AND message <= ?2 "
+               "ORDER BY message, pk";
     }
 #undef ATTACHMENT_COLUMNS
     return nullptr;
@@ -85,9 +102,10 @@ const char *attachmentQuery(Scope scope, bool withData)
 
 using AttachmentMap = std::unordered_map<std::int64_t, std::vector<PersistedEmailAttachment>>;
 
-// Reads the attachment records of the scope in one query, grouped by message row.
-Result<AttachmentMap> readAttachments(ModelContainer &container, Scope scope, std::string_view key,
-                                      std::int64_t messageKey)
+// Reads the attachment records of the scope in one query, grouped by message row. `messageKey`
+// is the message of Scope::Message, or the key a page starts after (with `lastKey`, its last).
+Result<AttachmentMap> readAttachments(
+    ModelContainer &container, Scope scope, std::string_view key, std::int64_t messageKey, std::int64_t lastKey = 0)
 {
     const bool withData = container.isStoredInMemoryOnly();
     auto statement = container.database().cachedStatement(attachmentQuery(scope, withData));
@@ -95,8 +113,10 @@ Result<AttachmentMap> readAttachments(ModelContainer &container, Scope scope, st
         return unexpected(statement.error());
     if (scope == Scope::Library)
         statement->bindText(1, key);
-    else if (scope == Scope::Message)
+    else if (scope == Scope::Message || scope == Scope::Page)
         statement->bindInt64(1, messageKey);
+    if (scope == Scope::Page)
+        statement->bindInt64(2, lastKey);
     AttachmentMap out;
     for (;;) {
         auto step = statement->step();
@@ -358,6 +378,52 @@ Result<std::optional<PersistedEmailMessage>> MessageStore::fetchMessage(std::str
     if (auto it = attachments->find(record.storeKey); it != attachments->end())
         record.attachments = std::move(it->second);
     return std::optional<PersistedEmailMessage>(std::move(record));
+}
+
+Result<std::size_t> MessageStore::countMessages()
+{
+    auto statement = m_container.database().cachedStatement("SELECT count(*) FROM message");
+    if (!statement)
+        return unexpected(statement.error());
+    auto step = statement->step();
+    if (!step)
+        return unexpected(step.error());
+    return std::size_t(statement->columnInt64(0));
+}
+
+Result<std::vector<PersistedEmailMessage>> MessageStore::fetchIndexingRecords(std::int64_t afterKey, std::size_t limit)
+{
+    sql::Database &db = m_container.database();
+    // One read transaction, so that the page's records and attachments are one snapshot.
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+        return unexpected(r.error());
+    std::vector<PersistedEmailMessage> page;
+    {
+        auto statement = db.cachedStatement(messageQuery(Scope::Page));
+        if (!statement)
+            return unexpected(statement.error());
+        statement->bindInt64(1, afterKey);
+        statement->bindInt64(2, std::int64_t(std::min<std::size_t>(limit, INT64_MAX)));
+        for (;;) {
+            auto step = statement->step();
+            if (!step)
+                return unexpected(step.error());
+            if (*step == Statement::Step::Done)
+                break;
+            page.push_back(readMessage(*statement));
+        }
+    }
+    if (page.empty())
+        return page;
+    auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, page.back().storeKey);
+    if (!attachments)
+        return unexpected(attachments.error());
+    for (PersistedEmailMessage &record : page) {
+        if (auto it = attachments->find(record.storeKey); it != attachments->end())
+            record.attachments = std::move(it->second);
+    }
+    return page;
 }
 
 Result<EmailMessage> MessageStore::emailMessage(const PersistedEmailMessage &record)

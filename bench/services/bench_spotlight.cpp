@@ -1,23 +1,41 @@
 // Rebuilds the system-search index from 100,000 stored message records (by default) with the pause
 // after each batch set to zero, so what is measured is our own work: reading the records a batch at
-// a time, building the items and writing them. Three runs: into an index in memory (the service
-// alone), into a fresh local index file, and again into that full file (which clears it first).
+// a time, building the items and writing them. Three runs over records made here a batch at a time:
+// into an index in memory (the service alone), into a fresh local index file, and again into that
+// full file (which clears it first).
 //
-// Usage: bench_spotlight [--messages N]
+// With a message store (--mbox fills one from an archive through the MBOX reader and the message
+// store; --store names one already filled, or with --mbox where to keep the new one) three more
+// runs read it: batches from the store into an index in memory and into a fresh local index file,
+// and, beside them, every record read at once into memory first. Each run prints its time and the
+// peak resident memory it reached, next to the total size of the stored bodies.
+//
+// Usage: bench_spotlight [--messages N] [--mbox ARCHIVE] [--store STORE]
 
+#include "core/MBOXImporter.h"
+#include "platform/Database.h"
 #include "platform/FakeSearchableIndex.h"
 #include "platform/LocalSearchableIndex.h"
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
+#include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <random>
+#include <string>
 
 using namespace tavrin;
 
@@ -97,22 +115,108 @@ private:
     std::mt19937 m_rng {42};
 };
 
-double rebuild(SpotlightIndexService &service, std::size_t count)
+// A field of /proc/self/status in MB (VmRSS: now; VmHWM: the peak since the last reset).
+double statusMB(const char *field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(in, line)) {
+        if (line.compare(0, n, field) == 0 && line[n] == ':')
+            return double(std::stol(line.substr(n + 1))) / 1024.0;
+    }
+    return -1;
+}
+
+// Gives freed memory back and starts the peak over from what is resident now.
+void resetPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Run {
+    std::size_t records = 0;
+    double seconds = 0;
+    double rssBeforeMB = 0;
+    double peakMB = 0;
+};
+
+Run rebuild(SpotlightIndexService &service, const std::function<std::unique_ptr<StoredMessageBatches>()> &source)
+{
+    Run run;
+    resetPeak();
+    run.rssBeforeMB = statusMB("VmRSS");
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<StoredMessageBatches> records = source();
+    if (!records)
+        return run;
+    run.records = records->count();
+    auto future = service.rebuildIndex(std::move(records));
+    while (!future.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    run.peakMB = statusMB("VmHWM");
+    if (!future.result().ok())
+        std::printf("  failed: %s\n", future.result().error().message.c_str());
+    return run;
+}
+
+void report(const char *what, const Run &run)
+{
+    std::printf("%-50s %8zu records  %7.2f s  %9.0f records/s  RSS %6.1f MB, peak %6.1f MB (+%.1f)\n", what,
+        run.records, run.seconds, double(run.records) / run.seconds, run.rssBeforeMB, run.peakMB,
+        run.peakMB - run.rssBeforeMB);
+}
+
+// Fills the store from an archive: read with the MBOX reader, saved by the message store.
+bool fillStore(ModelContainer &container, const std::string &archive)
 {
     QElapsedTimer timer;
     timer.start();
-    auto future = service.rebuildIndex(std::make_unique<GeneratedRecords>(count));
-    while (!future.isFinished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    if (!future.result().ok())
-        std::printf("  failed: %s\n", future.result().error().message.c_str());
-    return seconds;
+    std::vector<EmailMessage> messages = MBOXImporter::parseFiles({archive}, "BENCH-LIBRARY", "Bench archive");
+    const double parsed = double(timer.nsecsElapsed()) / 1e9;
+    auto saved = MessageStore(container).saveMessages(messages);
+    if (!saved) {
+        std::fprintf(stderr, "cannot store the messages: %s\n", saved.error().message.c_str());
+        return false;
+    }
+    std::printf("store filled from %s: %zu messages (read %.1f s, stored %.1f s)\n", archive.c_str(), messages.size(),
+        parsed, double(timer.nsecsElapsed()) / 1e9 - parsed);
+    return true;
 }
 
-void report(const char *what, std::size_t count, double seconds)
+// The stored records, their bodies' total size and that of their attachments' bytes.
+void describeStore(ModelContainer &container)
 {
-    std::printf("%-44s %8zu records  %7.2f s  %9.0f records/s\n", what, count, seconds, double(count) / seconds);
+    auto totals = container.database().prepare(
+        "SELECT count(*), total(length(CAST(plainBody AS BLOB))), total(length(CAST(htmlBody AS BLOB))), "
+        "(SELECT total(length(data)) FROM attachment) FROM message");
+    if (!totals || !totals->step())
+        return;
+    std::printf("store: %lld records; plain bodies %.1f MB, HTML bodies %.1f MB, attachment bytes %.1f MB\n",
+        (long long)totals->columnInt64(0), totals->columnDouble(1) / 1e6, totals->columnDouble(2) / 1e6,
+        totals->columnDouble(3) / 1e6);
+}
+
+// Every record of the store read at once, then handed out from memory.
+std::unique_ptr<StoredMessageBatches> wholeStore(MessageStore store)
+{
+    auto records = store.fetchIndexingRecords(0, std::numeric_limits<std::size_t>::max());
+    if (!records)
+        return nullptr;
+    return std::make_unique<StoredMessageList>(std::move(*records));
+}
+
+std::unique_ptr<StoredMessageBatches> storeBatches(MessageStore store)
+{
+    auto batches = MessageStoreBatches::make(store);
+    if (!batches) {
+        std::printf("  cannot read the store: %s\n", batches.error().message.c_str());
+        return nullptr;
+    }
+    return std::move(*batches);
 }
 
 } // namespace
@@ -121,30 +225,67 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::size_t count = 100000;
+    std::string archive;
+    QString storePath;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--messages") == 0)
             count = std::size_t(std::stoull(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--mbox") == 0)
+            archive = argv[i + 1];
+        else if (std::strcmp(argv[i], "--store") == 0)
+            storePath = QString::fromLocal8Bit(argv[i + 1]);
     }
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath(QStringLiteral("settings.conf")));
 
+    // The store first, so that the reader's memory is given back before anything is measured.
+    std::optional<ModelContainer> container;
+    if (!archive.empty() || !storePath.isEmpty()) {
+        if (storePath.isEmpty())
+            storePath = dir.filePath(QStringLiteral("default.store"));
+        auto opened = ModelContainer::open(storePath);
+        if (!opened) {
+            std::fprintf(stderr, "cannot open the store: %s\n", opened.error().message.c_str());
+            return 1;
+        }
+        container.emplace(std::move(*opened));
+        if (!archive.empty() && !fillStore(*container, archive))
+            return 1;
+        describeStore(*container);
+    }
+
+    auto generated = [count] { return std::make_unique<GeneratedRecords>(count); };
     {
         auto index = std::make_shared<FakeSearchableIndex>();
         index->setRecording(false);
         SpotlightIndexService service(index, settings);
         service.setPauseDuration(std::chrono::milliseconds(0));
-        report("rebuild, index in memory (service alone)", count, rebuild(service, count));
+        report("rebuild, records made here, index in memory", rebuild(service, generated));
+        if (container) {
+            MessageStore store(*container);
+            report("rebuild, store batches, index in memory", rebuild(service, [&] { return storeBatches(store); }));
+            report("rebuild, whole store read first, index in memory",
+                rebuild(service, [&] { return wholeStore(store); }));
+        }
     }
     {
         const QString path = dir.filePath(QStringLiteral("index.sqlite"));
         auto index = std::make_shared<LocalSearchableIndex>(path);
         SpotlightIndexService service(index, settings);
         service.setPauseDuration(std::chrono::milliseconds(0));
-        report("rebuild, fresh local index file", count, rebuild(service, count));
-        report("rebuild, over the full local index file", count, rebuild(service, count));
+        report("rebuild, records made here, fresh local index file", rebuild(service, generated));
+        report("rebuild, over the full local index file", rebuild(service, generated));
         std::printf("index file: %.1f MB (+ %.1f MB write-ahead log); the 50 ms pauses would add %.1f s\n",
             double(QFileInfo(path).size()) / 1e6, double(QFileInfo(path + "-wal").size()) / 1e6,
             double((count + 49) / 50) * 0.05);
+    }
+    if (container) {
+        const QString path = dir.filePath(QStringLiteral("store-index.sqlite"));
+        auto index = std::make_shared<LocalSearchableIndex>(path);
+        SpotlightIndexService service(index, settings);
+        service.setPauseDuration(std::chrono::milliseconds(0));
+        MessageStore store(*container);
+        report("rebuild, store batches, fresh local index file", rebuild(service, [&] { return storeBatches(store); }));
     }
     return 0;
 }

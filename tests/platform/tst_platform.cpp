@@ -4,8 +4,12 @@
 #include "platform/foundation/Localization.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -65,6 +69,65 @@ private slots:
         second->wait();
         QVERIFY(forwarded);
         QCOMPARE(received.at(0).at(0).toStringList(), arguments);
+    }
+
+    void hostileMessagesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("message"); // as sent: 4-byte length, then the body
+        const auto framed = [](const QByteArray &body) {
+            QByteArray out;
+            QDataStream(&out, QIODevice::WriteOnly) << quint32(body.size());
+            return out + body;
+        };
+        const auto numbers = [](std::initializer_list<quint32> values) {
+            QByteArray out;
+            QDataStream s(&out, QIODevice::WriteOnly);
+            for (quint32 v : values)
+                s << v;
+            return out;
+        };
+        QTest::newRow("list count far beyond the body") << framed(numbers({0xFFFFFFF0u}));
+        QTest::newRow("text longer than the body") << framed(numbers({1, 4000}) + QByteArray(8, 'a'));
+        QTest::newRow("length over the limit") << numbers({0x7FFFFFFFu}) + QByteArray(64, 'x');
+    }
+    void hostileMessagesAreRefused()
+    {
+        QFETCH(QByteArray, message);
+        const QString key = QStringLiteral("tavrin-test-") + QUuid::createUuid().toString(QUuid::Id128);
+        SingleInstance first(key);
+        QVERIFY(first.claim({QStringLiteral("tavrin")}));
+        QSignalSpy received(&first, &SingleInstance::argumentsReceived);
+
+        QLocalSocket raw;
+        raw.connectToServer(key);
+        QVERIFY(raw.waitForConnected(2000));
+        raw.write(message);
+        QVERIFY(raw.waitForBytesWritten(2000));
+        QTest::qWait(100);
+        QCOMPARE(received.count(), 0);
+
+        // The running instance still takes a well-formed launch.
+        std::unique_ptr<QThread> second(QThread::create([&] {
+            SingleInstance other(key);
+            QVERIFY(!other.claim({QStringLiteral("tavrin"), QStringLiteral("--demo-data")}));
+        }));
+        second->start();
+        QTRY_COMPARE(received.count(), 1);
+        second->wait();
+        QCOMPARE(received.at(0).at(0).toStringList().last(), QStringLiteral("--demo-data"));
+    }
+
+    void socketLivesInTheUsersRuntimeFolder()
+    {
+        QTemporaryDir runtime; // made 0700, as a runtime folder is
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        SingleInstance instance;
+        const bool claimed = instance.claim({QStringLiteral("tavrin")});
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QVERIFY(claimed);
+        QCOMPARE(instance.serverName(), runtime.filePath(QStringLiteral("tavrin.socket")));
+        QVERIFY(QFileInfo::exists(instance.serverName()));
     }
 };
 

@@ -3,12 +3,16 @@
 #include "platform/FakeSearchableIndex.h"
 #include "platform/SettingsStore.h"
 #include "platform/foundation/Text.h"
+#include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
 #include "storage/PersistedEmailMessage.h"
 
 #include <QDateTime>
 #include <QPromise>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <numeric>
 
 using namespace tavrin;
 using Operation = FakeSearchableIndex::Operation;
@@ -277,6 +281,84 @@ private slots:
         QVERIFY(f.lastUpdate() >= before - 0.001);
         QCOMPARE(f.lines(log::Level::Info),
             (Strings {"Índice de Spotlight limpiado", "Índice de Spotlight reconstruido: 75 mensajes"}));
+    }
+
+    // A rebuild over the message store reads it a batch at a time and indexes every record once,
+    // also when the store changes between two batches.
+    void rebuildFromTheStore_data()
+    {
+        QTest::addColumn<QString>("change"); // made at the first pause
+        QTest::addColumn<std::vector<std::size_t>>("batches");
+        QTest::addColumn<double>("lastProgress");
+        QTest::newRow("store unchanged") << "" << std::vector<std::size_t> {50, 50, 20} << 1.0;
+        QTest::newRow("a library deleted") << "delete" << std::vector<std::size_t> {50, 35} << 85.0 / 120;
+        QTest::newRow("messages stored and stored again") << "store" << std::vector<std::size_t> {50, 50, 30} << 1.0;
+    }
+    void rebuildFromTheStore()
+    {
+        QFETCH(QString, change);
+        QFETCH(std::vector<std::size_t>, batches);
+        QFETCH(double, lastProgress);
+        Fixture f;
+        auto container = ModelContainer::open(f.dir.filePath(QStringLiteral("default.store")));
+        QVERIFY(container);
+        MessageStore store(*container);
+        auto stored = [](int i, std::string subject) {
+            EmailMessage m = message(i);
+            m.id = "s" + std::to_string(i);
+            m.sourceLibraryID = i % 2 ? "B" : "A";
+            m.sourceLibraryName = "Library " + m.sourceLibraryID;
+            m.subject = std::move(subject);
+            m.htmlBody = SharedString("<p>html</p>");
+            if (i % 3 == 0)
+                m.attachments = {EmailAttachment {"", "f" + std::to_string(i) + ".pdf", "application/pdf",
+                    SharedString("%PDF"), std::nullopt, false}};
+            return m;
+        };
+        std::vector<EmailMessage> list;
+        for (int i = 0; i < 120; ++i)
+            list.push_back(stored(i, "first"));
+        QVERIFY(store.saveMessages(list));
+
+        f.cancelPause = [&, pause = 0]() mutable {
+            if (++pause != 1)
+                return false;
+            if (change == "delete")
+                return !store.deleteMessages("B").ok();
+            if (change == "store") {
+                // Two stored again (one already indexed, one not yet) and ten new ones.
+                std::vector<EmailMessage> more {stored(0, "again"), stored(60, "again")};
+                for (int i = 120; i < 130; ++i)
+                    more.push_back(stored(i, "new"));
+                return !store.saveMessages(more).ok();
+            }
+            return false;
+        };
+        auto batchesOfStore = MessageStoreBatches::make(store);
+        QVERIFY(batchesOfStore);
+        std::vector<double> progress;
+        auto future = f.service.rebuildIndex(std::move(*batchesOfStore), [&](double p) { progress.push_back(p); });
+        QVERIFY(finish(future));
+        QVERIFY(future.result().ok());
+
+        QCOMPARE(batchSizes(*f.index), batches);
+        const std::size_t sent = std::accumulate(batches.begin(), batches.end(), std::size_t(0));
+        QCOMPARE(f.index->items().size(), sent); // no record was sent twice
+        QCOMPARE(f.count(), qint64(sent));
+        QCOMPARE(progress.back(), lastProgress);
+
+        // Each item is the one its whole stored record makes, as the record was when its batch was read.
+        for (const char *id : {"s3", "s60", "s62", "s129"}) {
+            auto record = store.fetchMessage(id);
+            QVERIFY(record);
+            if (!*record)
+                continue;
+            auto item = f.index->items().find(id);
+            QVERIFY(item != f.index->items().end());
+            QVERIFY(item->second == f.service.makeSearchableItem(**record));
+        }
+        QCOMPARE(f.index->items().at("s0").attributeSet.title, std::optional<std::string>("first"));
+        QCOMPARE(f.index->items().count("s61"), std::size_t(change == "delete" ? 0 : 1));
     }
 
     void rebuildOfNothing()

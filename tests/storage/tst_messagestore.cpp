@@ -256,6 +256,74 @@ private slots:
         QCOMPARE(scalar(*store, "SELECT count(*) FROM message WHERE category IS NOT NULL"), 0);
     }
 
+    // The indexing read pages through the records by key: each record once, with its own
+    // attachments (also across a page boundary), the item fields read and the others left out.
+    void indexingPagesReadEachRecordOnce_data()
+    {
+        QTest::addColumn<bool>("inMemory");
+        QTest::newRow("file store, lazy attachment bytes") << false;
+        QTest::newRow("memory store") << true;
+    }
+    void indexingPagesReadEachRecordOnce()
+    {
+        QFETCH(bool, inMemory);
+        TemporaryStore file;
+        auto memory = ModelContainer::openInMemory();
+        QVERIFY(memory);
+        MessageStore messages(inMemory ? *memory : *file);
+
+        std::vector<EmailMessage> saved;
+        for (int i = 0; i < 5; ++i) {
+            EmailMessage m = fullMessage();
+            m.id = "m" + std::to_string(i);
+            m.attachments.clear();
+            saved.push_back(std::move(m));
+        }
+        saved[1].attachments = fullMessage().attachments; // the last record of the first page
+        saved[2].attachments = {attachment("8B7A0A52-3F3C-4E59-9B1D-5B5E7E0C1A03", "c.txt", "third")};
+        QVERIFY(messages.saveMessages(saved));
+        auto count = messages.countMessages();
+        QVERIFY(count);
+        QCOMPARE(*count, std::size_t(5));
+
+        std::vector<PersistedEmailMessage> read;
+        std::vector<std::size_t> pageSizes;
+        std::int64_t after = 0;
+        for (;;) {
+            auto page = messages.fetchIndexingRecords(after, 2);
+            QVERIFY(page);
+            pageSizes.push_back(page->size());
+            if (page->empty())
+                break;
+            after = page->back().storeKey;
+            for (PersistedEmailMessage &r : *page)
+                read.push_back(std::move(r));
+        }
+        QCOMPARE(pageSizes, (std::vector<std::size_t> {2, 2, 1, 0}));
+        QCOMPARE(read.size(), std::size_t(5));
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            const PersistedEmailMessage &r = read[i];
+            const PersistedEmailMessage expected = PersistedEmailMessage::from(saved[i]);
+            QCOMPARE(r.id, expected.id);
+            QCOMPARE(r.sourceLibraryName, expected.sourceLibraryName);
+            QCOMPARE(r.subject, expected.subject);
+            QCOMPARE(r.fromName, expected.fromName);
+            QCOMPARE(r.fromAddress, expected.fromAddress);
+            QCOMPARE(r.date, expected.date);
+            QCOMPARE(r.snippet, expected.snippet);
+            QCOMPARE(r.plainBody->view(), expected.plainBody->view());
+            QCOMPARE(r.labelsData, expected.labelsData);
+            QCOMPARE(r.attachments.size(), expected.attachments.size());
+            for (std::size_t a = 0; a < r.attachments.size(); ++a) {
+                QCOMPARE(r.attachments[a].fileName, expected.attachments[a].fileName);
+                QCOMPARE(r.attachments[a].data.view(), expected.attachments[a].data.view());
+            }
+            // What no index item is made of is not read.
+            QVERIFY(!r.htmlBody && !r.category);
+            QVERIFY(r.toData.empty() && r.referencesData.empty());
+        }
+    }
+
     void undecodableListFailsFetchButNotDiscovery_data()
     {
         QTest::addColumn<QString>("column");

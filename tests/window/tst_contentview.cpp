@@ -363,8 +363,16 @@ private slots:
         view->showSettings();
         QObject *sheet = window->findChild<QObject *>("sheet.settings");
         QTRY_VERIFY(sheet->property("opened").toBool());
+        QObject *panel = sheet->findChild<QObject *>("settings.root");
+        QVERIFY(panel);
+        QCOMPARE(panel->property("showsCloseButton"), QVariant(true));
+        panel->setProperty("selectedTab", 2);
         QMetaObject::invokeMethod(sheet, "close");
         QTRY_VERIFY(!view->isShowingSettings());
+        // Shown again, the panel is back on its General tab.
+        view->showSettings();
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QCOMPARE(panel->property("selectedTab"), QVariant(0));
     }
 
     void everySymbolTheViewsUseResolves()

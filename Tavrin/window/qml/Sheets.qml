@@ -43,7 +43,10 @@ Item {
         objectName: "sheet.settings"
         presented: root.view.isShowingSettings
         onDismissed: root.view.isShowingSettings = false
+        // Every time it is shown, the panel opens on its General tab.
+        onAboutToShow: settingsPanel.selectedTab = 0
         contentItem: SettingsPanel {
+            id: settingsPanel
             showsCloseButton: true
             onCloseRequested: settingsSheet.close()
         }
