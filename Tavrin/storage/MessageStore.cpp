@@ -8,6 +8,7 @@
 #include "storage/ModelContainer.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -68,36 +69,23 @@ const char *messageQuery(Scope scope)
 // without reading the bytes) or, with `withData`, the bytes themselves.
 const char *attachmentQuery(Scope scope, bool withData)
 {
-#define ATTACHMENT_COLUMNS "pk, message, id, fileName, mimeType, contentID, isInline, "
-    if (withData) {
-        switch (scope) {
-        case Scope::All:
-            return "SELECT " ATTACHMENT_COLUMNS "data FROM attachment WHERE message IS NOT NULL ORDER BY message, pk";
-        case Scope::Library:
-            return "SELECT " ATTACHMENT_COLUMNS "data FROM attachment WHERE message IN "
-                   "(SELECT pk FROM message WHERE sourceLibraryID = ?1) ORDER BY message, pk";
-        case Scope::Message:
-            return "SELECT " ATTACHMENT_COLUMNS "data FROM attachment WHERE message = ?1 ORDER BY pk";
-        case Scope::Page:
-            return "SELECT " ATTACHMENT_COLUMNS "data FROM attachment WHERE message > ?1 AND message <= ?2 "
-                   "ORDER BY message, pk";
+    // Indexed by Scope, then by withData.
+    static const std::array<std::array<std::string, 2>, 4> queries = [] {
+        const char *const where[] = {
+            "WHERE message IS NOT NULL ORDER BY message, pk",
+            "WHERE message IN (SELECT pk FROM message WHERE sourceLibraryID = ?1) ORDER BY message, pk",
+            "WHERE message = ?1 ORDER BY pk",
+            "WHERE message > ?1 AND message <= ?2 ORDER BY message, pk",
+        };
+        std::array<std::array<std::string, 2>, 4> q;
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            for (std::size_t data = 0; data < 2; ++data)
+                q[i][data] = std::string("SELECT pk, message, id, fileName, mimeType, contentID, isInline, ")
+                    + (data ? "data" : "length(data)") + " FROM attachment " + where[i];
         }
-    }
-    switch (scope) {
-    case Scope::All:
-        return "SELECT " ATTACHMENT_COLUMNS "length(data) FROM attachment WHERE message IS NOT NULL "
-               "ORDER BY message, pk";
-    case Scope::Library:
-        return "SELECT " ATTACHMENT_COLUMNS "length(data) FROM attachment WHERE message IN "
-               "(SELECT pk FROM message WHERE sourceLibraryID = ?1) ORDER BY message, pk";
-    case Scope::Message:
-        return "SELECT " ATTACHMENT_COLUMNS "length(data) FROM attachment WHERE message = ?1 ORDER BY pk";
-    case Scope::Page:
-        return "SELECT " ATTACHMENT_COLUMNS "length(data) FROM attachment WHERE message > ?1 AND message <= ?2 "
-               "ORDER BY message, pk";
-    }
-#undef ATTACHMENT_COLUMNS
-    return nullptr;
+        return q;
+    }();
+    return queries[std::size_t(scope)][withData ? 1 : 0].c_str();
 }
 
 using AttachmentMap = std::unordered_map<std::int64_t, std::vector<PersistedEmailAttachment>>;
