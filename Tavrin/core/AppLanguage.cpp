@@ -1,6 +1,6 @@
 #include "core/AppLanguage.h"
 
-#include "platform/foundation/Localization.h"
+#include "foundation/Localization.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 #include "core/DemoData.h"
 
-#include "platform/foundation/Uuid.h"
+#include "foundation/Uuid.h"
 
 #include <chrono>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "core/EmailAddress.h"
 #include "core/EmailAttachment.h"
 #include "core/SharedString.h"
-#include "platform/foundation/Date.h"
+#include "foundation/Date.h"
 
 #include <cstddef>
 #include <optional>

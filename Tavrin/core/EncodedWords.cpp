@@ -3,8 +3,8 @@
 #include "core/ByteScan_p.h"
 #include "core/TextDecoding.h"
 #include "core/TransferDecoding.h"
-#include "platform/foundation/Base64.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Base64.h"
+#include "foundation/Text.h"
 
 #include <optional>
 #include <vector>

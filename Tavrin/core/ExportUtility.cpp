@@ -2,10 +2,10 @@
 
 #include "core/ByteScan_p.h"
 #include "core/ModelJson.h"
-#include "platform/foundation/ByteCount.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/Text.h"
+#include "foundation/ByteCount.h"
+#include "foundation/Json.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
 
 #include <charconv>
 #include <functional>

@@ -4,8 +4,8 @@
 // fixed Spanish texts.
 
 #include "core/EmailMessage.h"
-#include "platform/foundation/Date.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Date.h"
+#include "foundation/Result.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "core/FullTextSearchIndex.h"
 
 #include "core/HTMLTextExtractor.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <unicode/uchar.h>
 

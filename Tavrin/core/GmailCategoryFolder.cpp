@@ -1,6 +1,6 @@
 #include "core/GmailCategoryFolder.h"
 
-#include "platform/foundation/Localization.h"
+#include "foundation/Localization.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "core/HTMLTextExtractor.h"
 
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // Feeding record fields to one running hash: fields in order, an optional as a presence flag and
 // its value, a list as its count and its elements.
 
-#include "platform/foundation/Date.h"
+#include "foundation/Date.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/ByteScan_p.h"
 #include "core/TextDecoding.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <cstring>
 

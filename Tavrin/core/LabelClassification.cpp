@@ -1,6 +1,6 @@
 #include "core/LabelClassification.h"
 
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <algorithm>
 #include <functional>

@@ -11,8 +11,8 @@
 #include "core/Snippet.h"
 #include "core/TextDecoding.h"
 #include "core/TransferDecoding.h"
-#include "platform/foundation/Localization.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Localization.h"
+#include "foundation/Text.h"
 
 #include <algorithm>
 #include <atomic>

@@ -5,8 +5,8 @@
 #include "core/EmailMessage.h"
 #include "core/HeaderBlock.h"
 #include "core/MimeWalker.h"
-#include "platform/foundation/Date.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Date.h"
+#include "foundation/Result.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The Date header.
 
-#include "platform/foundation/Date.h"
+#include "foundation/Date.h"
 
 #include <optional>
 #include <string_view>

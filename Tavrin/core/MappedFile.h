@@ -1,7 +1,7 @@
 #pragma once
 // A whole file's bytes, memory-mapped where possible.
 
-#include "platform/foundation/Result.h"
+#include "foundation/Result.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "core/MessageIds.h"
 
 #include "core/ByteScan_p.h"
-#include "platform/foundation/Text.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Text.h"
+#include "foundation/Uuid.h"
 
 namespace tavrin::mail {
 

@@ -5,8 +5,8 @@
 #include "core/MessageIds.h"
 #include "core/TextDecoding.h"
 #include "core/TransferDecoding.h"
-#include "platform/foundation/Text.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Text.h"
+#include "foundation/Uuid.h"
 
 namespace tavrin::mail {
 

@@ -1,8 +1,8 @@
 #include "core/ModelJson.h"
 
-#include "platform/foundation/Base64.h"
-#include "platform/foundation/Text.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Base64.h"
+#include "foundation/Text.h"
+#include "foundation/Uuid.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 #include "core/EmailAttachment.h"
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Json.h"
+#include "foundation/Result.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "core/SearchFilters.h"
 
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <unicode/calendar.h>
 

@@ -2,7 +2,7 @@
 // The advanced search: the user's criteria and the test of one message against them.
 
 #include "core/EmailMessage.h"
-#include "platform/foundation/Date.h"
+#include "foundation/Date.h"
 
 #include <array>
 #include <cstddef>

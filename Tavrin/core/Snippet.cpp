@@ -1,7 +1,7 @@
 #include "core/Snippet.h"
 
 #include "core/HTMLTextExtractor.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 namespace tavrin::mail {
 

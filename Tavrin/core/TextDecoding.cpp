@@ -1,8 +1,8 @@
 #include "core/TextDecoding.h"
 
 #include "core/ByteScan_p.h"
-#include "platform/foundation/Charset.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Charset.h"
+#include "foundation/Text.h"
 
 namespace tavrin::mail {
 

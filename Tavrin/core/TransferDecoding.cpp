@@ -1,7 +1,7 @@
 #include "core/TransferDecoding.h"
 
 #include "core/ByteScan_p.h"
-#include "platform/foundation/Base64.h"
+#include "foundation/Base64.h"
 
 #include <cstring>
 

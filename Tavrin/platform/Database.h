@@ -6,7 +6,7 @@
 // Bind indexes are 1-based (as ?1, ?2 in the SQL text); column indexes are 0-based.
 // A connection and its statements are used by one thread at a time.
 
-#include "platform/foundation/Result.h"
+#include "foundation/Result.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,7 +6,7 @@
 // LocalServerLanguageModel configured from the settings and the environment, which reports itself
 // unavailable while no local model server is configured.
 
-#include "platform/foundation/Result.h"
+#include "foundation/Result.h"
 
 #include <QFuture>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Paths.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <QDir>
 #include <QFile>

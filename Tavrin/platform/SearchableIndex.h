@@ -4,7 +4,7 @@
 // and never before the call has returned, with an error or none.
 
 #include "platform/SearchableItem.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Result.h"
 
 #include <functional>
 #include <optional>

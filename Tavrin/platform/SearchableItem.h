@@ -3,7 +3,7 @@
 // matches on. Attributes left empty (std::nullopt) are not set on the item.
 
 #include "core/SharedString.h"
-#include "platform/foundation/Date.h"
+#include "foundation/Date.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/Translations.h"
 
-#include "platform/foundation/Localization.h"
+#include "foundation/Localization.h"
 
 #include <QCoreApplication>
 #include <QFile>

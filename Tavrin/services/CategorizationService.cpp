@@ -1,6 +1,6 @@
 #include "services/CategorizationService.h"
 
-#include "platform/foundation/Log.h"
+#include "foundation/Log.h"
 
 #include <QPromise>
 #include <QTimer>

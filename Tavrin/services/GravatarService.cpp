@@ -1,7 +1,7 @@
 #include "services/GravatarService.h"
 
 #include "platform/Paths.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,9 +1,9 @@
 #include "services/IntelligenceService.h"
 
 #include "platform/LanguageModel.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/Text.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
+#include "foundation/Uuid.h"
 
 #include <QChar>
 

@@ -5,7 +5,7 @@
 // and keeps nothing. Use from the main thread.
 
 #include "core/EmailMessage.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Result.h"
 
 #include <QFuture>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "platform/LocalSearchableIndex.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Json.h"
+#include "foundation/Text.h"
 #include "storage/PersistedEmailMessage.h"
 
 #include <QDateTime>

@@ -11,8 +11,8 @@
 
 #include "core/EmailMessage.h"
 #include "platform/SearchableIndex.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Log.h"
+#include "foundation/Result.h"
 #include "storage/MessageStore.h"
 #include "storage/PersistedEmailMessage.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/DiscoveredLibrary.h"
 #include "core/MBOXLibrary.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Result.h"
 
 #include <QList>
 #include <QString>

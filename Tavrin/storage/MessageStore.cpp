@@ -2,9 +2,9 @@
 
 #include "core/ModelJson.h"
 #include "platform/Database.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/Text.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Json.h"
+#include "foundation/Text.h"
+#include "foundation/Uuid.h"
 #include "storage/ModelContainer.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "core/DiscoveredLibrary.h"
 #include "core/EmailMessage.h"
 #include "core/FullTextSearchIndex.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Result.h"
 #include "storage/PersistedEmailMessage.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "storage/ModelContainer.h"
 
 #include "platform/Paths.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Uuid.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,7 +12,7 @@
 // No column is unique: ids may repeat (records synced from another device).
 
 #include "platform/Database.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Result.h"
 
 #include <QString>
 

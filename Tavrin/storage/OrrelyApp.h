@@ -5,8 +5,8 @@
 // the platform comes in through `Environment`, so the sequence runs without a display.
 
 #include "platform/SettingsStore.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/Result.h"
+#include "foundation/Log.h"
+#include "foundation/Result.h"
 
 #include <QString>
 #include <QStringList>

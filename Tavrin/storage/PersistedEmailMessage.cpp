@@ -1,7 +1,7 @@
 #include "storage/PersistedEmailMessage.h"
 
 #include "core/ModelJson.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Uuid.h"
 
 namespace tavrin {
 

@@ -4,7 +4,7 @@
 
 #include "core/EmailMessage.h"
 #include "core/SharedString.h"
-#include "platform/foundation/Date.h"
+#include "foundation/Date.h"
 #include "storage/PersistedEmailAttachment.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include "platform/NotificationHub.h"
 #include "platform/SettingsStore.h"
-#include "platform/foundation/Log.h"
+#include "foundation/Log.h"
 
 #include <QDateTime>
 #include <QObject>

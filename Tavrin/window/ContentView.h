@@ -14,7 +14,7 @@
 #include "core/MBOXLibrary.h"
 #include "core/SearchFilters.h"
 #include "platform/SettingsStore.h"
-#include "platform/foundation/Log.h"
+#include "foundation/Log.h"
 #include "services/CategorizationService.h"
 #include "window/ImportStatus.h"
 #include "window/SidebarSelection.h"

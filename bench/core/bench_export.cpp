@@ -8,8 +8,8 @@
 // export added to the resident size of the messages.
 
 #include "core/ExportUtility.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -5,8 +5,8 @@
 
 #include "core/EmailMessage.h"
 #include "core/ModelJson.h"
-#include "platform/foundation/Text.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Text.h"
+#include "foundation/Uuid.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #include "core/AppLanguage.h"
-#include "platform/foundation/Localization.h"
+#include "foundation/Localization.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "core/DemoData.h"
 #include "core/LabelClassification.h"
-#include "platform/foundation/Text.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Text.h"
+#include "foundation/Uuid.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 #include "core/ExportUtility.h"
 #include "core/MBOXImporter.h"
 #include "core/ModelJson.h"
-#include "platform/foundation/Date.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Date.h"
+#include "foundation/Json.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
 
 
 #include <QDir>

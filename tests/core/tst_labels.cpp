@@ -1,5 +1,5 @@
 #include "core/LabelClassification.h"
-#include "platform/foundation/Date.h"
+#include "foundation/Date.h"
 
 #include <QtTest>
 

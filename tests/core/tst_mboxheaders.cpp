@@ -1,8 +1,8 @@
 // Message headers and the fields made from them.
 #include "core/MBOXImporter.h"
-#include "platform/foundation/Localization.h"
-#include "platform/foundation/Text.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Localization.h"
+#include "foundation/Text.h"
+#include "foundation/Uuid.h"
 
 #include <QtTest>
 

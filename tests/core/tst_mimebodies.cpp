@@ -1,6 +1,6 @@
 // Message bodies: the MIME walk, attachments and charsets of whole messages.
 #include "core/MBOXImporter.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Uuid.h"
 
 #include <QtTest>
 

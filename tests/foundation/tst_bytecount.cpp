@@ -1,4 +1,4 @@
-#include "platform/foundation/ByteCount.h"
+#include "foundation/ByteCount.h"
 
 #include <QTest>
 

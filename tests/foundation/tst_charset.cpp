@@ -1,4 +1,4 @@
-#include "platform/foundation/Charset.h"
+#include "foundation/Charset.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "platform/foundation/Base64.h"
-#include "platform/foundation/Date.h"
-#include "platform/foundation/Localization.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Base64.h"
+#include "foundation/Date.h"
+#include "foundation/Localization.h"
+#include "foundation/Log.h"
+#include "foundation/Uuid.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "platform/foundation/Date.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Date.h"
+#include "foundation/Text.h"
 
 #include <QTest>
 

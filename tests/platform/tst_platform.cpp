@@ -1,7 +1,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
-#include "platform/foundation/Localization.h"
+#include "foundation/Localization.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

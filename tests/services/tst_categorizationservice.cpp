@@ -4,7 +4,7 @@
 
 #include "services/CategorizationService.h"
 
-#include "platform/foundation/Log.h"
+#include "foundation/Log.h"
 
 #include "../common/FakeLanguageModel.h"
 

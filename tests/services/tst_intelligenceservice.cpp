@@ -3,8 +3,8 @@
 
 #include "services/IntelligenceService.h"
 
-#include "platform/foundation/Log.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
 
 #include "../common/FakeLanguageModel.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/FakeSearchableIndex.h"
 #include "platform/SettingsStore.h"
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
 #include "storage/PersistedEmailMessage.h"

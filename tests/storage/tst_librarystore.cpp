@@ -1,5 +1,5 @@
-#include "platform/foundation/Text.h"
-#include "platform/foundation/Uuid.h"
+#include "foundation/Text.h"
+#include "foundation/Uuid.h"
 #include "storage/LibraryStore.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "StoreTestSupport.h"
 
-#include "platform/foundation/Uuid.h"
+#include "foundation/Uuid.h"
 #include "storage/PersistedEmailMessage.h"
 #include "storage/PersistedSearchToken.h"
 

@@ -1,4 +1,4 @@
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/bytestream.h>

@@ -1,7 +1,7 @@
 #pragma once
 // A small JSON reader (into a value tree) and a streaming writer.
 
-#include "platform/foundation/Result.h"
+#include "foundation/Result.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/foundation/Uuid.h"
+#include "foundation/Uuid.h"
 
 #include <random>
 

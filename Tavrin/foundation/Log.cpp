@@ -1,6 +1,6 @@
-#include "platform/foundation/Log.h"
+#include "foundation/Log.h"
 
-#include "platform/foundation/Placeholders_p.h"
+#include "foundation/Placeholders_p.h"
 
 #include <cstdio>
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "platform/foundation/Localization.h"
+#include "foundation/Localization.h"
 
-#include "platform/foundation/Placeholders_p.h"
+#include "foundation/Placeholders_p.h"
 
 #include <memory>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "platform/foundation/Base64.h"
+#include "foundation/Base64.h"
 
 #include <array>
 

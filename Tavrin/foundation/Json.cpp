@@ -1,6 +1,6 @@
-#include "platform/foundation/Json.h"
+#include "foundation/Json.h"
 
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <algorithm>
 #include <charconv>

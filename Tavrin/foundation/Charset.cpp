@@ -1,6 +1,6 @@
-#include "platform/foundation/Charset.h"
+#include "foundation/Charset.h"
 
-#include "platform/foundation/Text.h"
+#include "foundation/Text.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>

@@ -1,4 +1,4 @@
-#include "platform/foundation/Date.h"
+#include "foundation/Date.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
