@@ -17,6 +17,8 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
   qml6-module-qtqml-workerscript qml6-module-qtqml qml6-module-qttest qml6-module-qt-labs-platform
   qt6-qpa-plugins
+  # the message view's web view
+  qt6-webengine-dev qml6-module-qtwebengine
   # bundled symbol icons are SVG
   libqt6svg6
   # benchmark peer (optional at run time; the bench program links it when present)

@@ -1,11 +1,14 @@
 // Tavrin's entry: checks for a display, hands a second launch to the running instance, runs the
 // start-up sequence and shows the main window (the settings window on request).
 
+#include "app/StaticQmlPlugins.h"
 #include "core/AppLanguage.h"
+#include "platform/ActivationRouter.h"
 #include "platform/LanguageModel.h"
 #include "platform/LocalSearchableIndex.h"
 #include "platform/LocalServerLanguageModel.h"
 #include "platform/NotificationHub.h"
+#include "platform/QmlViews.h"
 #include "platform/SingleInstance.h"
 #include "platform/StandardSettings.h"
 #include "platform/Translations.h"
@@ -14,21 +17,18 @@
 #include "storage/OrrelyApp.h"
 #include "storage/StoreContainerFactory.h"
 #include "storage/iCloudSyncMonitor.h"
-#include "window/ContentView.h"
-#include "window/QmlSupport.h"
+#include "window/AppCommands.h"
+#include "window/ApplicationSetup.h"
+#include "window/WindowEnvironment.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(Tavrin_WindowPlugin)
 
 using namespace tavrin;
 
@@ -53,13 +53,13 @@ int main(int argc, char *argv[])
     if (!hasDisplay()) {
         std::fputs("Tavrin needs a graphical display, and none was found (neither DISPLAY nor WAYLAND_DISPLAY "
                    "is set).\nStart it from a desktop session, or under a virtual display: xvfb-run tavrin\n",
-                   stderr);
+            stderr);
         return 2;
     }
 
+    ApplicationSetup::prepare();
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Orrely"));
-    QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    ApplicationSetup::configure(app);
     QApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
 
     SingleInstance instance;
@@ -93,27 +93,33 @@ int main(int argc, char *argv[])
     LanguageModel::setShared(std::make_shared<LocalServerLanguageModel>(&settings));
     SpotlightIndexService::installShared(std::make_unique<SpotlightIndexService>(
         std::make_shared<LocalSearchableIndex>(LocalSearchableIndex::defaultPath()), settings));
-    ContentView::setSharedModelContainer(StoreContainerFactory::modelContainer(orrely.sharedModelContainer()));
+    WindowEnvironment::setModelContainer(StoreContainerFactory::modelContainer(orrely.sharedModelContainer()));
+    // The first launch's own activations wait in the router until the window takes them.
+    ActivationRouter::shared().feed(QApplication::arguments());
 
-    Translations::install(app, Translations::preferredLanguages(settings.stringListValue(QStringLiteral("AppleLanguages"))));
+    Translations::install(
+        app, Translations::preferredLanguages(settings.stringListValue(QStringLiteral("AppleLanguages"))));
     AppCommands::setHandlers({[&orrely] { orrely.showMBOXFileHelp(); }, [&orrely] { orrely.showHelp(); }});
 
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-                     Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Tavrin/Window/MainWindow.qml")));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
     if (engine.rootObjects().isEmpty())
         return 1;
     QObject *mainWindow = engine.rootObjects().constFirst();
 
-    QObject::connect(&instance, &SingleInstance::argumentsReceived, mainWindow, [mainWindow](const QStringList &) {
-        if (auto *window = qobject_cast<QQuickWindow *>(mainWindow)) {
-            window->show();
-            window->raise();
-            window->requestActivate();
-        }
-    });
+    // A second launch's command line: the window comes to the front and takes its activations.
+    QObject::connect(
+        &instance, &SingleInstance::argumentsReceived, mainWindow, [mainWindow](const QStringList &arguments) {
+            if (auto *window = qobject_cast<QQuickWindow *>(mainWindow)) {
+                window->show();
+                window->raise();
+                window->requestActivate();
+            }
+            ActivationRouter::shared().feed(arguments);
+        });
 
     // For the end-to-end tests only: quit this many milliseconds after the window was shown.
     bool quitDelayIsNumber = false;

@@ -62,7 +62,9 @@ std::optional<std::string> AppLanguage::localeIdentifier() const
 std::string AppLanguage::displayName() const
 {
     if (m_case == System)
-        return l10n::tr("language_system", "Sistema"); // Language option: follow system
+        //% "Sistema"
+        //: Language option: follow system
+        return l10n::text(TAVRIN_TEXT_ID("language_system"), "Sistema");
     return std::string(kEntries[m_case].displayName);
 }
 

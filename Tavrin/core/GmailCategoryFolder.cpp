@@ -16,11 +16,21 @@ struct CategoryInfo {
 
 // In declaration order.
 constexpr CategoryInfo kCategories[] = {
-    {"personal", "gmail_category_personal", "Personal", 1},
-    {"promotions", "gmail_category_promotions", "Promotions", 3},
-    {"social", "gmail_category_social", "Social", 4},
-    {"updates", "gmail_category_updates", "Updates", 2},
-    {"forums", "gmail_category_forums", "Forums", 5},
+    //% "Personal"
+    //: Gmail tab: Personal
+    {"personal", TAVRIN_TEXT_ID("gmail_category_personal"), "Personal", 1},
+    //% "Promotions"
+    //: Gmail tab: Promotions
+    {"promotions", TAVRIN_TEXT_ID("gmail_category_promotions"), "Promotions", 3},
+    //% "Social"
+    //: Gmail tab: Social
+    {"social", TAVRIN_TEXT_ID("gmail_category_social"), "Social", 4},
+    //% "Updates"
+    //: Gmail tab: Updates
+    {"updates", TAVRIN_TEXT_ID("gmail_category_updates"), "Updates", 2},
+    //% "Forums"
+    //: Gmail tab: Forums
+    {"forums", TAVRIN_TEXT_ID("gmail_category_forums"), "Forums", 5},
 };
 
 } // namespace
@@ -51,7 +61,7 @@ int GmailCategoryFolder::displayPosition() const
 
 std::string GmailCategoryFolder::localizedName() const
 {
-    return l10n::tr(kCategories[m_case].key, kCategories[m_case].defaultName);
+    return l10n::text(kCategories[m_case].key, kCategories[m_case].defaultName);
 }
 
 std::size_t hashValue(GmailCategoryFolder c)

@@ -16,15 +16,33 @@ struct MailboxInfo {
 
 // In declaration order.
 constexpr MailboxInfo kMailboxes[] = {
-    {"inbox", "mailbox_inbox", "Inbox", 1},
-    {"sent", "mailbox_sent", "Sent", 4},
-    {"drafts", "mailbox_drafts", "Drafts", 5},
-    {"important", "mailbox_important", "Important", 3},
-    {"starred", "mailbox_starred", "Starred", 2},
-    {"scheduled", "mailbox_scheduled", "Scheduled", 6},
-    {"archived", "mailbox_archived", "Archived", 7},
-    {"spam", "mailbox_spam", "Spam", 8},
-    {"trash", "mailbox_trash", "Trash", 9},
+    //% "Inbox"
+    //: System mailbox: Inbox
+    {"inbox", TAVRIN_TEXT_ID("mailbox_inbox"), "Inbox", 1},
+    //% "Sent"
+    //: System mailbox: Sent
+    {"sent", TAVRIN_TEXT_ID("mailbox_sent"), "Sent", 4},
+    //% "Drafts"
+    //: System mailbox: Drafts
+    {"drafts", TAVRIN_TEXT_ID("mailbox_drafts"), "Drafts", 5},
+    //% "Important"
+    //: System mailbox: Important
+    {"important", TAVRIN_TEXT_ID("mailbox_important"), "Important", 3},
+    //% "Starred"
+    //: System mailbox: Starred
+    {"starred", TAVRIN_TEXT_ID("mailbox_starred"), "Starred", 2},
+    //% "Scheduled"
+    //: System mailbox: Scheduled
+    {"scheduled", TAVRIN_TEXT_ID("mailbox_scheduled"), "Scheduled", 6},
+    //% "Archived"
+    //: System mailbox: Archived
+    {"archived", TAVRIN_TEXT_ID("mailbox_archived"), "Archived", 7},
+    //% "Spam"
+    //: System mailbox: Spam
+    {"spam", TAVRIN_TEXT_ID("mailbox_spam"), "Spam", 8},
+    //% "Trash"
+    //: System mailbox: Trash
+    {"trash", TAVRIN_TEXT_ID("mailbox_trash"), "Trash", 9},
 };
 
 } // namespace
@@ -56,7 +74,7 @@ int GmailSystemMailbox::displayPosition() const
 
 std::string GmailSystemMailbox::localizedName() const
 {
-    return l10n::tr(kMailboxes[m_case].key, kMailboxes[m_case].defaultName);
+    return l10n::text(kMailboxes[m_case].key, kMailboxes[m_case].defaultName);
 }
 
 std::size_t hashValue(GmailSystemMailbox m)

@@ -66,13 +66,17 @@ EmailMessage MBOXImporter::parseMessage(std::string_view text, std::string_view 
 
     std::string decodedSubject = mail::decodeEncodedWords(bytes::trim(headers.value("subject").value_or("")));
     toNfc(decodedSubject);
-    m.subject = decodedSubject.empty() ? l10n::tr("no_subject", "(No Subject)") : decodedSubject;
+    //% "(No Subject)"
+    //: Fallback email subject
+    m.subject = decodedSubject.empty() ? l10n::text(TAVRIN_TEXT_ID("no_subject"), "(No Subject)") : decodedSubject;
 
     if (auto from = mail::parseAddress(headers.value("from"))) {
         m.from = std::move(*from);
         toNfc(m.from);
     } else {
-        m.from = EmailAddress {std::nullopt, l10n::tr("unknown_sender_email", kUnknownSenderEmail)};
+        //% "unknown@unknown.invalid"
+        //: Fallback sender email
+        m.from = EmailAddress {std::nullopt, l10n::text(TAVRIN_TEXT_ID("unknown_sender_email"), kUnknownSenderEmail)};
     }
     m.to = mail::parseAddressList(headers.value("to"));
     m.cc = mail::parseAddressList(headers.value("cc"));

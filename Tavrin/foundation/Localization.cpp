@@ -21,7 +21,7 @@ void setLookupHook(LookupHook hook)
     g_hook = hook ? std::make_shared<const LookupHook>(std::move(hook)) : nullptr;
 }
 
-std::string tr(std::string_view key, std::string_view defaultText)
+std::string text(std::string_view key, std::string_view defaultText)
 {
     std::shared_ptr<const LookupHook> hook;
     {

@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+// Marks a key for the catalog: the catalog update reads TAVRIN_TEXT_ID("key") with the
+// `//% "English default"` (and `//: comment`) lines above it, as it reads qtTrId in the Qt layers.
+// It is the key itself.
+#define TAVRIN_TEXT_ID(key) key
+
 namespace tavrin::l10n {
 
 using LookupHook = std::function<std::string(std::string_view key, std::string_view defaultText)>;
@@ -14,7 +19,7 @@ using LookupHook = std::function<std::string(std::string_view key, std::string_v
 void setLookupHook(LookupHook hook);
 
 // The localised text for `key`, or `defaultText` when there is none.
-std::string tr(std::string_view key, std::string_view defaultText);
+std::string text(std::string_view key, std::string_view defaultText);
 
 // Substitutes printf-style placeholders (%@, %s, %d, %ld, %lld, %u, %lu, %1$@ ...) in one pass
 // with the given texts in order (or by position). "%%" gives "%".

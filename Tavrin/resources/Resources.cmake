@@ -9,12 +9,15 @@ qt_add_resources(tavrin_platform tavrin_icons
 # Id-based catalogs: tavrin_base carries every default text (from the //% comments). After
 # changing texts, `cmake --build build --target update_translations` refreshes the .ts files.
 file(GLOB TAVRIN_TS_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/translations/*.ts)
-file(GLOB TAVRIN_TR_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/window/qml/*.qml
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/storage/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/services/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/window/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp)
-qt_add_lupdate(tavrin_platform TS_FILES ${TAVRIN_TS_FILES} SOURCES ${TAVRIN_TR_SOURCES} OPTIONS -locations none)
+# Every layer that looks texts up is read: the Qt-free ones mark their keys with TAVRIN_TEXT_ID.
+get_property(tr_layers GLOBAL PROPERTY TAVRIN_QT_LAYERS)
+set(TAVRIN_TR_SOURCES)
+foreach(layer foundation core ${tr_layers} app)
+  file(GLOB layer_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/qml/*.qml)
+  list(APPEND TAVRIN_TR_SOURCES ${layer_sources})
+endforeach()
+qt_add_lupdate(tavrin_platform TS_FILES ${TAVRIN_TS_FILES} SOURCES ${TAVRIN_TR_SOURCES}
+  OPTIONS -locations none -tr-function-alias QT_TRID_NOOP+=TAVRIN_TEXT_ID)
 qt_add_lrelease(tavrin_platform
   TS_FILES ${TAVRIN_TS_FILES}
   OPTIONS -idbased

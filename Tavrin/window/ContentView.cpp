@@ -1,7 +1,14 @@
 #include "window/ContentView.h"
 
-#include "platform/StandardSettings.h"
+#include "platform/SettingsStore.h"
 #include "storage/ModelContainer.h"
+#include "window/CloudLibraries.h"
+#include "window/ImportPipeline.h"
+#include "window/LibraryManagement.h"
+#include "window/MessageFiltering.h"
+#include "window/SearchIndexBuilds.h"
+#include "window/Sidebar.h"
+#include "window/StartupLoad.h"
 
 #include <algorithm>
 
@@ -17,29 +24,25 @@ namespace tavrin {
         emit signal();                                                                                                 \
     }
 
-namespace {
-std::shared_ptr<ModelContainer> &sharedContainer()
+ContentView::ContentView(QObject *parent)
+    : ContentView(WindowEnvironment::current(), parent)
 {
-    static std::shared_ptr<ModelContainer> container;
-    return container;
-}
-} // namespace
-
-void ContentView::setSharedModelContainer(std::shared_ptr<ModelContainer> container)
-{
-    sharedContainer() = std::move(container);
 }
 
-ContentView::ContentView(QObject *parent) : ContentView(standardSettings(), parent) {}
-
-ContentView::ContentView(SettingsStore &settings, QObject *parent)
+ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     : QObject(parent)
-    , m_modelContext(sharedContainer())
-    , m_settings(settings)
+    , m_env(std::move(environment))
     , m_logger(std::string(log::kSubsystem), "ContentView")
     , m_categorizer(new CategorizationService(this))
+    , m_sidebar(new Sidebar(*this))
+    , m_filtering(new MessageFiltering(*this))
+    , m_importPipeline(new ImportPipeline(*this))
+    , m_libraryManagement(new LibraryManagement(*this))
+    , m_startupLoad(new StartupLoad(*this))
+    , m_cloudLibraries(new CloudLibraries(*this))
+    , m_searchIndexBuilds(new SearchIndexBuilds(*this))
 {
-    connect(&m_settings, &SettingsStore::changed, this, [this](const QString &key) {
+    connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
             emit intelligenceEnabledChanged();
         else if (key == enableCategoryDetectionKey)
@@ -51,12 +54,30 @@ ContentView::ContentView(SettingsStore &settings, QObject *parent)
 
 ContentView::~ContentView() = default;
 
-bool ContentView::intelligenceEnabled() const { return m_settings.boolValue(intelligenceEnabledKey, true); }
-void ContentView::setIntelligenceEnabled(bool on) { m_settings.setValue(intelligenceEnabledKey, on); }
-bool ContentView::enableCategoryDetection() const { return m_settings.boolValue(enableCategoryDetectionKey, true); }
-void ContentView::setEnableCategoryDetection(bool on) { m_settings.setValue(enableCategoryDetectionKey, on); }
-bool ContentView::iCloudSyncEnabled() const { return m_settings.boolValue(iCloudSyncEnabledKey, true); }
-void ContentView::setICloudSyncEnabled(bool on) { m_settings.setValue(iCloudSyncEnabledKey, on); }
+bool ContentView::intelligenceEnabled() const
+{
+    return settings().boolValue(intelligenceEnabledKey, true);
+}
+void ContentView::setIntelligenceEnabled(bool on)
+{
+    settings().setValue(intelligenceEnabledKey, on);
+}
+bool ContentView::enableCategoryDetection() const
+{
+    return settings().boolValue(enableCategoryDetectionKey, true);
+}
+void ContentView::setEnableCategoryDetection(bool on)
+{
+    settings().setValue(enableCategoryDetectionKey, on);
+}
+bool ContentView::iCloudSyncEnabled() const
+{
+    return settings().boolValue(iCloudSyncEnabledKey, true);
+}
+void ContentView::setICloudSyncEnabled(bool on)
+{
+    settings().setValue(iCloudSyncEnabledKey, on);
+}
 
 void ContentView::setMessages(std::vector<EmailMessage> messages)
 {
@@ -97,7 +118,8 @@ const EmailMessage *ContentView::selectedMessage() const
     if (!m_selectedMessageID)
         return nullptr;
     const std::string id = m_selectedMessageID->toStdString();
-    const auto found = std::find_if(m_messages.begin(), m_messages.end(), [&](const EmailMessage &m) { return m.id == id; });
+    const auto found
+        = std::find_if(m_messages.begin(), m_messages.end(), [&](const EmailMessage &m) { return m.id == id; });
     return found == m_messages.end() ? nullptr : &*found;
 }
 
@@ -189,7 +211,89 @@ void ContentView::adoptLibrary(const DiscoveredLibrary &library)
     m_adoptingLibraryIDs.insert(id);
     emit adoptingLibraryIDsChanged();
     // The adoption runs as its own task on the main thread, after this call has returned.
-    QMetaObject::invokeMethod(this, [this, library] { runAdoption(library); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, library] { performAdoption(library); }, Qt::QueuedConnection);
+}
+
+void ContentView::windowAppeared()
+{
+    runStartupTask();
+    if (!m_hasAppeared) {
+        m_hasAppeared = true;
+        // Activations wait for the window: those of the first launch, then any later ones, each
+        // taken after the start-up task has begun.
+        connect(&m_env.activationRouter(), &ActivationRouter::activationsPending, this, &ContentView::takeActivations,
+            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ContentView::takeActivations, Qt::QueuedConnection);
+    }
+}
+
+void ContentView::windowDisappeared()
+{
+    stopObservingDiscoveredLibraries();
+}
+
+void ContentView::takeActivations()
+{
+    for (const Activation &activation : m_env.activationRouter().takePending()) {
+        if (activation.kind == Activation::Kind::OpenItem)
+            handleSpotlightActivity(activation);
+        else
+            handleSpotlightSearchContinuation(activation);
+    }
+}
+
+void ContentView::recomputeCaches()
+{
+    m_filtering->recomputeCaches();
+}
+void ContentView::selectFirstFilteredMessage()
+{
+    m_filtering->selectFirstFilteredMessage();
+}
+void ContentView::scheduleSearchIndexRebuild()
+{
+    m_searchIndexBuilds->schedule();
+}
+void ContentView::handleImportSelection(const QList<QUrl> &urls)
+{
+    m_importPipeline->handleImportSelection(urls);
+}
+void ContentView::commitRename()
+{
+    m_libraryManagement->commitRename();
+}
+void ContentView::cancelRename()
+{
+    m_libraryManagement->cancelRename();
+}
+void ContentView::runStartupTask()
+{
+    m_startupLoad->run();
+}
+void ContentView::handleSpotlightActivity(const Activation &activity)
+{
+    m_startupLoad->handleSpotlightActivity(activity);
+}
+void ContentView::handleSpotlightSearchContinuation(const Activation &activity)
+{
+    m_startupLoad->handleSpotlightSearchContinuation(activity);
+}
+void ContentView::restoreFromICloud()
+{
+    m_cloudLibraries->restoreFromICloud();
+}
+void ContentView::discoverRemoteLibraries()
+{
+    m_cloudLibraries->discoverRemoteLibraries();
+}
+void ContentView::stopObservingDiscoveredLibraries()
+{
+    m_cloudLibraries->stopObservingDiscoveredLibraries();
+}
+void ContentView::performAdoption(const DiscoveredLibrary &library)
+{
+    m_cloudLibraries->performAdoption(library);
 }
 
 void ContentView::markChanged(Watched field)

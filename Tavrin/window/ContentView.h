@@ -1,7 +1,9 @@
 #pragma once
 // The main window's state: everything the window shows and every flag that drives its sheets,
-// alert, file picker and toolbar, with a change signal per field. The window's operations (the
-// sidebar, filtering, import, rename and delete, start-up load, restore and adoption) work on it.
+// alert, file picker and toolbar, with a change signal per field. Each of the window's operations
+// is a class of its own (the sidebar, filtering, the import, rename and delete, the start-up load,
+// restore and adoption, background index builds) that works on this state; the window forwards
+// to them. What the window needs from outside comes in one WindowEnvironment.
 //
 // Watched fields (sidebar selection, messages, libraries, search text, advanced filters) run their
 // change handlers after the change, on the next turn of the event loop, once per changed field and
@@ -13,18 +15,20 @@
 #include "core/LabelClassification.h"
 #include "core/MBOXLibrary.h"
 #include "core/SearchFilters.h"
-#include "platform/SettingsStore.h"
 #include "foundation/Log.h"
+#include "platform/ActivationRouter.h"
 #include "services/CategorizationService.h"
-#include "window/ImportStatus.h"
+#include "sheets/ImportStatus.h"
+#include "sheets/Toast.h"
 #include "window/SidebarSelection.h"
+#include "window/WindowEnvironment.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -34,44 +38,65 @@
 
 namespace tavrin {
 
+class CloudLibraries;
+class ImportPipeline;
+class LibraryManagement;
+class MessageFiltering;
 class ModelContainer;
+class SearchIndexBuilds;
+class SettingsStore;
+class Sidebar;
+class StartupLoad;
 
 class ContentView : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
     // Settings (the standard settings, default true).
-    Q_PROPERTY(bool intelligenceEnabled READ intelligenceEnabled WRITE setIntelligenceEnabled NOTIFY intelligenceEnabledChanged)
-    Q_PROPERTY(bool enableCategoryDetection READ enableCategoryDetection WRITE setEnableCategoryDetection NOTIFY enableCategoryDetectionChanged)
+    Q_PROPERTY(bool intelligenceEnabled READ intelligenceEnabled WRITE setIntelligenceEnabled NOTIFY
+            intelligenceEnabledChanged)
+    Q_PROPERTY(bool enableCategoryDetection READ enableCategoryDetection WRITE setEnableCategoryDetection NOTIFY
+            enableCategoryDetectionChanged)
     Q_PROPERTY(bool iCloudSyncEnabled READ iCloudSyncEnabled WRITE setICloudSyncEnabled NOTIFY iCloudSyncEnabledChanged)
 
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
     Q_PROPERTY(int libraryCount READ libraryCount NOTIFY librariesChanged)
+    // The selected message's id ("" for none), bound two-way by the message list.
+    Q_PROPERTY(QString selectedMessageID READ selectedMessageIDText WRITE setSelectedMessageIDText NOTIFY
+            selectedMessageIDChanged)
     Q_PROPERTY(bool hasSelectedMessage READ hasSelectedMessage NOTIFY selectedMessageChanged)
     Q_PROPERTY(tavrin::CategorizationService *categorizer READ categorizerObject CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isImporting READ isImporting WRITE setIsImporting NOTIFY isImportingChanged)
     Q_PROPERTY(QString importErrorMessage READ importErrorText NOTIFY importErrorMessageChanged)
     Q_PROPERTY(bool isShowingImportError READ isShowingImportError NOTIFY importErrorMessageChanged)
-    Q_PROPERTY(bool hasLoadedPersistedLibraries READ hasLoadedPersistedLibraries NOTIFY hasLoadedPersistedLibrariesChanged)
+    Q_PROPERTY(
+        bool hasLoadedPersistedLibraries READ hasLoadedPersistedLibraries NOTIFY hasLoadedPersistedLibrariesChanged)
     Q_PROPERTY(bool isShowingRenameSheet READ isShowingRenameSheet NOTIFY libraryPendingRenameChanged)
     Q_PROPERTY(QString renameDraft READ renameDraft WRITE setRenameDraft NOTIFY renameDraftChanged)
-    Q_PROPERTY(bool isShowingManageLibrariesSheet READ isShowingManageLibrariesSheet WRITE setIsShowingManageLibrariesSheet NOTIFY isShowingManageLibrariesSheetChanged)
-    Q_PROPERTY(bool isShowingAdvancedSearch READ isShowingAdvancedSearch WRITE setIsShowingAdvancedSearch NOTIFY isShowingAdvancedSearchChanged)
+    Q_PROPERTY(bool isShowingManageLibrariesSheet READ isShowingManageLibrariesSheet WRITE
+            setIsShowingManageLibrariesSheet NOTIFY isShowingManageLibrariesSheetChanged)
+    Q_PROPERTY(bool isShowingAdvancedSearch READ isShowingAdvancedSearch WRITE setIsShowingAdvancedSearch NOTIFY
+            isShowingAdvancedSearchChanged)
     Q_PROPERTY(bool isShowingExport READ isShowingExport WRITE setIsShowingExport NOTIFY isShowingExportChanged)
     Q_PROPERTY(bool isShowingSettings READ isShowingSettings WRITE setIsShowingSettings NOTIFY isShowingSettingsChanged)
     Q_PROPERTY(bool hasImportStatus READ hasImportStatus NOTIFY importStatusChanged)
-    Q_PROPERTY(bool showImportStatusSheet READ showImportStatusSheet WRITE setShowImportStatusSheet NOTIFY showImportStatusSheetChanged)
+    Q_PROPERTY(bool showImportStatusSheet READ showImportStatusSheet WRITE setShowImportStatusSheet NOTIFY
+            showImportStatusSheetChanged)
     Q_PROPERTY(bool hasToast READ hasToast NOTIFY currentToastChanged)
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY currentToastChanged)
     Q_PROPERTY(double toastDuration READ toastDuration NOTIFY currentToastChanged)
     Q_PROPERTY(bool isDeletingLibrary READ isDeletingLibrary WRITE setIsDeletingLibrary NOTIFY isDeletingLibraryChanged)
-    Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation WRITE setShowDeleteConfirmation NOTIFY showDeleteConfirmationChanged)
-    Q_PROPERTY(bool isPresentingImporter READ isPresentingImporter WRITE setIsPresentingImporter NOTIFY isPresentingImporterChanged)
+    Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation WRITE setShowDeleteConfirmation NOTIFY
+            showDeleteConfirmationChanged)
+    Q_PROPERTY(bool isPresentingImporter READ isPresentingImporter WRITE setIsPresentingImporter NOTIFY
+            isPresentingImporterChanged)
     Q_PROPERTY(int filteredMessageCount READ filteredMessageCount NOTIFY cachedFilteredMessagesChanged)
-    Q_PROPERTY(bool isRestoringFromiCloud READ isRestoringFromiCloud WRITE setIsRestoringFromiCloud NOTIFY isRestoringFromiCloudChanged)
+    Q_PROPERTY(bool isRestoringFromiCloud READ isRestoringFromiCloud WRITE setIsRestoringFromiCloud NOTIFY
+            isRestoringFromiCloudChanged)
     Q_PROPERTY(int discoveredCount READ discoveredCount NOTIFY discoveredRemoteLibrariesChanged)
-    Q_PROPERTY(bool isShowingDiscoveredLibraries READ isShowingDiscoveredLibraries WRITE setIsShowingDiscoveredLibraries NOTIFY isShowingDiscoveredLibrariesChanged)
+    Q_PROPERTY(bool isShowingDiscoveredLibraries READ isShowingDiscoveredLibraries WRITE setIsShowingDiscoveredLibraries
+            NOTIFY isShowingDiscoveredLibrariesChanged)
 
     // Derived: what the content column and the toolbar show.
     Q_PROPERTY(bool showsWelcome READ showsWelcome NOTIFY showsWelcomeChanged)
@@ -86,20 +111,19 @@ class ContentView : public QObject {
     Q_PROPERTY(QString discoveredBadge READ discoveredBadge NOTIFY discoveredRemoteLibrariesChanged)
 
 public:
-    // Over the standard settings.
+    // In the current environment (the one the application installed).
     explicit ContentView(QObject *parent = nullptr);
-    explicit ContentView(SettingsStore &settings, QObject *parent = nullptr);
+    explicit ContentView(WindowEnvironment environment, QObject *parent = nullptr);
     ~ContentView() override;
 
     static inline const QString intelligenceEnabledKey = QStringLiteral("intelligenceEnabled");
     static inline const QString enableCategoryDetectionKey = QStringLiteral("enableCategoryDetection");
     static inline const QString iCloudSyncEnabledKey = QStringLiteral("iCloudSyncEnabled");
 
-    // The store container the windows work on, supplied by the application before the first
-    // window is made; a window takes the one supplied when it is made.
-    static void setSharedModelContainer(std::shared_ptr<ModelContainer> container);
-    // The main context of that container; null when the application supplied none (tests).
-    ModelContainer *modelContext() const { return m_modelContext.get(); }
+    const WindowEnvironment &environment() const { return m_env; }
+    // The main context of the store container; null when the environment has no store.
+    ModelContainer *modelContext() const { return m_env.modelContainer.get(); }
+    SettingsStore &settings() const { return m_env.settingsStore(); }
 
     const log::Logger &logger() const { return m_logger; }
 
@@ -119,6 +143,11 @@ public:
 
     const std::optional<QString> &selectedMessageID() const { return m_selectedMessageID; }
     void setSelectedMessageID(std::optional<QString> id);
+    QString selectedMessageIDText() const { return m_selectedMessageID.value_or(QString()); }
+    void setSelectedMessageIDText(const QString &id)
+    {
+        setSelectedMessageID(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+    }
     // The first loaded message (of all, not only the filtered ones) whose id is the selected id.
     const EmailMessage *selectedMessage() const;
     bool hasSelectedMessage() const { return selectedMessage() != nullptr; }
@@ -237,8 +266,41 @@ public:
     Q_INVOKABLE void showDiscoveredLibraries() { setIsShowingDiscoveredLibraries(true); }
     Q_INVOKABLE void showSettings() { setIsShowingSettings(true); }
 
-    // The file picker's completion (the import pipeline).
-    Q_INVOKABLE virtual void handleImportSelection(const QList<QUrl> &urls) {}
+    // The window's lifecycle: it appeared on screen (runs the start-up task, then the activations
+    // waiting for it) and went away.
+    Q_INVOKABLE void windowAppeared();
+    Q_INVOKABLE void windowDisappeared();
+
+    // The window's operations. Each forwards to the class that owns it; the change handlers, the
+    // views and the operations call one another through these.
+    // Filtering and the derived caches.
+    virtual void recomputeCaches();
+    virtual void selectFirstFilteredMessage();
+    // Background builds of the in-memory index.
+    virtual void scheduleSearchIndexRebuild();
+    // The import: the file picker's completion.
+    Q_INVOKABLE virtual void handleImportSelection(const QList<QUrl> &urls);
+    // Renaming a library: the rename form's two buttons.
+    Q_INVOKABLE void commitRename();
+    Q_INVOKABLE void cancelRename();
+    // The start-up task, and the two activations from the system search.
+    virtual void runStartupTask();
+    virtual void handleSpotlightActivity(const Activation &activity);
+    virtual void handleSpotlightSearchContinuation(const Activation &activity);
+    // Restore from the cloud, discovery and adoption of cloud libraries.
+    Q_INVOKABLE virtual void restoreFromICloud();
+    virtual void discoverRemoteLibraries();
+    virtual void stopObservingDiscoveredLibraries();
+    virtual void performAdoption(const DiscoveredLibrary &library);
+
+    // The classes that carry out the operations.
+    Sidebar &sidebar() const { return *m_sidebar; }
+    MessageFiltering &filtering() const { return *m_filtering; }
+    ImportPipeline &importPipeline() const { return *m_importPipeline; }
+    LibraryManagement &libraryManagement() const { return *m_libraryManagement; }
+    StartupLoad &startupLoad() const { return *m_startupLoad; }
+    CloudLibraries &cloudLibraries() const { return *m_cloudLibraries; }
+    SearchIndexBuilds &searchIndexBuilds() const { return *m_searchIndexBuilds; }
 
     // Runs the change handlers of the fields that changed since the last run (normally done on
     // the next turn of the event loop).
@@ -281,22 +343,19 @@ signals:
     void isShowingDiscoveredLibrariesChanged();
     void showsWelcomeChanged();
 
-protected:
-    // The window's operations that the change handlers call; each belongs to the part of the
-    // window that owns it (filtering, search index, discovery, adoption).
-    virtual void recomputeCaches() {}
-    virtual void selectFirstFilteredMessage() {}
-    virtual void scheduleSearchIndexRebuild() {}
-    virtual void discoverRemoteLibraries() {}
-    virtual void runAdoption(const DiscoveredLibrary &library) {}
-
 private:
-    enum Watched : unsigned { SidebarWatch = 1, MessagesWatch = 2, LibrariesWatch = 4, SearchWatch = 8, FiltersWatch = 16 };
+    enum Watched : unsigned {
+        SidebarWatch = 1,
+        MessagesWatch = 2,
+        LibrariesWatch = 4,
+        SearchWatch = 8,
+        FiltersWatch = 16
+    };
     void markChanged(Watched field);
     void updateWelcome(bool before);
+    void takeActivations();
 
-    std::shared_ptr<ModelContainer> m_modelContext;
-    SettingsStore &m_settings;
+    WindowEnvironment m_env;
     log::Logger m_logger;
     std::vector<EmailMessage> m_messages;
     std::vector<MBOXLibrary> m_libraries;
@@ -334,6 +393,15 @@ private:
     bool m_isShowingDiscoveredLibraries = false;
 
     unsigned m_pendingChanges = 0;
+    bool m_hasAppeared = false;
+
+    Sidebar *m_sidebar;
+    MessageFiltering *m_filtering;
+    ImportPipeline *m_importPipeline;
+    LibraryManagement *m_libraryManagement;
+    StartupLoad *m_startupLoad;
+    CloudLibraries *m_cloudLibraries;
+    SearchIndexBuilds *m_searchIndexBuilds;
 };
 
 } // namespace tavrin

@@ -99,19 +99,26 @@ private slots:
         QVERIFY2(s.find("7:05") != std::string::npos, s.c_str());
         const std::string es = date::format(d, date::Style::Medium, date::Style::Short, "es_ES", "Europe/Madrid");
         QVERIFY2(es.find("9:05") != std::string::npos, es.c_str());
-        QCOMPARE(date::formatPattern(d, "EEE, dd MMM yyyy HH:mm:ss Z", "UTC"), std::string("Thu, 03 Apr 2025 07:05:07 +0000"));
+        QCOMPARE(date::formatPattern(d, "EEE, dd MMM yyyy HH:mm:ss Z", "UTC"),
+            std::string("Thu, 03 Apr 2025 07:05:07 +0000"));
     }
 
     void substitution_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("in order") << "%d of %@" << "1 of two";
-        QTest::newRow("positional") << "%2$@ then %1$@" << "two then 1";
-        QTest::newRow("percent") << "100%% %s" << "100% 1";
-        QTest::newRow("long") << "%ld messages" << "1 messages";
-        QTest::newRow("lone percent at end") << "50%" << "50%";
-        QTest::newRow("argument text with percent is not re-read") << "%@" << "1";
+        QTest::newRow("in order") << "%d of %@"
+                                  << "1 of two";
+        QTest::newRow("positional") << "%2$@ then %1$@"
+                                    << "two then 1";
+        QTest::newRow("percent") << "100%% %s"
+                                 << "100% 1";
+        QTest::newRow("long") << "%ld messages"
+                              << "1 messages";
+        QTest::newRow("lone percent at end") << "50%"
+                                             << "50%";
+        QTest::newRow("argument text with percent is not re-read") << "%@"
+                                                                   << "1";
     }
     void substitution()
     {
@@ -123,23 +130,26 @@ private slots:
 
     void lookupHook()
     {
-        QCOMPARE(l10n::tr("language_system", "Sistema"), std::string("Sistema"));
+        QCOMPARE(l10n::text("language_system", "Sistema"), std::string("Sistema"));
         l10n::setLookupHook([](std::string_view key, std::string_view def) {
             return key == "language_system" ? std::string("System") : std::string(def);
         });
-        QCOMPARE(l10n::tr("language_system", "Sistema"), std::string("System"));
-        QCOMPARE(l10n::tr("other", "Otro"), std::string("Otro"));
+        QCOMPARE(l10n::text("language_system", "Sistema"), std::string("System"));
+        QCOMPARE(l10n::text("other", "Otro"), std::string("Otro"));
         l10n::setLookupHook({});
-        QCOMPARE(l10n::tr("language_system", "Sistema"), std::string("Sistema"));
+        QCOMPARE(l10n::text("language_system", "Sistema"), std::string("Sistema"));
     }
 
     void logPrivacy_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("text private, number shown") << "Importados %d mensajes de %@" << "Importados 5 mensajes de <private>";
-        QTest::newRow("public placeholder") << "%d de %{public}@" << "5 de secret.mbox";
-        QTest::newRow("double precision") << "%.1f s" << "5.0 s";
+        QTest::newRow("text private, number shown") << "Importados %d mensajes de %@"
+                                                    << "Importados 5 mensajes de <private>";
+        QTest::newRow("public placeholder") << "%d de %{public}@"
+                                            << "5 de secret.mbox";
+        QTest::newRow("double precision") << "%.1f s"
+                                          << "5.0 s";
     }
     void logPrivacy()
     {

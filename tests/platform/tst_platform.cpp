@@ -1,7 +1,7 @@
+#include "foundation/Localization.h"
 #include "platform/SingleInstance.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
-#include "foundation/Localization.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -24,7 +24,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("snake_case key") << QByteArray("manage_libraries") << QStringLiteral("Manage Libraries");
         QTest::newRow("text with ellipsis") << QByteArray("import_mbox_button") << QStringLiteral("Import MBOX…");
-        QTest::newRow("Spanish text keyed by itself") << QByteArray("Ayuda de Tavrin") << QStringLiteral("Ayuda de Tavrin");
+        QTest::newRow("Spanish text keyed by itself")
+            << QByteArray("Ayuda de Tavrin") << QStringLiteral("Ayuda de Tavrin");
+        // Keys the Qt-free core looks up reach the catalog too.
+        QTest::newRow("core: mailbox") << QByteArray("mailbox_inbox") << QStringLiteral("Inbox");
+        QTest::newRow("core: webmail category") << QByteArray("gmail_category_forums") << QStringLiteral("Forums");
+        QTest::newRow("core: language") << QByteArray("language_system") << QStringLiteral("Sistema");
+        QTest::newRow("core: reader fallback") << QByteArray("no_subject") << QStringLiteral("(No Subject)");
     }
     void baseCatalogCarriesDefaults()
     {
@@ -37,8 +43,8 @@ private slots:
         const QString fallback = id == text.toUtf8() ? text : QStringLiteral("fallback");
         QCOMPARE(Translations::text(id.constData(), fallback), text);
         // The core reaches the same catalog through its hook; unknown keys keep their default.
-        QCOMPARE(QString::fromStdString(l10n::tr(id.toStdString(), fallback.toStdString())), text);
-        QCOMPARE(l10n::tr("no_such_key_anywhere", "its default"), std::string("its default"));
+        QCOMPARE(QString::fromStdString(l10n::text(id.toStdString(), fallback.toStdString())), text);
+        QCOMPARE(l10n::text("no_such_key_anywhere", "its default"), std::string("its default"));
     }
 
     void symbolsResolveToBundledIcons()
@@ -58,7 +64,8 @@ private slots:
         QVERIFY(first.claim({QStringLiteral("tavrin")}));
         QSignalSpy received(&first, &SingleInstance::argumentsReceived);
 
-        const QStringList arguments{QStringLiteral("tavrin"), QStringLiteral("--open-item"), QStringLiteral("id <1@x>")};
+        const QStringList arguments {
+            QStringLiteral("tavrin"), QStringLiteral("--open-item"), QStringLiteral("id <1@x>")};
         bool forwarded = false;
         std::unique_ptr<QThread> second(QThread::create([&] {
             SingleInstance other(key);

@@ -1,3 +1,6 @@
+#include "app/StaticQmlPlugins.h"
+#include "platform/ActivationRouter.h"
+#include "platform/QmlViews.h"
 #include "platform/SettingsStore.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
@@ -9,9 +12,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Tavrin_WindowPlugin)
 
 using namespace tavrin;
 
@@ -24,12 +24,18 @@ public:
     QStringList calls;
     QList<DiscoveredLibrary> adopted;
 
-protected:
     void recomputeCaches() override { calls << "recompute"; }
     void selectFirstFilteredMessage() override { calls << "selectFirst"; }
     void scheduleSearchIndexRebuild() override { calls << "rebuildIndex"; }
     void discoverRemoteLibraries() override { calls << "discover"; }
-    void runAdoption(const DiscoveredLibrary &library) override { adopted << library; }
+    void performAdoption(const DiscoveredLibrary &library) override { adopted << library; }
+    void runStartupTask() override { calls << "startup"; }
+    void stopObservingDiscoveredLibraries() override { calls << "stopObserving"; }
+    void handleSpotlightActivity(const Activation &a) override { calls << "open:" + a.value.value_or("<none>"); }
+    void handleSpotlightSearchContinuation(const Activation &a) override
+    {
+        calls << "search:" + a.value.value_or("<none>");
+    }
 };
 
 EmailMessage message(const char *id)
@@ -69,12 +75,23 @@ class TstContentView : public QObject {
         static int n = 0;
         return std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s%1.conf").arg(++n)));
     }
+    // A window without a store, over the given settings and a router of its own.
+    WindowEnvironment env(SettingsStore &s, ActivationRouter *router = nullptr)
+    {
+        WindowEnvironment e;
+        e.settings = &s;
+        e.libraryFolder = m_dir.filePath(QStringLiteral("data"));
+        e.arguments = {QStringLiteral("tavrin")};
+        e.activations = router ? router : &m_router;
+        return e;
+    }
+    ActivationRouter m_router;
 
 private slots:
     void initialState()
     {
         auto s = settings();
-        RecordingView view(*s);
+        RecordingView view(env(*s));
         QCoreApplication::processEvents();
         QVERIFY(view.calls.isEmpty()); // no handler for the initial values
         QVERIFY(view.intelligenceEnabled() && view.enableCategoryDetection() && view.iCloudSyncEnabled());
@@ -86,15 +103,15 @@ private slots:
         QCOMPARE(view.importErrorMessage(), std::nullopt);
         QVERIFY(!view.libraryPendingDeletion() && !view.libraryPendingRename() && view.renameDraft().isEmpty());
         QVERIFY(!view.isShowingManageLibrariesSheet() && !view.isShowingAdvancedSearch() && !view.isShowingExport()
-                && !view.isShowingSettings() && !view.isShowingDiscoveredLibraries() && !view.showImportStatusSheet()
-                && !view.showDeleteConfirmation() && !view.isPresentingImporter() && !view.isRestoringFromiCloud());
+            && !view.isShowingSettings() && !view.isShowingDiscoveredLibraries() && !view.showImportStatusSheet()
+            && !view.showDeleteConfirmation() && !view.isPresentingImporter() && !view.isRestoringFromiCloud());
         QVERIFY(!view.importStatus() && !view.currentToast());
         QVERIFY(view.cachedConversationCounts().isEmpty() && view.discoveredRemoteLibraries().empty()
-                && view.adoptingLibraryIDs().isEmpty());
+            && view.adoptingLibraryIDs().isEmpty());
         QVERIFY(!view.restoreObserverToken() && !view.discoveredObserverToken() && !view.restoreTimeoutTask());
         QVERIFY(view.showsWelcome());
         QVERIFY(!view.categorizer().isCategorizing() && view.categorizer().totalToProcess() == 0
-                && view.categorizer().processedCount() == 0);
+            && view.categorizer().processedCount() == 0);
         QCOMPARE(view.property("categorizer").value<QObject *>(), &view.categorizer());
         QVERIFY(view.searchIndex().isEmpty());
         QVERIFY(!view.advancedFilters().isActive());
@@ -118,12 +135,18 @@ private slots:
         // manage, advanced, export, import disabled; progress, cloud, discovered, clear filters shown; welcome
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("empty window") << 0 << 0 << 0 << false << true << 0 << false << "DDDE.C..W" << "0";
-        QTest::newRow("start-up load running") << 0 << 0 << 0 << true << true << 0 << false << "DDDDPC.." << "0";
-        QTest::newRow("libraries without messages") << 2 << 0 << 0 << false << false << 0 << false << "EDDE....." << "0";
-        QTest::newRow("messages all filtered out") << 1 << 5 << 0 << false << true << 0 << true << "EEDE.C.F." << "0";
-        QTest::newRow("messages shown, three in the cloud") << 1 << 5 << 3 << false << true << 3 << false << "EEEE.CA.." << "3";
-        QTest::newRow("import running") << 1 << 5 << 5 << true << false << 1 << true << "EEEDP.AF." << "1";
+        QTest::newRow("empty window") << 0 << 0 << 0 << false << true << 0 << false << "DDDE.C..W"
+                                      << "0";
+        QTest::newRow("start-up load running") << 0 << 0 << 0 << true << true << 0 << false << "DDDDPC.."
+                                               << "0";
+        QTest::newRow("libraries without messages") << 2 << 0 << 0 << false << false << 0 << false << "EDDE....."
+                                                    << "0";
+        QTest::newRow("messages all filtered out") << 1 << 5 << 0 << false << true << 0 << true << "EEDE.C.F."
+                                                   << "0";
+        QTest::newRow("messages shown, three in the cloud") << 1 << 5 << 3 << false << true << 3 << false << "EEEE.CA.."
+                                                            << "3";
+        QTest::newRow("import running") << 1 << 5 << 5 << true << false << 1 << true << "EEEDP.AF."
+                                        << "1";
     }
     void derivedToolbarStates()
     {
@@ -138,7 +161,7 @@ private slots:
         QFETCH(QString, badge);
         auto s = settings();
         s->setValue(ContentView::iCloudSyncEnabledKey, cloud);
-        ContentView view(*s);
+        ContentView view(env(*s));
         std::vector<MBOXLibrary> libs;
         for (int i = 0; i < libraries; ++i)
             libs.push_back(library(qPrintable(QString::number(i))));
@@ -157,9 +180,8 @@ private slots:
             view.setAdvancedFilters(activeFilters());
 
         QString actual;
-        const auto flag = [&](const char *property, QChar on, QChar off) {
-            actual += view.property(property).toBool() ? on : off;
-        };
+        const auto flag
+            = [&](const char *property, QChar on, QChar off) { actual += view.property(property).toBool() ? on : off; };
         flag("manageLibrariesDisabled", 'D', 'E');
         flag("advancedSearchDisabled", 'D', 'E');
         flag("exportDisabled", 'D', 'E');
@@ -176,7 +198,7 @@ private slots:
     void changeHandlersRunAfterRealChanges()
     {
         auto s = settings();
-        RecordingView view(*s);
+        RecordingView view(env(*s));
         view.setSidebarSelection(SidebarSelection::allLibraries()); // equal: nothing
         view.setSearchText(QString());
         QCoreApplication::processEvents();
@@ -185,14 +207,14 @@ private slots:
         view.setSidebarSelection(SidebarSelection::library(QStringLiteral("L1")));
         QCOMPARE(view.calls, QStringList()); // after the change, not during it
         QCoreApplication::processEvents();
-        QCOMPARE(view.calls, (QStringList{"recompute", "selectFirst"}));
+        QCOMPARE(view.calls, (QStringList {"recompute", "selectFirst"}));
 
         view.calls.clear();
         view.setMessages({message("a")});
         view.setLibraries({library("L1")});
         view.setSearchText(QStringLiteral("hello"));
         QCoreApplication::processEvents();
-        QCOMPARE(view.calls, (QStringList{"recompute", "rebuildIndex", "discover", "discover", "recompute"}));
+        QCOMPARE(view.calls, (QStringList {"recompute", "rebuildIndex", "discover", "discover", "recompute"}));
 
         view.calls.clear();
         view.setMessages({message("a")}); // element by element equal
@@ -202,7 +224,7 @@ private slots:
         changed.category = "Work"; // one field of one message counts as a change
         view.setMessages({changed});
         QCoreApplication::processEvents();
-        QCOMPARE(view.calls, (QStringList{"recompute", "rebuildIndex", "discover"}));
+        QCOMPARE(view.calls, (QStringList {"recompute", "rebuildIndex", "discover"}));
 
         // Applying filters, applying the same ones again, then Clear Filters.
         view.calls.clear();
@@ -210,23 +232,23 @@ private slots:
         view.setAdvancedFilters(activeFilters());
         view.setAdvancedFilters(view.advancedFilters());
         QCoreApplication::processEvents();
-        QCOMPARE(view.calls, QStringList{"recompute"});
+        QCOMPARE(view.calls, QStringList {"recompute"});
         view.clearAdvancedFilters();
         QVERIFY(!view.advancedFilters().isActive());
         QCoreApplication::processEvents();
-        QCOMPARE(view.calls, (QStringList{"recompute", "recompute"}));
+        QCOMPARE(view.calls, (QStringList {"recompute", "recompute"}));
         QCOMPARE(filtersChanged.count(), 2);
 
         view.calls.clear();
         view.setSidebarSelection(std::nullopt); // none is a value of its own
         QCoreApplication::processEvents();
-        QCOMPARE(view.calls, (QStringList{"recompute", "selectFirst"}));
+        QCOMPARE(view.calls, (QStringList {"recompute", "selectFirst"}));
     }
 
     void selectedMessageComesFromAllMessages()
     {
         auto s = settings();
-        ContentView view(*s);
+        ContentView view(env(*s));
         QSignalSpy selected(&view, &ContentView::selectedMessageChanged);
         view.setMessages({message("a"), message("b")});
         view.setCachedFilteredMessages({message("a")});
@@ -240,14 +262,14 @@ private slots:
     void dismissalsClearTheirState()
     {
         auto s = settings();
-        ContentView view(*s);
-        view.setImportStatus(ImportStatus{ImportStatus::Error{QStringLiteral("boom")}});
+        ContentView view(env(*s));
+        view.setImportStatus(ImportStatus {ImportStatus::Error {QStringLiteral("boom")}});
         view.setShowImportStatusSheet(true);
         QStringList order;
         connect(&view, &ContentView::showImportStatusSheetChanged, this, [&] { order << "sheet"; });
         connect(&view, &ContentView::importStatusChanged, this, [&] { order << "status"; });
         view.dismissImportStatus();
-        QCOMPARE(order, (QStringList{"sheet", "status"}));
+        QCOMPARE(order, (QStringList {"sheet", "status"}));
         QVERIFY(!view.importStatus() && !view.showImportStatusSheet());
 
         view.setImportErrorMessage(QStringLiteral("first"));
@@ -266,14 +288,73 @@ private slots:
     void adoptionStartsOncePerLibrary()
     {
         auto s = settings();
-        RecordingView view(*s);
+        RecordingView view(env(*s));
         view.adoptLibrary(discovered("X"));
         view.adoptLibrary(discovered("X")); // already being adopted: ignored
         view.adoptLibrary(discovered("Y"));
-        QCOMPARE(view.adoptingLibraryIDs(), (QSet<QString>{"X", "Y"}));
+        QCOMPARE(view.adoptingLibraryIDs(), (QSet<QString> {"X", "Y"}));
         QVERIFY(view.adopted.isEmpty()); // the task runs after the call
         QCoreApplication::processEvents();
         QCOMPARE(view.adopted.size(), 2);
+    }
+
+    void activationOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("none of ours") << QStringList {"tavrin", "--demo-data", "-platform", "xcb"} << QStringList {};
+        QTest::newRow("open an item") << QStringList {"tavrin", "--open-message=<a@b>"} << QStringList {"open:<a@b>"};
+        QTest::newRow("option without value")
+            << QStringList {"tavrin", "--open-message"} << QStringList {"open:<none>"};
+        QTest::newRow("empty id") << QStringList {"tavrin", "--open-message="} << QStringList {"open:"};
+        QTest::newRow("query with spaces and an equals sign")
+            << QStringList {"tavrin", "--search=a = b  c"} << QStringList {"search:a = b  c"};
+        QTest::newRow("both, in order") << QStringList {"tavrin", "--search=x", "--open-message=1"}
+                                        << QStringList {"search:x", "open:1"};
+        QTest::newRow("a longer option is not ours")
+            << QStringList {"tavrin", "--open-messages=1", "--searching"} << QStringList {};
+        QTest::newRow("program name is never an option") << QStringList {"--search=x"} << QStringList {};
+    }
+    void activationOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        QStringList actual;
+        for (const Activation &a : ActivationRouter::parse(arguments))
+            actual << (a.kind == Activation::Kind::OpenItem ? "open:" : "search:") + a.value.value_or("<none>");
+        QCOMPARE(actual, expected);
+    }
+
+    void activationsReachTheWindow()
+    {
+        auto s = settings();
+        ActivationRouter router;
+        QSignalSpy announced(&router, &ActivationRouter::activationsPending);
+        // The first launch's command line arrives before the window exists.
+        router.feed({"tavrin", "--open-message=first"});
+        RecordingView view(env(*s, &router));
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, QStringList()); // nothing until the window appears
+        view.windowAppeared();
+        QCOMPARE(view.calls, QStringList {"startup"}); // the start-up task begins first
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, (QStringList {"startup", "open:first"}));
+
+        // A second launch hands its command line over.
+        view.calls.clear();
+        router.feed({"/usr/bin/tavrin", "--search=invoice", "--open-message=second"});
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, (QStringList {"search:invoice", "open:second"}));
+        QVERIFY(!router.hasPending());
+
+        // Shown again: the task runs again (and guards itself); activations still come once.
+        view.calls.clear();
+        view.windowDisappeared();
+        view.windowAppeared();
+        router.feed({"tavrin", "--search=again"});
+        QCoreApplication::processEvents();
+        QCOMPARE(view.calls, (QStringList {"stopObserving", "startup", "search:again"}));
+        QCOMPARE(announced.count(), 3);
     }
 
     void sidebarSelectionIdentity_data()
@@ -296,7 +377,7 @@ private slots:
         QCOMPARE(a == b, equal);
         if (equal)
             QCOMPARE(qHash(a, 7), qHash(b, 7));
-        QSet<SidebarSelection> set{a, b};
+        QSet<SidebarSelection> set {a, b};
         QCOMPARE(set.size(), equal ? 1 : 2);
     }
 
@@ -310,7 +391,7 @@ private slots:
             for (const auto &e : list)
                 warnings << e.toString();
         });
-        engine.load(QUrl(QStringLiteral("qrc:/Tavrin/Window/MainWindow.qml")));
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
         QCOMPARE(engine.rootObjects().size(), 1);
         QCOMPARE(warnings, QStringList());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -320,7 +401,12 @@ private slots:
         auto *view = window->property("view").value<ContentView *>();
         QVERIFY(view);
 
-        struct Item { const char *name; const char *text; bool visible; bool enabled; };
+        struct Item {
+            const char *name;
+            const char *text;
+            bool visible;
+            bool enabled;
+        };
         const Item items[] = {
             {"toolbar.manageLibraries", "Manage Libraries", true, false},
             {"toolbar.advancedSearch", "Advanced Search", true, false},
@@ -340,16 +426,39 @@ private slots:
             if (item.text)
                 QCOMPARE(o->property("text").toString(), QString::fromUtf8(item.text));
         }
-        QVERIFY(window->findChild<QObject *>("welcomeSlot"));
-        QVERIFY(window->findChild<QObject *>("noMessageSelected")->property("visible").toBool());
+        // Each view sits in its place; the content column shows the welcome screen or the list.
+        const auto shown = [&](const char *name) {
+            QObject *o = window->findChild<QObject *>(QLatin1String(name));
+            return o ? o->property("visible").toBool() : false;
+        };
+        for (const char *name : {"sidebarView", "welcomeView", "messagesListView", "messageDetailView"})
+            QVERIFY2(window->findChild<QObject *>(QLatin1String(name)), name);
+        QVERIFY(shown("welcomeView") && !shown("messagesListView"));
+        QVERIFY(!shown("messageDetailView") && shown("noMessageSelected"));
+        const std::pair<const char *, const char *> sheets[] = {
+            {"sheet.rename", "renameLibraryForm"},
+            {"sheet.manageLibraries", "manageLibrariesSheet"},
+            {"sheet.advancedSearch", "advancedSearchView"},
+            {"sheet.export", "exportView"},
+            {"sheet.settings", "settings.general"},
+            {"sheet.settings", "settings.sync"},
+            {"sheet.settings", "settings.spotlight"},
+            {"sheet.settings", "settings.intelligence"},
+            {"sheet.discoveredLibraries", "discoveredLibrariesView"},
+            {"sheet.importStatus", "importStatusView"},
+        };
+        for (const auto &[sheet, content] : sheets) {
+            QObject *slot = window->findChild<QObject *>(QLatin1String(sheet));
+            QVERIFY2(slot && slot->findChild<QObject *>(QLatin1String(content)), content);
+        }
 
         view->setIsImporting(true);
         QVERIFY(!window->findChild<QObject *>("toolbar.import")->property("enabled").toBool());
-        QVERIFY(window->findChild<QObject *>("messagesListSlot"));
+        QVERIFY(!shown("welcomeView") && shown("messagesListView"));
         view->setDiscoveredRemoteLibraries({discovered("a"), discovered("b"), discovered("c")});
         QVERIFY(window->findChild<QObject *>("toolbar.discoveredLibraries")->property("visible").toBool());
         QCOMPARE(window->findChild<QObject *>("toolbar.discoveredBadge")->findChild<QObject *>()->property("text"),
-                 QVariant(QStringLiteral("3")));
+            QVariant(QStringLiteral("3")));
 
         // Clear Filters appears with active filters and restores the default ones.
         QObject *clear = window->findChild<QObject *>("toolbar.clearFilters");
@@ -377,14 +486,15 @@ private slots:
 
     void everySymbolTheViewsUseResolves()
     {
-        QDirIterator files(QStringLiteral(TAVRIN_SOURCE_DIR "/Tavrin/window/qml"), {"*.qml"});
+        QDirIterator files(
+            QStringLiteral(TAVRIN_SOURCE_DIR "/Tavrin"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
         int checked = 0;
         while (files.hasNext()) {
             QFile file(files.next());
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(file.readAll());
             // Symbol names appear as `symbol: "name"` and as ["Label", "name"] pairs.
-            QStringList markers{QStringLiteral("symbol: \"")};
+            QStringList markers {QStringLiteral("symbol: \"")};
             if (text.contains(QLatin1String("TabButton")))
                 markers << QStringLiteral("\", \"");
             for (const QString &marker : markers) {

@@ -1,62 +1,166 @@
-// Renders one named view of Tavrin into a PNG, for looking at the real windows (under Xvfb or
-// offscreen): gallery <view> <out.png>. Views: main, main-busy, settings, settings-sheet.
+// Renders Tavrin's windows into PNG files, one named scene at a time, for looking at them (under
+// Xvfb, or offscreen):
+//   gallery --list              the scenes and what they show
+//   gallery SCENE OUT.png       one scene
+//   gallery --all DIR           every scene, as DIR/SCENE.png (each in a process of its own)
+// Every scene runs against a temporary, empty data root and settings of its own.
 
+#include "Gallery.h"
+
+#include "app/StaticQmlPlugins.h"
+#include "platform/QmlViews.h"
 #include "platform/Translations.h"
+#include "window/ApplicationSetup.h"
 #include "window/ContentView.h"
+#include "window/WindowEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 
-Q_IMPORT_QML_PLUGIN(Tavrin_WindowPlugin)
-
 using namespace tavrin;
+using namespace tavrin::gallery;
 
-int main(int argc, char *argv[])
+namespace tavrin::gallery {
+
+namespace {
+std::vector<Scene> &table()
 {
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
-    const QStringList views{"main", "main-busy", "settings", "settings-sheet"};
-    if (args.size() != 3 || !views.contains(args[1])) {
-        std::fprintf(stderr, "usage: gallery <%s> <out.png>\n", qPrintable(views.join('|')));
-        return 2;
+    static std::vector<Scene> scenes;
+    return scenes;
+}
+} // namespace
+
+void add(Scene scene)
+{
+    table().push_back(std::move(scene));
+}
+
+const std::vector<Scene> &scenes()
+{
+    return table();
+}
+
+} // namespace tavrin::gallery
+
+namespace {
+
+const Scene *find(const QString &name)
+{
+    for (const Scene &scene : scenes())
+        if (scene.name == name)
+            return &scene;
+    return nullptr;
+}
+
+int usage()
+{
+    std::fputs("usage: gallery --list | gallery SCENE OUT.png | gallery --all DIR\n", stderr);
+    return 2;
+}
+
+int renderAll(const char *program, const QString &folder)
+{
+    QDir().mkpath(folder);
+    int failed = 0;
+    for (const Scene &scene : scenes()) {
+        const QString out = QDir(folder).filePath(scene.name + QStringLiteral(".png"));
+        const int code = QProcess::execute(QString::fromLocal8Bit(program), {scene.name, out});
+        if (code != 0) {
+            std::fprintf(stderr, "gallery: scene %s failed (%d)\n", qPrintable(scene.name), code);
+            ++failed;
+        }
     }
-    const QString view = args[1];
+    return failed ? 1 : 0;
+}
+
+int render(int argc, char *argv[], const Scene &scene, const QString &out)
+{
+    // A data root, settings and runtime folder of this run only.
+    QTemporaryDir home;
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, QDir(home.path()).filePath(QString::fromLatin1(name)).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Offscreen there is no GPU: draw with the software renderer.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    ApplicationSetup::prepare();
+    QApplication app(argc, argv);
+    ApplicationSetup::configure(app);
     Translations::install(app, {QStringLiteral("en")});
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+
+    WindowEnvironment environment = WindowEnvironment::standard();
+    environment.arguments = QStringList {QStringLiteral("tavrin")} + scene.arguments;
+    if (scene.prepare)
+        scene.prepare();
+    environment.modelContainer = WindowEnvironment::standard().modelContainer; // as the scene left it
+    WindowEnvironment::install(environment);
 
     QQmlApplicationEngine engine;
-    engine.load(QUrl(view.startsWith(QLatin1String("settings")) && view == QLatin1String("settings")
-                         ? QStringLiteral("qrc:/Tavrin/Window/SettingsWindow.qml")
-                         : QStringLiteral("qrc:/Tavrin/Window/MainWindow.qml")));
+    engine.load(qmlView(QStringLiteral("Tavrin.Window"),
+        scene.window == Scene::Window::Settings ? QStringLiteral("SettingsWindow") : QStringLiteral("MainWindow")));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
     window->show();
-    if (auto *state = window->property("view").value<ContentView *>()) {
-        if (view == QLatin1String("main-busy")) {
-            state->setIsImporting(true);
-            std::vector<DiscoveredLibrary> found(3);
-            for (size_t i = 0; i < found.size(); ++i)
-                found[i].id = std::to_string(i);
-            state->setDiscoveredRemoteLibraries(found);
-            SearchFilters filters;
-            filters.subjectQuery = "invoice";
-            state->setAdvancedFilters(filters);
-        } else if (view == QLatin1String("settings-sheet")) {
-            state->showSettings();
-        }
-    }
-    QTimer::singleShot(800, &app, [&] {
-        const QImage image = window->grabWindow();
-        const bool saved = image.save(args[2]);
-        std::fprintf(stderr, "%s: %dx%d %s\n", qPrintable(args[2]), image.width(), image.height(), saved ? "saved" : "NOT saved");
-        app.exit(saved ? 0 : 1);
+    ContentView *view = window->property("view").value<ContentView *>();
+    if (scene.drive)
+        scene.drive(*window, view);
+
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (scene.ready && !scene.ready(*window, view) && waited.elapsed() < 20000)
+            return;
+        poll.stop();
+        QTimer::singleShot(scene.settleMs, &app, [&] {
+            const QImage image = window->grabWindow();
+            const bool saved = !image.isNull() && image.save(out);
+            std::fprintf(stderr, "%s: %dx%d %s\n", qPrintable(out), image.width(), image.height(),
+                saved ? "saved" : "NOT saved");
+            app.exit(saved ? 0 : 1);
+        });
     });
+    poll.start();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    if (args == QStringList {QStringLiteral("--list")}) {
+        for (const Scene &scene : scenes())
+            std::printf("%-24s %s\n", qPrintable(scene.name), qPrintable(scene.description));
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == QLatin1String("--all"))
+        return renderAll(argv[0], args[1]);
+    if (args.size() != 2)
+        return usage();
+    const Scene *scene = find(args[0]);
+    if (!scene) {
+        std::fprintf(stderr, "gallery: no scene named %s (gallery --list names them)\n", qPrintable(args[0]));
+        return 2;
+    }
+    return render(argc, argv, *scene, args[1]);
 }

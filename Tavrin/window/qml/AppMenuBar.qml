@@ -12,14 +12,14 @@ MenuBar {
         Action {
             //% "Settings…"
             text: qsTrId("settings_menu_item")
-            shortcut: StandardKey.Preferences
+            shortcut: StandardKey.Preferences // qmllint disable unqualified
             onTriggered: root.settingsRequested()
         }
         MenuSeparator {}
         Action {
             //% "Quit"
             text: qsTrId("quit_menu_item")
-            shortcut: StandardKey.Quit
+            shortcut: StandardKey.Quit // qmllint disable unqualified
             onTriggered: Qt.quit()
         }
     }

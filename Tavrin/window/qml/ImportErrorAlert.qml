@@ -15,6 +15,7 @@ Dialog {
     modal: true
     width: Math.min(420, parent.width - 40)
     //% "Import Error"
+    //: Import error alert title
     title: qsTrId("import_error_title")
     visible: false
 
@@ -27,8 +28,9 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             //% "OK"
+            //: Default dismiss button
             text: qsTrId("ok_button")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
         }
     }
 

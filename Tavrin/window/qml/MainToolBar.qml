@@ -18,6 +18,7 @@ ToolBar {
         ToolBarItem {
             objectName: "toolbar.manageLibraries"
             //% "Manage Libraries"
+            //: Manage libraries button
             text: qsTrId("manage_libraries")
             symbol: "books.vertical.circle"
             enabled: !root.view.manageLibrariesDisabled
@@ -26,9 +27,11 @@ ToolBar {
         ToolBarItem {
             objectName: "toolbar.advancedSearch"
             //% "Advanced Search"
+            //: Advanced search button
             text: qsTrId("advanced_search")
             symbol: "line.3.horizontal.decrease.circle"
             //% "Advanced search filters"
+            //: Advanced search help
             helpText: qsTrId("advanced_search_help")
             enabled: !root.view.advancedSearchDisabled
             onClicked: root.view.showAdvancedSearch()
@@ -36,9 +39,11 @@ ToolBar {
         ToolBarItem {
             objectName: "toolbar.export"
             //% "Export"
+            //: Export button
             text: qsTrId("export_button")
             symbol: "square.and.arrow.up"
             //% "Export filtered messages"
+            //: Export help
             helpText: qsTrId("export_button_help")
             enabled: !root.view.exportDisabled
             onClicked: root.view.showExport()
@@ -46,6 +51,7 @@ ToolBar {
         ToolBarItem {
             objectName: "toolbar.import"
             //% "Import MBOX…"
+            //: Toolbar import action
             text: qsTrId("import_mbox_button")
             symbol: "tray.and.arrow.down"
             highlighted: true
@@ -62,9 +68,11 @@ ToolBar {
         ToolBarItem {
             objectName: "toolbar.clearFilters"
             //% "Clear Filters"
+            //: Clear filters button
             text: qsTrId("clear_filters")
             symbol: "xmark.circle.fill"
             //% "Advanced filters are active. Click to clear them."
+            //: Clear filters help
             helpText: qsTrId("clear_filters_help")
             visible: root.view.clearFiltersShown
             onClicked: root.view.clearAdvancedFilters()
@@ -75,15 +83,18 @@ ToolBar {
             display: AbstractButton.IconOnly
             icon.color: "#0a84ff"
             //% "iCloud sync is active"
+            //: iCloud sync status help
             helpText: qsTrId("icloud_sync_active_help")
             visible: root.view.cloudIndicatorShown
         }
         ToolBarItem {
             objectName: "toolbar.discoveredLibraries"
             //% "Available in iCloud"
+            //: Discovered libraries toolbar button
             text: qsTrId("discovered_libraries_toolbar")
             symbol: "icloud.and.arrow.down.fill"
             //% "Libraries available in iCloud not added on this device"
+            //: Discovered libraries toolbar help
             helpText: qsTrId("discovered_libraries_toolbar_help")
             visible: root.view.discoveredButtonShown
             onClicked: root.view.showDiscoveredLibraries()
@@ -110,9 +121,11 @@ ToolBar {
         ToolBarItem {
             objectName: "toolbar.settings"
             //% "Settings"
+            //: Settings button
             text: qsTrId("settings_button")
             symbol: "gearshape"
             //% "Configure the app"
+            //: Settings help
             helpText: qsTrId("settings_button_help")
             onClicked: root.view.showSettings()
         }

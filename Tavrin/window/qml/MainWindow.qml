@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
-import QtQuick.Layouts
+import Tavrin.Platform
 import Tavrin.Window
+import Tavrin.Message
+import Tavrin.Sheets
 
 // The main window: toolbar, three columns, the "Import Error" alert, the seven sheets, the file
 // picker and the toast overlay, all driven by the window state in `view`.
@@ -19,6 +21,11 @@ ApplicationWindow {
     title: "Tavrin"
 
     ContentView { id: state }
+
+    // The start-up task runs when the window first appears; the window going away ends what
+    // observes on its behalf.
+    Component.onCompleted: if (visible) state.windowAppeared()
+    onVisibleChanged: visible ? state.windowAppeared() : state.windowDisappeared()
 
     menuBar: AppMenuBar {
         onSettingsRequested: {
@@ -38,19 +45,35 @@ ApplicationWindow {
             SplitView.preferredWidth: 240
             SplitView.minimumWidth: 180
             //% "Mailboxes"
+            //: Sidebar title
             title: qsTrId("mailboxes_title")
+            SidebarView {
+                anchors.fill: parent
+            }
         }
         ColumnPane {
             objectName: "messagesColumn"
             SplitView.preferredWidth: 380
             SplitView.minimumWidth: 260
             //% "Messages"
+            //: Messages list title
             title: qsTrId("messages_title")
-            // Welcome screen and message list are drawn by their own views; these slots show
-            // which one the window state asks for.
-            Item {
-                objectName: state.showsWelcome ? "welcomeSlot" : "messagesListSlot"
+            WelcomeView {
                 anchors.fill: parent
+                visible: state.showsWelcome
+                isiCloudEnabled: state.iCloudSyncEnabled
+                isRestoring: state.isRestoringFromiCloud
+                discoveredCount: state.discoveredCount
+                onImportRequested: state.presentImporter()
+                onRestoreRequested: state.restoreFromICloud()
+                onShowDiscoveredRequested: state.showDiscoveredLibraries()
+            }
+            MessagesListView {
+                anchors.fill: parent
+                visible: !state.showsWelcome
+                searchText: state.searchText
+                activeLibraryTitle: ""
+                onSearchTextEdited: text => state.searchText = text
             }
         }
         ColumnPane {
@@ -58,17 +81,19 @@ ApplicationWindow {
             SplitView.fillWidth: true
             SplitView.minimumWidth: 300
             //% "Detail"
+            //: Message detail title
             title: qsTrId("detail_title")
-            Item {
-                objectName: "messageDetailSlot"
+            MessageDetailView {
                 anchors.fill: parent
                 visible: state.hasSelectedMessage
+                messageID: state.selectedMessageID
             }
             ContentUnavailable {
                 objectName: "noMessageSelected"
                 anchors.centerIn: parent
                 visible: !state.hasSelectedMessage
                 //% "No message selected"
+                //: Detail placeholder
                 text: qsTrId("no_message_selected")
                 symbol: "envelope.open"
             }
@@ -95,7 +120,12 @@ ApplicationWindow {
         }
     }
 
-    ToastOverlay { view: state }
+    ToastOverlay {
+        shown: state.hasToast
+        message: state.toastMessage
+        duration: state.toastDuration
+        onExpired: state.clearToast()
+    }
 
     SettingsWindow {
         id: settingsWindow

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tavrin.Window
+import Tavrin.Settings
 
 // The settings window: the settings view without a Close button, on its General tab.
 ApplicationWindow {

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Tavrin.Window
+import Tavrin.Sheets
+import Tavrin.Settings
 
-// The seven sheets of the main window, in their fixed order. Each slot holds the view that
-// draws it; views that are not built yet leave an empty sheet of their size.
+// The seven sheets of the main window, in their fixed order, each holding the view that draws it.
 Item {
     id: root
 
@@ -14,29 +13,29 @@ Item {
         objectName: "sheet.rename"
         presented: root.view.isShowingRenameSheet
         onDismissed: root.view.closeRenameSheet()
-        contentItem: ColumnLayout {
-            spacing: 12
-            implicitWidth: 360 + 40
-            implicitHeight: 120
-        }
+        contentItem: RenameLibraryForm {}
     }
     SheetSlot {
         objectName: "sheet.manageLibraries"
         presented: root.view.isShowingManageLibrariesSheet
         onDismissed: root.view.isShowingManageLibrariesSheet = false
-        contentItem: Item { implicitWidth: 520; implicitHeight: 360 }
+        contentItem: ManageLibrariesSheet {}
     }
     SheetSlot {
         objectName: "sheet.advancedSearch"
         presented: root.view.isShowingAdvancedSearch
         onDismissed: root.view.isShowingAdvancedSearch = false
-        contentItem: Item { implicitWidth: 520; implicitHeight: 420 }
+        contentItem: AdvancedSearchView {
+            onCloseRequested: root.view.isShowingAdvancedSearch = false
+        }
     }
     SheetSlot {
         objectName: "sheet.export"
         presented: root.view.isShowingExport
         onDismissed: root.view.isShowingExport = false
-        contentItem: Item { implicitWidth: 480; implicitHeight: 360 }
+        contentItem: ExportView {
+            onCloseRequested: root.view.isShowingExport = false
+        }
     }
     SheetSlot {
         id: settingsSheet
@@ -44,9 +43,8 @@ Item {
         presented: root.view.isShowingSettings
         onDismissed: root.view.isShowingSettings = false
         // Every time it is shown, the panel opens on its General tab.
-        onAboutToShow: settingsPanel.selectedTab = 0
+        onAboutToShow: contentItem.selectedTab = SettingsTab.General
         contentItem: SettingsPanel {
-            id: settingsPanel
             showsCloseButton: true
             onCloseRequested: settingsSheet.close()
         }
@@ -55,16 +53,18 @@ Item {
         objectName: "sheet.discoveredLibraries"
         presented: root.view.isShowingDiscoveredLibraries
         onDismissed: root.view.isShowingDiscoveredLibraries = false
-        contentItem: Item { implicitWidth: 520; implicitHeight: 420 }
+        contentItem: DiscoveredLibrariesView {
+            onDismissed: root.view.isShowingDiscoveredLibraries = false
+        }
     }
     SheetSlot {
         objectName: "sheet.importStatus"
         presented: root.view.showImportStatusSheet
         onDismissed: root.view.showImportStatusSheet = false
-        // The status view, with the then-current status; nothing while there is none.
-        contentItem: Item {
-            implicitWidth: 460
-            implicitHeight: root.view.hasImportStatus ? 320 : 0
+        // The status view with the then-current status; nothing while there is none.
+        contentItem: ImportStatusView {
+            visible: root.view.hasImportStatus
+            onDismissed: root.view.dismissImportStatus()
         }
     }
 }

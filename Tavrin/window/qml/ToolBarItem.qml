@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tavrin.Window
+import Tavrin.Platform
 
 // A toolbar button: symbol above its label, with the help text as tool tip.
 ToolButton {

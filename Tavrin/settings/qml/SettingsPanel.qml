@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tavrin.Window
+import Tavrin.Platform
 
 // The settings view: four tabs (their pages are drawn by the settings views), opened on General;
 // a Close button only when shown as a sheet.
@@ -9,7 +9,7 @@ Pane {
     id: root
 
     property bool showsCloseButton: false
-    property int selectedTab: 0 // general, sync, spotlight, intelligence
+    property int selectedTab: SettingsTab.General
     signal closeRequested()
 
     objectName: "settings.root"
@@ -45,6 +45,7 @@ Pane {
                 objectName: "settings.close"
                 visible: root.showsCloseButton
                 //% "Close"
+                //: Close button
                 text: qsTrId("close_button")
                 onClicked: root.closeRequested()
             }
@@ -53,15 +54,15 @@ Pane {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: root.selectedTab
-            Item { objectName: "settings.general" }
-            Item { objectName: "settings.sync" }
-            Item { objectName: "settings.spotlight" }
-            Item { objectName: "settings.intelligence" }
+            GeneralSettingsTab {}
+            ICloudSettingsView {}
+            SpotlightSettingsTab {}
+            IntelligenceSettingsTab {}
         }
     }
     Shortcut {
         enabled: root.showsCloseButton
-        sequence: StandardKey.Cancel
+        sequence: StandardKey.Cancel // qmllint disable unqualified
         onActivated: root.closeRequested()
     }
 }

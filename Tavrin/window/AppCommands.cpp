@@ -1,6 +1,4 @@
-#include "window/QmlSupport.h"
-
-#include "platform/Symbols.h"
+#include "window/AppCommands.h"
 
 namespace tavrin {
 
@@ -11,11 +9,6 @@ AppCommands::Handlers &handlers()
     return h;
 }
 } // namespace
-
-QString SymbolTable::source(const QString &symbolName) const
-{
-    return Symbols::source(symbolName);
-}
 
 void AppCommands::setHandlers(Handlers h)
 {

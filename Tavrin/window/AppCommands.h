@@ -1,5 +1,5 @@
 #pragma once
-// Application-wide helpers for the views: the symbol table and the two menu commands.
+// The two commands of the Help menu, which the application carries out.
 
 #include <QObject>
 #include <QString>
@@ -7,20 +7,7 @@
 
 #include <functional>
 
-class QQmlEngine;
-class QJSEngine;
-
 namespace tavrin {
-
-class SymbolTable : public QObject {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(Symbols)
-    QML_SINGLETON
-public:
-    using QObject::QObject;
-    // The icon for a symbol name ("gearshape"); empty for an unknown one.
-    Q_INVOKABLE QString source(const QString &symbolName) const;
-};
 
 class AppCommands : public QObject {
     Q_OBJECT

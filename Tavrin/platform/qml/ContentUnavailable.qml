@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tavrin.Window
+import Tavrin.Platform
 
 // A large muted symbol over a title, for a column with nothing to show.
 ColumnLayout {

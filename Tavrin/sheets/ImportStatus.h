@@ -1,6 +1,6 @@
 #pragma once
 // The progress or outcome of a long operation (import, start-up load, restore, delete), which the
-// window holds and its status sheet shows, and the transient notices (toasts).
+// window holds and its status sheet shows.
 
 #include <QString>
 
@@ -9,7 +9,14 @@
 
 namespace tavrin {
 
-enum class ImportProgressStep { Preparing, CopyingFiles, ParsingMessages, SavingMessages, RebuildingIndex, IndexingSpotlight };
+enum class ImportProgressStep {
+    Preparing,
+    CopyingFiles,
+    ParsingMessages,
+    SavingMessages,
+    RebuildingIndex,
+    IndexingSpotlight
+};
 enum class DatabaseLoadStep { OpeningDatabase, LoadingLibraries, LoadingMessages, LoadingIndex };
 enum class DeleteProgressStep { Preparing, DeletingFile, DeletingMessages, RebuildingIndex };
 
@@ -57,26 +64,12 @@ struct ImportStatus {
     };
 
     std::variant<Importing, LoadingDatabase, RestoringFromiCloud, Success, RestoreSuccess, Indexed, Deleting,
-                 DeleteSuccess, Error>
+        DeleteSuccess, Error>
         value;
 
     // success, restoreSuccess, indexed, deleteSuccess and error are finished; the others run.
-    bool isFinished() const
-    {
-        return std::holds_alternative<Success>(value) || std::holds_alternative<RestoreSuccess>(value)
-            || std::holds_alternative<Indexed>(value) || std::holds_alternative<DeleteSuccess>(value)
-            || std::holds_alternative<Error>(value);
-    }
+    bool isFinished() const;
     friend bool operator==(const ImportStatus &, const ImportStatus &) = default;
-};
-
-enum class ToastType { Success, Error, Info, Warning };
-
-struct Toast {
-    QString message;
-    ToastType type = ToastType::Info;
-    double duration = 3; // seconds
-    friend bool operator==(const Toast &, const Toast &) = default;
 };
 
 } // namespace tavrin

@@ -1,0 +1,17 @@
+#pragma once
+// The full-text index built on a worker thread, as a future: continue it with
+// `.then(context, ...)` to receive the index on the context's thread (the GUI thread for the
+// window), and never after the context is gone.
+
+#include "core/EmailMessage.h"
+#include "core/FullTextSearchIndex.h"
+
+#include <QFuture>
+
+#include <vector>
+
+namespace tavrin {
+
+QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::vector<EmailMessage> messages);
+
+} // namespace tavrin

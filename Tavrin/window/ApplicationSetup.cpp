@@ -1,0 +1,29 @@
+#include "window/ApplicationSetup.h"
+
+#include "message/MessageDocumentScheme.h"
+
+#include <QCoreApplication>
+#include <QQuickStyle>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <unistd.h>
+
+namespace tavrin::ApplicationSetup {
+
+void prepare()
+{
+    MessageDocumentScheme::registerScheme();
+    // The web engine's helper processes refuse to start sandboxed under the root account.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngineQuick::initialize();
+}
+
+void configure(QCoreApplication &)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrely"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+}
+
+} // namespace tavrin::ApplicationSetup

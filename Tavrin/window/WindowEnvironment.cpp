@@ -1,0 +1,87 @@
+#include "window/WindowEnvironment.h"
+
+#include "platform/ActivationRouter.h"
+#include "platform/Clock.h"
+#include "platform/NotificationHub.h"
+#include "platform/StandardSettings.h"
+#include "services/SpotlightIndexService.h"
+#include "storage/ModelContainer.h"
+
+#include <QCoreApplication>
+
+#include <optional>
+
+namespace tavrin {
+
+namespace {
+std::shared_ptr<ModelContainer> &standardContainer()
+{
+    static std::shared_ptr<ModelContainer> container;
+    return container;
+}
+std::optional<WindowEnvironment> &installed()
+{
+    static std::optional<WindowEnvironment> environment;
+    return environment;
+}
+} // namespace
+
+SpotlightIndexService &WindowEnvironment::spotlightService() const
+{
+    return spotlight ? *spotlight : SpotlightIndexService::shared();
+}
+
+SettingsStore &WindowEnvironment::settingsStore() const
+{
+    return settings ? *settings : standardSettings();
+}
+
+Clock &WindowEnvironment::clockService() const
+{
+    return clock ? *clock : Clock::shared();
+}
+
+ActivationRouter &WindowEnvironment::activationRouter() const
+{
+    return activations ? *activations : ActivationRouter::shared();
+}
+
+NotificationHub &WindowEnvironment::notificationHub() const
+{
+    return notifications ? *notifications : NotificationHub::defaultHub();
+}
+
+LibraryStore WindowEnvironment::libraryStore() const
+{
+    return libraryFolder.isEmpty() ? LibraryStore() : LibraryStore(libraryFolder);
+}
+
+bool WindowEnvironment::hasArgument(const QString &argument) const
+{
+    return arguments.contains(argument, Qt::CaseSensitive);
+}
+
+WindowEnvironment WindowEnvironment::standard()
+{
+    WindowEnvironment env;
+    env.modelContainer = standardContainer();
+    env.arguments = QCoreApplication::arguments();
+    return env;
+}
+
+WindowEnvironment WindowEnvironment::current()
+{
+    return installed() ? *installed() : standard();
+}
+
+void WindowEnvironment::install(WindowEnvironment environment)
+{
+    installed() = std::move(environment);
+}
+
+void WindowEnvironment::setModelContainer(std::shared_ptr<ModelContainer> container)
+{
+    standardContainer() = std::move(container);
+}
+
+} // namespace tavrin

@@ -1,0 +1,56 @@
+#pragma once
+// What the main window needs from outside, in one place: the store, the library folder, the
+// system-search index service, the settings, the launch arguments, the clock and the activation
+// router. The standard environment holds the real ones; tests make their own with temporary
+// folders, an in-memory store and a fake clock.
+
+#include "storage/LibraryStore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace tavrin {
+
+class ActivationRouter;
+class Clock;
+class ModelContainer;
+class NotificationHub;
+class SettingsStore;
+class SpotlightIndexService;
+
+// A service left null is the process's shared one, taken when first asked for.
+struct WindowEnvironment {
+    // The store's main context; null when there is no store (a window that loads nothing).
+    std::shared_ptr<ModelContainer> modelContainer;
+    // The library folder's base (the data root when empty).
+    QString libraryFolder;
+    // The process's arguments, program name first.
+    QStringList arguments;
+    SpotlightIndexService *spotlight = nullptr;
+    SettingsStore *settings = nullptr;
+    Clock *clock = nullptr;
+    ActivationRouter *activations = nullptr;
+    NotificationHub *notifications = nullptr;
+
+    SpotlightIndexService &spotlightService() const;
+    SettingsStore &settingsStore() const;
+    Clock &clockService() const;
+    ActivationRouter &activationRouter() const;
+    NotificationHub &notificationHub() const;
+    // A library store over `libraryFolder`, made afresh for each operation.
+    LibraryStore libraryStore() const;
+    // True when the process was started with `argument` (a whole argument, case-sensitive).
+    bool hasArgument(const QString &argument) const;
+
+    // The real ones of this process: its arguments and the store supplied with setModelContainer().
+    static WindowEnvironment standard();
+    // The environment a window made from QML takes: standard() unless one was installed.
+    static WindowEnvironment current();
+    static void install(WindowEnvironment environment);
+    // The store container of the standard environment, supplied by the application at start.
+    static void setModelContainer(std::shared_ptr<ModelContainer> container);
+};
+
+} // namespace tavrin
