@@ -227,6 +227,9 @@ public:
     const std::vector<EmailMessage> &cachedFilteredMessages() const { return m_cachedFilteredMessages; }
     void setCachedFilteredMessages(std::vector<EmailMessage> messages);
     int filteredMessageCount() const { return int(m_cachedFilteredMessages.size()); }
+    // Row `row` (0 <= row < filteredMessageCount()) of the filtered list, without copying it. Views
+    // and the export read the filtered list through these two, whatever form the cache takes.
+    const EmailMessage &filteredMessage(int row) const { return m_cachedFilteredMessages[size_t(row)]; }
     const QHash<QString, int> &cachedConversationCounts() const { return m_cachedConversationCounts; }
     void setCachedConversationCounts(QHash<QString, int> counts);
     const LabelClassification &cachedLabelClassification() const { return m_cachedLabelClassification; }
