@@ -2,6 +2,7 @@
 #include "platform/ActivationRouter.h"
 #include "platform/QmlViews.h"
 #include "platform/SettingsStore.h"
+#include "window/ApplicationSetup.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
 #include "window/ContentView.h"
@@ -87,7 +88,13 @@ class TstContentView : public QObject {
     }
     ActivationRouter m_router;
 
+public:
+    // The application object is set up as the executable sets it up.
+    static void initMain() { ApplicationSetup::prepare(); }
+
 private slots:
+    void initTestCase() { ApplicationSetup::configure(*QCoreApplication::instance()); }
+
     void initialState()
     {
         auto s = settings();
