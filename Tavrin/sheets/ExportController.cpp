@@ -57,6 +57,9 @@ void ExportController::end()
 {
     ++m_opening;
     setIsExporting(false);
+    // A dialog of this sheet still up goes away with it.
+    if (m_quickDialog)
+        m_quickDialog->reject();
 }
 
 void ExportController::messagesUpdated()

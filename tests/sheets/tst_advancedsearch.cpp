@@ -239,9 +239,13 @@ ApplicationWindow {
         QVERIFY(!shown("advancedSearch.startDate"));
         QCOMPARE(opener.writes, 0);
 
-        // Return applies and closes.
+        // Return applies and closes, also while typing in a field.
         sheet.setOnlyHTML(true);
         window->requestActivate();
+        QMetaObject::invokeMethod(subject, "forceActiveFocus");
+        QTRY_VERIFY(subject->property("activeFocus").toBool());
+        QTest::keyClick(window, Qt::Key_A);
+        QCOMPARE(sheet.subjectQuery(), QStringLiteral("a"));
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(opener.writes, 1);
         QVERIFY(opener.applied.onlyHTML);

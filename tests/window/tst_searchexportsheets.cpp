@@ -146,6 +146,16 @@ private slots:
             files[format.value()] = path;
         }
 
+        // Closing the sheet while its dialog is up takes the dialog away; its answer is dropped.
+        QSignalSpy finished(dialog, &QuickSaveDialog::finished);
+        view->showExport();
+        sheet.startExport();
+        QTRY_COMPARE(requested.count(), 1);
+        view->setIsShowingExport(false);
+        QCOMPARE(finished.count(), 1);
+        dialog->accept(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("late.html"))));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("late.html"))));
+
         // MBOX: our own reader gives the messages back (in its own order).
         const auto read = MBOXImporter::parseFiles({files[Format::mbox].toStdString()}, "L", "Library");
         std::map<std::string, std::string> subjects, readSubjects;

@@ -187,23 +187,9 @@ Page {
                 }
             }
             FormSection {
-                RowLayout {
-                    spacing: 6
-                    SymbolIcon {
-                        Layout.alignment: Qt.AlignTop
-                        symbol: "info.circle"
-                        size: 14
-                        color: palette.placeholderText
-                    }
-                    Label {
-                        objectName: "advancedSearch.summary"
-                        Layout.fillWidth: true
-                        text: root.controller.summaryText
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 11
-                        color: palette.placeholderText
-                    }
+                InfoNote {
+                    objectName: "advancedSearch.summary"
+                    text: root.controller.summaryText
                 }
             }
         }
