@@ -196,11 +196,12 @@ void ExportController::startExport()
         if (!out.ok())
             return Produced {nullptr, fromUtf8(out.error().description())};
         return Produced {std::make_shared<const std::string>(std::move(*out)), QString()};
-    }).then(this, [this, opening](Produced produced) {
+    }).then(this, [this, opening, chosen](Produced produced) {
         if (opening != m_opening)
             return; // the sheet closed meanwhile
+        // Named and typed after the format the bytes are in, whatever is picked by now.
         if (produced.bytes)
-            presentSaveDialog(std::move(produced.bytes), format());
+            presentSaveDialog(std::move(produced.bytes), chosen);
         else
             setExportError(produced.error);
         setIsExporting(false);

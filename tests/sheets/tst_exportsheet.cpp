@@ -230,16 +230,22 @@ private slots:
     }
 
     // The file is written with the format's bytes, replacing a file that was there; the sheet
-    // closes before the file is shown in the file manager.
+    // closes before the file is shown in the file manager. The dialog is named after the format
+    // the bytes are in, even when another was picked while they were being written.
     void savesClosesThenReveals()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("chosen.csv"));
         writeFile(path, QByteArray(5000, 'o'));
-        ExportController sheet(m_opener.binding(), &m_dialog);
+        auto gate = std::make_shared<QSemaphore>();
+        ExportController sheet(m_opener.binding(), &m_dialog, gatedWriter(gate, false));
         sheet.begin();
         sheet.setSelectedFormat(Format::csv);
-        startAndWaitForDialog(sheet);
+        sheet.startExport();
+        sheet.setSelectedFormat(Format::json);
+        gate->release();
+        QTRY_COMPARE(m_dialog.requests.size(), 1);
+        QCOMPARE(m_dialog.requests[0].suggestedName, QStringLiteral("mensajes_export.csv"));
         m_dialog.answer(0, path);
         const auto expected = ExportUtility::exportMessages(m_opener.messages, Format::csv);
         QCOMPARE(readAll(path), QByteArray::fromStdString(*expected));
