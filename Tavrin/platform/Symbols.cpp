@@ -8,7 +8,7 @@ namespace tavrin::Symbols {
 namespace {
 
 // Symbol name -> bundled icon file (without ".svg").
-constexpr std::array<std::pair<const char *, const char *>, 13> table{{
+constexpr std::array<std::pair<const char *, const char *>, 18> table{{
     {"books.vertical.circle", "folder-library"},
     {"line.3.horizontal.decrease.circle", "view-filter"},
     {"square.and.arrow.up", "document-export"},
@@ -22,6 +22,11 @@ constexpr std::array<std::pair<const char *, const char *>, 13> table{{
     {"envelope.open", "mail-read"},
     {"magnifyingglass", "edit-find"},
     {"sparkles", "tools-wizard"},
+    {"calendar", "view-calendar"},
+    {"paperclip", "mail-attachment"},
+    {"slider.horizontal.3", "adjustlevels"},
+    {"info.circle", "help-about"},
+    {"arrow.down.doc", "download"},
 }};
 
 } // namespace

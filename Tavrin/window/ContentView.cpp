@@ -6,6 +6,7 @@
 #include "window/ImportPipeline.h"
 #include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
+#include "window/SearchAndExportSheets.h"
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
 #include "window/StartupLoad.h"
@@ -41,6 +42,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_startupLoad(new StartupLoad(*this))
     , m_cloudLibraries(new CloudLibraries(*this))
     , m_searchIndexBuilds(new SearchIndexBuilds(*this))
+    , m_searchAndExportSheets(new SearchAndExportSheets(*this))
 {
     connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
@@ -53,6 +55,16 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
 }
 
 ContentView::~ContentView() = default;
+
+AdvancedSearchController *ContentView::advancedSearchController() const
+{
+    return &m_searchAndExportSheets->advancedSearch();
+}
+
+ExportController *ContentView::exportController() const
+{
+    return &m_searchAndExportSheets->exporter();
+}
 
 bool ContentView::intelligenceEnabled() const
 {

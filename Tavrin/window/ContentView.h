@@ -18,6 +18,8 @@
 #include "foundation/Log.h"
 #include "platform/ActivationRouter.h"
 #include "services/CategorizationService.h"
+#include "sheets/AdvancedSearchController.h"
+#include "sheets/ExportController.h"
 #include "sheets/ImportStatus.h"
 #include "sheets/Toast.h"
 #include "window/SidebarSelection.h"
@@ -43,6 +45,7 @@ class ImportPipeline;
 class LibraryManagement;
 class MessageFiltering;
 class ModelContainer;
+class SearchAndExportSheets;
 class SearchIndexBuilds;
 class SettingsStore;
 class Sidebar;
@@ -79,6 +82,9 @@ class ContentView : public QObject {
     Q_PROPERTY(bool isShowingAdvancedSearch READ isShowingAdvancedSearch WRITE setIsShowingAdvancedSearch NOTIFY
             isShowingAdvancedSearchChanged)
     Q_PROPERTY(bool isShowingExport READ isShowingExport WRITE setIsShowingExport NOTIFY isShowingExportChanged)
+    // The controllers of the advanced-search and export sheets.
+    Q_PROPERTY(tavrin::AdvancedSearchController *advancedSearch READ advancedSearchController CONSTANT)
+    Q_PROPERTY(tavrin::ExportController *exporter READ exportController CONSTANT)
     Q_PROPERTY(bool isShowingSettings READ isShowingSettings WRITE setIsShowingSettings NOTIFY isShowingSettingsChanged)
     Q_PROPERTY(bool hasImportStatus READ hasImportStatus NOTIFY importStatusChanged)
     Q_PROPERTY(bool showImportStatusSheet READ showImportStatusSheet WRITE setShowImportStatusSheet NOTIFY
@@ -304,6 +310,9 @@ public:
     StartupLoad &startupLoad() const { return *m_startupLoad; }
     CloudLibraries &cloudLibraries() const { return *m_cloudLibraries; }
     SearchIndexBuilds &searchIndexBuilds() const { return *m_searchIndexBuilds; }
+    SearchAndExportSheets &searchAndExportSheets() const { return *m_searchAndExportSheets; }
+    AdvancedSearchController *advancedSearchController() const;
+    ExportController *exportController() const;
 
     // Runs the change handlers of the fields that changed since the last run (normally done on
     // the next turn of the event loop).
@@ -405,6 +414,7 @@ private:
     StartupLoad *m_startupLoad;
     CloudLibraries *m_cloudLibraries;
     SearchIndexBuilds *m_searchIndexBuilds;
+    SearchAndExportSheets *m_searchAndExportSheets;
 };
 
 } // namespace tavrin

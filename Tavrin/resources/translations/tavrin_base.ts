@@ -223,5 +223,179 @@
         <extracomment>Fallback sender email</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Búsqueda Avanzada">
+        <source>Búsqueda Avanzada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cancelar">
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Limpiar">
+        <source>Limpiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aplicar">
+        <source>Aplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Búsqueda de Texto">
+        <source>Búsqueda de Texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Buscar en asunto">
+        <source>Buscar en asunto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Buscar en contenido">
+        <source>Buscar en contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Buscar en remitente">
+        <source>Buscar en remitente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rango de Fechas">
+        <source>Rango de Fechas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Filtrar por rango de fechas">
+        <source>Filtrar por rango de fechas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Desde">
+        <source>Desde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hasta">
+        <source>Hasta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Adjuntos">
+        <source>Adjuntos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Con adjuntos">
+        <source>Con adjuntos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cualquiera">
+        <source>Cualquiera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sin adjuntos">
+        <source>Sin adjuntos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tipo de archivo (ej: pdf, jpg)">
+        <source>Tipo de archivo (ej: pdf, jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Opciones Adicionales">
+        <source>Opciones Adicionales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Solo mensajes en conversaciones">
+        <source>Solo mensajes en conversaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Solo mensajes HTML">
+        <source>Solo mensajes HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tamaño del mensaje">
+        <source>Tamaño del mensaje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Pequeño (menos de 10 KB)">
+        <source>Pequeño (&lt; 10 KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mediano (10-100 KB)">
+        <source>Mediano (10-100 KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Grande (> 100 KB)">
+        <source>Grande (&gt; 100 KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Última semana">
+        <source>Última semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Último mes">
+        <source>Último mes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Último año">
+        <source>Último año</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error de Exportación">
+        <source>Error de Exportación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exportar">
+        <source>Exportar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exportar Mensajes">
+        <source>Exportar Mensajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Selecciona el formato">
+        <source>Selecciona el formato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Formato de exportación">
+        <source>Formato de exportación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No hay filtros activos">
+        <source>No hay filtros activos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@">
+        <source>%@</source>
+        <extracomment>The advanced-search summary, a text built at run time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=".%@">
+        <source>.%@</source>
+        <extracomment>A file-name extension after its dot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Texto plano simple, fácil de leer en cualquier editor">
+        <source>Texto plano simple, fácil de leer en cualquier editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Página web con formato visual, incluye estilos y estructura HTML">
+        <source>Página web con formato visual, incluye estilos y estructura HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Formato estructurado para procesamiento programático o análisis de datos">
+        <source>Formato estructurado para procesamiento programático o análisis de datos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tabla compatible con Excel y hojas de cálculo, solo metadatos">
+        <source>Tabla compatible con Excel y hojas de cálculo, solo metadatos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Formato estándar de correo, compatible con otros clientes de email">
+        <source>Formato estándar de correo, compatible con otros clientes de email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld mensajes seleccionados">
+        <source>%lld mensajes seleccionados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tamaño aproximado: %@">
+        <source>Tamaño aproximado: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

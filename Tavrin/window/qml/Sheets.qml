@@ -26,7 +26,7 @@ Item {
         presented: root.view.isShowingAdvancedSearch
         onDismissed: root.view.isShowingAdvancedSearch = false
         contentItem: AdvancedSearchView {
-            onCloseRequested: root.view.isShowingAdvancedSearch = false
+            controller: root.view.advancedSearch
         }
     }
     SheetSlot {
@@ -34,7 +34,7 @@ Item {
         presented: root.view.isShowingExport
         onDismissed: root.view.isShowingExport = false
         contentItem: ExportView {
-            onCloseRequested: root.view.isShowingExport = false
+            controller: root.view.exporter
         }
     }
     SheetSlot {
