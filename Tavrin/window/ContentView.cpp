@@ -9,6 +9,7 @@
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
 #include "window/StartupLoad.h"
+#include "window/WindowSettingsContext.h"
 
 #include <algorithm>
 
@@ -34,6 +35,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_env(std::move(environment))
     , m_logger(std::string(log::kSubsystem), "ContentView")
     , m_categorizer(new CategorizationService(this))
+    , m_settingsContext(new WindowSettingsContext(m_env, this))
     , m_sidebar(new Sidebar(*this))
     , m_filtering(new MessageFiltering(*this))
     , m_importPipeline(new ImportPipeline(*this))

@@ -42,9 +42,11 @@ Item {
         objectName: "sheet.settings"
         presented: root.view.isShowingSettings
         onDismissed: root.view.isShowingSettings = false
-        // Every time it is shown, the panel opens on its General tab.
-        onAboutToShow: contentItem.selectedTab = SettingsTab.General
+        // Every time it is shown, the panel opens on its General tab, its tabs as new.
+        onAboutToShow: settingsPanel.reset()
         contentItem: SettingsPanel {
+            id: settingsPanel
+            context: root.view.settingsContext
             showsCloseButton: true
             onCloseRequested: settingsSheet.close()
         }
