@@ -25,9 +25,20 @@ function(tavrin_qt_layer name uri)
       set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
     string(REPLACE "." "/" uri_path ${uri})
+    # The QML modules among the layers it links: their types appear in this module's types.
+    set(dependencies)
+    foreach(library ${ARGN})
+      string(REGEX REPLACE "^tavrin_" "" below ${library})
+      get_property(below_uri GLOBAL PROPERTY TAVRIN_QML_URI_${below})
+      if(below_uri)
+        list(APPEND dependencies ${below_uri})
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY TAVRIN_QML_URI_${name} ${uri})
     qt_add_qml_module(tavrin_${name}
       URI ${uri}
       VERSION 1.0
+      DEPENDENCIES ${dependencies}
       QML_FILES ${qml}
       RESOURCE_PREFIX /qt-project.org/imports
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path})

@@ -3,23 +3,19 @@
 namespace tavrin {
 
 WindowSettingsContext::WindowSettingsContext(QObject *parent)
-    : WindowSettingsContext(WindowEnvironment::current(), parent)
+    : QObject(parent)
+    , m_context(make(WindowEnvironment::current(), this))
 {
 }
 
-WindowSettingsContext::WindowSettingsContext(const WindowEnvironment &environment, QObject *parent)
-    : SettingsContext(services(environment), parent)
+SettingsContext *WindowSettingsContext::make(const WindowEnvironment &environment, QObject *parent)
 {
-}
-
-SettingsContext::Services WindowSettingsContext::services(const WindowEnvironment &environment)
-{
-    Services services;
+    SettingsContext::Services services;
     services.modelContainer = environment.modelContainer;
     // Null ones stay null: the shared service and the standard settings, taken when first needed.
     services.spotlight = environment.spotlight;
     services.settings = environment.settings;
-    return services;
+    return new SettingsContext(std::move(services), parent);
 }
 
 } // namespace tavrin

@@ -477,7 +477,9 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="gravatar_section_footer">
-        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</source>
+        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los
+</source>
+        <oldsource>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</oldsource>
         <extracomment>Gravatar privacy footer</extracomment>
         <translation type="unfinished"></translation>
     </message>

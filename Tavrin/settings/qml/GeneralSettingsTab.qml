@@ -18,12 +18,6 @@ SettingsForm {
         id: general
         context: root.context
     }
-    LanguageListModel { id: languages }
-    Setting {
-        id: appLanguage
-        key: "appLanguage"
-        defaultValue: "system"
-    }
     Setting {
         id: importLimit
         key: "maxMessagesPerImport"
@@ -38,40 +32,8 @@ SettingsForm {
         //% "El cambio de idioma se aplicará al reiniciar la aplicación."
         //: Language restart footer
         footer: qsTrId("language_restart_footer")
-        RowLayout {
-            SymbolLabel {
-                Layout.fillWidth: true
-                symbol: "globe"
-                //% "Idioma"
-                //: Language picker label
-                text: qsTrId("language_label")
-            }
-            ComboBox {
-                id: languagePicker
-                objectName: "settings.languagePicker"
-                Layout.preferredWidth: 220
-                model: languages
-                textRole: "displayName"
-                valueRole: "rawValue"
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                //% "Selecciona el idioma de la interfaz"
-                //: Language picker help
-                ToolTip.text: qsTrId("language_help")
-                // A choice stores its language; choosing the shown one again changes nothing.
-                onActivated: index => {
-                    const raw = languages.rawValueAt(index)
-                    if (raw === appLanguage.value)
-                        return
-                    appLanguage.value = raw
-                    general.languageDidChange(raw)
-                }
-            }
-            Binding {
-                target: languagePicker
-                property: "currentIndex"
-                value: languages.indexOf(appLanguage.value)
-            }
+        LanguagePicker {
+            onChosen: rawValue => general.languageDidChange(rawValue)
         }
     }
 

@@ -13,7 +13,6 @@ RowLayout {
     required property string text
     property string symbol
     property string tip
-    readonly property bool checked: setting.value
     signal toggled(bool on)
 
     Layout.fillWidth: true

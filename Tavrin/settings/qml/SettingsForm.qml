@@ -23,7 +23,7 @@ ScrollView {
             text: root.title
             textFormat: Text.PlainText
             font.bold: true
-            font.pointSize: Qt.application.font.pointSize * 1.3
+            font.pixelSize: 17
         }
     }
 }

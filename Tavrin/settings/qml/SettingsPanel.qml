@@ -41,6 +41,7 @@ Pane {
                     // The labels are the tabs' own names, never translated.
                     TabButton {
                         required property int modelData
+                        objectName: "settings.tab" + modelData
                         text: SettingsTab.label(modelData)
                         icon.source: Symbols.source(SettingsTab.symbolName(modelData))
                         display: AbstractButton.TextUnderIcon

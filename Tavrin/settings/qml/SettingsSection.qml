@@ -24,7 +24,7 @@ ColumnLayout {
         text: root.header
         tint: palette.placeholderText
         textColor: palette.placeholderText
-        pointSize: Qt.application.font.pointSize * 0.9
+        font.pixelSize: 12
     }
     Rectangle {
         Layout.fillWidth: true
@@ -48,6 +48,6 @@ ColumnLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: palette.placeholderText
-        font.pointSize: Qt.application.font.pointSize * 0.85
+        font.pixelSize: 11
     }
 }

@@ -83,7 +83,7 @@ ColumnLayout {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: palette.placeholderText
-            font.pointSize: Qt.application.font.pointSize * 0.85
+            font.pixelSize: 11
         }
     }
     component PlatformRow: RowLayout {

@@ -64,7 +64,7 @@ SettingsSection {
                 text: root.tabState.percentText
                 textFormat: Text.PlainText
                 color: palette.placeholderText
-                font.pointSize: Qt.application.font.pointSize * 0.85
+                font.pixelSize: 11
             }
         }
         ProgressBar {

@@ -73,7 +73,7 @@ SettingsForm {
                     text: tab.lastUpdateLine(lastUpdate.value)
                     textFormat: Text.PlainText
                     color: palette.placeholderText
-                    font.pointSize: Qt.application.font.pointSize * 0.85
+                    font.pixelSize: 11
                 }
             }
         }
@@ -135,7 +135,7 @@ SettingsForm {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: palette.placeholderText
-                    font.pointSize: Qt.application.font.pointSize * 0.85
+                    font.pixelSize: 11
                 }
             }
         }

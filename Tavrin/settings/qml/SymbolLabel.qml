@@ -11,7 +11,7 @@ RowLayout {
     property color tint: palette.windowText
     property color textColor: palette.windowText
     property bool bold: false
-    property real pointSize: Qt.application.font.pointSize
+    property alias font: label.font
 
     spacing: 6
 
@@ -20,12 +20,12 @@ RowLayout {
         tint: root.tint
     }
     Label {
+        id: label
         Layout.fillWidth: true
         text: root.text
         textFormat: Text.PlainText
         color: root.textColor
         font.bold: root.bold
-        font.pointSize: root.pointSize
         elide: Text.ElideRight
     }
 }

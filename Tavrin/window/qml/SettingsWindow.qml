@@ -9,7 +9,7 @@ import Tavrin.Window
 ApplicationWindow {
     id: root
 
-    property SettingsContext context: WindowSettingsContext {}
+    property SettingsContext context: standard.context
 
     //% "Settings"
     title: qsTrId("settings_button")
@@ -26,6 +26,7 @@ ApplicationWindow {
         requestActivate()
     }
 
+    WindowSettingsContext { id: standard }
     SettingsPanel {
         id: panel
         anchors.fill: parent

@@ -43,9 +43,8 @@ Item {
         presented: root.view.isShowingSettings
         onDismissed: root.view.isShowingSettings = false
         // Every time it is shown, the panel opens on its General tab, its tabs as new.
-        onAboutToShow: settingsPanel.reset()
+        onAboutToShow: (contentItem as SettingsPanel).reset()
         contentItem: SettingsPanel {
-            id: settingsPanel
             context: root.view.settingsContext
             showsCloseButton: true
             onCloseRequested: settingsSheet.close()
