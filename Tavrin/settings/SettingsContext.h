@@ -39,7 +39,7 @@ public:
     explicit SettingsContext(Services services, QObject *parent = nullptr);
     ~SettingsContext() override;
 
-    ModelContainer *modelContainer() const { return m_services.modelContainer.get(); }
+    const std::shared_ptr<ModelContainer> &modelContainer() const { return m_services.modelContainer; }
     SpotlightIndexService &spotlightService() const;
     GravatarService &avatarService() const;
     SettingsStore &settingsStore() const;

@@ -14,6 +14,25 @@
 
 namespace tavrin {
 
+namespace {
+// Batches read from a store that stays open for as long as the rebuild reads them, even when the
+// window that handed the store over goes away first.
+class StoreBatches : public StoredMessageBatches {
+public:
+    StoreBatches(std::shared_ptr<ModelContainer> container, std::unique_ptr<StoredMessageBatches> batches)
+        : m_container(std::move(container))
+        , m_batches(std::move(batches))
+    {
+    }
+    std::size_t count() const override { return m_batches->count(); }
+    Result<std::vector<PersistedEmailMessage>> next(std::size_t max) override { return m_batches->next(max); }
+
+private:
+    std::shared_ptr<ModelContainer> m_container; // declared first: ends after the batches
+    std::unique_ptr<StoredMessageBatches> m_batches;
+};
+} // namespace
+
 SpotlightTabState::SpotlightTabState(QObject *parent)
     : QObject(parent)
     , m_logger(std::string(log::kSubsystem), "SpotlightSettings")
@@ -121,14 +140,14 @@ void SpotlightTabState::rebuildIndex()
 
     // Read from the store a batch at a time; without a store there is nothing to index.
     std::unique_ptr<StoredMessageBatches> records;
-    if (ModelContainer *container = m_context->modelContainer()) {
+    if (const std::shared_ptr<ModelContainer> &container = m_context->modelContainer()) {
         auto batches = MessageStoreBatches::make(MessageStore(*container));
         if (!batches) {
             reportIndexingError(batches.error());
             finishIndexing();
             return;
         }
-        records = std::move(*batches);
+        records = std::make_unique<StoreBatches>(container, std::move(*batches));
     } else {
         records = std::make_unique<StoredMessageList>(std::vector<PersistedEmailMessage>());
     }

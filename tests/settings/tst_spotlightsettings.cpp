@@ -284,6 +284,24 @@ private slots:
         QVERIFY(!f.tab.isIndexing());
     }
 
+    void rebuildOutlivesTheTabAndItsWindow()
+    {
+        Fixture f(120);
+        f.index->setDelay(100ms);
+        auto tab = std::make_unique<SpotlightTabState>();
+        tab->setContext(f.context.get());
+        tab->rebuildIndex();
+        QTRY_VERIFY(f.index->callCount(Operation::IndexItems) >= 1);
+        QVERIFY(f.index->callCount(Operation::IndexItems) < 3);
+        // The settings go away, and with them the last hold on the store but the rebuild's.
+        tab.reset();
+        f.tab.setContext(nullptr);
+        f.context.reset();
+        f.store.reset();
+        QTRY_COMPARE(f.count(), 120);
+        QCOMPARE(f.index->items().size(), size_t(120));
+    }
+
     void viewFollowsTheStateAndTheSettings()
     {
         Fixture f(0);

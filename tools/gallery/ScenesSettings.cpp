@@ -63,13 +63,15 @@ void installIndex(int stallAt, int failAt = 0)
     auto service = std::make_unique<SpotlightIndexService>(index, standardSettings());
     service->setPauseDuration(std::chrono::milliseconds(0));
     service->setSleeper([stallAt, pauses = 0](std::chrono::milliseconds) mutable {
-        static std::vector<std::shared_ptr<QPromise<void>>> held; // never finished, never dropped
         auto promise = std::make_shared<QPromise<void>>();
         promise->start();
-        if (++pauses < stallAt)
+        if (++pauses < stallAt) {
             promise->finish();
-        else
-            held.push_back(promise);
+            return promise->future();
+        }
+        // Never finished and never dropped (dropping it would cancel the pause), not even at exit.
+        static auto *held = new std::vector<std::shared_ptr<QPromise<void>>>;
+        held->push_back(promise);
         return promise->future();
     });
     SpotlightIndexService::installShared(std::move(service));
