@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavrin;
 using Operation = FakeSearchableIndex::Operation;
@@ -251,23 +252,34 @@ private slots:
     void switchDuringRebuildStopsItAfterItsBatch_data()
     {
         QTest::addColumn<QList<bool>>("switches");
+        QTest::addColumn<bool>("duringBatch"); // or in the pause after one
         QTest::addColumn<qint64>("indexedAtEnd");
-        QTest::newRow("off: then the clear") << QList<bool> {false} << qint64(0);
-        QTest::newRow("off and on: then a new rebuild") << QList<bool> {false, true} << qint64(150);
+        QTest::newRow("off: then the clear") << QList<bool> {false} << false << qint64(0);
+        QTest::newRow("off while a batch is indexed") << QList<bool> {false} << true << qint64(0);
+        QTest::newRow("off and on: then a new rebuild") << QList<bool> {false, true} << false << qint64(150);
+        QTest::newRow("off and on while a batch is indexed") << QList<bool> {false, true} << true << qint64(150);
     }
     void switchDuringRebuildStopsItAfterItsBatch()
     {
         QFETCH(QList<bool>, switches);
+        QFETCH(bool, duringBatch);
         QFETCH(qint64, indexedAtEnd);
         Fixture f(150);
-        f.index->setDelay(5ms);
+        f.index->setDelay(duringBatch ? 150ms : 5ms);
         bool switched = false;
+        const auto flip = [&] {
+            switched = true;
+            for (bool on : switches)
+                f.toggleIndexing(on);
+        };
         connect(&f.tab, &SpotlightTabState::indexingProgressChanged, &f.tab, [&] {
             if (switched || f.tab.indexingProgress() <= 0)
                 return;
-            switched = true; // after the first batch, while the second is on its way
-            for (bool on : switches)
-                f.toggleIndexing(on);
+            // After the first batch: at once, or once the second is on its way to the index.
+            if (duringBatch)
+                QTimer::singleShot(40ms, &f.tab, flip);
+            else
+                flip();
         });
         f.tab.rebuildIndex();
         QTRY_VERIFY(switched);
@@ -275,11 +287,14 @@ private slots:
         QTRY_COMPARE(qint64(f.index->items().size()), indexedAtEnd);
         QTRY_COMPARE(f.count(), indexedAtEnd);
 
-        // The stopped rebuild indexed one batch, and nothing ran between its batches.
+        // The stopped rebuild ended with the batch it was on, and nothing ran between its batches.
+        std::vector<Operation> expected {Operation::DeleteDomains, Operation::IndexItems};
+        if (duringBatch)
+            expected.push_back(Operation::IndexItems);
+        expected.push_back(Operation::DeleteDomains);
         const std::vector<Operation> ops = f.operations();
-        QVERIFY(ops.size() >= 3);
-        QCOMPARE(std::vector<Operation>(ops.begin(), ops.begin() + 3),
-            (std::vector<Operation> {Operation::DeleteDomains, Operation::IndexItems, Operation::DeleteDomains}));
+        QVERIFY(ops.size() >= expected.size());
+        QCOMPARE(std::vector<Operation>(ops.begin(), ops.begin() + qsizetype(expected.size())), expected);
         QVERIFY(!f.tab.showingIndexError()); // a stop the user caused is no error
         QVERIFY(!f.tab.isIndexing());
     }

@@ -15,9 +15,6 @@ Dialog {
     modal: true
     width: 420
     visible: false
-    Overlay.modal: Rectangle {
-        color: "#40000000"
-    }
 
     contentItem: Label {
         text: root.message
