@@ -27,6 +27,8 @@ packages=(
   libgmime-3.0-dev
   # screenshots of real windows
   xvfb xauth
+  # the language picker shows each language's own name: Arabic, Devanagari, Chinese and Japanese
+  fonts-noto-core fonts-noto-cjk
 )
 if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
 export DEBIAN_FRONTEND=noninteractive

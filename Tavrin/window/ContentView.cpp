@@ -10,6 +10,7 @@
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
 #include "window/StartupLoad.h"
+#include "window/WindowSettingsContext.h"
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_env(std::move(environment))
     , m_logger(std::string(log::kSubsystem), "ContentView")
     , m_categorizer(new CategorizationService(this))
+    , m_settingsContext(WindowSettingsContext::make(m_env, this))
     , m_sidebar(new Sidebar(*this))
     , m_filtering(new MessageFiltering(*this))
     , m_importPipeline(new ImportPipeline(*this))

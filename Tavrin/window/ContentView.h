@@ -20,6 +20,7 @@
 #include "services/CategorizationService.h"
 #include "sheets/AdvancedSearchController.h"
 #include "sheets/ExportController.h"
+#include "settings/SettingsContext.h"
 #include "sheets/ImportStatus.h"
 #include "sheets/Toast.h"
 #include "window/SidebarSelection.h"
@@ -69,6 +70,8 @@ class ContentView : public QObject {
             selectedMessageIDChanged)
     Q_PROPERTY(bool hasSelectedMessage READ hasSelectedMessage NOTIFY selectedMessageChanged)
     Q_PROPERTY(tavrin::CategorizationService *categorizer READ categorizerObject CONSTANT)
+    // What the settings sheet and the settings window reach: this window's store and services.
+    Q_PROPERTY(tavrin::SettingsContext *settingsContext READ settingsContext CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isImporting READ isImporting WRITE setIsImporting NOTIFY isImportingChanged)
     Q_PROPERTY(QString importErrorMessage READ importErrorText NOTIFY importErrorMessageChanged)
@@ -164,6 +167,7 @@ public:
     // The window's own categorisation runner.
     CategorizationService &categorizer() const { return *m_categorizer; }
     CategorizationService *categorizerObject() const { return m_categorizer; }
+    SettingsContext *settingsContext() const { return m_settingsContext; }
 
     const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
@@ -374,6 +378,7 @@ private:
     std::optional<QString> m_selectedMessageID;
     std::optional<SidebarSelection> m_sidebarSelection = SidebarSelection::allLibraries();
     CategorizationService *m_categorizer; // a child of the window
+    SettingsContext *m_settingsContext; // a child of the window
     QString m_searchText;
     bool m_isImporting = false;
     std::optional<QString> m_importErrorMessage;

@@ -500,8 +500,8 @@ private slots:
             QFile file(files.next());
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(file.readAll());
-            // Symbol names appear as `symbol: "name"` and as ["Label", "name"] pairs.
-            QStringList markers {QStringLiteral("symbol: \"")};
+            // Symbol names appear as `symbol: "name"`, as `Symbols.source("name")` and as ["Label", "name"] pairs.
+            QStringList markers {QStringLiteral("symbol: \""), QStringLiteral("Symbols.source(\"")};
             if (text.contains(QLatin1String("TabButton")))
                 markers << QStringLiteral("\", \"");
             for (const QString &marker : markers) {

@@ -42,9 +42,10 @@ Item {
         objectName: "sheet.settings"
         presented: root.view.isShowingSettings
         onDismissed: root.view.isShowingSettings = false
-        // Every time it is shown, the panel opens on its General tab.
-        onAboutToShow: contentItem.selectedTab = SettingsTab.General
+        // Every time it is shown, the panel opens on its General tab, its tabs as new.
+        onAboutToShow: (contentItem as SettingsPanel).reset()
         contentItem: SettingsPanel {
+            context: root.view.settingsContext
             showsCloseButton: true
             onCloseRequested: settingsSheet.close()
         }
