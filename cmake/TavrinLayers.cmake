@@ -25,16 +25,17 @@ function(tavrin_qt_layer name uri)
       set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
     string(REPLACE "." "/" uri_path ${uri})
-    # The QML modules among the linked layers, so that types of theirs that this module's C++
-    # types hand out (a controller property) are known to the tools.
-    set(dependencies)
-    foreach(lib ${ARGN})
-      get_property(dependency GLOBAL PROPERTY TAVRIN_QML_URI_${lib})
-      if(dependency)
-        list(APPEND dependencies ${dependency})
+    set_property(GLOBAL PROPERTY TAVRIN_QML_URI_${name} ${uri})
+    # The modules whose types this one's C++ types use (for qmllint and the compiler): Qt Quick,
+    # the QML layers it links, and any listed in TAVRIN_QML_DEPENDENCIES_<name>.
+    set(dependencies QtQuick ${TAVRIN_QML_DEPENDENCIES_${name}})
+    foreach(dep ${ARGN})
+      string(REGEX REPLACE "^tavrin_" "" dep_layer ${dep})
+      get_property(dep_uri GLOBAL PROPERTY TAVRIN_QML_URI_${dep_layer})
+      if(dep_uri)
+        list(APPEND dependencies ${dep_uri})
       endif()
     endforeach()
-    set_property(GLOBAL PROPERTY TAVRIN_QML_URI_tavrin_${name} ${uri})
     qt_add_qml_module(tavrin_${name}
       URI ${uri}
       VERSION 1.0

@@ -45,7 +45,13 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_cloudLibraries(new CloudLibraries(*this))
     , m_searchIndexBuilds(new SearchIndexBuilds(*this))
     , m_searchAndExportSheets(new SearchAndExportSheets(*this))
+    , m_messageDetail(new MessageDetailController(m_env.settingsStore(), this))
 {
+    // The detail view shows the selected message, or is discarded when there is none.
+    connect(this, &ContentView::selectedMessageChanged, this, [this] {
+        const EmailMessage *selected = selectedMessage();
+        m_messageDetail->setMessage(selected ? std::optional<EmailMessage>(*selected) : std::nullopt);
+    });
     connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
             emit intelligenceEnabledChanged();

@@ -16,6 +16,7 @@
 #include "core/MBOXLibrary.h"
 #include "core/SearchFilters.h"
 #include "foundation/Log.h"
+#include "message/MessageDetailController.h"
 #include "platform/ActivationRouter.h"
 #include "services/CategorizationService.h"
 #include "sheets/AdvancedSearchController.h"
@@ -72,6 +73,8 @@ class ContentView : public QObject {
     Q_PROPERTY(tavrin::CategorizationService *categorizer READ categorizerObject CONSTANT)
     // What the settings sheet and the settings window reach: this window's store and services.
     Q_PROPERTY(tavrin::SettingsContext *settingsContext READ settingsContext CONSTANT)
+    // The detail view's state; the window hands it the selected message.
+    Q_PROPERTY(tavrin::MessageDetailController *messageDetail READ messageDetail CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isImporting READ isImporting WRITE setIsImporting NOTIFY isImportingChanged)
     Q_PROPERTY(QString importErrorMessage READ importErrorText NOTIFY importErrorMessageChanged)
@@ -160,6 +163,7 @@ public:
     // The first loaded message (of all, not only the filtered ones) whose id is the selected id.
     const EmailMessage *selectedMessage() const;
     bool hasSelectedMessage() const { return selectedMessage() != nullptr; }
+    MessageDetailController *messageDetail() const { return m_messageDetail; }
 
     const std::optional<SidebarSelection> &sidebarSelection() const { return m_sidebarSelection; }
     void setSidebarSelection(std::optional<SidebarSelection> selection);
@@ -420,6 +424,7 @@ private:
     CloudLibraries *m_cloudLibraries;
     SearchIndexBuilds *m_searchIndexBuilds;
     SearchAndExportSheets *m_searchAndExportSheets;
+    MessageDetailController *m_messageDetail;
 };
 
 } // namespace tavrin

@@ -130,6 +130,32 @@ private slots:
         QVERIFY(!view.property("cloudIndicatorShown").toBool());
     }
 
+    void detailShowsTheSelectedMessage()
+    {
+        auto s = settings();
+        RecordingView view(env(*s));
+        MessageDetailController *detail = view.property("messageDetail").value<MessageDetailController *>();
+        QCOMPARE(detail, view.messageDetail());
+        EmailMessage a = message("a");
+        a.plainBody = std::string("body a");
+        view.setMessages({a, message("b")});
+        view.setSelectedMessageIDText(QStringLiteral("a"));
+        QCOMPARE(detail->messageID(), QStringLiteral("a"));
+        QCOMPARE(detail->plainTextBody(), QStringLiteral("body a"));
+        detail->setIsAttachmentsExpanded(true);
+        // A new value of the selected message reaches the detail too.
+        a.subject = "Edited";
+        view.setMessages({a, message("b")});
+        QCOMPARE(detail->subject(), QStringLiteral("Edited"));
+        view.setSelectedMessageIDText(QStringLiteral("b"));
+        QCOMPARE(detail->messageID(), QStringLiteral("b"));
+        QVERIFY(detail->isAttachmentsExpanded());
+        // No selection (or a selection that is not loaded) discards the detail's state.
+        view.setSelectedMessageIDText(QStringLiteral("missing"));
+        QVERIFY(!detail->hasMessage());
+        QVERIFY(!detail->isAttachmentsExpanded());
+    }
+
     void derivedToolbarStates_data()
     {
         QTest::addColumn<int>("libraries");

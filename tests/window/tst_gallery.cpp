@@ -2,6 +2,7 @@
 // missing or blank.
 
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -13,6 +14,38 @@ class TstGallery : public QObject {
     static QString gallery()
     {
         return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/gallery/gallery");
+    }
+
+    // The most common lightness in `area` (the page), and the pixels clearly apart from it (the
+    // text): how many, and their mean lightness. Lightness from 0 (black) to 1 (white).
+    struct Contrast {
+        double background = 0;
+        int inkPixels = 0;
+        double ink = 0;
+    };
+    static Contrast contrast(const QImage &image, const QRect &area)
+    {
+        QHash<int, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[qGray(image.pixel(x, y))];
+        int page = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(page))
+                page = it.key();
+        Contrast c;
+        c.background = page / 255.0;
+        double sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int gray = qGray(image.pixel(x, y));
+                if (std::abs(gray - page) > 100) {
+                    ++c.inkPixels;
+                    sum += gray / 255.0;
+                }
+            }
+        c.ink = c.inkPixels ? sum / c.inkPixels : 0;
+        return c;
     }
 
 private slots:
@@ -44,6 +77,29 @@ private slots:
                 for (int x = 0; x < image.width() && colours.size() < 16; x += 7)
                     colours.insert(image.pixel(x, y));
             QVERIFY2(colours.size() >= 16, qPrintable(scene + " is blank"));
+        }
+
+        // A message shown with a forced background is inverted and its unstyled paragraphs stay
+        // readable: light text on a dark page, dark text on a light one. The paragraphs fill the
+        // lower part of the detail column.
+        struct Inverted {
+            const char *scene;
+            bool dark;
+        };
+        for (const Inverted &check : {Inverted {"detail-forced-dark", true}, Inverted {"detail-forced-light", false}}) {
+            const QImage image(QDir(out.path()).filePath(QLatin1String(check.scene) + QStringLiteral(".png")));
+            QVERIFY2(!image.isNull(), check.scene);
+            const Contrast c = contrast(image, QRect(640, 460, 540, 250));
+            const QString what = QStringLiteral("%1: background %2, %3 text pixels of mean %4")
+                                     .arg(QLatin1String(check.scene))
+                                     .arg(c.background)
+                                     .arg(c.inkPixels)
+                                     .arg(c.ink);
+            QVERIFY2(c.inkPixels > 2000, qPrintable(what));
+            if (check.dark)
+                QVERIFY2(c.background < 0.2 && c.ink > 0.6, qPrintable(what));
+            else
+                QVERIFY2(c.background > 0.8 && c.ink < 0.4, qPrintable(what));
         }
     }
 };

@@ -1,12 +1,79 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrin.Message
 
-// One message in full: header, labels, body and attachments. Not built yet: it shows nothing.
-Item {
+// One message in full: the header, the place of the language-model toolbar, the attachments and
+// the body, as HTML in a web view or as selectable plain text.
+Pane {
     id: root
 
-    required property string messageID
+    required property MessageDetailController detail
 
     objectName: "messageDetailView"
     implicitWidth: 500
     implicitHeight: 400
+    padding: 0
+    background: null
+
+    // In Auto, an undetected message follows the window's colour scheme.
+    Binding {
+        target: root.detail
+        property: "systemColorScheme"
+        value: root.palette.window.hslLightness < 0.5 ? "dark" : "light"
+    }
+
+    ColumnLayout {
+        objectName: "messageDetail.root"
+        anchors.fill: parent
+        spacing: 12
+
+        MessageHeader {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            detail: root.detail
+        }
+        // The language-model toolbar goes here.
+        Item {
+            objectName: "messageDetail.intelligenceToolbar"
+            Layout.fillWidth: true
+            visible: false
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: root.palette.mid
+        }
+        AttachmentSection {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            visible: root.detail.hasAttachments
+            detail: root.detail
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: root.palette.mid
+            visible: root.detail.hasAttachments
+        }
+        // The body: the HTML in its web view, or the plain text. Each is made only while shown.
+        Loader {
+            id: body
+
+            readonly property url shown: root.detail.showsHTML ? Qt.resolvedUrl("MessageHTMLBody.qml")
+                                                               : Qt.resolvedUrl("MessageTextBody.qml")
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            onShownChanged: body.setSource(body.shown, {detail: root.detail})
+            Component.onCompleted: body.setSource(body.shown, {detail: root.detail})
+        }
+    }
+
+    SaveErrorAlert {
+        detail: root.detail
+    }
 }

@@ -82,7 +82,7 @@ ApplicationWindow {
             MessageDetailView {
                 anchors.fill: parent
                 visible: state.hasSelectedMessage
-                messageID: state.selectedMessageID
+                detail: state.messageDetail
             }
             ContentUnavailable {
                 objectName: "noMessageSelected"

@@ -1,0 +1,53 @@
+#pragma once
+// The attachments of the shown message as a list for the attachment section: type symbol, file
+// name and detail line per row, in stored order. Also the section's pure rules and the save.
+
+#include "core/EmailAttachment.h"
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+namespace tavrin {
+
+class AttachmentListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The message detail controller makes the attachment list.")
+
+public:
+    enum Role { FileNameRole = Qt::UserRole + 1, SymbolRole, DetailTextRole, AttachmentIDRole };
+
+    explicit AttachmentListModel(QObject *parent = nullptr);
+
+    // Replaces the rows (a reset only when the attachments differ).
+    void setAttachments(std::vector<EmailAttachment> attachments);
+    const std::vector<EmailAttachment> &attachments() const { return m_attachments; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // "photo" for image/ types, "doc.richtext" for exactly application/pdf, "doc.text" for text/
+    // types, else "paperclip" (the type as stored, compared case-sensitively).
+    static QString attachmentIconName(const EmailAttachment &attachment);
+    // The size as a file size, " - ", and the type as stored.
+    static QString attachmentDetailText(const EmailAttachment &attachment);
+    // The count label, "%d attachment(s)".
+    static QString countText(int count);
+    // The stored file name made safe as one path component: "/" and NUL become "_", and an
+    // empty name, "." or ".." becomes "attachment".
+    static QString suggestedFileName(const EmailAttachment &attachment);
+    // Asks the save panel where to save the attachment and writes its bytes there, replacing an
+    // existing file. The error's description when the write failed; none when it was saved or
+    // the user cancelled.
+    static std::optional<QString> saveAttachment(const EmailAttachment &attachment);
+
+private:
+    std::vector<EmailAttachment> m_attachments;
+};
+
+} // namespace tavrin

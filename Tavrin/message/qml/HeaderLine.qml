@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One line of the message header: a symbol and a text taken from the mail (shown as plain text).
+RowLayout {
+    id: root
+
+    required property string symbol
+    required property string text
+    property bool secondary: false
+
+    spacing: 6
+
+    SymbolIcon {
+        symbol: root.symbol
+        tint: root.secondary ? root.palette.placeholderText : root.palette.windowText
+        Layout.alignment: Qt.AlignTop
+    }
+    Label {
+        Layout.fillWidth: true
+        text: root.text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+        color: root.secondary ? root.palette.placeholderText : root.palette.windowText
+        font.pixelSize: root.secondary ? 12 : 13
+    }
+}

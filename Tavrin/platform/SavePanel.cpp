@@ -1,0 +1,43 @@
+#include "platform/SavePanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace tavrin {
+
+namespace {
+std::shared_ptr<SavePanel> &sharedPanel()
+{
+    static std::shared_ptr<SavePanel> panel = std::make_shared<DesktopSavePanel>();
+    return panel;
+}
+} // namespace
+
+SavePanel::~SavePanel() = default;
+
+SavePanel &SavePanel::shared()
+{
+    return *sharedPanel();
+}
+
+void SavePanel::setShared(std::shared_ptr<SavePanel> panel)
+{
+    sharedPanel() = panel ? std::move(panel) : std::make_shared<DesktopSavePanel>();
+}
+
+std::optional<QString> DesktopSavePanel::chooseLocation(const QString &suggestedName)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return std::nullopt; // no dialogs without the widgets application
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString path = QFileDialog::getSaveFileName(nullptr, QString(), QDir(folder).filePath(suggestedName));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace tavrin

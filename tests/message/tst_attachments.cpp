@@ -1,0 +1,114 @@
+// The attachment section: the type symbol, the detail line, the count label, the list model, and
+// the name a save is suggested under.
+
+#include "message/AttachmentListModel.h"
+#include "platform/Symbols.h"
+#include "platform/Translations.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+using namespace tavrin;
+
+namespace {
+EmailAttachment attachment(std::string name, std::string type, std::string bytes = {})
+{
+    EmailAttachment a;
+    a.id = "ID-" + name;
+    a.fileName = std::move(name);
+    a.mimeType = std::move(type);
+    a.data = SharedString(std::move(bytes));
+    return a;
+}
+} // namespace
+
+class TstAttachments : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+
+    void iconName_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("image") << "image/png"
+                               << "photo";
+        QTest::newRow("image in capitals") << "IMAGE/PNG"
+                                           << "paperclip";
+        QTest::newRow("pdf") << "application/pdf"
+                             << "doc.richtext";
+        QTest::newRow("pdf with parameters") << "application/pdf; name=x.pdf"
+                                             << "paperclip";
+        QTest::newRow("text with charset") << "text/plain; charset=utf-8"
+                                           << "doc.text";
+        QTest::newRow("other") << "application/zip"
+                               << "paperclip";
+    }
+    void iconName()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, symbol);
+        const QString got = AttachmentListModel::attachmentIconName(attachment("x", type.toStdString()));
+        QCOMPARE(got, symbol);
+        QVERIFY(!Symbols::source(got).isEmpty());
+    }
+
+    void detailAndCount()
+    {
+        QCOMPARE(AttachmentListModel::attachmentDetailText(attachment("e", "text/plain")),
+            QStringLiteral("0 bytes - text/plain"));
+        QCOMPARE(AttachmentListModel::attachmentDetailText(
+                     attachment("b", "image/png; name=\"b.png\"", std::string(1500000, 'x'))),
+            QStringLiteral("1.5 MB - image/png; name=\"b.png\""));
+        QCOMPARE(AttachmentListModel::countText(1), QStringLiteral("1 attachment(s)"));
+        QCOMPARE(AttachmentListModel::countText(3), QStringLiteral("3 attachment(s)"));
+    }
+
+    void suggestedName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("plain") << "report.pdf"
+                               << "report.pdf";
+        QTest::newRow("path") << "../../etc/passwd"
+                              << ".._.._etc_passwd";
+        QTest::newRow("absolute") << "/tmp/x"
+                                  << "_tmp_x";
+        QTest::newRow("NUL") << QStringLiteral("a%1b").arg(QChar(0)) << "a_b";
+        QTest::newRow("dot") << "."
+                             << "attachment";
+        QTest::newRow("dot dot") << ".."
+                                 << "attachment";
+        QTest::newRow("empty") << ""
+                               << "attachment";
+        QTest::newRow("hidden name kept") << ".profile"
+                                          << ".profile";
+    }
+    void suggestedName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, suggested);
+        EmailAttachment a = attachment("", "x/y");
+        const QByteArray utf8 = stored.toUtf8();
+        a.fileName = std::string(utf8.constData(), size_t(utf8.size()));
+        QCOMPARE(AttachmentListModel::suggestedFileName(a), suggested);
+    }
+
+    void listModel()
+    {
+        AttachmentListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setAttachments({attachment("a.pdf", "application/pdf", "pdf"), attachment("b.png", "image/png")});
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.index(0).data(AttachmentListModel::FileNameRole).toString(), QStringLiteral("a.pdf"));
+        QCOMPARE(model.index(0).data(AttachmentListModel::SymbolRole).toString(), QStringLiteral("doc.richtext"));
+        QCOMPARE(
+            model.index(1).data(AttachmentListModel::DetailTextRole).toString(), QStringLiteral("0 bytes - image/png"));
+        model.setAttachments({});
+        QCOMPARE(model.rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAttachments)
+#include "tst_attachments.moc"

@@ -1,0 +1,491 @@
+// The message detail: its controller (body mode, background preference and appearance, plain text,
+// header texts, stored category, the background preparation and its stale results), the inline
+// image replacement, and the view loading over a controller.
+
+#include "app/StaticQmlPlugins.h"
+#include "message/HTMLPreparation.h"
+#include "message/MessageDetailController.h"
+#include "message/MessageDocumentScheme.h"
+#include "platform/QmlViews.h"
+#include "platform/SavePanel.h"
+#include "platform/SettingsStore.h"
+#include "platform/Translations.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+using namespace tavrin;
+using Mode = MessageDetailController::BodyDisplayMode;
+using Category = IntelligenceService::EmailCategory;
+
+Q_DECLARE_METATYPE(std::optional<std::string>)
+
+namespace {
+
+EmailMessage message(
+    std::string id, std::optional<std::string> html = std::nullopt, std::optional<std::string> plain = std::nullopt)
+{
+    EmailMessage m;
+    m.id = std::move(id);
+    m.subject = "Subject " + m.id;
+    m.from = {std::string("Ann Lee"), "ann@example.com"};
+    if (html)
+        m.htmlBody = SharedString(std::move(*html));
+    if (plain)
+        m.plainBody = SharedString(std::move(*plain));
+    return m;
+}
+
+EmailAttachment inlinePart(std::string contentID, std::string type, std::string bytes, bool isInline = true)
+{
+    EmailAttachment a;
+    a.id = "ID-" + contentID;
+    a.fileName = contentID;
+    a.mimeType = std::move(type);
+    a.data = SharedString(std::move(bytes));
+    a.contentID = std::move(contentID);
+    a.isInline = isInline;
+    return a;
+}
+
+std::string url(const std::string &type, const std::string &bytes)
+{
+    return "data:" + type + ";base64," + QByteArray::fromStdString(bytes).toBase64().toStdString();
+}
+
+} // namespace
+
+class TstMessageDetail : public QObject {
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        MessageDocumentScheme::registerScheme();
+        QtWebEngineQuick::initialize();
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+
+    // The controller after `m` was shown and its preparation has finished.
+    void showPrepared(MessageDetailController &detail, EmailMessage m)
+    {
+        QSignalSpy prepared(&detail, &MessageDetailController::htmlPrepared);
+        const bool hasHTML = m.htmlBody.has_value();
+        detail.setMessage(std::move(m));
+        if (hasHTML)
+            QVERIFY(prepared.wait(10000));
+    }
+
+private slots:
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void init() { m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini"))); }
+    void cleanup() { QFile::remove(m_dir.filePath(QStringLiteral("settings.ini"))); }
+
+    void bodyModeAndPlainText_data()
+    {
+        QTest::addColumn<std::optional<std::string>>("html");
+        QTest::addColumn<std::optional<std::string>>("plain");
+        QTest::addColumn<bool>("hasHTMLBody");
+        QTest::addColumn<QString>("text");
+        const std::optional<std::string> no;
+        const auto is = [](const char *s) { return std::optional<std::string>(s); };
+        QTest::newRow("both bodies") << is("<p>Hi <b>there</b></p>") << is("Plain hi") << true << "Plain hi";
+        QTest::newRow("HTML only: its text") << is("<style>p{}</style><p>Hi &amp; bye</p>") << no << true << "Hi & bye";
+        QTest::newRow("plain only") << no << is("Just text") << false << "Just text";
+        QTest::newRow("blank plain body shown unchanged") << no << is("   ") << false << "   ";
+        QTest::newRow("HTML of white space") << is(" \n\t ") << no << false << "";
+        QTest::newRow("neither") << no << no << false << "No body available";
+        QTest::newRow("empty plain, no HTML") << no << is("") << false << "No body available";
+    }
+    void bodyModeAndPlainText()
+    {
+        QFETCH(std::optional<std::string>, html);
+        QFETCH(std::optional<std::string>, plain);
+        QFETCH(bool, hasHTMLBody);
+        QFETCH(QString, text);
+        MessageDetailController detail(*m_settings);
+        showPrepared(detail, message("m1", html, plain));
+        QCOMPARE(detail.hasHTMLBody(), hasHTMLBody);
+        QCOMPARE(detail.displayMode(), hasHTMLBody ? Mode::html : Mode::text);
+        QCOMPARE(detail.showsHTML(), hasHTMLBody);
+        QCOMPARE(detail.plainTextBody(), text);
+        if (!html) // nothing to prepare: settled at once
+            QCOMPARE(detail.resolvedHTMLMessageID(), std::optional<QString>(QStringLiteral("m1")));
+        // The picker's Text shows the plain text; a new HTML message returns to HTML.
+        detail.setDisplayModeText(QStringLiteral("text"));
+        QVERIFY(!detail.showsHTML());
+        showPrepared(detail, message("m2", std::string("<p>x</p>")));
+        QCOMPARE(detail.displayMode(), Mode::html);
+    }
+
+    void sameMessageKeepsItsState()
+    {
+        MessageDetailController detail(*m_settings);
+        EmailMessage m = message("m1", std::string("<p>x</p>"), std::string("x"));
+        showPrepared(detail, m);
+        detail.setDisplayMode(Mode::text);
+        m.subject = "Changed";
+        m.category = "Work";
+        detail.setMessage(m); // same id: a new value, no change steps
+        QCOMPARE(detail.displayMode(), Mode::text);
+        QCOMPARE(detail.subject(), QStringLiteral("Changed"));
+        QVERIFY(!detail.detectedCategory());
+    }
+
+    void appearanceMatrix_data()
+    {
+        QTest::addColumn<QString>("preference"); // as stored; "" for nothing stored
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("effective");
+        QTest::addColumn<bool>("invert");
+        const QString none = QStringLiteral("<p>plain</p>");
+        const QString lightHTML = QStringLiteral(R"(<meta name="color-scheme" content="light"><p>x</p>)");
+        const QString darkHTML = QStringLiteral(R"(<body style="background-color: #333">x</body>)");
+        QTest::newRow("auto, undetected, light system") << "" << none << "light"
+                                                        << "light" << false;
+        QTest::newRow("auto, undetected, dark system") << "auto" << none << "dark"
+                                                       << "dark" << false;
+        QTest::newRow("auto, dark message, light system") << "auto" << darkHTML << "light"
+                                                          << "dark" << false;
+        QTest::newRow("auto, light message, dark system") << "auto" << lightHTML << "dark"
+                                                          << "light" << false;
+        QTest::newRow("unknown text is auto") << "sepia" << darkHTML << "light"
+                                              << "dark" << false;
+        QTest::newRow("light, light message") << "light" << lightHTML << "dark"
+                                              << "light" << false;
+        QTest::newRow("light, dark message: inverted") << "light" << darkHTML << "light"
+                                                       << "light" << true;
+        QTest::newRow("light, undetected") << "light" << none << "dark"
+                                           << "light" << false;
+        QTest::newRow("dark, light message: inverted") << "dark" << lightHTML << "light"
+                                                       << "dark" << true;
+        QTest::newRow("dark, undetected: inverted") << "dark" << none << "light"
+                                                    << "dark" << true;
+        QTest::newRow("dark, dark message") << "dark" << darkHTML << "light"
+                                            << "dark" << false;
+    }
+    void appearanceMatrix()
+    {
+        QFETCH(QString, preference);
+        QFETCH(QString, html);
+        QFETCH(QString, system);
+        QFETCH(QString, effective);
+        QFETCH(bool, invert);
+        if (!preference.isEmpty())
+            m_settings->setValue(MessageDetailController::htmlBackgroundModeKey, preference);
+        MessageDetailController detail(*m_settings);
+        detail.setSystemColorScheme(system);
+        showPrepared(detail, message("m1", html.toStdString()));
+        QCOMPARE(detail.effectiveHTMLAppearanceText(), effective);
+        QCOMPARE(detail.shouldInvertHTML(), invert);
+        QCOMPARE(detail.htmlBackgroundPreferenceText(),
+            preference == QLatin1String("light") || preference == QLatin1String("dark") ? preference
+                                                                                        : QStringLiteral("auto"));
+    }
+
+    void backgroundPreferenceIsTheSetting()
+    {
+        MessageDetailController detail(*m_settings);
+        QSignalSpy changed(&detail, &MessageDetailController::appearanceChanged);
+        detail.setHTMLBackgroundPreferenceText(QStringLiteral("dark"));
+        QCOMPARE(m_settings->stringValue(MessageDetailController::htmlBackgroundModeKey), QStringLiteral("dark"));
+        QCOMPARE(changed.count(), 1);
+        // Written elsewhere (the settings window), read at once.
+        m_settings->setValue(MessageDetailController::htmlBackgroundModeKey, QStringLiteral("light"));
+        QCOMPARE(detail.htmlBackgroundPreferenceText(), QStringLiteral("light"));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void headerTexts()
+    {
+        MessageDetailController detail(*m_settings);
+        EmailMessage m = message("m1", std::nullopt, std::string("x"));
+        detail.setMessage(m);
+        QCOMPARE(detail.fromLine(), QStringLiteral("From: Ann Lee <ann@example.com>"));
+        QCOMPARE(detail.toLine(), QStringLiteral("To: -"));
+        QVERIFY(!detail.hasCc());
+        QCOMPARE(detail.dateLine(), QStringLiteral("Date: No date"));
+        m.to = {{std::string(""), "a@x.org"}, {std::nullopt, "b@x.org"}, {std::string("Bo"), "bo@x.org"}};
+        m.cc = {{std::string("Cy"), "cy@x.org"}};
+        m.date = date::fromIso8601("2025-03-14T09:30:00Z");
+        detail.setMessage(m);
+        QCOMPARE(detail.toLine(), QStringLiteral("To: a@x.org, b@x.org, Bo <bo@x.org>"));
+        QCOMPARE(detail.ccLine(), QStringLiteral("Cc: Cy <cy@x.org>"));
+        QVERIFY(detail.dateLine().startsWith(QStringLiteral("Date: Mar 14, 2025")));
+    }
+
+    void storedCategory_data()
+    {
+        QTest::addColumn<std::optional<std::string>>("stored");
+        QTest::addColumn<int>("expected"); // -1: none
+        QTest::newRow("raw value") << std::optional<std::string>("Travel") << int(Category::travel);
+        QTest::newRow("parsed") << std::optional<std::string>("shopping, mostly") << int(Category::shopping);
+        QTest::newRow("absent") << std::optional<std::string>() << -1;
+        QTest::newRow("empty") << std::optional<std::string>("") << -1;
+    }
+    void storedCategory()
+    {
+        QFETCH(std::optional<std::string>, stored);
+        QFETCH(int, expected);
+        MessageDetailController detail(*m_settings);
+        EmailMessage first = message("m1", std::nullopt, std::string("x"));
+        first.category = "Work";
+        detail.setMessage(first);
+        QCOMPARE(detail.detectedCategory(), std::optional<Category>(Category::work));
+        QCOMPARE(detail.badges()->badges().front().title, QStringLiteral("Work"));
+        EmailMessage next = message("m2", std::nullopt, std::string("y"));
+        next.category = stored;
+        detail.setMessage(next); // the change clears what the first one had
+        QCOMPARE(detail.detectedCategory(),
+            expected < 0 ? std::optional<Category>() : std::optional<Category>(Category(expected)));
+        QCOMPARE(detail.hasBadges(), expected >= 0);
+    }
+
+    void contentIDReplacement_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("expected"); // %A%, %B% stand for the data addresses of img1, img10
+        QTest::newRow("bare") << R"(<img src="cid:img1">)"
+                              << R"(<img src="%A%">)";
+        QTest::newRow("bracketed") << R"(<img src='cid:<img1>'>)"
+                                   << R"(<img src='%A%'>)";
+        QTest::newRow("img1 and img10") << "cid:img10 cid:img1 url(cid:img1)"
+                                        << "%B% %A% url(%A%)";
+        QTest::newRow("longer unknown reference") << "cid:img1x cid:img1.png"
+                                                  << "cid:img1x cid:img1.png";
+        QTest::newRow("entity after the reference") << "url(&quot;cid:img1&quot;)"
+                                                    << "url(&quot;%A%&quot;)";
+        QTest::newRow("at the very end") << "cid:img1"
+                                         << "%A%";
+        QTest::newRow("case-sensitive") << "CID:img1 cid:IMG1"
+                                        << "CID:img1 cid:IMG1";
+        QTest::newRow("not inline, empty id") << "cid:file cid:"
+                                              << "cid:file cid:";
+    }
+    void contentIDReplacement()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, expected);
+        const std::vector<EmailAttachment> parts {
+            inlinePart("img1", "image/png; name=\"a.png\"", "PNG1"),
+            inlinePart("img10", "IMAGE/GIF", "GIF10"),
+            inlinePart("img1", "image/jpeg", "second with the same id"),
+            inlinePart("file", "application/pdf", "pdf", false),
+            inlinePart("", "image/png", "no id"),
+        };
+        expected.replace(QStringLiteral("%A%"), QString::fromStdString(url("image/png", "PNG1")));
+        expected.replace(QStringLiteral("%B%"), QString::fromStdString(url("IMAGE/GIF", "GIF10")));
+        const auto out = HTMLPreparation::replaceContentIDs(html.toStdString(), parts);
+        QVERIFY(out);
+        QCOMPARE(QString::fromStdString(*out), expected);
+    }
+
+    void dataAddresses_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("parameters dropped") << "image/png; name=\"x.png\""
+                                            << "data:image/png;base64,";
+        QTest::newRow("blanks trimmed") << "  text/plain ;charset=utf-8"
+                                        << "data:text/plain;base64,";
+        QTest::newRow("quote in the type") << "image/png\"onerror=x"
+                                           << "data:application/octet-stream;base64,";
+        QTest::newRow("no subtype") << "image"
+                                    << "data:application/octet-stream;base64,";
+        QTest::newRow("empty") << ""
+                               << "data:;base64,";
+    }
+    void dataAddresses()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, expected);
+        EmailAttachment empty = inlinePart("x", type.toStdString(), "");
+        QCOMPARE(QString::fromStdString(HTMLPreparation::dataURL(empty)), expected);
+    }
+
+    void appearanceHint()
+    {
+        using Hint = std::optional<HTMLAppearance>;
+        QCOMPARE(HTMLPreparation::appearanceHint(R"(<body bgcolor="#666666">)"), Hint(HTMLAppearance::light)); // 0.4
+        QCOMPARE(HTMLPreparation::appearanceHint(R"(<body bgcolor="#656565">)"), Hint(HTMLAppearance::dark));
+        QCOMPARE(HTMLPreparation::appearanceHint(R"(<body bgcolor="red">)"), Hint());
+        // A declared scheme wins over the body's background.
+        QCOMPARE(HTMLPreparation::appearanceHint(R"(<style>:root{color-scheme:dark}</style><body bgcolor="#fff">)"),
+            Hint(HTMLAppearance::dark));
+    }
+
+    void preparationBelongsToTheShownMessage()
+    {
+        // A message of 5 MB of inline pictures, followed at once by another.
+        EmailMessage big = message("big", std::string("<p>pictures</p><img src=\"cid:p0\"><img src=\"cid:p1\">"));
+        for (int i = 0; i < 5; ++i)
+            big.attachments.push_back(
+                inlinePart("p" + std::to_string(i), "image/png", std::string(1024 * 1024, char('a' + i))));
+        EmailMessage next = message("next", std::string("<img src=\"cid:n\">"));
+        next.attachments.push_back(inlinePart("n", "image/gif", "GIF"));
+
+        MessageDetailController detail(*m_settings);
+        QSignalSpy prepared(&detail, &MessageDetailController::htmlPrepared);
+        detail.setMessage(big);
+        // Until its preparation ends, the stored HTML is shown.
+        QCOMPARE(detail.htmlToDisplay(), QStringLiteral("<p>pictures</p><img src=\"cid:p0\"><img src=\"cid:p1\">"));
+        detail.setMessage(next);
+        QVERIFY(prepared.wait(10000));
+        QTest::qWait(200);
+        QCOMPARE(prepared.count(), 1); // the big message's result, if any, was dropped
+        QCOMPARE(detail.resolvedHTMLMessageID(), std::optional<QString>(QStringLiteral("next")));
+        QCOMPARE(detail.htmlToDisplay(), QString::fromStdString("<img src=\"" + url("image/gif", "GIF") + "\">"));
+
+        // Shown on its own, the big message is prepared in full.
+        detail.setMessage(big);
+        QVERIFY(prepared.wait(20000));
+        QCOMPARE(detail.resolvedHTMLMessageID(), std::optional<QString>(QStringLiteral("big")));
+        QVERIFY(detail.htmlToDisplay().size() > 2 * 1024 * 1024);
+        QVERIFY(!detail.htmlToDisplay().contains(QStringLiteral("cid:")));
+
+        // Deselecting discards everything; a late result finds no message.
+        detail.setMessage(next);
+        detail.setMessage(std::nullopt);
+        QTest::qWait(300);
+        QVERIFY(!detail.resolvedHTMLMessageID());
+        QVERIFY(!detail.showsHTML());
+    }
+
+    void preparationStopsForAMessageNoLongerShown()
+    {
+        EmailMessage m = message("m", std::string("cid:a cid:b"));
+        m.attachments = {inlinePart("a", "image/png", "A"), inlinePart("b", "image/png", "B")};
+        int asked = 0;
+        const auto stopAfterOne = [&] { return ++asked < 2; };
+        QVERIFY(!HTMLPreparation::resolveInlineImages(m, stopAfterOne));
+        const auto all = HTMLPreparation::resolveInlineImages(m);
+        QVERIFY(all && all->html);
+        QCOMPARE(*all->html, url("image/png", "A") + " " + url("image/png", "B"));
+    }
+
+    void attachmentsExpansionOutlivesMessages()
+    {
+        MessageDetailController detail(*m_settings);
+        EmailMessage m = message("m1", std::nullopt, std::string("x"));
+        m.attachments = {inlinePart("a", "image/png", "A", false)};
+        detail.setMessage(m);
+        QCOMPARE(detail.attachmentCountText(), QStringLiteral("1 attachment(s)"));
+        QVERIFY(!detail.isAttachmentsExpanded());
+        detail.setIsAttachmentsExpanded(true);
+        detail.setMessage(message("m2", std::nullopt, std::string("y")));
+        QVERIFY(detail.isAttachmentsExpanded());
+        QVERIFY(!detail.hasAttachments());
+        detail.setMessage(std::nullopt); // the view is discarded
+        detail.setMessage(m);
+        QVERIFY(!detail.isAttachmentsExpanded());
+    }
+
+    void savesAttachments()
+    {
+        auto panel = std::make_shared<FakeSavePanel>();
+        SavePanel::setShared(panel);
+        MessageDetailController detail(*m_settings);
+        EmailMessage m = message("m1", std::nullopt, std::string("x"));
+        EmailAttachment a = inlinePart("a", "application/pdf", "%PDF-1.4 bytes", false);
+        a.fileName = "../report/2025.pdf";
+        m.attachments = {a};
+        detail.setMessage(m);
+
+        const QString path = m_dir.filePath(QStringLiteral("saved.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older, longer file") > 0);
+        old.close();
+        panel->answer = path;
+        detail.saveAttachment(0);
+        QCOMPARE(panel->suggested, QStringList {QStringLiteral(".._report_2025.pdf")});
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("%PDF-1.4 bytes"));
+        QVERIFY(!detail.isShowingSaveError());
+
+        panel->answer = std::nullopt; // cancelled: nothing happens
+        detail.saveAttachment(0);
+        QVERIFY(!detail.isShowingSaveError());
+
+        panel->answer = m_dir.filePath(QStringLiteral("no/such/folder/x.pdf"));
+        QSignalSpy error(&detail, &MessageDetailController::saveErrorMessageChanged);
+        detail.saveAttachment(0);
+        QVERIFY(detail.isShowingSaveError());
+        QVERIFY(!detail.saveErrorMessage()->isEmpty());
+        // Kept across a message change, cleared by the alert.
+        detail.setMessage(message("m2", std::nullopt, std::string("y")));
+        QVERIFY(detail.isShowingSaveError());
+        detail.dismissSaveError();
+        QVERIFY(!detail.isShowingSaveError());
+        QCOMPARE(error.count(), 2);
+        SavePanel::setShared(nullptr);
+    }
+
+    void viewLoadsOverTheController()
+    {
+        MessageDetailController detail(*m_settings);
+        EmailMessage m = message("m1", std::string("<p>Hello</p>"), std::string("Hello plain"));
+        m.cc = {{std::nullopt, "cc@example.com"}};
+        m.labels = {"Inbox", "Projects/Apollo"};
+        m.attachments = {inlinePart("a", "text/plain", "notes", false)};
+        detail.setMessage(m);
+
+        QQmlEngine engine;
+        QStringList warnings;
+        connect(&engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError> &list) {
+            for (const QQmlError &e : list)
+                warnings << e.toString();
+        });
+        QQmlComponent component(
+            &engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessageDetailView")));
+        QQuickWindow window;
+        window.resize(600, 700);
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties({{"detail", QVariant::fromValue(&detail)}}));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *view = qobject_cast<QQuickItem *>(object.get());
+        view->setParentItem(window.contentItem());
+        view->setSize(QSizeF(600, 700));
+        window.show();
+        QTRY_VERIFY(view->findChild<QObject *>(QStringLiteral("messageDetail.html")));
+        QCOMPARE(view->findChild<QObject *>(QStringLiteral("messageDetail.subject"))->property("text").toString(),
+            QStringLiteral("Subject m1"));
+        QVERIFY(view->findChild<QQuickItem *>(QStringLiteral("messageDetail.cc"))->isVisible());
+        QVERIFY(view->findChild<QQuickItem *>(QStringLiteral("messageDetail.background"))->isVisible());
+        QCOMPARE(view->findChild<QQuickItem *>(QStringLiteral("messageDetail.badges"))->childItems().size(), 3);
+
+        // Text mode: the plain text, selectable, and no background picker.
+        QMetaObject::invokeMethod(view->findChild<QObject *>(QStringLiteral("messageDetail.bodyMode.text")), "clicked");
+        QCOMPARE(detail.displayMode(), Mode::text);
+        QTRY_VERIFY(view->findChild<QObject *>(QStringLiteral("messageDetail.plainText")));
+        QCOMPARE(view->findChild<QObject *>(QStringLiteral("messageDetail.plainText"))->property("text").toString(),
+            QStringLiteral("Hello plain"));
+        QVERIFY(!view->findChild<QQuickItem *>(QStringLiteral("messageDetail.background"))->isVisible());
+        QTRY_VERIFY(!view->findChild<QObject *>(QStringLiteral("messageDetail.html")));
+        QMetaObject::invokeMethod(
+            view->findChild<QObject *>(QStringLiteral("messageDetail.background.dark")), "clicked");
+        QCOMPARE(detail.htmlBackgroundPreferenceText(), QStringLiteral("dark"));
+
+        // The attachment header expands the list.
+        QVERIFY(!view->findChild<QQuickItem *>(QStringLiteral("messageDetail.attachmentList"))->isVisible());
+        QMetaObject::invokeMethod(
+            view->findChild<QObject *>(QStringLiteral("messageDetail.attachmentsHeader")), "clicked");
+        QVERIFY(detail.isAttachmentsExpanded());
+        QVERIFY(view->findChild<QQuickItem *>(QStringLiteral("messageDetail.attachmentList"))->isVisible());
+        QCOMPARE(warnings, QStringList());
+    }
+};
+
+QTEST_MAIN(TstMessageDetail)
+#include "tst_messagedetail.moc"
