@@ -656,5 +656,95 @@
         <source>Última actualización: %@</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="save_as_button">
+        <source>Save As…</source>
+        <extracomment>Save attachment action</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="body_picker_title">
+        <source>Body</source>
+        <extracomment>Body selector title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="body_mode_text">
+        <source>Text</source>
+        <extracomment>Text body mode</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="body_mode_html">
+        <source>HTML</source>
+        <extracomment>HTML body mode</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="html_background_picker_title">
+        <source>HTML Background</source>
+        <extracomment>HTML background picker title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="html_background_picker_help">
+        <source>Change HTML reader background</source>
+        <extracomment>Tooltip for HTML background selector</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="html_background_auto">
+        <source>Auto</source>
+        <extracomment>HTML background follows system appearance</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="html_background_light">
+        <source>Light</source>
+        <extracomment>HTML background forced to light</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="html_background_dark">
+        <source>Dark</source>
+        <extracomment>HTML background forced to dark</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="save_attachment_error_title">
+        <source>Save Attachment Error</source>
+        <extracomment>Save attachment alert title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="attachments_count_format">
+        <source>%d attachment(s)</source>
+        <extracomment>Attachments count label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="intelligence_tone_help_format">
+        <source>Tone: %@</source>
+        <extracomment>Sentiment tooltip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="detail_from_format">
+        <source>From: %@</source>
+        <extracomment>From header format</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="detail_to_format">
+        <source>To: %@</source>
+        <extracomment>To header format</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="detail_cc_format">
+        <source>Cc: %@</source>
+        <extracomment>Cc header format</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no_date">
+        <source>No date</source>
+        <extracomment>Missing date placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="detail_date_format">
+        <source>Date: %@</source>
+        <extracomment>Date header format</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no_body_available">
+        <source>No body available</source>
+        <extracomment>Missing body placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
