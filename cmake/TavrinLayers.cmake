@@ -25,9 +25,19 @@ function(tavrin_qt_layer name uri)
       set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
     string(REPLACE "." "/" uri_path ${uri})
+    # The QML modules of the layers it builds on, so that its types can name theirs.
+    set_property(GLOBAL PROPERTY TAVRIN_URI_tavrin_${name} ${uri})
+    set(dependencies QtQuick)
+    foreach(library ${ARGN})
+      get_property(dependency GLOBAL PROPERTY TAVRIN_URI_${library})
+      if(dependency)
+        list(APPEND dependencies ${dependency})
+      endif()
+    endforeach()
     qt_add_qml_module(tavrin_${name}
       URI ${uri}
       VERSION 1.0
+      DEPENDENCIES ${dependencies}
       QML_FILES ${qml}
       RESOURCE_PREFIX /qt-project.org/imports
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path})

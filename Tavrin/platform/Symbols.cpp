@@ -8,7 +8,7 @@ namespace tavrin::Symbols {
 namespace {
 
 // Symbol name -> bundled icon file (without ".svg").
-constexpr std::array<std::pair<const char *, const char *>, 13> table{{
+constexpr std::array<std::pair<const char *, const char *>, 32> table{{
     {"books.vertical.circle", "folder-library"},
     {"line.3.horizontal.decrease.circle", "view-filter"},
     {"square.and.arrow.up", "document-export"},
@@ -22,6 +22,25 @@ constexpr std::array<std::pair<const char *, const char *>, 13> table{{
     {"envelope.open", "mail-read"},
     {"magnifyingglass", "edit-find"},
     {"sparkles", "tools-wizard"},
+    {"plus.circle.fill", "list-add"},
+    {"envelope.fill", "mail-message"},
+    {"person.2.fill", "system-users"},
+    {"bubble.left.and.bubble.right.fill", "dialog-messages"},
+    {"paperclip", "mail-attachment"},
+    {"calendar", "view-calendar"},
+    {"calendar.badge.clock", "view-calendar-upcoming-events"},
+    {"tag.fill", "tag"},
+    {"square.grid.2x2.fill", "view-list-icons"},
+    {"icloud.circle", "cloudstatus"},
+    {"icloud.and.arrow.down", "cloud-download"},
+    {"icloud.and.arrow.up", "cloud-upload"},
+    {"checkmark.icloud.fill", "state-ok"},
+    {"exclamationmark.icloud.fill", "state-error"},
+    {"questionmark.folder", "dialog-question"},
+    {"info.circle", "help-about"},
+    {"lock.fill", "object-locked"},
+    {"bolt.fill", "quick"},
+    {"arrow.triangle.2.circlepath", "view-refresh"},
 }};
 
 } // namespace

@@ -54,6 +54,7 @@ Item {
         presented: root.view.isShowingDiscoveredLibraries
         onDismissed: root.view.isShowingDiscoveredLibraries = false
         contentItem: DiscoveredLibrariesView {
+            discovered: root.view.discoveredLibrariesModel
             onDismissed: root.view.isShowingDiscoveredLibraries = false
         }
     }
