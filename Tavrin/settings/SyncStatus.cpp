@@ -54,7 +54,7 @@ SyncStatus::Look SyncStatus::look(const iCloudSyncMonitor::Phase &phase)
 QString SyncStatus::detail(const iCloudSyncMonitor::Phase &phase, const std::optional<QDateTime> &lastImport)
 {
     if (lastImport) {
-        const Date when{std::chrono::seconds(lastImport->toSecsSinceEpoch())};
+        const Date when {std::chrono::seconds(lastImport->toSecsSinceEpoch())};
         //% "Last sync: %@"
         //: Last successful iCloud sync
         const std::string format = qtTrId("icloud_last_sync_format").toStdString();

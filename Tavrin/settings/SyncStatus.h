@@ -59,7 +59,10 @@ signals:
     void changed();
 
 private:
-    iCloudSyncMonitor::Phase currentPhase() const { return m_monitor ? m_monitor->phase() : iCloudSyncMonitor::Phase(); }
+    iCloudSyncMonitor::Phase currentPhase() const
+    {
+        return m_monitor ? m_monitor->phase() : iCloudSyncMonitor::Phase();
+    }
     QPointer<iCloudSyncMonitor> m_monitor;
 };
 

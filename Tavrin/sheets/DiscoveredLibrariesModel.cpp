@@ -31,10 +31,11 @@ DiscoveredLibrariesModel::DiscoveredLibrariesModel(QObject *parent)
 
 std::vector<DiscoveredLibrariesModel::Metric> DiscoveredLibrariesModel::metrics(const DiscoveredLibrary &library)
 {
-    std::vector<Metric> out{
+    std::vector<Metric> out {
         //% "Messages"
         //: Messages metric
-        {QStringLiteral("envelope.fill"), qtTrId("discovered_library_messages"), messageCountText(library.messageCount)},
+        {QStringLiteral("envelope.fill"), qtTrId("discovered_library_messages"),
+            messageCountText(library.messageCount)},
         //% "Senders"
         //: Senders metric
         {QStringLiteral("person.2.fill"), qtTrId("discovered_library_senders"),
@@ -119,7 +120,7 @@ QVariant DiscoveredLibrariesModel::data(const QModelIndex &index, int role) cons
     case MetricsRole: {
         QVariantList cells;
         for (const Metric &metric : metrics(library)) {
-            cells << QVariantMap{{QStringLiteral("symbol"), metric.symbol}, {QStringLiteral("title"), metric.title},
+            cells << QVariantMap {{QStringLiteral("symbol"), metric.symbol}, {QStringLiteral("title"), metric.title},
                 {QStringLiteral("value"), metric.value}};
         }
         return cells;

@@ -23,9 +23,9 @@ public:
     enum Role {
         LibraryIDRole = Qt::UserRole + 1,
         DisplayNameRole,
-        MetricsRole,     // list of {symbol, title, value}, in the order the card shows them
-        LabelsRole,      // list of texts
-        CategoriesRole,  // list of texts
+        MetricsRole, // list of {symbol, title, value}, in the order the card shows them
+        LabelsRole, // list of texts
+        CategoriesRole, // list of texts
         IsAdoptingRole,
     };
 

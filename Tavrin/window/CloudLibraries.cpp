@@ -31,9 +31,8 @@ void sortLibraries(std::vector<MBOXLibrary> &libraries)
 // Newest date first, messages without a date last; equal dates keep their order.
 void sortMessages(std::vector<EmailMessage> &messages)
 {
-    std::stable_sort(messages.begin(), messages.end(), [](const EmailMessage &a, const EmailMessage &b) {
-        return a.date && (!b.date || *a.date > *b.date);
-    });
+    std::stable_sort(messages.begin(), messages.end(),
+        [](const EmailMessage &a, const EmailMessage &b) { return a.date && (!b.date || *a.date > *b.date); });
 }
 
 } // namespace
@@ -94,7 +93,7 @@ void CloudLibraries::restoreFromICloud()
         return;
     const quint64 run = ++m_restoreRun;
     m_view.setIsRestoringFromiCloud(true);
-    m_view.setImportStatus(ImportStatus{ImportStatus::RestoringFromiCloud{0}});
+    m_view.setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {0}});
     m_view.setShowImportStatusSheet(true);
 
     // Messages that arrived before the restore began; this does not end the restore.
@@ -107,26 +106,26 @@ void CloudLibraries::restoreFromICloud()
         Qt::QueuedConnection);
 
     // The first finished cloud import ends the restore with what it brought.
-    m_view.restoreObserverToken()
-        = m_view.environment().notificationHub().observe(iCloudSyncMonitor::importDidComplete, this, [this, run](auto &&) {
-              QMetaObject::invokeMethod(
-                  this,
-                  [this, run] {
-                      if (!isCurrentRestore(run))
-                          return;
-                      m_view.refreshAfterRestore();
-                      if (isCurrentRestore(run))
-                          m_view.finishRestore(true);
-                  },
-                  Qt::QueuedConnection);
-          });
+    m_view.restoreObserverToken() = m_view.environment().notificationHub().observe(
+        iCloudSyncMonitor::importDidComplete, this, [this, run](auto &&) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, run] {
+                    if (!isCurrentRestore(run))
+                        return;
+                    m_view.refreshAfterRestore();
+                    if (isCurrentRestore(run))
+                        m_view.finishRestore(true);
+                },
+                Qt::QueuedConnection);
+        });
 
     // Or the time-out, counted across suspend.
-    m_view.restoreTimeoutTask() = m_view.environment().clockService().schedule(
-        restoreTimeout, Clock::Kind::Continuous, this, [this, run] {
-            if (isCurrentRestore(run))
-                m_view.finishRestore(!m_view.messages().empty());
-        });
+    m_view.restoreTimeoutTask()
+        = m_view.environment().clockService().schedule(restoreTimeout, Clock::Kind::Continuous, this, [this, run] {
+              if (isCurrentRestore(run))
+                  m_view.finishRestore(!m_view.messages().empty());
+          });
 }
 
 void CloudLibraries::refreshAfterRestore()
@@ -180,7 +179,7 @@ void CloudLibraries::refreshAfterRestore()
         sortLibraries(libraries);
         m_view.setLibraries(std::move(libraries));
     }
-    m_view.setImportStatus(ImportStatus{ImportStatus::RestoringFromiCloud{int(fetched->size())}});
+    m_view.setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {int(fetched->size())}});
 }
 
 void CloudLibraries::finishRestore(bool success)
@@ -198,13 +197,14 @@ void CloudLibraries::finishRestore(bool success)
     }
     m_view.setIsRestoringFromiCloud(false);
     if (success && !m_view.messages().empty()) {
-        m_view.setImportStatus(ImportStatus{ImportStatus::RestoreSuccess{m_view.messageCount()}});
+        m_view.setImportStatus(ImportStatus {ImportStatus::RestoreSuccess {m_view.messageCount()}});
         return;
     }
     m_view.setShowImportStatusSheet(false);
     m_view.setImportStatus(std::nullopt);
     if (m_view.messages().empty()) {
-        //% "No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later."
+        //% "No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the
+        //data, then try again later."
         //: Restore empty error
         m_view.setImportErrorMessage(qtTrId("restore_empty_error"));
     }
@@ -242,7 +242,7 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     //: Adopted library toast
     const std::string format = qtTrId("library_adopted_toast").toStdString();
     m_view.setCurrentToast(
-        Toast{QString::fromStdString(l10n::substitute(format, {library.displayName})), ToastType::Success, 3});
+        Toast {QString::fromStdString(l10n::substitute(format, {library.displayName})), ToastType::Success, 3});
     if (m_view.discoveredRemoteLibraries().empty())
         m_view.setIsShowingDiscoveredLibraries(false);
 }
@@ -252,7 +252,7 @@ void CloudLibraries::showAdoptionError(const QString &description)
     m_view.setImportErrorMessage(description);
     //% "Failed to add library from iCloud"
     //: Adopt library error toast
-    m_view.setCurrentToast(Toast{qtTrId("library_adopt_error_toast"), ToastType::Error, 4});
+    m_view.setCurrentToast(Toast {qtTrId("library_adopt_error_toast"), ToastType::Error, 4});
 }
 
 void CloudLibraries::finishAdoption(const QString &libraryID)

@@ -29,7 +29,7 @@ class CloudLibraries : public QObject {
     Q_OBJECT
 public:
     // The restore's time-out, on the continuous clock.
-    static constexpr std::chrono::seconds restoreTimeout{60};
+    static constexpr std::chrono::seconds restoreTimeout {60};
 
     explicit CloudLibraries(ContentView &view);
 

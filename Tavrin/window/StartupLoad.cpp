@@ -29,7 +29,7 @@ void StartupLoad::handleSpotlightSearchContinuation(const Activation &)
 void StartupLoad::mergeMessages(const std::vector<EmailMessage> &messages)
 {
     std::vector<EmailMessage> merged;
-    std::unordered_map<std::string, std::size_t> place;  // id -> position in `merged`
+    std::unordered_map<std::string, std::size_t> place; // id -> position in `merged`
     auto put = [&](const EmailMessage &message) {
         if (auto found = place.find(message.id); found != place.end()) {
             merged[found->second] = message;
@@ -42,9 +42,8 @@ void StartupLoad::mergeMessages(const std::vector<EmailMessage> &messages)
         put(message);
     for (const EmailMessage &message : messages)
         put(message);
-    std::stable_sort(merged.begin(), merged.end(), [](const EmailMessage &a, const EmailMessage &b) {
-        return a.date && (!b.date || *a.date > *b.date);
-    });
+    std::stable_sort(merged.begin(), merged.end(),
+        [](const EmailMessage &a, const EmailMessage &b) { return a.date && (!b.date || *a.date > *b.date); });
     m_view.setMessages(std::move(merged));
 }
 

@@ -27,7 +27,8 @@ EmailMessage synced(const std::string &library, const std::string &libraryName, 
     m.sourceLibraryID = library;
     m.sourceLibraryName = libraryName;
     m.subject = "Message " + std::to_string(n);
-    m.from = EmailAddress{std::string("Sender ") + std::to_string(n % 7), "sender" + std::to_string(n % 7) + "@example.com"};
+    m.from = EmailAddress {
+        std::string("Sender ") + std::to_string(n % 7), "sender" + std::to_string(n % 7) + "@example.com"};
     m.date = date;
     m.snippet = "A message synced from another computer.";
     m.conversationID = "thread-" + std::to_string(n % 5);
@@ -37,7 +38,8 @@ EmailMessage synced(const std::string &library, const std::string &libraryName, 
 Date day(int year, unsigned month, unsigned dayOfMonth)
 {
     using namespace std::chrono;
-    return Date(sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(dayOfMonth))));
+    return Date(
+        sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(dayOfMonth))));
 }
 
 // Three libraries that another computer imported: one rich in labels and categories, one
@@ -46,8 +48,8 @@ void storeSyncedLibraries()
 {
     std::vector<EmailMessage> all;
     const std::string work = "7F3A9C2E-5B1D-4E8A-9C0F-2D6B8E4A1C37";
-    const std::vector<std::string> labels{"Inbox", "Clients/Acme", "Invoices", "Travel", "Important",
-        "Receipts 2023", "Projects/Website relaunch", "Follow up"};
+    const std::vector<std::string> labels {"Inbox", "Clients/Acme", "Invoices", "Travel", "Important", "Receipts 2023",
+        "Projects/Website relaunch", "Follow up"};
     for (int n = 0; n < 42; ++n) {
         EmailMessage m = synced(work, "Work archive 2019–2024", n, day(2019 + n % 6, 1 + unsigned(n % 12), 3));
         m.labels = {labels[std::size_t(n) % labels.size()], labels[std::size_t(n + 3) % labels.size()]};
@@ -84,7 +86,7 @@ void storeSyncedLibraries()
 void sendEvent(CloudMirrorEvent::Type type, std::optional<QDateTime> end, std::optional<QString> error = {})
 {
     iCloudSyncMonitor::shared().handleEvent(
-        {{CloudMirror::eventKey, QVariant::fromValue(CloudMirrorEvent{type, std::move(end), std::move(error)})}});
+        {{CloudMirror::eventKey, QVariant::fromValue(CloudMirrorEvent {type, std::move(end), std::move(error)})}});
 }
 
 // The settings window on its sync tab.
@@ -118,21 +120,19 @@ const Registration registration([] {
     add({.name = "sync-settings-up-to-date",
         .description = "the cloud-sync settings after a completed sync",
         .window = Scene::Window::Settings,
-        .drive =
-            [](QQuickWindow &window, ContentView *) {
-                sendEvent(CloudMirrorEvent::Type::Import, lastSync);
-                openSyncTab(window);
-            }});
+        .drive = [](QQuickWindow &window, ContentView *) {
+            sendEvent(CloudMirrorEvent::Type::Import, lastSync);
+            openSyncTab(window);
+        }});
     add({.name = "sync-settings-failed",
         .description = "the cloud-sync settings when the sync folder is missing",
         .window = Scene::Window::Settings,
-        .drive =
-            [](QQuickWindow &window, ContentView *) {
-                sendEvent(CloudMirrorEvent::Type::Import, lastSync);
-                sendEvent(CloudMirrorEvent::Type::Setup, lastSync.addDays(2),
-                    QStringLiteral("The sync folder “/media/share/Tavrin” is missing."));
-                openSyncTab(window);
-            }});
+        .drive = [](QQuickWindow &window, ContentView *) {
+            sendEvent(CloudMirrorEvent::Type::Import, lastSync);
+            sendEvent(CloudMirrorEvent::Type::Setup, lastSync.addDays(2),
+                QStringLiteral("The sync folder “/media/share/Tavrin” is missing."));
+            openSyncTab(window);
+        }});
     add({.name = "sync-settings-off",
         .description = "the cloud-sync settings with sync switched off",
         .window = Scene::Window::Settings,
