@@ -5,6 +5,7 @@
 #include "platform/CloudMirror.h"
 #include "platform/QmlViews.h"
 #include "platform/Setting.h"
+#include "platform/Symbols.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
 #include "settings/SyncStatus.h"
@@ -162,6 +163,12 @@ private slots:
         QVERIFY(view->property("showingSyncRestart").toBool());
         QCOMPARE(settings.boolValue(QStringLiteral("iCloudSyncEnabled"), false), true);
         QTRY_VERIFY(find("icloud.status")->isVisible());
+
+        // A change made while the view is not shown (the start-up fallback) raises no alert.
+        view->setProperty("showingSyncRestart", false);
+        window.hide();
+        settings.setValue(QStringLiteral("iCloudSyncEnabled"), false);
+        QVERIFY(!view->property("showingSyncRestart").toBool());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
     }
 };

@@ -3,6 +3,7 @@
 #include "app/StaticQmlPlugins.h"
 #include "foundation/Date.h"
 #include "platform/QmlViews.h"
+#include "platform/Symbols.h"
 #include "platform/Translations.h"
 #include "sheets/DiscoveredFlowLayout.h"
 #include "sheets/DiscoveredLibrariesModel.h"
@@ -118,6 +119,8 @@ private slots:
         QCOMPARE(cells[1].value, QStringLiteral("12345"));
         QCOMPARE(cells[3], (Metric {"paperclip", "Attachments", "0"}));
         QCOMPARE(cells.back().value, latest ? QStringLiteral("Dec 3, 2024") : QStringLiteral("0"));
+        for (const Metric &cell : cells)
+            QVERIFY2(!Symbols::source(cell.symbol).isEmpty(), qPrintable(cell.symbol));
     }
 
     void flowLayout_data()

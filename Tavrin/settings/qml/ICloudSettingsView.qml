@@ -25,7 +25,7 @@ ScrollView {
     // Every change of the setting while the view is shown, from either side, asks for a restart.
     Connections {
         target: syncEnabled
-        enabled: root.visible
+        enabled: root.visible && root.Window.window !== null && root.Window.window.visible
         function onValueChanged() { root.showingSyncRestart = true }
     }
 
