@@ -68,7 +68,9 @@ int main(int argc, char *argv[])
         return 0; // the running instance has the command line now
 
     SettingsStore &settings = standardSettings();
-    StoreContainerFactory factory(ModelContainer::defaultStorePath(), NotificationHub::defaultHub());
+    const QString storePath = ModelContainer::defaultStorePath();
+    StoreContainerFactory factory(
+        storePath, NotificationHub::defaultHub(), StoreContainerFactory::configuredMirror(settings, storePath));
 
     OrrelyApp::Environment env;
     env.settings = &settings;

@@ -81,6 +81,20 @@ constexpr std::pair<const char *, const char *> table[] = {
     {"doc.text", "view-list-text"},
     {"chevron.right", "go-next"},
     {"chevron.down", "go-down"},
+    {"plus.circle.fill", "list-add"},
+    {"person.2.fill", "system-users"},
+    {"calendar.badge.clock", "view-calendar-upcoming-events"},
+    {"tag.fill", "tag"},
+    {"square.grid.2x2.fill", "view-list-icons"},
+    {"icloud.circle", "cloudstatus"},
+    {"icloud.and.arrow.down", "cloud-download"},
+    {"icloud.and.arrow.up", "cloud-upload"},
+    {"checkmark.icloud.fill", "state-ok"},
+    {"exclamationmark.icloud.fill", "state-error"},
+    {"questionmark.folder", "dialog-question"},
+    {"lock.fill", "object-locked"},
+    {"bolt.fill", "quick"},
+    {"arrow.triangle.2.circlepath", "view-refresh"},
 };
 
 } // namespace

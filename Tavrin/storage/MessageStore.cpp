@@ -7,6 +7,8 @@
 #include "foundation/Uuid.h"
 #include "storage/ModelContainer.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -332,6 +334,18 @@ Result<void> forEachRow(Statement &statement, Row &&row)
     }
 }
 
+// The store keys of a library's records, read only while a change observer listens.
+Result<void> libraryKeys(ModelContainer &container, std::string_view libraryID, std::vector<std::int64_t> &keys)
+{
+    if (!container.hasChangeObserver())
+        return {};
+    auto select = container.database().cachedStatement("SELECT pk FROM message WHERE sourceLibraryID = ?1");
+    if (!select)
+        return unexpected(select.error());
+    select->bindText(1, libraryID);
+    return forEachRow(*select, [&](const Statement &row) { keys.push_back(row.columnInt64(0)); });
+}
+
 } // namespace
 
 Result<std::vector<EmailMessage>> MessageStore::fetchAllMessages()
@@ -424,7 +438,8 @@ Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &message
     if (messages.empty())
         return {};
     sql::Database &db = m_container.database();
-    return inTransaction(db, [&]() -> Result<void> {
+    std::vector<std::int64_t> written;
+    auto saved = inTransaction(db, [&]() -> Result<void> {
         // The stored records with the batch's ids, in one query: the ids travel as one JSON array
         // parameter, so a batch of any size stays within the parameter limit.
         // SQLite's JSON functions cut a text at a NUL character, so an id holding one is looked
@@ -501,24 +516,42 @@ Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &message
             }
             if (auto r = insertAttachments(db, key, record.attachments); !r)
                 return r;
+            written.push_back(key);
         }
         return {};
     });
+    if (saved)
+        m_container.messagesChanged(written);
+    return saved;
 }
 
 Result<void> MessageStore::deleteMessages(std::string_view libraryID)
 {
     sql::Database &db = m_container.database();
+    std::vector<std::int64_t> changed;
     // The attachment rows go with their messages (foreign key, ON DELETE CASCADE).
-    return inTransaction(db, [&] { return runWith(db, "DELETE FROM message WHERE sourceLibraryID = ?1", libraryID); });
+    auto deleted = inTransaction(db, [&]() -> Result<void> {
+        if (auto r = libraryKeys(m_container, libraryID, changed); !r)
+            return r;
+        return runWith(db, "DELETE FROM message WHERE sourceLibraryID = ?1", libraryID);
+    });
+    if (deleted)
+        m_container.messagesChanged(changed);
+    return deleted;
 }
 
 Result<void> MessageStore::renameLibrary(std::string_view libraryID, std::string_view newName)
 {
     sql::Database &db = m_container.database();
-    return inTransaction(db, [&] {
+    std::vector<std::int64_t> changed;
+    auto renamed = inTransaction(db, [&]() -> Result<void> {
+        if (auto r = libraryKeys(m_container, libraryID, changed); !r)
+            return r;
         return runWith(db, "UPDATE message SET sourceLibraryName = ?2 WHERE sourceLibraryID = ?1", libraryID, newName);
     });
+    if (renamed)
+        m_container.messagesChanged(changed);
+    return renamed;
 }
 
 Result<void> MessageStore::updateCategory(std::string_view messageID, std::string_view category)
@@ -537,7 +570,7 @@ Result<void> MessageStore::updateCategory(std::string_view messageID, std::strin
             return {};
         key = select->columnInt64(0);
     }
-    return inTransaction(db, [&]() -> Result<void> {
+    auto updated = inTransaction(db, [&]() -> Result<void> {
         auto update = db.cachedStatement("UPDATE message SET category = ?2 WHERE pk = ?1");
         if (!update)
             return unexpected(update.error());
@@ -545,6 +578,9 @@ Result<void> MessageStore::updateCategory(std::string_view messageID, std::strin
         update->bindText(2, category);
         return update->run();
     });
+    if (updated)
+        m_container.messagesChanged({key});
+    return updated;
 }
 
 Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
@@ -732,6 +768,183 @@ Result<std::vector<DiscoveredLibrary>> MessageStore::discoverRemoteLibraries(con
         return *a.latestDate > *b.latestDate;
     });
     return out;
+}
+
+} // namespace tavrin
+
+namespace tavrin {
+
+namespace {
+
+// Every field but the attachments, the id and category included, of the record with key ?1.
+constexpr const char *kReplaceMessage
+    = "UPDATE message SET id = ?18, sourceLibraryID = ?2, sourceLibraryName = ?3, subject = ?4, fromName = ?5, "
+      "fromAddress = ?6, toData = ?7, ccData = ?8, date = ?9, snippet = ?10, labelsData = ?11, "
+      "conversationID = ?12, inReplyTo = ?13, referencesData = ?14, category = ?15, plainBody = ?16, "
+      "htmlBody = ?17 WHERE pk = ?1";
+
+// The fields the digest covers, in the order of this query.
+constexpr const char *kDigestQuery
+    = "SELECT pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, date, snippet, "
+      "labelsData, conversationID, inReplyTo, category FROM message";
+
+class Digest {
+public:
+    void text(std::string_view value)
+    {
+        const quint64 size = value.size();
+        m_hash.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
+        m_hash.addData(QByteArrayView(value.data(), qsizetype(value.size())));
+    }
+    void optionalText(const std::optional<std::string_view> &value)
+    {
+        m_hash.addData(QByteArrayView(value ? "1" : "0", 1));
+        if (value)
+            text(*value);
+    }
+    std::string result() const { return m_hash.result().toHex().toStdString(); }
+
+private:
+    QCryptographicHash m_hash {QCryptographicHash::Sha1};
+};
+
+std::optional<std::string_view> view(const std::optional<std::string> &value)
+{
+    return value ? std::optional<std::string_view>(*value) : std::nullopt;
+}
+
+} // namespace
+
+Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std::vector<std::int64_t> &keys)
+{
+    sql::Database &db = m_container.database();
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+        return unexpected(r.error());
+    std::vector<PersistedEmailMessage> out;
+    out.reserve(keys.size());
+    for (std::int64_t key : keys) {
+        {
+            auto statement = db.cachedStatement("SELECT " MESSAGE_COLUMNS " FROM message WHERE pk = ?1");
+            if (!statement)
+                return unexpected(statement.error());
+            statement->bindInt64(1, key);
+            auto step = statement->step();
+            if (!step)
+                return unexpected(step.error());
+            if (*step == Statement::Step::Done)
+                continue;
+            out.push_back(readMessage(*statement));
+        }
+        auto attachments = readAttachments(m_container, Scope::Message, {}, key);
+        if (!attachments)
+            return unexpected(attachments.error());
+        if (auto it = attachments->find(key); it != attachments->end())
+            out.back().attachments = std::move(it->second);
+    }
+    return out;
+}
+
+Result<std::int64_t> MessageStore::insertRecord(const PersistedEmailMessage &record)
+{
+    sql::Database &db = m_container.database();
+    auto insert = db.cachedStatement(kInsertMessage);
+    if (!insert)
+        return unexpected(insert.error());
+    insert->bindTextView(1, record.id);
+    bindMessageFields(*insert, record);
+    if (auto r = insert->run(); !r)
+        return unexpected(r.error());
+    const std::int64_t key = db.lastInsertRowId();
+    if (auto r = insertAttachments(db, key, record.attachments); !r)
+        return unexpected(r.error());
+    return key;
+}
+
+Result<bool> MessageStore::replaceRecord(std::int64_t key, const PersistedEmailMessage &record)
+{
+    sql::Database &db = m_container.database();
+    {
+        auto update = db.cachedStatement(kReplaceMessage);
+        if (!update)
+            return unexpected(update.error());
+        update->bindInt64(1, key);
+        bindMessageFields(*update, record);
+        update->bindTextView(18, record.id);
+        if (auto r = update->run(); !r)
+            return unexpected(r.error());
+        if (db.changes() == 0)
+            return false;
+    }
+    auto deleteAttachments = db.cachedStatement("DELETE FROM attachment WHERE message = ?1");
+    if (!deleteAttachments)
+        return unexpected(deleteAttachments.error());
+    deleteAttachments->bindInt64(1, key);
+    if (auto r = deleteAttachments->run(); !r)
+        return unexpected(r.error());
+    if (auto r = insertAttachments(db, key, record.attachments); !r)
+        return unexpected(r.error());
+    return true;
+}
+
+Result<void> MessageStore::deleteRecord(std::int64_t key)
+{
+    auto statement = m_container.database().cachedStatement("DELETE FROM message WHERE pk = ?1");
+    if (!statement)
+        return unexpected(statement.error());
+    statement->bindInt64(1, key);
+    return statement->run();
+}
+
+Result<std::vector<std::pair<std::int64_t, std::string>>> MessageStore::recordDigests()
+{
+    sql::Database &db = m_container.database();
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+        return unexpected(r.error());
+    auto select = db.prepare(kDigestQuery);
+    if (!select)
+        return unexpected(select.error());
+    std::vector<std::pair<std::int64_t, std::string>> out;
+    auto read = forEachRow(*select, [&](const Statement &row) {
+        PersistedEmailMessage m;
+        m.id = row.columnString(1);
+        m.sourceLibraryID = row.columnString(2);
+        m.sourceLibraryName = row.columnString(3);
+        m.subject = row.columnString(4);
+        m.fromName = row.columnOptionalText(5);
+        m.fromAddress = row.columnString(6);
+        if (auto seconds = row.columnOptionalInt64(7))
+            m.date = Date(std::chrono::seconds(*seconds));
+        m.snippet = row.columnString(8);
+        m.labelsData = std::string(row.columnBlob(9));
+        m.conversationID = row.columnString(10);
+        m.inReplyTo = row.columnOptionalText(11);
+        m.category = row.columnOptionalText(12);
+        out.emplace_back(row.columnInt64(0), recordDigest(m));
+    });
+    if (!read)
+        return unexpected(read.error());
+    return out;
+}
+
+std::string MessageStore::recordDigest(const PersistedEmailMessage &m)
+{
+    Digest d;
+    d.text(m.id);
+    d.text(m.sourceLibraryID);
+    d.text(m.sourceLibraryName);
+    d.text(m.subject);
+    d.optionalText(view(m.fromName));
+    d.text(m.fromAddress);
+    const std::string seconds = m.date ? std::to_string(m.date->time_since_epoch().count()) : std::string();
+    d.optionalText(m.date ? std::optional<std::string_view>(seconds) : std::nullopt);
+    d.text(m.snippet);
+    d.text(m.labelsData);
+    d.text(m.conversationID);
+    d.optionalText(view(m.inReplyTo));
+    d.optionalText(view(m.category));
+    return d.result();
 }
 
 } // namespace tavrin

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavrin {
@@ -68,6 +69,24 @@ public:
     // One summary per library present among the stored records whose id is not empty and not in
     // `excluding`, most recent first (a library without dates last).
     Result<std::vector<DiscoveredLibrary>> discoverRemoteLibraries(const std::set<std::string> &excluding);
+
+    // Record-level access for the store's mirror, by store key. The writes run inside the caller's
+    // transaction (see sql::Transaction) and tell no change observer.
+    // The records with these keys, each with its attachment records (bytes read on first use);
+    // keys that no record has are left out.
+    Result<std::vector<PersistedEmailMessage>> fetchRecords(const std::vector<std::int64_t> &keys);
+    // Stores a new record with every field as given, the category included, and its attachments.
+    Result<std::int64_t> insertRecord(const PersistedEmailMessage &record);
+    // Overwrites every field of the record with this key, the id and category included, and
+    // replaces its attachment records; false (and nothing written) when no record has the key.
+    Result<bool> replaceRecord(std::int64_t key, const PersistedEmailMessage &record);
+    // Deletes the record with this key and its attachments.
+    Result<void> deleteRecord(std::int64_t key);
+    // A digest of each stored record's fields other than bodies and attachments, by store key: it
+    // changes when the record is renamed, categorised or stored again with other headers.
+    Result<std::vector<std::pair<std::int64_t, std::string>>> recordDigests();
+    // The same digest of a record in memory.
+    static std::string recordDigest(const PersistedEmailMessage &record);
 
 private:
     ModelContainer &m_container;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tavrin {
 
@@ -56,10 +57,23 @@ public:
     // Null for an in-memory store (its attachments are read with the messages).
     std::function<std::string()> attachmentLoader(std::int64_t storeKey, std::string attachmentID) const;
 
+    // Told, on the main thread, the store keys of the message records that a write of the message
+    // store stored, overwrote or deleted, once the write has committed. The store's mirror listens
+    // here; the mirror's own writes tell nobody. One observer at a time; an empty one removes it.
+    using ChangeObserver = std::function<void(const std::vector<std::int64_t> &messageKeys)>;
+    void setChangeObserver(ChangeObserver observer) { m_changeObserver = std::move(observer); }
+    bool hasChangeObserver() const { return bool(m_changeObserver); }
+    void messagesChanged(const std::vector<std::int64_t> &messageKeys) const
+    {
+        if (m_changeObserver && !messageKeys.empty())
+            m_changeObserver(messageKeys);
+    }
+
 private:
     explicit ModelContainer(sql::Database db, std::shared_ptr<AttachmentSource> attachments);
     sql::Database m_db;
     std::shared_ptr<AttachmentSource> m_attachments;
+    ChangeObserver m_changeObserver;
 };
 
 } // namespace tavrin

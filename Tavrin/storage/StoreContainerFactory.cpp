@@ -1,5 +1,7 @@
 #include "storage/StoreContainerFactory.h"
 
+#include "storage/FolderMirror.h"
+
 namespace tavrin {
 
 namespace {
@@ -29,6 +31,20 @@ StoreContainerFactory::StoreContainerFactory(QString storePath, NotificationHub 
             return std::unique_ptr<CloudMirror>(std::make_unique<UnconfiguredCloudMirror>(hub));
         };
     }
+}
+
+StoreContainerFactory::MirrorMaker StoreContainerFactory::configuredMirror(
+    const SettingsStore &settings, QString storePath)
+{
+    return [&settings, storePath = std::move(storePath)](NotificationHub &hub) -> Result<std::unique_ptr<CloudMirror>> {
+        const QString folder = FolderMirror::configuredFolder(settings);
+        if (folder.isEmpty() || storePath.isEmpty())
+            return std::unique_ptr<CloudMirror>(std::make_unique<UnconfiguredCloudMirror>(hub));
+        auto mirror = FolderMirror::open(hub, folder, FolderMirror::statePath(storePath));
+        if (!mirror)
+            return unexpected(mirror.error());
+        return std::unique_ptr<CloudMirror>(std::move(*mirror));
+    };
 }
 
 Result<std::shared_ptr<void>, ContainerError>
@@ -61,6 +77,8 @@ StoreContainerFactory::makeContainer(const StoreSchema &schema, const StoreConfi
 
     auto opened = std::make_shared<OpenedContainer>(std::move(*store));
     opened->mirror = std::move(mirror);
+    if (auto *folderMirror = qobject_cast<FolderMirror *>(opened->mirror.get()))
+        folderMirror->attach(opened->store);
     if (opened->mirror)
         opened->mirror->start();
     // Points at the store; owns the mirror as well.

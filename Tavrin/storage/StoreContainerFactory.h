@@ -14,6 +14,8 @@
 
 namespace tavrin {
 
+class SettingsStore;
+
 class StoreContainerFactory : public ModelContainerFactory {
 public:
     // Makes the mirror of a configuration that mirrors to the cloud, or says why it cannot be set
@@ -22,6 +24,11 @@ public:
 
     // `storePath` is the store file the on-disk configurations open.
     StoreContainerFactory(QString storePath, NotificationHub &hub, MirrorMaker makeMirror = {});
+
+    // The mirror the settings ask for: a folder mirror through the configured sync folder (see
+    // FolderMirror::configuredFolder) with its bookkeeping beside `storePath`, or the unconfigured
+    // mirror while no folder is configured. The folder is read when the mirror is made.
+    static MirrorMaker configuredMirror(const SettingsStore &settings, QString storePath);
 
     Result<std::shared_ptr<void>, ContainerError> makeContainer(const StoreSchema &schema,
                                                                const StoreConfiguration &configuration) override;

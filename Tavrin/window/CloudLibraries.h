@@ -1,8 +1,21 @@
 #pragma once
 // Libraries from the cloud: the restore on a device that has none yet, the discovery of libraries
 // present among synced messages but not on this device, and their adoption.
+//
+// A restore runs until the first finished cloud import after it began (which reloads what
+// arrived) or until 60 seconds have passed on the continuous clock, whichever comes first. Work
+// that belongs to a restore and comes due after that restore ended (a late import notification,
+// a refresh still queued) is dropped: it must not reopen the finished status or raise the
+// empty-restore alert again.
+
+#include "core/EmailMessage.h"
+#include "core/MBOXLibrary.h"
 
 #include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <vector>
 
 namespace tavrin {
 struct DiscoveredLibrary;
@@ -15,15 +28,36 @@ class ContentView;
 class CloudLibraries : public QObject {
     Q_OBJECT
 public:
+    // The restore's time-out, on the continuous clock.
+    static constexpr std::chrono::seconds restoreTimeout {60};
+
     explicit CloudLibraries(ContentView &view);
-    void restoreFromICloud();
+
+    // Recomputes the libraries present among the stored messages but not in the window's list.
     void discoverRemoteLibraries();
+    // Repeats the discovery after every finished cloud import; registered once.
+    void startObservingDiscoveredLibraries();
     void stopObservingDiscoveredLibraries();
+
+    // Starts a restore unless one is running.
+    void restoreFromICloud();
+    // Reloads messages, index and libraries from the store (when it holds messages).
+    void refreshAfterRestore();
+    // Ends the running restore: the finished status with what arrived, or the sheet closed (with
+    // the empty-restore alert when nothing arrived). Nothing when no restore runs.
+    void finishRestore(bool success);
+
     // Adopts one discovered library; ends by removing its id from the ones being adopted.
     void performAdoption(const DiscoveredLibrary &library);
+    void completeAdoption(const MBOXLibrary &library, const std::vector<EmailMessage> &messages);
+    void showAdoptionError(const QString &description);
+    void finishAdoption(const QString &libraryID);
 
 private:
     ContentView &m_view;
+    // Counts the restores started; the work of one restore carries its number.
+    quint64 m_restoreRun = 0;
+    bool isCurrentRestore(quint64 run) const;
 };
 
 } // namespace tavrin

@@ -37,6 +37,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_logger(std::string(log::kSubsystem), "ContentView")
     , m_categorizer(new CategorizationService(this))
     , m_settingsContext(WindowSettingsContext::make(m_env, this))
+    , m_discoveredLibrariesModel(new DiscoveredLibrariesModel(this))
     , m_sidebar(new Sidebar(*this))
     , m_filtering(new MessageFiltering(*this))
     , m_importPipeline(new ImportPipeline(*this))
@@ -60,6 +61,12 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
         else if (key == iCloudSyncEnabledKey)
             emit iCloudSyncEnabledChanged();
     });
+    connect(this, &ContentView::discoveredRemoteLibrariesChanged, m_discoveredLibrariesModel,
+        [this] { m_discoveredLibrariesModel->setLibraries(m_discoveredRemoteLibraries); });
+    connect(this, &ContentView::adoptingLibraryIDsChanged, m_discoveredLibrariesModel,
+        [this] { m_discoveredLibrariesModel->setAdopting(m_adoptingLibraryIDs); });
+    connect(m_discoveredLibrariesModel, &DiscoveredLibrariesModel::adoptionRequested, this,
+        &ContentView::adoptLibraryWithID);
 }
 
 ContentView::~ContentView() = default;
@@ -235,6 +242,17 @@ void ContentView::adoptLibrary(const DiscoveredLibrary &library)
         this, [this, library] { performAdoption(library); }, Qt::QueuedConnection);
 }
 
+void ContentView::adoptLibraryWithID(const QString &libraryID)
+{
+    const std::string id = libraryID.toStdString();
+    for (const DiscoveredLibrary &library : m_discoveredRemoteLibraries) {
+        if (library.id == id) {
+            adoptLibrary(library);
+            return;
+        }
+    }
+}
+
 void ContentView::windowAppeared()
 {
     runStartupTask();
@@ -303,9 +321,21 @@ void ContentView::restoreFromICloud()
 {
     m_cloudLibraries->restoreFromICloud();
 }
+void ContentView::refreshAfterRestore()
+{
+    m_cloudLibraries->refreshAfterRestore();
+}
+void ContentView::finishRestore(bool success)
+{
+    m_cloudLibraries->finishRestore(success);
+}
 void ContentView::discoverRemoteLibraries()
 {
     m_cloudLibraries->discoverRemoteLibraries();
+}
+void ContentView::startObservingDiscoveredLibraries()
+{
+    m_cloudLibraries->startObservingDiscoveredLibraries();
 }
 void ContentView::stopObservingDiscoveredLibraries()
 {
@@ -314,6 +344,22 @@ void ContentView::stopObservingDiscoveredLibraries()
 void ContentView::performAdoption(const DiscoveredLibrary &library)
 {
     m_cloudLibraries->performAdoption(library);
+}
+void ContentView::completeAdoption(const MBOXLibrary &library, const std::vector<EmailMessage> &messages)
+{
+    m_cloudLibraries->completeAdoption(library, messages);
+}
+void ContentView::showAdoptionError(const QString &description)
+{
+    m_cloudLibraries->showAdoptionError(description);
+}
+void ContentView::finishAdoption(const QString &libraryID)
+{
+    m_cloudLibraries->finishAdoption(libraryID);
+}
+void ContentView::mergeMessages(const std::vector<EmailMessage> &messages)
+{
+    m_startupLoad->mergeMessages(messages);
 }
 
 void ContentView::markChanged(Watched field)

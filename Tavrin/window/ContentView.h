@@ -18,10 +18,12 @@
 #include "foundation/Log.h"
 #include "message/MessageDetailController.h"
 #include "platform/ActivationRouter.h"
+#include "platform/Clock.h"
 #include "services/CategorizationService.h"
 #include "sheets/AdvancedSearchController.h"
 #include "sheets/ExportController.h"
 #include "settings/SettingsContext.h"
+#include "sheets/DiscoveredLibrariesModel.h"
 #include "sheets/ImportStatus.h"
 #include "sheets/Toast.h"
 #include "window/SidebarSelection.h"
@@ -109,6 +111,7 @@ class ContentView : public QObject {
     Q_PROPERTY(int discoveredCount READ discoveredCount NOTIFY discoveredRemoteLibrariesChanged)
     Q_PROPERTY(bool isShowingDiscoveredLibraries READ isShowingDiscoveredLibraries WRITE setIsShowingDiscoveredLibraries
             NOTIFY isShowingDiscoveredLibrariesChanged)
+    Q_PROPERTY(tavrin::DiscoveredLibrariesModel *discoveredLibrariesModel READ discoveredLibrariesModel CONSTANT)
 
     // Derived: what the content column and the toolbar show.
     Q_PROPERTY(bool showsWelcome READ showsWelcome NOTIFY showsWelcomeChanged)
@@ -253,7 +256,7 @@ public:
     void setIsRestoringFromiCloud(bool on);
     std::optional<QMetaObject::Connection> &restoreObserverToken() { return m_restoreObserverToken; }
     std::optional<QMetaObject::Connection> &discoveredObserverToken() { return m_discoveredObserverToken; }
-    QPointer<QTimer> &restoreTimeoutTask() { return m_restoreTimeoutTask; }
+    QPointer<ScheduledCall> &restoreTimeoutTask() { return m_restoreTimeoutTask; }
 
     const std::vector<DiscoveredLibrary> &discoveredRemoteLibraries() const { return m_discoveredRemoteLibraries; }
     void setDiscoveredRemoteLibraries(std::vector<DiscoveredLibrary> libraries);
@@ -265,6 +268,10 @@ public:
 
     // The discovered-libraries sheet's Add: starts adopting `library` unless it is already being adopted.
     void adoptLibrary(const DiscoveredLibrary &library);
+    // The same for the discovered library with this id: the sheet's Add, through the model.
+    Q_INVOKABLE void adoptLibraryWithID(const QString &libraryID);
+    // The discovered libraries and the adopting state, as the discovered-libraries sheet shows them.
+    DiscoveredLibrariesModel *discoveredLibrariesModel() const { return m_discoveredLibrariesModel; }
 
     bool showsWelcome() const { return m_libraries.empty() && m_messages.empty() && !m_isImporting; }
     bool manageLibrariesDisabled() const { return m_libraries.empty(); }
@@ -306,9 +313,17 @@ public:
     virtual void handleSpotlightSearchContinuation(const Activation &activity);
     // Restore from the cloud, discovery and adoption of cloud libraries.
     Q_INVOKABLE virtual void restoreFromICloud();
+    virtual void refreshAfterRestore();
+    virtual void finishRestore(bool success);
     virtual void discoverRemoteLibraries();
+    virtual void startObservingDiscoveredLibraries();
     virtual void stopObservingDiscoveredLibraries();
     virtual void performAdoption(const DiscoveredLibrary &library);
+    virtual void completeAdoption(const MBOXLibrary &library, const std::vector<EmailMessage> &messages);
+    virtual void showAdoptionError(const QString &description);
+    virtual void finishAdoption(const QString &libraryID);
+    // Merges messages into `messages` by id (a later one replaces an earlier one), newest first.
+    virtual void mergeMessages(const std::vector<EmailMessage> &messages);
 
     // The classes that carry out the operations.
     Sidebar &sidebar() const { return *m_sidebar; }
@@ -408,10 +423,11 @@ private:
     bool m_isRestoringFromiCloud = false;
     std::optional<QMetaObject::Connection> m_restoreObserverToken;
     std::optional<QMetaObject::Connection> m_discoveredObserverToken;
-    QPointer<QTimer> m_restoreTimeoutTask;
+    QPointer<ScheduledCall> m_restoreTimeoutTask;
     std::vector<DiscoveredLibrary> m_discoveredRemoteLibraries;
     QSet<QString> m_adoptingLibraryIDs;
     bool m_isShowingDiscoveredLibraries = false;
+    DiscoveredLibrariesModel *m_discoveredLibrariesModel; // a child of the window
 
     unsigned m_pendingChanges = 0;
     bool m_hasAppeared = false;

@@ -3,7 +3,11 @@
 // demonstration data), the first selection and the background categorisation; and opening a
 // message or a search handed over from the system search.
 
+#include "core/EmailMessage.h"
+
 #include <QObject>
+
+#include <vector>
 
 namespace tavrin {
 struct Activation;
@@ -22,6 +26,9 @@ public:
     // An item opened from the system search, and a search continued in the window.
     void handleSpotlightActivity(const Activation &activity);
     void handleSpotlightSearchContinuation(const Activation &activity);
+    // Merges messages into the window's list by id (a later one replaces an earlier one) and
+    // keeps it newest first.
+    void mergeMessages(const std::vector<EmailMessage> &messages);
 
 private:
     ContentView &m_view;

@@ -55,6 +55,7 @@ Item {
         presented: root.view.isShowingDiscoveredLibraries
         onDismissed: root.view.isShowingDiscoveredLibraries = false
         contentItem: DiscoveredLibrariesView {
+            discovered: root.view.discoveredLibrariesModel
             onDismissed: root.view.isShowingDiscoveredLibraries = false
         }
     }

@@ -1,0 +1,759 @@
+#include "storage/FolderMirror.h"
+
+#include "foundation/Log.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+#include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace tavrin {
+
+namespace {
+
+// A change file is refused unread beyond this size; the writer stays far below it.
+constexpr qint64 kMaxFileSize = qint64(1) << 30;
+// A change file holds at most this many changes and, roughly, this many bytes of records.
+constexpr std::size_t kMaxChangesPerFile = 500;
+constexpr std::size_t kMaxBytesPerFile = std::size_t(32) << 20;
+
+const log::Logger &logger()
+{
+    static const log::Logger instance(std::string(log::kSubsystem), "iCloudSync");
+    return instance;
+}
+
+QString folderText(const QString &path)
+{
+    return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+}
+
+// Roughly the size a record takes in a change file.
+std::size_t approximateSize(const MirrorChange &change)
+{
+    std::size_t size = 256;
+    if (const auto &m = change.message) {
+        size += m->subject.size() + m->snippet.size() + m->toData.size() + m->ccData.size() + m->labelsData.size()
+            + m->referencesData.size();
+        size += m->plainBody ? m->plainBody->size() : 0;
+        size += m->htmlBody ? m->htmlBody->size() : 0;
+        for (const PersistedEmailAttachment &a : m->attachments)
+            size += a.data.size() * 4 / 3 + a.fileName.size() + 128;
+    }
+    return size;
+}
+
+} // namespace
+
+// A change file of another device not yet taken in.
+struct FolderMirror::Candidate {
+    QString path;
+    FolderMirrorState::FileKey key;
+    bool recovering = false; // an earlier apply of it may have been cut short
+};
+
+struct FolderMirror::ScanResult {
+    std::optional<QString> folderError;
+    std::vector<Candidate> candidates;
+    QStringList deviceFolders;
+};
+
+struct FolderMirror::ReadResult {
+    std::optional<MirrorChangeFile> file;
+    QString reason; // why it was refused
+    qint64 size = 0;
+    QDateTime modified;
+};
+
+struct FolderMirror::ExportItem {
+    std::int64_t storeKey = 0;
+    std::int64_t stamp = 0;
+    MirrorChange change;
+};
+
+struct FolderMirror::WriteResult {
+    std::size_t written = 0; // the first this many items are in files now
+    std::int64_t nextSequence = 1;
+    std::optional<QString> error;
+};
+
+QString FolderMirror::configuredFolder(const SettingsStore &settings)
+{
+    const QString variable = qEnvironmentVariable(folderVariable);
+    if (!variable.isEmpty())
+        return variable;
+    return settings.stringValue(folderSettingKey);
+}
+
+QString FolderMirror::statePath(const QString &storePath)
+{
+    return QFileInfo(storePath).absoluteDir().filePath(QStringLiteral("folder-mirror.db"));
+}
+
+Result<std::unique_ptr<FolderMirror>> FolderMirror::open(
+    NotificationHub &hub, const QString &folder, const QString &statePath)
+{
+    const QString stateFolder = QFileInfo(statePath).absolutePath();
+    if (!QFileInfo(stateFolder).isDir() && !Paths::ensurePrivateFolder(stateFolder))
+        return failure("Cannot create the folder " + stateFolder.toStdString() + ".");
+    auto state = FolderMirrorState::open(statePath);
+    if (!state)
+        return unexpected(state.error());
+    return std::unique_ptr<FolderMirror>(new FolderMirror(hub, folder, std::move(*state)));
+}
+
+FolderMirror::FolderMirror(NotificationHub &hub, QString folder, FolderMirrorState state)
+    : CloudMirror(hub)
+    , m_folder(QDir::cleanPath(folder))
+    , m_state(std::move(state))
+{
+    m_watchDelay.setSingleShot(true);
+    m_watchDelay.setInterval(500);
+    connect(&m_watchDelay, &QTimer::timeout, this, &FolderMirror::checkNow);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_watchDelay.start(); });
+    m_periodicCheck.setInterval(std::chrono::milliseconds(checkInterval));
+    connect(&m_periodicCheck, &QTimer::timeout, this, &FolderMirror::checkNow);
+}
+
+FolderMirror::~FolderMirror()
+{
+    if (m_store)
+        m_store->setChangeObserver({});
+}
+
+void FolderMirror::attach(ModelContainer &store)
+{
+    m_store = &store;
+    store.setChangeObserver([this](const std::vector<std::int64_t> &keys) { storeChanged(keys); });
+}
+
+void FolderMirror::start()
+{
+    // Queued, so that observers registered right after the store opened see the setup.
+    m_wantSetup = true;
+    m_periodicCheck.start();
+    schedulePump();
+}
+
+void FolderMirror::checkNow()
+{
+    if (m_setUp) {
+        m_wantImport = true;
+        auto pending = m_state.pending();
+        m_wantExport = m_wantExport || !pending || !pending->empty();
+    } else {
+        m_wantSetup = true;
+    }
+    pump();
+}
+
+bool FolderMirror::isBusy() const
+{
+    return m_busy || m_pumpScheduled || m_wantSetup || m_wantImport || m_wantExport;
+}
+
+void FolderMirror::schedulePump()
+{
+    if (m_pumpScheduled)
+        return;
+    m_pumpScheduled = true;
+    QMetaObject::invokeMethod(this, &FolderMirror::pump, Qt::QueuedConnection);
+}
+
+void FolderMirror::pump()
+{
+    m_pumpScheduled = false;
+    if (m_busy || !m_store)
+        return;
+    if (!m_setUp && (m_wantImport || m_wantExport)) {
+        // Nothing moves before the folder is usable; a change waits in the bookkeeping.
+        m_wantImport = m_wantExport = m_importForced = false;
+        m_wantSetup = true;
+    }
+    if (m_wantSetup) {
+        m_wantSetup = false;
+        runSetup();
+    } else if (m_wantImport) {
+        const bool forced = std::exchange(m_importForced, false);
+        m_wantImport = false;
+        runImport(forced);
+    } else if (m_wantExport) {
+        m_wantExport = false;
+        runExport();
+    } else {
+        emit settled();
+    }
+}
+
+QString FolderMirror::folderProblem() const
+{
+    if (m_folder.isEmpty() || !QDir::isAbsolutePath(m_folder))
+        return QStringLiteral("The sync folder %1 is not an absolute path.").arg(folderText(m_folder));
+    const QFileInfo info(m_folder);
+    if (!info.exists())
+        return QStringLiteral("The sync folder %1 is missing.").arg(folderText(m_folder));
+    if (!info.isDir())
+        return QStringLiteral("The sync folder %1 is not a folder.").arg(folderText(m_folder));
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("The sync folder %1 cannot be read.").arg(folderText(m_folder));
+    const QFileInfo own(QDir(m_folder).filePath(deviceID()));
+    if (own.exists() ? !(own.isDir() && own.isWritable()) : !info.isWritable())
+        return QStringLiteral("The sync folder %1 cannot be written.").arg(folderText(m_folder));
+    return {};
+}
+
+void FolderMirror::reportRunning(CloudMirrorEvent::Type type)
+{
+    m_lastFailure.reset();
+    report({type, std::nullopt, std::nullopt});
+}
+
+void FolderMirror::reportEnded(CloudMirrorEvent::Type type)
+{
+    m_lastFailure.reset();
+    report({type, QDateTime::currentDateTimeUtc(), std::nullopt});
+}
+
+void FolderMirror::reportFailure(CloudMirrorEvent::Type type, const QString &description)
+{
+    if (m_lastFailure && m_lastFailure->first == type && m_lastFailure->second == description)
+        return;
+    m_lastFailure = std::pair(type, description);
+    report({type, QDateTime::currentDateTimeUtc(), description});
+}
+
+// ---- setup ----
+
+void FolderMirror::runSetup()
+{
+    using Type = CloudMirrorEvent::Type;
+    m_setUp = false;
+    if (const QString problem = folderProblem(); !problem.isEmpty()) {
+        reportFailure(Type::Setup, problem);
+        schedulePump();
+        return;
+    }
+    reportRunning(Type::Setup);
+    QDir root(m_folder);
+    if (!root.exists(deviceID()) && !root.mkdir(deviceID())) {
+        reportFailure(
+            Type::Setup, QStringLiteral("The folder %1 cannot be made.").arg(folderText(root.filePath(deviceID()))));
+        schedulePump();
+        return;
+    }
+    if (auto r = reconcile(); !r) {
+        reportFailure(Type::Setup, QString::fromStdString(r.error().message));
+        schedulePump();
+        return;
+    }
+    m_setUp = true;
+    reportEnded(Type::Setup);
+    m_wantImport = m_importForced = true;
+    m_wantExport = true;
+    schedulePump();
+}
+
+// Notes as changed every record whose stored form differs from what was last sent or taken in:
+// records made, changed or deleted while nothing mirrored them, and all of them for a new folder.
+Result<void> FolderMirror::reconcile()
+{
+    auto digests = MessageStore(*m_store).recordDigests();
+    if (!digests)
+        return unexpected(digests.error());
+    auto live = m_state.liveRecords();
+    if (!live)
+        return unexpected(live.error());
+    auto folder = m_state.folder();
+    if (!folder)
+        return unexpected(folder.error());
+    const bool newFolder = *folder != m_folder.toStdString();
+
+    std::map<std::int64_t, const std::string *> known; // store key -> digest last sent or taken in
+    for (const FolderMirrorState::Record &r : *live)
+        known.emplace(*r.storeKey, &r.digest);
+    std::vector<std::int64_t> changed;
+    for (const auto &[key, digest] : *digests) {
+        const auto found = known.find(key);
+        if (newFolder || found == known.end() || *found->second != digest)
+            changed.push_back(key);
+        if (found != known.end())
+            known.erase(found);
+    }
+    for (const auto &[key, digest] : known)
+        changed.push_back(key); // deleted meanwhile
+
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    if (auto r = m_state.markPending(changed); !r)
+        return r;
+    if (newFolder) {
+        if (auto r = m_state.setFolder(m_folder.toStdString()); !r)
+            return r;
+    }
+    return tx.commit();
+}
+
+void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
+{
+    if (auto r = m_state.markPending(keys); !r) {
+        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
+        return;
+    }
+    m_wantExport = true;
+    schedulePump();
+}
+
+void FolderMirror::watch(const QStringList &deviceFolders)
+{
+    QStringList wanted = deviceFolders;
+    wanted << m_folder;
+    const QStringList watched = m_watcher.directories();
+    for (const QString &path : watched) {
+        if (!wanted.contains(path))
+            m_watcher.removePath(path);
+    }
+    for (const QString &path : std::as_const(wanted)) {
+        if (!watched.contains(path))
+            m_watcher.addPath(path);
+    }
+}
+
+// ---- import ----
+
+namespace {
+
+FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ownDevice,
+    const std::map<FolderMirrorState::FileKey, FolderMirrorState::FileState> &imported,
+    const QHash<QString, std::pair<qint64, QDateTime>> &refused);
+
+} // namespace
+
+void FolderMirror::runImport(bool forced)
+{
+    m_busy = true;
+    if (forced)
+        reportRunning(CloudMirrorEvent::Type::Import);
+    auto imported = m_state.importedFiles();
+    if (!imported) {
+        m_busy = false;
+        reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(imported.error().message));
+        schedulePump();
+        return;
+    }
+    QtConcurrent::run([folder = m_folder, device = m_state.device(), imported = std::move(*imported),
+                          refused = m_refusedFiles] {
+        return scanFolder(folder, device, imported, refused);
+    }).then(this, [this, forced](ScanResult scan) { finishScan(forced, std::move(scan)); });
+}
+
+void FolderMirror::finishScan(bool forced, ScanResult scan)
+{
+    using Type = CloudMirrorEvent::Type;
+    if (scan.folderError) {
+        // The folder went away: setup runs again at the next check.
+        m_setUp = false;
+        m_busy = false;
+        reportFailure(Type::Import, *scan.folderError);
+        schedulePump();
+        return;
+    }
+    watch(scan.deviceFolders);
+    if (scan.candidates.empty() && !forced) {
+        m_busy = false;
+        schedulePump();
+        return;
+    }
+    if (!forced)
+        reportRunning(Type::Import);
+    m_importQueue = std::move(scan.candidates);
+    importNext();
+}
+
+namespace {
+
+FolderMirror::ReadResult readChangeFile(const QString &path, const FolderMirrorState::FileKey &key)
+{
+    FolderMirror::ReadResult out;
+    const QFileInfo info(path);
+    out.size = info.size();
+    out.modified = info.lastModified();
+    if (out.size > kMaxFileSize) {
+        out.reason = QStringLiteral("it is too large");
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.reason = file.errorString();
+        return out;
+    }
+    auto decoded = MirrorChangeFile::decode(file.readAll());
+    if (!decoded) {
+        out.reason = QString::fromStdString(decoded.error().message);
+        return out;
+    }
+    if (decoded->device != key.first || decoded->sequence != key.second) {
+        out.reason = QStringLiteral("it does not belong where it lies");
+        return out;
+    }
+    out.file = std::move(*decoded);
+    return out;
+}
+
+} // namespace
+
+void FolderMirror::importNext()
+{
+    if (m_importQueue.empty()) {
+        m_busy = false;
+        reportEnded(CloudMirrorEvent::Type::Import);
+        schedulePump();
+        return;
+    }
+    Candidate next = std::move(m_importQueue.front());
+    m_importQueue.erase(m_importQueue.begin());
+    QtConcurrent::run([path = next.path, key = next.key] {
+        return readChangeFile(path, key);
+    }).then(this, [this, next](ReadResult read) {
+        if (!read.file) {
+            // Half synced or damaged: skipped, and read again once it has changed.
+            m_refusedFiles.insert(next.path, {read.size, read.modified});
+            logger().info("Archivo de cambios omitido: %s", {read.reason.toStdString()});
+            importNext();
+            return;
+        }
+        m_refusedFiles.remove(next.path);
+        if (auto r = applyFile(*read.file, next.recovering); !r) {
+            m_importQueue.clear();
+            m_busy = false;
+            reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(r.error().message));
+            schedulePump();
+            return;
+        }
+        importNext();
+    });
+}
+
+Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recovering)
+{
+    using Record = FolderMirrorState::Record;
+    const FolderMirrorState::FileKey fileKey {file.device, file.sequence};
+    // Marked first: should the two commits below be cut apart, the next apply knows to look for
+    // records that the first one stored.
+    if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applying); !r)
+        return r;
+
+    MessageStore store(*m_store);
+    std::multimap<std::string, std::int64_t> unclaimed; // digest -> store key of records with no identity
+    if (recovering) {
+        auto digests = store.recordDigests();
+        if (!digests)
+            return unexpected(digests.error());
+        auto live = m_state.liveRecords();
+        if (!live)
+            return unexpected(live.error());
+        std::set<std::int64_t> claimed;
+        for (const Record &r : *live)
+            claimed.insert(*r.storeKey);
+        for (const auto &[key, digest] : *digests) {
+            if (!claimed.count(key))
+                unclaimed.emplace(digest, key);
+        }
+    }
+
+    std::map<std::string, Record> applied;
+    std::int64_t latest = 0;
+    sql::Transaction tx(m_store->database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    for (const MirrorChange &change : file.changes) {
+        latest = std::max(latest, change.version);
+        std::optional<Record> current;
+        if (auto found = applied.find(change.record); found != applied.end()) {
+            current = found->second;
+        } else {
+            auto stored = m_state.recordByIdentity(change.record);
+            if (!stored)
+                return unexpected(stored.error());
+            current = std::move(*stored);
+        }
+        // The last writer wins: a later version, then the higher device id.
+        if (current && std::tie(change.version, file.device) <= std::tie(current->version, current->writer))
+            continue;
+        if (current && current->storeKey) {
+            // A change made here and not sent yet is later than anything taken in.
+            auto pending = m_state.isPending(*current->storeKey);
+            if (!pending)
+                return unexpected(pending.error());
+            if (*pending)
+                continue;
+        }
+        Record next {change.record, std::nullopt, change.version, file.device, std::string()};
+        if (!change.message) {
+            if (current && current->storeKey) {
+                if (auto r = store.deleteRecord(*current->storeKey); !r)
+                    return r;
+            }
+        } else {
+            next.digest = MessageStore::recordDigest(*change.message);
+            if (current && current->storeKey) {
+                auto replaced = store.replaceRecord(*current->storeKey, *change.message);
+                if (!replaced)
+                    return unexpected(replaced.error());
+                if (*replaced)
+                    next.storeKey = current->storeKey;
+            }
+            if (!next.storeKey && recovering) {
+                if (auto found = unclaimed.find(next.digest); found != unclaimed.end()) {
+                    auto replaced = store.replaceRecord(found->second, *change.message);
+                    if (!replaced)
+                        return unexpected(replaced.error());
+                    if (*replaced)
+                        next.storeKey = found->second;
+                    unclaimed.erase(found);
+                }
+            }
+            if (!next.storeKey) {
+                auto inserted = store.insertRecord(*change.message);
+                if (!inserted)
+                    return unexpected(inserted.error());
+                next.storeKey = *inserted;
+            }
+        }
+        applied[change.record] = std::move(next);
+    }
+    if (auto r = tx.commit(); !r)
+        return r;
+
+    sql::Transaction bookkeeping(m_state.database());
+    if (auto r = bookkeeping.begin(); !r)
+        return r;
+    for (const auto &[identity, record] : applied) {
+        if (auto r = m_state.putRecord(record); !r)
+            return r;
+    }
+    m_state.observeVersion(latest);
+    if (auto r = m_state.saveClock(); !r)
+        return r;
+    if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applied); !r)
+        return r;
+    return bookkeeping.commit();
+}
+
+// ---- export ----
+
+namespace {
+
+FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::string &device, std::int64_t firstSequence,
+    const std::vector<FolderMirror::ExportItem> &items);
+
+} // namespace
+
+void FolderMirror::runExport()
+{
+    using Type = CloudMirrorEvent::Type;
+    auto pending = m_state.pending();
+    if (!pending) {
+        reportFailure(Type::Export, QString::fromStdString(pending.error().message));
+        schedulePump();
+        return;
+    }
+    if (pending->empty()) {
+        schedulePump();
+        return;
+    }
+    m_busy = true;
+    reportRunning(Type::Export);
+    auto fail = [this](const Error &error) {
+        m_busy = false;
+        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(error.message));
+        schedulePump();
+    };
+
+    std::vector<std::int64_t> keys;
+    for (const auto &[key, stamp] : *pending)
+        keys.push_back(key);
+    auto records = MessageStore(*m_store).fetchRecords(keys);
+    if (!records)
+        return fail(records.error());
+    std::map<std::int64_t, PersistedEmailMessage *> byKey;
+    for (PersistedEmailMessage &record : *records)
+        byKey.emplace(record.storeKey, &record);
+
+    // Identities and versions are settled before any file is written, so that a send cut short
+    // and made again names the same records, with later versions.
+    auto items = std::make_shared<std::vector<ExportItem>>();
+    std::vector<std::pair<std::int64_t, std::int64_t>> nothingToSend;
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return fail(r.error());
+    for (const auto &[key, stamp] : *pending) {
+        auto known = m_state.recordByKey(key);
+        if (!known)
+            return fail(known.error());
+        const auto row = byKey.find(key);
+        if (row != byKey.end()) {
+            std::string identity = *known ? (*known)->identity : MirrorChangeFile::newIdentity();
+            if (!*known) {
+                if (auto r = m_state.putRecord({identity, key, 0, m_state.device(), std::string()}); !r)
+                    return fail(r.error());
+            }
+            items->push_back({key, stamp, {std::move(identity), m_state.nextVersion(now), *row->second}});
+        } else if (*known && (*known)->version == 0) {
+            // Deleted before it was ever sent: nobody else knows it.
+            if (auto r = m_state.removeRecord((*known)->identity); !r)
+                return fail(r.error());
+            nothingToSend.emplace_back(key, stamp);
+        } else if (*known) {
+            items->push_back({key, stamp, {(*known)->identity, m_state.nextVersion(now), std::nullopt}});
+        } else {
+            nothingToSend.emplace_back(key, stamp);
+        }
+    }
+    if (auto r = m_state.saveClock(); !r)
+        return fail(r.error());
+    for (const auto &[key, stamp] : nothingToSend) {
+        if (auto r = m_state.clearPending(key, stamp); !r)
+            return fail(r.error());
+    }
+    auto sequence = m_state.nextSequence();
+    if (!sequence)
+        return fail(sequence.error());
+    if (auto r = tx.commit(); !r)
+        return fail(r.error());
+
+    QtConcurrent::run([folder = m_folder, device = m_state.device(), first = *sequence, items] {
+        return writeChangeFiles(folder, device, first, *items);
+    }).then(this, [this, items](WriteResult written) { finishExport(*items, std::move(written)); });
+}
+
+void FolderMirror::finishExport(const std::vector<ExportItem> &items, WriteResult written)
+{
+    m_busy = false;
+    auto fail = [this](const QString &description) {
+        reportFailure(CloudMirrorEvent::Type::Export, description);
+        schedulePump();
+    };
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return fail(QString::fromStdString(r.error().message));
+    for (std::size_t i = 0; i < written.written && i < items.size(); ++i) {
+        const ExportItem &item = items[i];
+        const auto &message = item.change.message;
+        FolderMirrorState::Record record {item.change.record, message ? std::optional(item.storeKey) : std::nullopt,
+            item.change.version, m_state.device(), message ? MessageStore::recordDigest(*message) : std::string()};
+        if (auto r = m_state.putRecord(record); !r)
+            return fail(QString::fromStdString(r.error().message));
+        if (auto r = m_state.clearPending(item.storeKey, item.stamp); !r)
+            return fail(QString::fromStdString(r.error().message));
+    }
+    if (auto r = m_state.setNextSequence(written.nextSequence); !r)
+        return fail(QString::fromStdString(r.error().message));
+    if (auto r = tx.commit(); !r)
+        return fail(QString::fromStdString(r.error().message));
+    if (written.error)
+        return fail(*written.error);
+    reportEnded(CloudMirrorEvent::Type::Export);
+    schedulePump();
+}
+
+namespace {
+
+FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ownDevice,
+    const std::map<FolderMirrorState::FileKey, FolderMirrorState::FileState> &imported,
+    const QHash<QString, std::pair<qint64, QDateTime>> &refused)
+{
+    FolderMirror::ScanResult out;
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        out.folderError = info.exists() ? QStringLiteral("The sync folder %1 cannot be read.").arg(folderText(folder))
+                                        : QStringLiteral("The sync folder %1 is missing.").arg(folderText(folder));
+        return out;
+    }
+    const QDir root(folder);
+    const QStringList devices = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &device : devices) {
+        if (!MirrorChangeFile::isIdentity(device) || device.toStdString() == ownDevice)
+            continue;
+        const QDir deviceFolder(root.filePath(device));
+        out.deviceFolders << deviceFolder.path();
+        const QFileInfoList files = deviceFolder.entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo &file : files) {
+            const auto sequence = MirrorChangeFile::sequenceOf(file.fileName());
+            if (!sequence)
+                continue; // a sync tool's temporary file, or something else
+            const FolderMirrorState::FileKey key {device.toStdString(), *sequence};
+            const auto state = imported.find(key);
+            if (state != imported.end() && state->second == FolderMirrorState::FileState::Applied)
+                continue;
+            const QString path = file.filePath();
+            if (const auto bad = refused.constFind(path);
+                bad != refused.constEnd() && bad->first == file.size() && bad->second == file.lastModified())
+                continue; // still the file that did not check out
+            out.candidates.push_back({path, key, state != imported.end()});
+        }
+    }
+    return out;
+}
+
+FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::string &device, std::int64_t firstSequence,
+    const std::vector<FolderMirror::ExportItem> &items)
+{
+    FolderMirror::WriteResult out;
+    const QDir own(QDir(folder).filePath(QString::fromStdString(device)));
+    if (!QFileInfo(folder).isDir()) {
+        out.nextSequence = firstSequence;
+        out.error = QStringLiteral("The sync folder %1 is missing.").arg(folderText(folder));
+        return out;
+    }
+    if (!own.exists() && !QDir(folder).mkdir(QString::fromStdString(device))) {
+        out.nextSequence = firstSequence;
+        out.error = QStringLiteral("The folder %1 cannot be made.").arg(folderText(own.path()));
+        return out;
+    }
+    // Never a number already used: another device may have taken that file in already.
+    std::int64_t sequence = firstSequence;
+    for (const QString &name : own.entryList(QDir::Files)) {
+        if (const auto used = MirrorChangeFile::sequenceOf(name))
+            sequence = std::max(sequence, *used + 1);
+    }
+
+    std::size_t start = 0;
+    while (start < items.size()) {
+        MirrorChangeFile file {device, sequence, {}};
+        std::size_t bytes = 0;
+        std::size_t end = start;
+        while (end < items.size() && file.changes.size() < kMaxChangesPerFile
+            && (file.changes.empty() || bytes + approximateSize(items[end].change) <= kMaxBytesPerFile)) {
+            bytes += approximateSize(items[end].change);
+            file.changes.push_back(items[end].change);
+            ++end;
+        }
+        QSaveFile save(own.filePath(MirrorChangeFile::fileName(sequence)));
+        if (!save.open(QIODevice::WriteOnly) || save.write(file.encode()) < 0 || !save.commit()) {
+            out.error = QStringLiteral("The change file %1 cannot be written: %2")
+                            .arg(folderText(save.fileName()), save.errorString());
+            break;
+        }
+        out.written = end;
+        start = end;
+        ++sequence;
+    }
+    out.nextSequence = sequence;
+    return out;
+}
+
+} // namespace
+
+} // namespace tavrin

@@ -1,0 +1,358 @@
+#include "storage/FolderMirrorState.h"
+
+#include "storage/MirrorChangeFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <charconv>
+
+namespace tavrin {
+
+using sql::Statement;
+
+namespace {
+
+constexpr std::int32_t kVersion = 1;
+
+constexpr const char *kSchema = R"sql(
+CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE record (
+    identity TEXT PRIMARY KEY,
+    storeKey INTEGER,
+    version INTEGER NOT NULL,
+    writer TEXT NOT NULL,
+    digest TEXT NOT NULL
+);
+CREATE UNIQUE INDEX record_storeKey ON record (storeKey) WHERE storeKey IS NOT NULL;
+CREATE TABLE pending (storeKey INTEGER PRIMARY KEY, stamp INTEGER NOT NULL);
+CREATE TABLE imported (device TEXT NOT NULL, sequence INTEGER NOT NULL, state INTEGER NOT NULL,
+                       PRIMARY KEY (device, sequence));
+)sql";
+
+constexpr const char *kRecordColumns = "identity, storeKey, version, writer, digest";
+
+FolderMirrorState::Record readRecord(const Statement &s)
+{
+    FolderMirrorState::Record r;
+    r.identity = s.columnString(0);
+    r.storeKey = s.columnOptionalInt64(1);
+    r.version = s.columnInt64(2);
+    r.writer = s.columnString(3);
+    r.digest = s.columnString(4);
+    return r;
+}
+
+template <typename Row> Result<void> forEachRow(Statement &statement, Row &&row)
+{
+    for (;;) {
+        auto step = statement.step();
+        if (!step)
+            return unexpected(step.error());
+        if (*step == Statement::Step::Done)
+            return {};
+        row(statement);
+    }
+}
+
+Result<std::int64_t> integerMeta(const Result<std::optional<std::string>> &value)
+{
+    if (!value)
+        return unexpected(value.error());
+    if (!*value)
+        return std::int64_t(0);
+    std::int64_t number = 0;
+    const std::string &text = **value;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return failure("The sync bookkeeping holds a damaged number.");
+    return number;
+}
+
+} // namespace
+
+Result<FolderMirrorState> FolderMirrorState::open(const QString &path)
+{
+    const std::string name = QFile::encodeName(path).toStdString();
+    auto db = sql::Database::open(name, sql::OpenMode::ReadWriteCreate);
+    if (!db)
+        return unexpected(db.error());
+    auto version = db->userVersion();
+    if (!version)
+        return unexpected(version.error());
+    FolderMirrorState state(std::move(*db));
+    if (*version == 0) {
+        // A new file, or an empty one: nothing else may be in it yet.
+        auto tables = state.m_db.prepare("SELECT count(*) FROM sqlite_master");
+        if (!tables)
+            return unexpected(tables.error());
+        if (auto step = tables->step(); !step)
+            return unexpected(step.error());
+        if (tables->columnInt64(0) != 0)
+            return failure("The file " + name + " is not the sync bookkeeping of Tavrin.");
+        sql::Transaction tx(state.m_db);
+        if (auto r = tx.begin(); !r)
+            return unexpected(r.error());
+        if (auto r = state.m_db.execute(kSchema); !r)
+            return unexpected(r.error());
+        if (auto r = state.setMeta("device", MirrorChangeFile::newIdentity()); !r)
+            return unexpected(r.error());
+        if (auto r = state.m_db.setUserVersion(kVersion); !r)
+            return unexpected(r.error());
+        if (auto r = tx.commit(); !r)
+            return unexpected(r.error());
+    } else if (*version != kVersion) {
+        return failure("The sync bookkeeping " + name + " has version " + std::to_string(*version) + ", not 1.");
+    }
+
+    auto device = state.meta("device");
+    if (!device)
+        return unexpected(device.error());
+    if (!*device || !MirrorChangeFile::isIdentity(QString::fromStdString(**device)))
+        return failure("The sync bookkeeping " + name + " has no device id.");
+    state.m_device = **device;
+    auto clock = integerMeta(state.meta("clock"));
+    if (!clock)
+        return unexpected(clock.error());
+    state.m_clock = *clock;
+    auto stamp = state.m_db.prepare("SELECT coalesce(max(stamp), 0) FROM pending");
+    if (!stamp)
+        return unexpected(stamp.error());
+    if (auto step = stamp->step(); !step)
+        return unexpected(step.error());
+    state.m_stamp = stamp->columnInt64(0);
+    return state;
+}
+
+Result<std::optional<std::string>> FolderMirrorState::meta(const char *key)
+{
+    auto select = m_db.cachedStatement("SELECT value FROM meta WHERE key = ?1");
+    if (!select)
+        return unexpected(select.error());
+    select->bindText(1, std::string_view(key));
+    auto step = select->step();
+    if (!step)
+        return unexpected(step.error());
+    if (*step == Statement::Step::Done)
+        return std::optional<std::string>();
+    return std::optional<std::string>(select->columnString(0));
+}
+
+Result<void> FolderMirrorState::setMeta(const char *key, const std::string &value)
+{
+    auto upsert = m_db.cachedStatement(
+        "INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    if (!upsert)
+        return unexpected(upsert.error());
+    upsert->bindText(1, std::string_view(key));
+    upsert->bindText(2, std::string_view(value));
+    return upsert->run();
+}
+
+Result<std::string> FolderMirrorState::folder()
+{
+    auto value = meta("folder");
+    if (!value)
+        return unexpected(value.error());
+    return value->value_or(std::string());
+}
+
+Result<void> FolderMirrorState::setFolder(const std::string &folder)
+{
+    return setMeta("folder", folder);
+}
+
+Result<std::int64_t> FolderMirrorState::nextSequence()
+{
+    auto value = integerMeta(meta("nextSequence"));
+    if (!value)
+        return value;
+    return std::max<std::int64_t>(*value, 1);
+}
+
+Result<void> FolderMirrorState::setNextSequence(std::int64_t sequence)
+{
+    return setMeta("nextSequence", std::to_string(sequence));
+}
+
+std::int64_t FolderMirrorState::nextVersion(std::int64_t nowMs)
+{
+    m_clock = std::max(nowMs, m_clock + 1);
+    return m_clock;
+}
+
+void FolderMirrorState::observeVersion(std::int64_t version)
+{
+    m_clock = std::max(m_clock, version);
+}
+
+Result<void> FolderMirrorState::saveClock()
+{
+    return setMeta("clock", std::to_string(m_clock));
+}
+
+Result<std::optional<FolderMirrorState::Record>> FolderMirrorState::recordWhere(
+    const char *sqlText, const std::string *identity, std::int64_t key)
+{
+    auto select = m_db.cachedStatement(sqlText);
+    if (!select)
+        return unexpected(select.error());
+    if (identity)
+        select->bindText(1, std::string_view(*identity));
+    else
+        select->bindInt64(1, key);
+    auto step = select->step();
+    if (!step)
+        return unexpected(step.error());
+    if (*step == Statement::Step::Done)
+        return std::optional<Record>();
+    return std::optional<Record>(readRecord(*select));
+}
+
+Result<std::optional<FolderMirrorState::Record>> FolderMirrorState::recordByIdentity(const std::string &identity)
+{
+    static const std::string sqlText = std::string("SELECT ") + kRecordColumns + " FROM record WHERE identity = ?1";
+    return recordWhere(sqlText.c_str(), &identity, 0);
+}
+
+Result<std::optional<FolderMirrorState::Record>> FolderMirrorState::recordByKey(std::int64_t storeKey)
+{
+    static const std::string sqlText = std::string("SELECT ") + kRecordColumns + " FROM record WHERE storeKey = ?1";
+    return recordWhere(sqlText.c_str(), nullptr, storeKey);
+}
+
+Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::liveRecords()
+{
+    auto select = m_db.prepare(std::string("SELECT ") + kRecordColumns + " FROM record WHERE storeKey IS NOT NULL");
+    if (!select)
+        return unexpected(select.error());
+    std::vector<Record> out;
+    if (auto r = forEachRow(*select, [&](const Statement &row) { out.push_back(readRecord(row)); }); !r)
+        return unexpected(r.error());
+    return out;
+}
+
+Result<void> FolderMirrorState::putRecord(const Record &record)
+{
+    // A store key names one record: a record that held the key before lets go of it.
+    if (record.storeKey) {
+        auto release = m_db.cachedStatement("UPDATE record SET storeKey = NULL WHERE storeKey = ?1 AND identity <> ?2");
+        if (!release)
+            return unexpected(release.error());
+        release->bindInt64(1, *record.storeKey);
+        release->bindText(2, std::string_view(record.identity));
+        if (auto r = release->run(); !r)
+            return r;
+    }
+    auto upsert = m_db.cachedStatement(
+        "INSERT INTO record (identity, storeKey, version, writer, digest) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT (identity) DO UPDATE SET storeKey = excluded.storeKey, version = excluded.version, "
+        "writer = excluded.writer, digest = excluded.digest");
+    if (!upsert)
+        return unexpected(upsert.error());
+    upsert->bindText(1, std::string_view(record.identity));
+    upsert->bindInt64(2, record.storeKey);
+    upsert->bindInt64(3, record.version);
+    upsert->bindText(4, std::string_view(record.writer));
+    upsert->bindText(5, std::string_view(record.digest));
+    return upsert->run();
+}
+
+Result<void> FolderMirrorState::removeRecord(const std::string &identity)
+{
+    auto remove = m_db.cachedStatement("DELETE FROM record WHERE identity = ?1");
+    if (!remove)
+        return unexpected(remove.error());
+    remove->bindText(1, std::string_view(identity));
+    return remove->run();
+}
+
+Result<void> FolderMirrorState::markPending(const std::vector<std::int64_t> &storeKeys)
+{
+    if (storeKeys.empty())
+        return {};
+    sql::Transaction tx(m_db);
+    const bool own = !m_db.inTransaction();
+    if (own) {
+        if (auto r = tx.begin(); !r)
+            return r;
+    }
+    auto upsert = m_db.cachedStatement("INSERT INTO pending (storeKey, stamp) VALUES (?1, ?2) ON CONFLICT (storeKey) "
+                                       "DO UPDATE SET stamp = excluded.stamp");
+    if (!upsert)
+        return unexpected(upsert.error());
+    const std::int64_t stamp = ++m_stamp;
+    for (std::int64_t key : storeKeys) {
+        upsert->bindInt64(1, key);
+        upsert->bindInt64(2, stamp);
+        auto r = upsert->run();
+        upsert->reset();
+        if (!r)
+            return r;
+    }
+    return own ? tx.commit() : Result<void>();
+}
+
+Result<std::vector<std::pair<std::int64_t, std::int64_t>>> FolderMirrorState::pending()
+{
+    auto select = m_db.prepare("SELECT storeKey, stamp FROM pending ORDER BY storeKey");
+    if (!select)
+        return unexpected(select.error());
+    std::vector<std::pair<std::int64_t, std::int64_t>> out;
+    if (auto r
+        = forEachRow(*select, [&](const Statement &row) { out.emplace_back(row.columnInt64(0), row.columnInt64(1)); });
+        !r)
+        return unexpected(r.error());
+    return out;
+}
+
+Result<bool> FolderMirrorState::isPending(std::int64_t storeKey)
+{
+    auto select = m_db.cachedStatement("SELECT 1 FROM pending WHERE storeKey = ?1");
+    if (!select)
+        return unexpected(select.error());
+    select->bindInt64(1, storeKey);
+    auto step = select->step();
+    if (!step)
+        return unexpected(step.error());
+    return *step == Statement::Step::Row;
+}
+
+Result<void> FolderMirrorState::clearPending(std::int64_t storeKey, std::int64_t stamp)
+{
+    auto remove = m_db.cachedStatement("DELETE FROM pending WHERE storeKey = ?1 AND stamp = ?2");
+    if (!remove)
+        return unexpected(remove.error());
+    remove->bindInt64(1, storeKey);
+    remove->bindInt64(2, stamp);
+    return remove->run();
+}
+
+Result<std::map<FolderMirrorState::FileKey, FolderMirrorState::FileState>> FolderMirrorState::importedFiles()
+{
+    auto select = m_db.prepare("SELECT device, sequence, state FROM imported");
+    if (!select)
+        return unexpected(select.error());
+    std::map<FileKey, FileState> out;
+    auto read = forEachRow(*select, [&](const Statement &row) {
+        out[{row.columnString(0), row.columnInt64(1)}]
+            = row.columnInt(2) == 1 ? FileState::Applied : FileState::Applying;
+    });
+    if (!read)
+        return unexpected(read.error());
+    return out;
+}
+
+Result<void> FolderMirrorState::setFileState(const FileKey &file, FileState state)
+{
+    auto upsert = m_db.cachedStatement("INSERT INTO imported (device, sequence, state) VALUES (?1, ?2, ?3) "
+                                       "ON CONFLICT (device, sequence) DO UPDATE SET state = excluded.state");
+    if (!upsert)
+        return unexpected(upsert.error());
+    upsert->bindText(1, std::string_view(file.first));
+    upsert->bindInt64(2, file.second);
+    upsert->bindInt(3, int(state));
+    return upsert->run();
+}
+
+} // namespace tavrin

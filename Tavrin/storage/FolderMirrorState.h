@@ -1,0 +1,96 @@
+#pragma once
+// The folder mirror's own bookkeeping, in a database file of its own beside the store (the store
+// keeps its schema): this device's id, the folder it last synced with, its version clock and the
+// number of its next change file; which identity each stored record has and the version of its
+// last change; which records changed here and wait to be sent; and which change files of other
+// devices have been taken in.
+//
+// Tables (PRAGMA user_version 1):
+//   meta      key -> value: "device", "folder", "clock", "nextSequence"
+//   record    identity, storeKey (the store's row; NULL once deleted), version, writer (device id),
+//             digest (of the record as last sent or taken in)
+//   pending   storeKey -> stamp: records changed here since they were last sent; the stamp tells
+//             a change made while a send was under way from the one that was sent
+//   imported  (device, sequence) -> state: a change file being applied (0) or applied (1)
+// Used on the main thread only.
+
+#include "foundation/Result.h"
+#include "platform/Database.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tavrin {
+
+class FolderMirrorState {
+public:
+    struct Record {
+        std::string identity;
+        std::optional<std::int64_t> storeKey; // none: deleted
+        std::int64_t version = 0; // 0: given an identity here but never sent
+        std::string writer;
+        std::string digest;
+    };
+    enum class FileState { Applying = 0, Applied = 1 };
+    using FileKey = std::pair<std::string, std::int64_t>; // device, sequence
+
+    // Opens the file at `path`, making it (with a new device id) when missing. A file that is no
+    // bookkeeping of this version is refused and left as it is.
+    static Result<FolderMirrorState> open(const QString &path);
+
+    sql::Database &database() { return m_db; }
+    const std::string &device() const { return m_device; }
+
+    // The folder the records were last sent to ("" before the first setup).
+    Result<std::string> folder();
+    Result<void> setFolder(const std::string &folder);
+    Result<std::int64_t> nextSequence();
+    Result<void> setNextSequence(std::int64_t sequence);
+
+    // The version clock: the next version is later than every version seen and not before now
+    // (milliseconds since 1970), so that a change made after taking another's in wins over it.
+    std::int64_t nextVersion(std::int64_t nowMs);
+    void observeVersion(std::int64_t version);
+    // Stores the clock (inside the caller's transaction).
+    Result<void> saveClock();
+
+    Result<std::optional<Record>> recordByIdentity(const std::string &identity);
+    Result<std::optional<Record>> recordByKey(std::int64_t storeKey);
+    // Every record that has a stored row.
+    Result<std::vector<Record>> liveRecords();
+    Result<void> putRecord(const Record &record);
+    Result<void> removeRecord(const std::string &identity);
+
+    // Marks the records as changed here (a new stamp each time).
+    Result<void> markPending(const std::vector<std::int64_t> &storeKeys);
+    // store key -> stamp of the records waiting to be sent.
+    Result<std::vector<std::pair<std::int64_t, std::int64_t>>> pending();
+    Result<bool> isPending(std::int64_t storeKey);
+    // Unmarks a record unless it changed again since `stamp`.
+    Result<void> clearPending(std::int64_t storeKey, std::int64_t stamp);
+
+    Result<std::map<FileKey, FileState>> importedFiles();
+    Result<void> setFileState(const FileKey &file, FileState state);
+
+private:
+    explicit FolderMirrorState(sql::Database db)
+        : m_db(std::move(db))
+    {
+    }
+    Result<std::optional<std::string>> meta(const char *key);
+    Result<void> setMeta(const char *key, const std::string &value);
+    Result<std::optional<Record>> recordWhere(const char *sql, const std::string *identity, std::int64_t key);
+
+    sql::Database m_db;
+    std::string m_device;
+    std::int64_t m_clock = 0;
+    std::int64_t m_stamp = 0;
+};
+
+} // namespace tavrin

@@ -1,0 +1,349 @@
+// The folder mirror: two data roots sharing one sync folder stand in for two devices.
+#include "common/SyncDevice.h"
+#include "storage/FolderMirrorState.h"
+#include "storage/MirrorChangeFile.h"
+#include "storage/StoreTestSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+using namespace tavrin;
+using namespace tavrin::testsupport;
+using Type = CloudMirrorEvent::Type;
+using Phase = iCloudSyncMonitor::Phase;
+
+namespace {
+
+// A message with every field set, lists and attachments included.
+EmailMessage fullMessage(std::string id, std::string library, std::int64_t seconds)
+{
+    EmailMessage m = message(std::move(id), std::move(library), "Subject with ñ", at(seconds));
+    m.to = {EmailAddress {std::string("Bo"), "bo@example.com"}};
+    m.cc = {EmailAddress {std::nullopt, "cc@example.com"}};
+    m.plainBody = SharedString(std::string("plain body"));
+    m.htmlBody = SharedString(std::string("<p>html</p>"));
+    m.labels = {"Inbox", "Work/Projects"};
+    m.inReplyTo = "parent@example.com";
+    m.references = {"root@example.com"};
+    m.category = "Work";
+    m.attachments = {attachment("A1", "report.pdf", std::string("%PDF\0\x01\xff", 7))};
+    return m;
+}
+
+std::vector<EmailMessage> byID(std::vector<EmailMessage> list)
+{
+    std::sort(list.begin(), list.end(), [](const EmailMessage &a, const EmailMessage &b) {
+        return std::tie(a.id, a.sourceLibraryID) < std::tie(b.id, b.sourceLibraryID);
+    });
+    return list;
+}
+
+std::vector<EmailMessage> stored(SyncDevice &device)
+{
+    auto all = device.messages().fetchAllMessages();
+    if (!all)
+        qFatal("fetch failed: %s", all.error().message.c_str());
+    return byID(*all);
+}
+
+QStringList changeFiles(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, {QStringLiteral("*.change")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
+
+MirrorChangeFile sampleFile()
+{
+    MirrorChangeFile file;
+    file.device = MirrorChangeFile::newIdentity();
+    file.sequence = 3;
+    file.changes.push_back(
+        {MirrorChangeFile::newIdentity(), 17, PersistedEmailMessage::from(fullMessage("m1", "L", 100))});
+    PersistedEmailMessage sparse; // every optional field empty, zero-byte lists
+    sparse.id = std::string("with\0nul", 8);
+    file.changes.push_back({MirrorChangeFile::newIdentity(), 18, sparse});
+    file.changes.push_back({MirrorChangeFile::newIdentity(), 19, std::nullopt});
+    return file;
+}
+
+} // namespace
+
+class TstFolderMirror : public QObject {
+    Q_OBJECT
+
+private slots:
+    void changeFileChecksItsContent_data()
+    {
+        QTest::addColumn<std::function<QByteArray(QByteArray)>>("damage");
+        QTest::addColumn<bool>("accepted");
+        const auto payloadStart = [](const QByteArray &b) { return b.indexOf('\n') + 1; };
+        QTest::newRow("as written") << std::function([](QByteArray b) { return b; }) << true;
+        QTest::newRow("cut short (half synced)")
+            << std::function([](QByteArray b) { return b.left(b.size() - 10); }) << false;
+        QTest::newRow("one byte more") << std::function([](QByteArray b) { return b + ' '; }) << false;
+        QTest::newRow("one byte changed") << std::function([=](QByteArray b) {
+            b[payloadStart(b) + 5] = 'X';
+            return b;
+        }) << false;
+        QTest::newRow("empty") << std::function([](QByteArray) { return QByteArray(); }) << false;
+        QTest::newRow("later format") << std::function([](QByteArray b) {
+            return b.replace("TAVRIN-CHANGES 1 ", "TAVRIN-CHANGES 2 ");
+        }) << false;
+        // Consistent size and digest around content that is not a change file.
+        const auto rewrap = [](const QByteArray &payload) {
+            return "TAVRIN-CHANGES 1 " + QByteArray::number(payload.size()) + ' '
+                + QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex() + '\n' + payload;
+        };
+        QTest::newRow("not JSON") << std::function([=](QByteArray) { return rewrap("{\"device\":"); }) << false;
+        QTest::newRow("change both deleted and stored") << std::function([=](QByteArray b) {
+            QByteArray payload = b.mid(payloadStart(b));
+            payload.replace("\"deleted\":true", "\"deleted\":true,\"message\":{}");
+            return rewrap(payload);
+        }) << false;
+        QTest::newRow("record without its attachments") << std::function([=](QByteArray b) {
+            QByteArray payload = b.mid(payloadStart(b));
+            payload.replace("\"attachments\":", "\"attachmentz\":");
+            return rewrap(payload);
+        }) << false;
+    }
+    void changeFileChecksItsContent()
+    {
+        QFETCH(std::function<QByteArray(QByteArray)>, damage);
+        QFETCH(bool, accepted);
+        const MirrorChangeFile file = sampleFile();
+        auto read = MirrorChangeFile::decode(damage(file.encode()));
+        QCOMPARE(read.ok(), accepted);
+        if (!accepted) {
+            QVERIFY(QString::fromStdString(read.error().message).contains("incomplete or damaged"));
+            return;
+        }
+        QCOMPARE(read->device, file.device);
+        QCOMPARE(read->sequence, std::int64_t(3));
+        QCOMPARE(read->changes.size(), std::size_t(3));
+        for (std::size_t i = 0; i < 3; ++i) {
+            QCOMPARE(read->changes[i].record, file.changes[i].record);
+            QCOMPARE(read->changes[i].version, file.changes[i].version);
+            QCOMPARE(read->changes[i].message.has_value(), file.changes[i].message.has_value());
+        }
+        // Every field comes back as it was, bytes and absent values included.
+        auto back = MessageStore::emailMessage(*read->changes[0].message);
+        QVERIFY(back);
+        QCOMPARE(*back, fullMessage("m1", "L", 100));
+        const PersistedEmailMessage &sparse = *read->changes[1].message;
+        QCOMPARE(sparse.id, std::string("with\0nul", 8));
+        QVERIFY(sparse.toData.empty() && !sparse.fromName && !sparse.date && !sparse.plainBody && !sparse.category);
+    }
+
+    void changeFileNames()
+    {
+        QCOMPARE(MirrorChangeFile::fileName(12), QStringLiteral("0000000012.change"));
+        QCOMPARE(MirrorChangeFile::sequenceOf(u"0000000012.change"), std::optional<std::int64_t>(12));
+        for (const char16_t *other : {u"0000000000.change", u"12.change", u"0000000012.change.tmp",
+                 u".syncthing.0000000012.change.tmp", u"000000001x.change"})
+            QCOMPARE(MirrorChangeFile::sequenceOf(other), std::nullopt);
+    }
+
+    void configuredFolder_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none configured") << QString() << QString() << QString();
+        QTest::newRow("the setting") << QString() << "/srv/sync"
+                                     << "/srv/sync";
+        QTest::newRow("the variable wins") << "/home/sync"
+                                           << "/srv/sync"
+                                           << "/home/sync";
+    }
+    void configuredFolder()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath("s.conf"));
+        if (!setting.isEmpty())
+            settings.setValue(FolderMirror::folderSettingKey, setting);
+        if (variable.isEmpty())
+            qunsetenv(FolderMirror::folderVariable);
+        else
+            qputenv(FolderMirror::folderVariable, variable.toUtf8());
+        QCOMPARE(FolderMirror::configuredFolder(settings), expected);
+        qunsetenv(FolderMirror::folderVariable);
+    }
+
+    // What one device stores, renames, categorises and deletes reaches the other; message ids
+    // that repeat across devices stay two records.
+    void twoDevicesShareTheirRecords()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a.settle() && b.settle());
+        QCOMPARE(a.monitor.phase().kind, Phase::Completed);
+
+        // The same message id stored on both devices before they sync: two records everywhere.
+        QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
+        QVERIFY(b.messages().saveMessages({fullMessage("m1", "L2", 300)}));
+        QVERIFY(a.settle() && b.settle());
+        QCOMPARE(a.count(Type::Export, false), 1);
+        QCOMPARE(changeFiles(folder).size(), 2);
+        QVERIFY(b.sync() && a.sync());
+        QCOMPARE(stored(a).size(), std::size_t(3));
+        QCOMPARE(stored(b), stored(a));
+        QCOMPARE(b.monitor.phase().kind, Phase::Completed);
+        QVERIFY(b.monitor.lastSuccessfulImport().has_value());
+
+        QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
+        QVERIFY(a.settle() && b.sync());
+        QVERIFY(b.messages().updateCategory("m2", "Travel"));
+        QVERIFY(b.settle() && a.sync());
+        QCOMPARE(stored(a), stored(b));
+        const auto onB = stored(b);
+        QCOMPARE(std::count_if(onB.begin(), onB.end(), [](auto &m) { return m.sourceLibraryName == "Renamed"; }), 2);
+        QCOMPARE(*b.messages().fetchMessages("L1")->front().category, std::string("Travel"));
+
+        // A deletion travels as well, and stays deleted.
+        QVERIFY(a.messages().deleteMessages("L1"));
+        QVERIFY(a.settle() && b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(1));
+        QCOMPARE(stored(b).front().sourceLibraryID, std::string("L2"));
+        QVERIFY(a.sync());
+        QCOMPARE(stored(a), stored(b));
+        QCOMPARE(a.count(Type::Export, true) + a.count(Type::Import, true) + b.count(Type::Import, true), 0);
+    }
+
+    // Both devices change one record before either has the other's change: both end with the
+    // later one.
+    void lastWriterWins()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
+        QVERIFY(a.settle() && b.sync());
+
+        QVERIFY(a.messages().renameLibrary("L1", "From A"));
+        QVERIFY(a.settle());
+        QTest::qWait(5);
+        QVERIFY(b.messages().renameLibrary("L1", "From B"));
+        QVERIFY(b.settle() && a.sync() && b.sync());
+        QCOMPARE(stored(a).front().sourceLibraryName, std::string("From B"));
+        QCOMPARE(stored(b).front().sourceLibraryName, std::string("From B"));
+    }
+
+    // A change file that arrives cut short is skipped without taking anything from it, and taken
+    // in whole once it is complete.
+    void halfSyncedFileIsSkippedAndRetried()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
+        QVERIFY(a.settle());
+        const QString path = changeFiles(folder).value(0);
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole.left(whole.size() / 2));
+        file.close();
+
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(b.messages().saveMessages({fullMessage("own", "B", 50)}));
+        QVERIFY(b.settle());
+        QCOMPARE(stored(b).size(), std::size_t(1)); // its own record only, nothing of the half
+        QCOMPARE(b.count(Type::Import, true), 0);
+        QCOMPARE(b.monitor.phase().kind, Phase::Completed);
+        QVERIFY(b.sync()); // unchanged: not read again
+        QCOMPARE(stored(b).size(), std::size_t(1));
+
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole);
+        file.close();
+        QVERIFY(b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(3));
+        QCOMPARE(stored(b)[0], fullMessage("m1", "L1", 100));
+    }
+
+    // A folder that is missing fails setup (once, not at every check); changes made meanwhile
+    // are sent once it is back. The store keeps its schema; the bookkeeping lives beside it.
+    void missingFolderFailsAndRecovers()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        SyncDevice a(dir.filePath("a"), folder);
+        QVERIFY(a.settle());
+        QCOMPARE(a.monitor.phase().kind, Phase::Failed);
+        QVERIFY(a.monitor.phase().failure.contains("is missing"));
+        QVERIFY(a.sync());
+        QCOMPARE(a.count(Type::Setup, true), 1);
+
+        QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
+        QVERIFY(a.settle());
+        QCOMPARE(a.monitor.phase().kind, Phase::Failed);
+        QVERIFY(!QFileInfo::exists(folder)); // never made by the mirror
+
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(a.sync());
+        QCOMPARE(a.monitor.phase().kind, Phase::Completed);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(b.settle());
+        QCOMPARE(stored(b), stored(a));
+
+        QCOMPARE(scalar(*a.store, "PRAGMA user_version"), std::int64_t(ModelContainer::SchemaVersion));
+        QCOMPARE(scalar(*a.store, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::int64_t(3));
+        QVERIFY(QFileInfo::exists(dir.filePath("a/folder-mirror.db")));
+    }
+
+    // Closing and opening again sends nothing twice; a change made while no mirror was attached
+    // is found and sent at the next setup.
+    void reopeningSendsOnlyWhatChanged()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
+        QVERIFY(a.settle() && b.sync());
+        const int files = changeFiles(folder).size();
+
+        a.open(folder);
+        QVERIFY(a.settle());
+        QCOMPARE(changeFiles(folder).size(), files);
+
+        a.close();
+        {
+            auto plain = ModelContainer::open(a.storePath());
+            QVERIFY(plain);
+            QVERIFY(MessageStore(*plain).renameLibrary("L1", "Offline rename"));
+        }
+        a.open(folder);
+        QVERIFY(a.settle() && b.sync());
+        QCOMPARE(changeFiles(folder).size(), files + 1);
+        QCOMPARE(stored(b).front().sourceLibraryName, std::string("Offline rename"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFolderMirror)
+#include "tst_foldermirror.moc"
