@@ -58,8 +58,8 @@ QString GeneralTabState::avatarHost()
 
 QString GeneralTabState::avatarPrivacyNote()
 {
-    //% "Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los
-    // resultados se cachean localmente."
+    //% "Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. "
+    //% "Los resultados se cachean localmente."
     //: Gravatar privacy footer
     const QString format = qtTrId("gravatar_section_footer");
     return QString::fromStdString(l10n::substitute(format.toStdString(), {avatarHost().toStdString()}));

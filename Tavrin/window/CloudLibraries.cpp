@@ -203,8 +203,8 @@ void CloudLibraries::finishRestore(bool success)
     m_view.setShowImportStatusSheet(false);
     m_view.setImportStatus(std::nullopt);
     if (m_view.messages().empty()) {
-        //% "No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the
-        //data, then try again later."
+        //% "No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that "
+        //% "has the data, then try again later."
         //: Restore empty error
         m_view.setImportErrorMessage(qtTrId("restore_empty_error"));
     }

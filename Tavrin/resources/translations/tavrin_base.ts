@@ -643,8 +643,9 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="gravatar_section_footer">
-        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los
-</source>
+        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</source>
+        <oldsource>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los
+</oldsource>
         <extracomment>Gravatar privacy footer</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -744,6 +745,223 @@
     <message id="no_body_available">
         <source>No body available</source>
         <extracomment>Missing body placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_libraries_title">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries sheet title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_libraries_empty_title">
+        <source>Nothing new in iCloud</source>
+        <extracomment>Empty discovered libraries title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_libraries_empty_message">
+        <source>Every library synced through iCloud is already on this device.</source>
+        <extracomment>Empty discovered libraries description</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_libraries_intro">
+        <source>These libraries live in iCloud but have not been added to this device yet. Adopt them to make their messages browsable here.</source>
+        <extracomment>Discovered libraries intro</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_adopt">
+        <source>Add</source>
+        <extracomment>Adopt discovered library button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_adopting">
+        <source>Adopting…</source>
+        <extracomment>Adopting state</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_labels">
+        <source>Labels</source>
+        <extracomment>Labels section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_categories">
+        <source>Categories</source>
+        <extracomment>Categories section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_settings_title">
+        <source>iCloud Settings</source>
+        <extracomment>iCloud settings title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_sync_status_header">
+        <source>Sync Status</source>
+        <extracomment>Sync status header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_sync_footer">
+        <source>iCloud sync keeps your imported messages available on all Apple devices signed in with the same Apple ID.</source>
+        <extracomment>iCloud sync footer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_sync_toggle">
+        <source>Sync with iCloud</source>
+        <extracomment>iCloud sync toggle</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_visibility_header">
+        <source>Where are my files?</source>
+        <extracomment>Visibility header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_visibility_title">
+        <source>Not visible in iCloud Drive</source>
+        <extracomment>Visibility explainer title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_visibility_message">
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <extracomment>Visibility explainer message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_about_header">
+        <source>About iCloud Sync</source>
+        <extracomment>About header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_privacy_title">
+        <source>Private CloudKit database</source>
+        <extracomment>Privacy title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_privacy_message">
+        <source>Data is encrypted in transit and at rest. Only your Apple ID can access it.</source>
+        <extracomment>Privacy message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_automatic_title">
+        <source>Automatic</source>
+        <extracomment>Automatic title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_automatic_message">
+        <source>Changes sync in the background whenever the device has connectivity.</source>
+        <extracomment>Automatic message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_offline_title">
+        <source>Offline ready</source>
+        <extracomment>Offline title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_offline_message">
+        <source>Your data is also stored locally, so it stays available offline. Sync resumes once you reconnect.</source>
+        <extracomment>Offline message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_restart_required_title">
+        <source>Restart Required</source>
+        <extracomment>Restart required alert</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_restart_required_message">
+        <source>Quit and reopen Tavrin for the iCloud change to take effect.</source>
+        <extracomment>Restart required message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_messages">
+        <source>Messages</source>
+        <extracomment>Messages metric</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_senders">
+        <source>Senders</source>
+        <extracomment>Senders metric</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_threads">
+        <source>Threads</source>
+        <extracomment>Threads metric</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_attachments">
+        <source>Attachments</source>
+        <extracomment>Attachments metric</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_earliest">
+        <source>Earliest</source>
+        <extracomment>Earliest date metric</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="discovered_library_latest">
+        <source>Latest</source>
+        <extracomment>Latest date metric</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message_singular">
+        <source>message</source>
+        <extracomment>Singular message count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message_plural">
+        <source>messages</source>
+        <extracomment>Plural message count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_phase_idle">
+        <source>iCloud sync is on</source>
+        <extracomment>Idle phase title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_phase_setup">
+        <source>Preparing iCloud…</source>
+        <extracomment>Setup phase title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_phase_importing">
+        <source>Downloading from iCloud…</source>
+        <extracomment>Importing phase title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_phase_exporting">
+        <source>Uploading to iCloud…</source>
+        <extracomment>Exporting phase title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_phase_completed">
+        <source>iCloud sync is up to date</source>
+        <extracomment>Completed phase title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_phase_failed">
+        <source>iCloud sync error: %@</source>
+        <extracomment>Failed phase title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_last_sync_format">
+        <source>Last sync: %@</source>
+        <extracomment>Last successful iCloud sync</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_waiting_first_sync">
+        <source>Waiting for the first sync to complete…</source>
+        <extracomment>Initial sync placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="restore_empty_error">
+        <source>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later.</source>
+        <oldsource>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the
+</oldsource>
+        <extracomment>Restore empty error</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="library_adopted_toast">
+        <source>&quot;%@&quot; added from iCloud</source>
+        <extracomment>Adopted library toast</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="library_adopt_error_toast">
+        <source>Failed to add library from iCloud</source>
+        <extracomment>Adopt library error toast</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
