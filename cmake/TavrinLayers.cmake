@@ -25,9 +25,20 @@ function(tavrin_qt_layer name uri)
       set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
     string(REPLACE "." "/" uri_path ${uri})
+    # Types of the QML modules it links (and Qt Quick's value types) may appear in its properties.
+    set(dependencies QtQuick)
+    foreach(dependency ${ARGN})
+      string(REGEX REPLACE "^tavrin_" "" dependency ${dependency})
+      get_property(dependency_uri GLOBAL PROPERTY TAVRIN_QML_URI_${dependency})
+      if(dependency_uri)
+        list(APPEND dependencies ${dependency_uri})
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY TAVRIN_QML_URI_${name} ${uri})
     qt_add_qml_module(tavrin_${name}
       URI ${uri}
       VERSION 1.0
+      DEPENDENCIES ${dependencies}
       QML_FILES ${qml}
       RESOURCE_PREFIX /qt-project.org/imports
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path})

@@ -8,7 +8,7 @@ namespace tavrin::Symbols {
 namespace {
 
 // Symbol name -> bundled icon file (without ".svg").
-constexpr std::array<std::pair<const char *, const char *>, 13> table{{
+constexpr std::array<std::pair<const char *, const char *>, 27> table {{
     {"books.vertical.circle", "folder-library"},
     {"line.3.horizontal.decrease.circle", "view-filter"},
     {"square.and.arrow.up", "document-export"},
@@ -22,6 +22,20 @@ constexpr std::array<std::pair<const char *, const char *>, 13> table{{
     {"envelope.open", "mail-read"},
     {"magnifyingglass", "edit-find"},
     {"sparkles", "tools-wizard"},
+    {"arrow.down.doc", "document-import"},
+    {"tray.full", "mail-folder-inbox"},
+    {"tray.full.fill", "mail-folder-inbox"},
+    {"tray.and.arrow.down.fill", "mail-inbox-symbolic"},
+    {"icloud.and.arrow.down", "cloud-download"},
+    {"checkmark.circle.fill", "emblem-ok-symbolic"},
+    {"checkmark.icloud.fill", "emblem-ok-symbolic"},
+    {"magnifyingglass.circle.fill", "edit-find"},
+    {"trash", "edit-delete"},
+    {"exclamationmark.triangle.fill", "dialog-warning-symbolic"},
+    {"exclamationmark.circle.fill", "emblem-important-symbolic"},
+    {"info.circle.fill", "help-about"},
+    {"circle", "choice-round"},
+    {"circle.dotted", "task-recurring"},
 }};
 
 } // namespace

@@ -41,7 +41,14 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_startupLoad(new StartupLoad(*this))
     , m_cloudLibraries(new CloudLibraries(*this))
     , m_searchIndexBuilds(new SearchIndexBuilds(*this))
+    , m_importStatusPresenter(new ImportStatusPresenter(this))
+    , m_toastModifier(new ToastModifier(m_env.clockService(), this))
 {
+    connect(this, &ContentView::importStatusChanged, m_importStatusPresenter,
+        [this] { m_importStatusPresenter->setStatus(m_importStatus); });
+    connect(this, &ContentView::currentToastChanged, m_toastModifier,
+        [this] { m_toastModifier->setToast(m_currentToast); });
+    connect(m_toastModifier, &ToastModifier::dismissRequested, this, &ContentView::clearToast);
     connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
             emit intelligenceEnabledChanged();
@@ -255,9 +262,17 @@ void ContentView::scheduleSearchIndexRebuild()
 {
     m_searchIndexBuilds->schedule();
 }
+QStringList ContentView::importContentTypes()
+{
+    return ImportPipeline::importContentTypes();
+}
 void ContentView::handleImportSelection(const QList<QUrl> &urls)
 {
     m_importPipeline->handleImportSelection(urls);
+}
+void ContentView::mergeMessages(std::vector<EmailMessage> messages)
+{
+    setMessages(ImportPipeline::mergeMessages(m_messages, std::move(messages)));
 }
 void ContentView::commitRename()
 {
@@ -278,6 +293,10 @@ void ContentView::handleSpotlightActivity(const Activation &activity)
 void ContentView::handleSpotlightSearchContinuation(const Activation &activity)
 {
     m_startupLoad->handleSpotlightSearchContinuation(activity);
+}
+void ContentView::startCategorizationIfNeeded()
+{
+    m_startupLoad->startCategorizationIfNeeded();
 }
 void ContentView::restoreFromICloud()
 {

@@ -19,7 +19,9 @@
 #include "platform/ActivationRouter.h"
 #include "services/CategorizationService.h"
 #include "sheets/ImportStatus.h"
+#include "sheets/ImportStatusPresenter.h"
 #include "sheets/Toast.h"
+#include "sheets/ToastModifier.h"
 #include "window/SidebarSelection.h"
 #include "window/WindowEnvironment.h"
 
@@ -28,6 +30,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -84,6 +87,11 @@ class ContentView : public QObject {
     Q_PROPERTY(bool showImportStatusSheet READ showImportStatusSheet WRITE setShowImportStatusSheet NOTIFY
             showImportStatusSheetChanged)
     Q_PROPERTY(bool hasToast READ hasToast NOTIFY currentToastChanged)
+    // What the status card shows of `importStatus`, and the toast overlay's state.
+    Q_PROPERTY(tavrin::ImportStatusPresenter *importStatusPresenter READ importStatusPresenter CONSTANT)
+    Q_PROPERTY(tavrin::ToastModifier *toastModifier READ toastModifier CONSTANT)
+    // The file picker's name filters.
+    Q_PROPERTY(QStringList importContentTypes READ importContentTypes CONSTANT)
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY currentToastChanged)
     Q_PROPERTY(double toastDuration READ toastDuration NOTIFY currentToastChanged)
     Q_PROPERTY(bool isDeletingLibrary READ isDeletingLibrary WRITE setIsDeletingLibrary NOTIFY isDeletingLibraryChanged)
@@ -216,6 +224,8 @@ public:
     QString toastMessage() const { return m_currentToast ? m_currentToast->message : QString(); }
     double toastDuration() const { return m_currentToast ? m_currentToast->duration : 0; }
     Q_INVOKABLE void clearToast() { setCurrentToast(std::nullopt); }
+    ImportStatusPresenter *importStatusPresenter() const { return m_importStatusPresenter; }
+    ToastModifier *toastModifier() const { return m_toastModifier; }
 
     bool isDeletingLibrary() const { return m_isDeletingLibrary; }
     void setIsDeletingLibrary(bool on);
@@ -281,8 +291,11 @@ public:
     virtual void selectFirstFilteredMessage();
     // Background builds of the in-memory index.
     virtual void scheduleSearchIndexRebuild();
-    // The import: the file picker's completion.
+    // The import: the file picker's content types and its completion.
+    static QStringList importContentTypes();
     Q_INVOKABLE virtual void handleImportSelection(const QList<QUrl> &urls);
+    // Merges messages into `messages` by id, newest first.
+    virtual void mergeMessages(std::vector<EmailMessage> messages);
     // Renaming a library: the rename form's two buttons.
     Q_INVOKABLE void commitRename();
     Q_INVOKABLE void cancelRename();
@@ -290,6 +303,8 @@ public:
     virtual void runStartupTask();
     virtual void handleSpotlightActivity(const Activation &activity);
     virtual void handleSpotlightSearchContinuation(const Activation &activity);
+    // Starts the background categorisation when it is switched on and the model is available.
+    virtual void startCategorizationIfNeeded();
     // Restore from the cloud, discovery and adoption of cloud libraries.
     Q_INVOKABLE virtual void restoreFromICloud();
     virtual void discoverRemoteLibraries();
@@ -405,6 +420,8 @@ private:
     StartupLoad *m_startupLoad;
     CloudLibraries *m_cloudLibraries;
     SearchIndexBuilds *m_searchIndexBuilds;
+    ImportStatusPresenter *m_importStatusPresenter;
+    ToastModifier *m_toastModifier;
 };
 
 } // namespace tavrin

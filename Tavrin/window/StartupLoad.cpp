@@ -22,4 +22,8 @@ void StartupLoad::handleSpotlightSearchContinuation(const Activation &)
 {
 }
 
+void StartupLoad::startCategorizationIfNeeded()
+{
+}
+
 } // namespace tavrin

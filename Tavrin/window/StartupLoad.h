@@ -22,6 +22,8 @@ public:
     // An item opened from the system search, and a search continued in the window.
     void handleSpotlightActivity(const Activation &activity);
     void handleSpotlightSearchContinuation(const Activation &activity);
+    // Starts the background categorisation when it is switched on and the model is available.
+    void startCategorizationIfNeeded();
 
 private:
     ContentView &m_view;

@@ -106,6 +106,7 @@ ApplicationWindow {
     FileDialog {
         id: importer
         fileMode: FileDialog.OpenFiles
+        nameFilters: state.importContentTypes
         onAccepted: {
             state.isPresentingImporter = false
             state.handleImportSelection(selectedFiles)
@@ -121,10 +122,7 @@ ApplicationWindow {
     }
 
     ToastOverlay {
-        shown: state.hasToast
-        message: state.toastMessage
-        duration: state.toastDuration
-        onExpired: state.clearToast()
+        toast: state.toastModifier
     }
 
     SettingsWindow {
