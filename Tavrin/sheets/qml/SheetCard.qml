@@ -1,7 +1,7 @@
 import QtQuick
 
-// The chrome of a floating card: a slightly translucent rounded surface with a soft shadow around
-// it. Fill it behind the card's content.
+// The chrome of a floating card: a rounded surface with a soft shadow around it. Fill it behind
+// the card's content.
 Item {
     id: root
 
@@ -11,8 +11,7 @@ Item {
     property real shadowRadius: 20
     property real shadowOffsetY: 0
 
-    // The shadow: rings of falling opacity around the surface (not under it, so the translucent
-    // surface stays clear).
+    // The shadow: rings of falling opacity around the surface.
     readonly property var rings: {
         const count = 8
         const step = root.shadowRadius / count
@@ -39,11 +38,12 @@ Item {
             border.color: Qt.rgba(0, 0, 0, modelData.alpha)
         }
     }
+    SystemPalette { id: colors }
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: Qt.rgba(root.palette.window.r, root.palette.window.g, root.palette.window.b, 0.97)
-        border.color: root.palette.mid
-        border.width: 0.5
+        color: colors.window
+        border.color: colors.mid
+        border.width: 1
     }
 }

@@ -20,7 +20,7 @@ RowLayout {
             anchors.centerIn: parent
             symbol: root.symbol
             color: root.tint
-            size: 12
+            size: 13
         }
     }
     Label {
