@@ -37,7 +37,7 @@ public:
     static QStringList importContentTypes(const QString &mboxMimeType = QStringLiteral("application/mbox"));
 
     // The file picker's completion with the picked files: shows the start toast, then imports
-    // them in a task of their own. An empty list does nothing.
+    // them in a task of their own.
     void handleImportSelection(const QList<QUrl> &urls);
 
     // Imports the files; every outcome goes to the window state. The future finishes once the

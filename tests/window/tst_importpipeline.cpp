@@ -511,8 +511,11 @@ private slots:
         QCOMPARE(view->searchIndex().messageID(found.front()), std::string("Archive-17@test"));
         QCOMPARE(MessageStore(*s->store).loadSearchIndex()->match(query).size(), size_t(1));
 
-        // OK closes the sheet and clears the status.
-        QMetaObject::invokeMethod(ok, "clicked");
+        // OK has the focus: Return presses it, which closes the sheet and clears the status.
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(ok->property("activeFocus").toBool());
+        QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(!sheet->property("opened").toBool());
         QVERIFY(!view->hasImportStatus());
         QCOMPARE(warnings, QStringList());

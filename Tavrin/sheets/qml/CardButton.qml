@@ -17,6 +17,9 @@ AbstractButton {
     leftPadding: 12
     rightPadding: 12
     focusPolicy: Qt.StrongFocus
+    // Return and Enter press it while it has the focus (Space does anyway).
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
     font.pixelSize: 14
     font.weight: Font.DemiBold
 

@@ -104,6 +104,7 @@ Item {
             }
         }
         CardButton {
+            id: okButton
             objectName: "importStatus.ok"
             Layout.fillWidth: true
             visible: root.status.isFinished
@@ -115,15 +116,18 @@ Item {
         }
     }
 
-    // Return presses OK.
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: root.visible && root.status.isFinished
-        onActivated: root.dismiss()
+    // OK takes the focus when it appears, so Return presses it (unless an alert above has the focus).
+    function focusOk() {
+        if (root.visible && root.status.isFinished)
+            okButton.forceActiveFocus()
     }
+    onVisibleChanged: focusOk()
     // The symbol bounces once at every change of the status.
     Connections {
         target: root.status
-        function onStatusChanged() { bounce.restart() }
+        function onStatusChanged() {
+            bounce.restart()
+            root.focusOk()
+        }
     }
 }
