@@ -58,6 +58,7 @@ void showOverWindow(QQuickWindow &window, const QString &name, const QVariantMap
     QQmlComponent shade(engine);
     shade.setData("import QtQuick\nRectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.25) }", QUrl());
     if (auto *item = qobject_cast<QQuickItem *>(shade.create())) {
+        item->setParent(window.contentItem());
         item->setParentItem(window.contentItem());
         item->setZ(50);
     }
@@ -67,6 +68,8 @@ void showOverWindow(QQuickWindow &window, const QString &name, const QVariantMap
         std::fprintf(stderr, "gallery: %s: %s\n", qPrintable(name), qPrintable(component.errorString()));
         return;
     }
+    // Gone with the window's content, before the window state it shows.
+    card->setParent(window.contentItem());
     card->setParentItem(window.contentItem());
     card->setZ(60);
     card->setWidth(card->implicitWidth());
@@ -130,6 +133,14 @@ const Registration registration([] {
             for (size_t i = 0; i < found.size(); ++i)
                 found[i].id = "cloud-" + std::to_string(i);
             view->setDiscoveredRemoteLibraries(found);
+        }});
+    add({.name = "delete-card-overlay",
+        .description = "the status card in its floating form, as over the Manage Libraries list during a delete",
+        .drive = [](QQuickWindow &window, ContentView *view) {
+            view->setImportStatus(ImportStatus {
+                ImportStatus::Deleting {DeleteProgressStep::DeletingMessages, QStringLiteral("Work"), 1204}});
+            showOverWindow(window, QStringLiteral("ImportStatusView"),
+                {{"status", QVariant::fromValue<QObject *>(view->importStatusPresenter())}, {"isOverlay", true}});
         }});
     add({.name = "confirmation-destructive",
         .description = "a destructive confirmation card over the window",
