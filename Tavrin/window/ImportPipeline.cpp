@@ -64,7 +64,6 @@ struct ImportPipeline::Run {
 ImportPipeline::ImportPipeline(ContentView &view)
     : QObject(&view)
     , m_view(view)
-    , m_fileQueue(&LibraryFileQueue::shared())
 {
 }
 
@@ -128,7 +127,9 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
     m_view.setImportStatus(
         importing(Step::CopyingFiles, url.fileName(), i, run->totalFiles, std::int64_t(run->newLibraries.size()), 0));
     const LibraryStore store = m_view.environment().libraryStore();
-    m_fileQueue->enqueue([store, url] { return store.importFiles({url}); })
+    // The copy runs on the library files' queue, after any rename or delete queued before it.
+    LibraryFileQueue::shared()
+        .enqueue([store, url] { return store.importFiles({url}); })
         .then(this, [this, run](Result<std::vector<MBOXLibrary>> added) {
             if (!added) {
                 fail(run, describe(added.error()));
@@ -187,7 +188,15 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     const std::int64_t libraryCount = std::int64_t(run->newLibraries.size());
     m_view.setImportStatus(importing(
         Step::SavingMessages, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
+    // The rest waits a turn of the event loop, so that the status is drawn before the store is
+    // written.
+    QMetaObject::invokeMethod(
+        this, [this, run] { saveAndMerge(run); }, Qt::QueuedConnection);
+}
 
+void ImportPipeline::saveAndMerge(const std::shared_ptr<Run> &run)
+{
+    const std::int64_t libraryCount = std::int64_t(run->newLibraries.size());
     // The window's list changes only on this thread, so merging before the last library is stored
     // looks the same as merging after it; it lets the token index be built while storing.
     std::vector<EmailMessage> all;

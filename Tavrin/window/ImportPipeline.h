@@ -24,7 +24,6 @@ namespace tavrin {
 
 class ContentView;
 class FullTextSearchIndex;
-class LibraryFileQueue;
 
 class ImportPipeline : public QObject {
     Q_OBJECT
@@ -54,15 +53,13 @@ public:
     static std::vector<EmailMessage> mergeMessages(
         std::vector<EmailMessage> current, std::vector<EmailMessage> incoming);
 
-    // The queue the copies run on (the process's shared queue unless set).
-    void setFileQueue(LibraryFileQueue &queue) { m_fileQueue = &queue; }
-
 private:
     struct Run;
     void copyNext(const std::shared_ptr<Run> &run);
     void parseNext(const std::shared_ptr<Run> &run);
     void storeParsedLibraries(const std::shared_ptr<Run> &run);
     void store(const std::shared_ptr<Run> &run);
+    void saveAndMerge(const std::shared_ptr<Run> &run);
     void writeSearchTokens(const std::shared_ptr<Run> &run, const FullTextSearchIndex &index);
     void indexInSpotlight(const std::shared_ptr<Run> &run);
     void succeed(const std::shared_ptr<Run> &run);
@@ -70,7 +67,6 @@ private:
     void finish(const std::shared_ptr<Run> &run);
 
     ContentView &m_view;
-    LibraryFileQueue *m_fileQueue;
 };
 
 } // namespace tavrin
