@@ -95,6 +95,12 @@ constexpr std::pair<const char *, const char *> table[] = {
     {"lock.fill", "object-locked"},
     {"bolt.fill", "quick"},
     {"arrow.triangle.2.circlepath", "view-refresh"},
+    {"tray.full", "mail-folder-inbox"},
+    {"tray.full.fill", "mail-folder-inbox"},
+    {"tray.and.arrow.down.fill", "mail-inbox-symbolic"},
+    {"info.circle.fill", "help-about"},
+    {"circle", "choice-round"},
+    {"circle.dotted", "task-recurring"},
 };
 
 } // namespace

@@ -305,6 +305,15 @@ Result<std::vector<MBOXLibrary>> LibraryStore::importFiles(const QList<QUrl> &fi
         return unexpected(std::move(error));
     };
 
+    // Each new entry is stamped later than every library imported here before it (a second later
+    // when the clock has not moved on), so that the newest import comes first in every listing,
+    // whatever the order of equal stamps in the manifest. Libraries adopted from the cloud carry
+    // their messages' dates and are left out.
+    std::optional<Date> latest;
+    for (const MBOXLibrary &library : *list) {
+        if (!library.isCloudDerived && (!latest || library.importedAt > *latest))
+            latest = library.importedAt;
+    }
     std::vector<MBOXLibrary> added;
     for (const QUrl &url : files) {
         if (!url.isLocalFile())
@@ -322,15 +331,17 @@ Result<std::vector<MBOXLibrary>> LibraryStore::importFiles(const QList<QUrl> &fi
         library.displayName = text::nfc(baseName.empty() ? std::string_view(lastComponent) : baseName);
         library.fileName = stored;
         library.importedAt = date::now();
+        if (latest && library.importedAt <= *latest)
+            library.importedAt = *latest + std::chrono::seconds(1);
+        latest = library.importedAt;
         library.isCloudDerived = false;
         list->push_back(library);
         added.push_back(std::move(library));
     }
     if (auto r = saveLibraries(*list); !r)
         return fail(r.error());
-    // Each entry was stamped no earlier than the one before: the last picked comes first.
+    // Each entry was stamped later than the one before: the last picked comes first.
     std::reverse(added.begin(), added.end());
-    sortNewestFirst(added);
     return added;
 }
 

@@ -37,7 +37,9 @@ public:
 
     // Copies each picked file into "Libraries" and lists it; returns the new entries, newest first.
     // A picked path that is not a regular file is refused. When the call fails, the copies it made
-    // are removed again and the manifest is as before.
+    // are removed again and the manifest is as before. A new entry is stamped later than every
+    // library imported before it (not those adopted from the cloud), a second later when the clock
+    // has not moved on, so the newest import is listed first now and after every reload.
     Result<std::vector<MBOXLibrary>> importFiles(const QList<QUrl> &files) const;
     // The stored file of a library. Fails for a library without a stored file and for a stored
     // name that is not a single path component.

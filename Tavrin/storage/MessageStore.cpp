@@ -616,6 +616,11 @@ Result<void> MessageStore::rebuildSearchIndex(const std::vector<EmailMessage> &m
 {
     FullTextSearchIndex index;
     index.build(messages);
+    return replaceSearchTokens(index);
+}
+
+Result<void> MessageStore::replaceSearchTokens(const FullTextSearchIndex &index)
+{
     sql::Database &db = m_container.database();
     return inTransaction(db, [&]() -> Result<void> {
         if (auto r = db.execute("DELETE FROM search_token"); !r)

@@ -65,6 +65,9 @@ public:
     Result<FullTextSearchIndex> loadSearchIndex();
     // Replaces the token table by the pairs of an index built from the messages.
     Result<void> rebuildSearchIndex(const std::vector<EmailMessage> &messages);
+    // Replaces the token table by the pairs of `index` (one built from all the messages, for
+    // callers that build it elsewhere).
+    Result<void> replaceSearchTokens(const FullTextSearchIndex &index);
 
     // One summary per library present among the stored records whose id is not empty and not in
     // `excluding`, most recent first (a library without dates last).

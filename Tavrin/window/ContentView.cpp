@@ -47,12 +47,19 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_searchIndexBuilds(new SearchIndexBuilds(*this))
     , m_searchAndExportSheets(new SearchAndExportSheets(*this))
     , m_messageDetail(new MessageDetailController(m_env.settingsStore(), this))
+    , m_importStatusPresenter(new ImportStatusPresenter(this))
+    , m_toastModifier(new ToastModifier(m_env.clockService(), this))
 {
     // The detail view shows the selected message, or is discarded when there is none.
     connect(this, &ContentView::selectedMessageChanged, this, [this] {
         const EmailMessage *selected = selectedMessage();
         m_messageDetail->setMessage(selected ? std::optional<EmailMessage>(*selected) : std::nullopt);
     });
+    connect(this, &ContentView::importStatusChanged, m_importStatusPresenter,
+        [this] { m_importStatusPresenter->setStatus(m_importStatus); });
+    connect(this, &ContentView::currentToastChanged, m_toastModifier,
+        [this] { m_toastModifier->setToast(m_currentToast); });
+    connect(m_toastModifier, &ToastModifier::dismissRequested, this, &ContentView::clearToast);
     connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
             emit intelligenceEnabledChanged();
@@ -293,9 +300,17 @@ void ContentView::scheduleSearchIndexRebuild()
 {
     m_searchIndexBuilds->schedule();
 }
+QStringList ContentView::importContentTypes()
+{
+    return ImportPipeline::importContentTypes();
+}
 void ContentView::handleImportSelection(const QList<QUrl> &urls)
 {
     m_importPipeline->handleImportSelection(urls);
+}
+void ContentView::mergeMessages(std::vector<EmailMessage> messages)
+{
+    setMessages(ImportPipeline::mergeMessages(m_messages, std::move(messages)));
 }
 void ContentView::commitRename()
 {
@@ -316,6 +331,10 @@ void ContentView::handleSpotlightActivity(const Activation &activity)
 void ContentView::handleSpotlightSearchContinuation(const Activation &activity)
 {
     m_startupLoad->handleSpotlightSearchContinuation(activity);
+}
+void ContentView::startCategorizationIfNeeded()
+{
+    m_startupLoad->startCategorizationIfNeeded();
 }
 void ContentView::restoreFromICloud()
 {
@@ -356,10 +375,6 @@ void ContentView::showAdoptionError(const QString &description)
 void ContentView::finishAdoption(const QString &libraryID)
 {
     m_cloudLibraries->finishAdoption(libraryID);
-}
-void ContentView::mergeMessages(const std::vector<EmailMessage> &messages)
-{
-    m_startupLoad->mergeMessages(messages);
 }
 
 void ContentView::markChanged(Watched field)

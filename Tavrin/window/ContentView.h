@@ -25,7 +25,9 @@
 #include "settings/SettingsContext.h"
 #include "sheets/DiscoveredLibrariesModel.h"
 #include "sheets/ImportStatus.h"
+#include "sheets/ImportStatusPresenter.h"
 #include "sheets/Toast.h"
+#include "sheets/ToastModifier.h"
 #include "window/SidebarSelection.h"
 #include "window/WindowEnvironment.h"
 
@@ -34,6 +36,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -98,6 +101,11 @@ class ContentView : public QObject {
     Q_PROPERTY(bool showImportStatusSheet READ showImportStatusSheet WRITE setShowImportStatusSheet NOTIFY
             showImportStatusSheetChanged)
     Q_PROPERTY(bool hasToast READ hasToast NOTIFY currentToastChanged)
+    // What the status card shows of `importStatus`, and the toast overlay's state.
+    Q_PROPERTY(tavrin::ImportStatusPresenter *importStatusPresenter READ importStatusPresenter CONSTANT)
+    Q_PROPERTY(tavrin::ToastModifier *toastModifier READ toastModifier CONSTANT)
+    // The file picker's name filters.
+    Q_PROPERTY(QStringList importContentTypes READ importContentTypes CONSTANT)
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY currentToastChanged)
     Q_PROPERTY(double toastDuration READ toastDuration NOTIFY currentToastChanged)
     Q_PROPERTY(bool isDeletingLibrary READ isDeletingLibrary WRITE setIsDeletingLibrary NOTIFY isDeletingLibraryChanged)
@@ -233,6 +241,8 @@ public:
     QString toastMessage() const { return m_currentToast ? m_currentToast->message : QString(); }
     double toastDuration() const { return m_currentToast ? m_currentToast->duration : 0; }
     Q_INVOKABLE void clearToast() { setCurrentToast(std::nullopt); }
+    ImportStatusPresenter *importStatusPresenter() const { return m_importStatusPresenter; }
+    ToastModifier *toastModifier() const { return m_toastModifier; }
 
     bool isDeletingLibrary() const { return m_isDeletingLibrary; }
     void setIsDeletingLibrary(bool on);
@@ -302,8 +312,11 @@ public:
     virtual void selectFirstFilteredMessage();
     // Background builds of the in-memory index.
     virtual void scheduleSearchIndexRebuild();
-    // The import: the file picker's completion.
+    // The import: the file picker's content types and its completion.
+    static QStringList importContentTypes();
     Q_INVOKABLE virtual void handleImportSelection(const QList<QUrl> &urls);
+    // Merges messages into `messages` by id, newest first.
+    virtual void mergeMessages(std::vector<EmailMessage> messages);
     // Renaming a library: the rename form's two buttons.
     Q_INVOKABLE void commitRename();
     Q_INVOKABLE void cancelRename();
@@ -311,6 +324,8 @@ public:
     virtual void runStartupTask();
     virtual void handleSpotlightActivity(const Activation &activity);
     virtual void handleSpotlightSearchContinuation(const Activation &activity);
+    // Starts the background categorisation when it is switched on and the model is available.
+    virtual void startCategorizationIfNeeded();
     // Restore from the cloud, discovery and adoption of cloud libraries.
     Q_INVOKABLE virtual void restoreFromICloud();
     virtual void refreshAfterRestore();
@@ -322,8 +337,6 @@ public:
     virtual void completeAdoption(const MBOXLibrary &library, const std::vector<EmailMessage> &messages);
     virtual void showAdoptionError(const QString &description);
     virtual void finishAdoption(const QString &libraryID);
-    // Merges messages into `messages` by id (a later one replaces an earlier one), newest first.
-    virtual void mergeMessages(const std::vector<EmailMessage> &messages);
 
     // The classes that carry out the operations.
     Sidebar &sidebar() const { return *m_sidebar; }
@@ -441,6 +454,8 @@ private:
     SearchIndexBuilds *m_searchIndexBuilds;
     SearchAndExportSheets *m_searchAndExportSheets;
     MessageDetailController *m_messageDetail;
+    ImportStatusPresenter *m_importStatusPresenter;
+    ToastModifier *m_toastModifier;
 };
 
 } // namespace tavrin

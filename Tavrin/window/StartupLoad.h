@@ -26,9 +26,8 @@ public:
     // An item opened from the system search, and a search continued in the window.
     void handleSpotlightActivity(const Activation &activity);
     void handleSpotlightSearchContinuation(const Activation &activity);
-    // Merges messages into the window's list by id (a later one replaces an earlier one) and
-    // keeps it newest first.
-    void mergeMessages(const std::vector<EmailMessage> &messages);
+    // Starts the background categorisation when it is switched on and the model is available.
+    void startCategorizationIfNeeded();
 
 private:
     ContentView &m_view;

@@ -221,6 +221,34 @@ private slots:
         QVERIFY(loaded->at(2).isCloudDerived);
     }
 
+    void importsKeepTheirOrderAcrossReloads()
+    {
+        // A cloud library dated in the future does not push new imports ahead; earlier imports
+        // stamped in this very second do.
+        write(manifest(), R"([
+  {"id": "FUTURE", "displayName": "cloud", "fileName": "", "importedAt": "2999-01-01T00:00:00Z", "isCloudDerived": true}
+])");
+        const QString source = picked("one.mbox");
+        std::vector<std::string> imported;
+        for (int i = 0; i < 3; ++i) { // one file per call, as the window imports them, well within a second
+            auto added = store().importFiles({QUrl::fromLocalFile(source)});
+            QVERIFY(added && added->size() == 1);
+            imported.insert(imported.begin(), added->front().id);
+        }
+        auto both = store().importFiles({QUrl::fromLocalFile(source), QUrl::fromLocalFile(source)});
+        QVERIFY(both && both->size() == 2);
+        imported.insert(imported.begin(), {both->at(0).id, both->at(1).id});
+
+        auto loaded = store().loadLibraries();
+        QVERIFY(loaded);
+        std::vector<std::string> expected {"FUTURE"};
+        expected.insert(expected.end(), imported.begin(), imported.end());
+        QCOMPARE(ids(*loaded), expected); // the newest import first, as each call returned them
+        for (std::size_t i = 2; i < loaded->size(); ++i)
+            QVERIFY(loaded->at(i - 1).importedAt > loaded->at(i).importedAt);
+        QVERIFY(loaded->back().importedAt <= date::now());
+    }
+
     void failedImportLeavesNothingBehind_data()
     {
         QTest::addColumn<QString>("kind");

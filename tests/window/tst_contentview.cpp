@@ -464,9 +464,9 @@ private slots:
             QObject *o = window->findChild<QObject *>(QLatin1String(name));
             return o ? o->property("visible").toBool() : false;
         };
-        for (const char *name : {"sidebarView", "welcomeView", "messagesListView", "messageDetailView"})
+        for (const char *name : {"sidebarView", "welcome.root", "messagesListView", "messageDetailView"})
             QVERIFY2(window->findChild<QObject *>(QLatin1String(name)), name);
-        QVERIFY(shown("welcomeView") && !shown("messagesListView"));
+        QVERIFY(shown("welcome.root") && !shown("messagesListView"));
         QVERIFY(!shown("messageDetailView") && shown("noMessageSelected"));
         const std::pair<const char *, const char *> sheets[] = {
             {"sheet.rename", "renameLibraryForm"},
@@ -487,7 +487,7 @@ private slots:
 
         view->setIsImporting(true);
         QVERIFY(!window->findChild<QObject *>("toolbar.import")->property("enabled").toBool());
-        QVERIFY(!shown("welcomeView") && shown("messagesListView"));
+        QVERIFY(!shown("welcome.root") && shown("messagesListView"));
         view->setDiscoveredRemoteLibraries({discovered("a"), discovered("b"), discovered("c")});
         QVERIFY(window->findChild<QObject *>("toolbar.discoveredLibraries")->property("visible").toBool());
         QCOMPARE(window->findChild<QObject *>("toolbar.discoveredBadge")->findChild<QObject *>()->property("text"),

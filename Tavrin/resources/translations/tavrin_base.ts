@@ -25,7 +25,9 @@
     </message>
     <message id="import_error_title">
         <source>Import Error</source>
-        <extracomment>Import error alert title</extracomment>
+        <extracomment>Import error alert title
+----------
+Error status title</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="ok_button">

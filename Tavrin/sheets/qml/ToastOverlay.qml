@@ -1,35 +1,29 @@
 import QtQuick
-import QtQuick.Controls
+import Tavrin.Sheets
 
-// Shows the current toast at the top of the window and reports when its duration is over.
+// The layer above the whole window that shows the current toast at its top: it moves in from the
+// top edge and fades in, and leaves the same way when the toast's time is up (which the toast
+// modifier decides).
 Item {
     id: root
 
-    required property bool shown
-    required property string message
-    // Seconds.
-    required property real duration
-
-    signal expired()
+    required property ToastModifier toast
 
     anchors.fill: parent
     z: 100
 
-    Pane {
-        objectName: "toast"
-        visible: root.shown
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 12
-        padding: 10
-        background: Rectangle { radius: 10; color: palette.window; border.color: palette.mid }
-        Label {
-            text: root.message
-            textFormat: Text.PlainText
-        }
-    }
-    Timer {
-        running: root.shown
-        interval: Math.max(0, root.duration * 1000)
-        onTriggered: root.expired()
+    ToastView {
+        id: card
+        x: 16
+        width: root.width - 32
+        y: root.toast.shown ? 8 : -height - 12
+        opacity: root.toast.shown ? 1 : 0
+        visible: opacity > 0
+        message: root.toast.message
+        symbol: root.toast.symbol
+        tint: root.toast.tint
+
+        Behavior on y { NumberAnimation { duration: 400; easing.type: Easing.OutBack; easing.overshoot: 0.8 } }
+        Behavior on opacity { NumberAnimation { duration: 250 } }
     }
 }

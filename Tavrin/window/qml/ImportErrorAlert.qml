@@ -13,6 +13,8 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    // Above the status sheet, the alert takes the keys while it is shown.
+    focus: true
     width: Math.min(420, parent.width - 40)
     //% "Import Error"
     //: Import error alert title

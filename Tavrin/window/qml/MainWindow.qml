@@ -102,6 +102,7 @@ ApplicationWindow {
     FileDialog {
         id: importer
         fileMode: FileDialog.OpenFiles
+        nameFilters: state.importContentTypes
         onAccepted: {
             state.isPresentingImporter = false
             state.handleImportSelection(selectedFiles)
@@ -117,10 +118,7 @@ ApplicationWindow {
     }
 
     ToastOverlay {
-        shown: state.hasToast
-        message: state.toastMessage
-        duration: state.toastDuration
-        onExpired: state.clearToast()
+        toast: state.toastModifier
     }
 
     SettingsWindow {

@@ -66,7 +66,8 @@ Item {
         // The status view with the then-current status; nothing while there is none.
         contentItem: ImportStatusView {
             visible: root.view.hasImportStatus
-            onDismissed: root.view.dismissImportStatus()
+            status: root.view.importStatusPresenter
+            onDismiss: root.view.dismissImportStatus()
         }
     }
 }

@@ -1,0 +1,40 @@
+#pragma once
+// The one queue on which the library folder's files are copied, renamed and deleted: its jobs run
+// one at a time, in the order they were queued, on a thread of their own, so the window stays
+// responsive while a large archive is copied and no two jobs touch the folder at once. A job only
+// works on files (through a LibraryStore it was given); it reads no window state. Continue its
+// future with `.then(context, ...)` to get back to the window's thread.
+
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <type_traits>
+#include <utility>
+
+namespace tavrin {
+
+class LibraryFileQueue {
+public:
+    LibraryFileQueue();
+    ~LibraryFileQueue();
+    LibraryFileQueue(const LibraryFileQueue &) = delete;
+    LibraryFileQueue &operator=(const LibraryFileQueue &) = delete;
+
+    // The queue of this process, which every window's library operations share.
+    static LibraryFileQueue &shared();
+
+    // Queues `job` (a callable without arguments); its future carries the job's result.
+    template <typename Job> QFuture<std::invoke_result_t<std::decay_t<Job>>> enqueue(Job &&job)
+    {
+        return QtConcurrent::run(&m_pool, std::forward<Job>(job));
+    }
+
+    // Blocks until every queued job has run (tests, shutdown).
+    void waitForDone();
+
+private:
+    QThreadPool m_pool;
+};
+
+} // namespace tavrin

@@ -1,0 +1,527 @@
+// The import, driven headless over a temporary library folder, an in-memory store and a fake
+// system-search index: the statuses it goes through, its failures, its outcome in the window
+// state and the store; and the same through the main window as the file dialog drives it.
+#include "app/StaticQmlPlugins.h"
+#include "core/FullTextSearchIndex.h"
+#include "foundation/Log.h"
+#include "platform/ActivationRouter.h"
+#include "platform/Clock.h"
+#include "platform/FakeSearchableIndex.h"
+#include "platform/QmlViews.h"
+#include "platform/SettingsStore.h"
+#include "platform/Translations.h"
+#include "services/SpotlightIndexService.h"
+#include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
+#include "window/ContentView.h"
+#include "window/ImportPipeline.h"
+#include "window/LibraryFileQueue.h"
+#include "window/WindowEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+
+using namespace tavrin;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Writes an archive of `count` messages; ids "<prefix-N@test>", one a day, newest last, each
+// with the words "zebra" + prefix and "item" + N + "x" in its body.
+void writeArchive(const QString &path, int count, const QString &prefix)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < count; ++i) {
+        const QDateTime date = QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC).addDays(i);
+        file.write(QStringLiteral("From sender@example.com %1\n"
+                                  "Message-ID: <%2-%3@test>\n"
+                                  "Date: %4\n"
+                                  "From: Ana Pérez <ana@example.com>\n"
+                                  "To: bo@example.com\n"
+                                  "Subject: %2 message %3\n"
+                                  "X-Gmail-Labels: Inbox,Work\n"
+                                  "Content-Type: text/plain; charset=utf-8\n"
+                                  "\n"
+                                  "Hello zebra%2 item%3x.\n\n")
+                       .arg(date.toString(QStringLiteral("ddd MMM dd HH:mm:ss yyyy")), prefix, QString::number(i),
+                           date.toString(Qt::RFC2822Date))
+                       .toUtf8());
+    }
+}
+
+// The import's statuses as short texts.
+QString describe(const ImportStatus &status)
+{
+    if (const auto *s = std::get_if<ImportStatus::Importing>(&status.value)) {
+        static const char *steps[] = {"preparing", "copying", "parsing", "saving", "index", "spotlight"};
+        QString file = s->fileName.value_or(QStringLiteral("-"));
+        // Stored names begin with a fresh UUID.
+        if (file.size() > 37 && file.at(36) == QLatin1Char('-'))
+            file = QStringLiteral("<uuid>") + file.mid(36);
+        return QStringLiteral("%1 %2 %3/%4 L%5 M%6")
+            .arg(QLatin1String(steps[int(s->step)]), file)
+            .arg(s->completedFiles)
+            .arg(s->totalFiles)
+            .arg(s->librariesCount)
+            .arg(s->messagesCount);
+    }
+    if (const auto *s = std::get_if<ImportStatus::Success>(&status.value))
+        return QStringLiteral("success L%1 M%2").arg(s->librariesCount).arg(s->messagesCount);
+    if (const auto *s = std::get_if<ImportStatus::Error>(&status.value))
+        return QStringLiteral("error ") + s->text;
+    return QStringLiteral("other");
+}
+
+// A window whose filtering shows the selected library's messages (or all of them), recording the
+// statuses, toasts and categorisation starts.
+class ImportingView : public ContentView {
+public:
+    explicit ImportingView(WindowEnvironment env)
+        : ContentView(std::move(env))
+    {
+        connect(this, &ContentView::importStatusChanged, this, [this] {
+            if (importStatus())
+                statuses << describe(*importStatus());
+        });
+        connect(this, &ContentView::currentToastChanged, this, [this] {
+            if (currentToast())
+                toasts << QStringLiteral("%1 %2 %3")
+                              .arg(int(currentToast()->type))
+                              .arg(currentToast()->duration)
+                              .arg(currentToast()->message);
+        });
+    }
+    void recomputeCaches() override
+    {
+        std::vector<EmailMessage> shown;
+        const auto &selection = sidebarSelection();
+        for (const EmailMessage &m : messages()) {
+            if (!selection || selection->kind() != SidebarSelection::Library
+                || QString::fromStdString(m.sourceLibraryID) == selection->payload())
+                shown.push_back(m);
+        }
+        setCachedFilteredMessages(std::move(shown));
+    }
+    void startCategorizationIfNeeded() override { ++categorizationStarts; }
+
+    QStringList statuses;
+    QStringList toasts;
+    int categorizationStarts = 0;
+};
+
+} // namespace
+
+class TstImportPipeline : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_round = 0;
+    // One window's surroundings: a library folder, an in-memory store, settings, a system-search
+    // index that answers at once, a fake clock.
+    struct Setup {
+        QString folder;
+        std::shared_ptr<ModelContainer> store;
+        std::unique_ptr<SettingsStore> settings;
+        std::shared_ptr<FakeSearchableIndex> index = std::make_shared<FakeSearchableIndex>();
+        std::unique_ptr<SpotlightIndexService> spotlight;
+        FakeClock clock;
+        ActivationRouter router;
+        WindowEnvironment env;
+    };
+    std::unique_ptr<Setup> setup(bool spotlightOn)
+    {
+        auto s = std::make_unique<Setup>();
+        const QString root = m_dir.filePath(QString::number(++m_round));
+        QDir().mkpath(root);
+        s->folder = root + QStringLiteral("/data");
+        auto opened = ModelContainer::openInMemory();
+        if (!opened)
+            qFatal("no store");
+        s->store = std::make_shared<ModelContainer>(std::move(*opened));
+        s->settings = std::make_unique<SettingsStore>(root + QStringLiteral("/settings.conf"));
+        s->settings->setValue(QStringLiteral("spotlightIndexingEnabled"), spotlightOn);
+        s->spotlight = std::make_unique<SpotlightIndexService>(s->index, *s->settings);
+        s->spotlight->setPauseDuration(0ms);
+        s->env.modelContainer = s->store;
+        s->env.libraryFolder = s->folder;
+        s->env.arguments = {QStringLiteral("tavrin")};
+        s->env.settings = s->settings.get();
+        s->env.spotlight = s->spotlight.get();
+        s->env.clock = &s->clock;
+        s->env.activations = &s->router;
+        return s;
+    }
+    QUrl archive(const QString &name, int count)
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("picked%1").arg(m_round));
+        QDir().mkpath(folder);
+        const QString path = folder + QLatin1Char('/') + name;
+        writeArchive(path, count, QFileInfo(name).baseName());
+        return QUrl::fromLocalFile(path);
+    }
+    static void run(ImportingView &view, const QList<QUrl> &urls)
+    {
+        QFuture<void> done = view.importPipeline().importFiles(urls);
+        QVERIFY(view.isImporting());
+        QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 20000);
+        QVERIFY(!view.isImporting());
+        QVERIFY(view.showImportStatusSheet()); // the sheet stays until confirmed
+    }
+    static std::vector<MBOXLibrary> manifest(const Setup &s)
+    {
+        auto loaded = LibraryStore(s.folder).loadLibraries();
+        return loaded ? *loaded : std::vector<MBOXLibrary>();
+    }
+    static QStringList ids(const std::vector<MBOXLibrary> &libraries)
+    {
+        QStringList out;
+        for (const MBOXLibrary &l : libraries)
+            out << QString::fromStdString(l.id);
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+    }
+
+    void oneFileWithSystemSearch()
+    {
+        auto s = setup(true);
+        ImportingView view(s->env);
+        const QUrl picked = archive(QStringLiteral("Personal.mbox"), 5);
+        view.handleImportSelection({picked});
+        QCOMPARE(view.toasts, QStringList {"2 3 Starting import…"});
+        QVERIFY(!view.isImporting()); // the import starts in a task of its own
+        QTRY_VERIFY(view.isImporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!view.isImporting(), 20000);
+
+        QCOMPARE(view.libraries().size(), size_t(1));
+        const MBOXLibrary library = view.libraries().front();
+        QCOMPARE(view.statuses,
+            (QStringList {"preparing - 0/1 L0 M0", "copying Personal.mbox 0/1 L0 M0",
+                "parsing <uuid>-Personal.mbox 0/1 L1 M0", "saving - 1/1 L1 M5", "index - 1/1 L1 M5",
+                "spotlight - 1/1 L1 M5", "success L1 M5"}));
+        QCOMPARE(view.toasts.last(), QStringLiteral("0 3 5 messages indexed in Spotlight"));
+        QCOMPARE(library.displayName, std::string("Personal"));
+        QCOMPARE(ids(manifest(*s)), ids(view.libraries()));
+        QVERIFY(view.showImportStatusSheet());
+        QVERIFY(!view.importErrorMessage());
+
+        // The messages: in the window newest first, in the store, in the token table, in the index.
+        QCOMPARE(view.messages().size(), size_t(5));
+        QCOMPARE(view.messages().front().id, std::string("Personal-4@test"));
+        for (const EmailMessage &m : view.messages())
+            QCOMPARE(m.sourceLibraryID, library.id);
+        MessageStore store(*s->store);
+        QCOMPARE(*store.countMessages(), size_t(5));
+        FullTextSearchIndex built;
+        built.build(view.messages());
+        QVERIFY(*store.loadSearchIndex() == built);
+        QTRY_VERIFY(!view.searchIndex().isEmpty());
+        QCOMPARE(view.searchIndex().match(FullTextSearchIndex::tokenize("ZEBRApersonal item3x")).size(), size_t(1));
+        QCOMPARE(s->index->items().size(), size_t(5));
+
+        // The selection: the new library, its newest message; categorisation started.
+        QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::library(QString::fromStdString(library.id))));
+        QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("Personal-4@test")));
+        QCOMPARE(view.categorizationStarts, 1);
+
+        // The start toast ended after its 3 seconds; the Spotlight toast replaced it.
+        QVERIFY(view.currentToast());
+        s->clock.advance(3s);
+        QVERIFY(!view.currentToast());
+
+        view.dismissImportStatus();
+        QVERIFY(!view.showImportStatusSheet() && !view.importStatus());
+    }
+
+    void threeFilesWithoutSystemSearch()
+    {
+        auto s = setup(false);
+        ImportingView view(s->env);
+        // An older library is listed already.
+        const QUrl first = archive(QStringLiteral("a.mbox"), 2);
+        const QUrl second = archive(QStringLiteral("b.mbox"), 3);
+        const QUrl third = archive(QStringLiteral("c.mbox"), 4);
+        run(view, {first, second, third});
+        QCOMPARE(view.statuses,
+            (QStringList {"preparing - 0/3 L0 M0", "copying a.mbox 0/3 L0 M0", "copying b.mbox 1/3 L1 M0",
+                "copying c.mbox 2/3 L2 M0", "parsing <uuid>-a.mbox 0/3 L3 M0", "parsing <uuid>-b.mbox 1/3 L3 M2",
+                "parsing <uuid>-c.mbox 2/3 L3 M5", "saving - 3/3 L3 M9", "index - 3/3 L3 M9", "success L3 M9"}));
+        QCOMPARE(view.toasts, QStringList {}); // no Spotlight toast
+        QCOMPARE(s->index->calls().size(), size_t(0));
+
+        // The last picked on top, now and after a reload; the first picked selected.
+        QStringList names;
+        for (const MBOXLibrary &l : view.libraries())
+            names << QString::fromStdString(l.displayName);
+        QCOMPARE(names, (QStringList {"c", "b", "a"}));
+        QCOMPARE(ids(manifest(*s)), ids(view.libraries()));
+        QCOMPARE(view.sidebarSelection(),
+            std::optional(SidebarSelection::library(QString::fromStdString(view.libraries().back().id))));
+        QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("a-1@test")));
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(9));
+
+        // A second import lists its library above all of these, also after a reload.
+        view.statuses.clear();
+        run(view, {archive(QStringLiteral("d.mbox"), 1)});
+        QCOMPARE(view.libraries().front().displayName, std::string("d"));
+        QCOMPARE(ids(manifest(*s)), ids(view.libraries()));
+        // The sidebar showed a library: it stays; a message was selected: it stays.
+        QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("a-1@test")));
+        QCOMPARE(view.sidebarSelection(),
+            std::optional(SidebarSelection::library(QString::fromStdString(view.libraries().back().id))));
+    }
+
+    void copyFailureOnTheSecondOfThree()
+    {
+        auto s = setup(true);
+        ImportingView view(s->env);
+        const QUrl first = archive(QStringLiteral("a.mbox"), 2);
+        const QUrl missing = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("nowhere/missing.mbox")));
+        const QUrl third = archive(QStringLiteral("c.mbox"), 2);
+        run(view, {first, missing, third});
+        QCOMPARE(view.statuses.size(), 4);
+        QCOMPARE(view.statuses.at(2), QStringLiteral("copying missing.mbox 1/3 L1 M0"));
+        QVERIFY2(view.statuses.last().startsWith(QStringLiteral("error The file “missing.mbox” could not be copied")),
+            qPrintable(view.statuses.last()));
+        QCOMPARE(QStringLiteral("error ") + view.importErrorMessage().value_or(QString()), view.statuses.last());
+        // The first file's library is in the manifest, not in the window; the third was not copied.
+        QCOMPARE(manifest(*s).size(), size_t(1));
+        QVERIFY(view.libraries().empty() && view.messages().empty());
+        QCOMPARE(QDir(s->folder + QStringLiteral("/Libraries")).entryList(QDir::Files).size(), 1);
+        QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
+        QCOMPARE(view.categorizationStarts, 0);
+    }
+
+    void systemSearchFailure()
+    {
+        auto s = setup(true);
+        s->index->failCall(FakeSearchableIndex::Operation::IndexItems, 1, Error {"The index is full."});
+        ImportingView view(s->env);
+        run(view, {archive(QStringLiteral("a.mbox"), 3)});
+        QCOMPARE(view.statuses.mid(view.statuses.size() - 2),
+            (QStringList {"spotlight - 1/1 L1 M3", "error The index is full."}));
+        QCOMPARE(view.importErrorMessage(), std::optional<QString>(QStringLiteral("The index is full.")));
+        QVERIFY(view.toasts.isEmpty() || !view.toasts.last().contains(QStringLiteral("Spotlight")));
+        // Stored, merged and indexed in the window, but nothing selected and no categorisation.
+        QCOMPARE(view.libraries().size(), size_t(1));
+        QCOMPARE(view.messages().size(), size_t(3));
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(3));
+        QTRY_VERIFY(!view.searchIndex().isEmpty());
+        QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
+        QVERIFY(!view.selectedMessageID());
+        QCOMPARE(view.categorizationStarts, 0);
+    }
+
+    void emptyArchiveAndReimport()
+    {
+        auto s = setup(false);
+        ImportingView view(s->env);
+        const QUrl empty = archive(QStringLiteral("empty.mbox"), 0);
+        run(view, {empty});
+        QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M0"));
+        QCOMPARE(view.libraries().size(), size_t(1));
+        QVERIFY(!view.selectedMessageID());
+
+        // The same archive twice: a library each; every id once, tagged with the newer library.
+        const QUrl twice = archive(QStringLiteral("twice.mbox"), 3);
+        run(view, {twice});
+        const std::string olderID = view.libraries().front().id;
+        run(view, {twice});
+        QCOMPARE(view.libraries().size(), size_t(3));
+        const std::string newerID = view.libraries().front().id;
+        QVERIFY(newerID != olderID);
+        QCOMPARE(view.messages().size(), size_t(3));
+        for (const EmailMessage &m : view.messages())
+            QCOMPARE(m.sourceLibraryID, newerID);
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(3));
+        QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M3"));
+    }
+
+    void aFailedSaveIsReported()
+    {
+        auto s = setup(false);
+        QVERIFY(s->store->database().execute(
+            "CREATE TRIGGER refuse BEFORE INSERT ON message BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        auto log = std::make_shared<log::CaptureSink>();
+        auto previous = log::setSink(log);
+        ImportingView view(s->env);
+        run(view, {archive(QStringLiteral("a.mbox"), 2)});
+        log::setSink(previous);
+        // The import still ends in success, with the messages in the window, and says what failed.
+        QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M2"));
+        QCOMPARE(view.messages().size(), size_t(2));
+        QCOMPARE(view.toasts, QStringList {"1 4 Imported messages could not be saved"});
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(0));
+        bool logged = false;
+        for (const log::Record &r : log->records())
+            logged = logged || (r.level == log::Level::Error && r.category == "ContentView");
+        QVERIFY(logged);
+        QVERIFY(!view.importErrorMessage());
+    }
+
+    void mergeMessages_data()
+    {
+        QTest::addColumn<QStringList>("current");
+        QTest::addColumn<QStringList>("incoming");
+        QTest::addColumn<QStringList>("merged");
+        // "id@day:library"; a day of 0 means undated.
+        QTest::newRow("new ones join, newest first")
+            << QStringList {"a@3:x", "b@1:x"} << QStringList {"c@2:y"} << QStringList {"a@3:x", "c@2:y", "b@1:x"};
+        QTest::newRow("a new one replaces a listed one")
+            << QStringList {"a@3:x", "b@1:x"} << QStringList {"b@1:y"} << QStringList {"a@3:x", "b@1:y"};
+        QTest::newRow("the later of two listed stays, even for an empty batch")
+            << QStringList {"a@3:x", "a@2:y", "b@1:x"} << QStringList {} << QStringList {"a@2:y", "b@1:x"};
+        QTest::newRow("the later of two new wins")
+            << QStringList {} << QStringList {"a@1:x", "a@5:y"} << QStringList {"a@5:y"};
+        QTest::newRow("undated last") << QStringList {"u@0:x", "a@1:x"} << QStringList {"b@2:y", "v@0:y"}
+                                      << QStringList {"b@2:y", "a@1:x", "u@0:x", "v@0:y"};
+    }
+    void mergeMessages()
+    {
+        QFETCH(QStringList, current);
+        QFETCH(QStringList, incoming);
+        QFETCH(QStringList, merged);
+        const auto make = [](const QStringList &list) {
+            std::vector<EmailMessage> out;
+            for (const QString &entry : list) {
+                EmailMessage m;
+                m.id = entry.section(QLatin1Char('@'), 0, 0).toStdString();
+                const int day = entry.section(QLatin1Char('@'), 1).section(QLatin1Char(':'), 0, 0).toInt();
+                if (day > 0)
+                    m.date = Date(std::chrono::sys_days(std::chrono::year(2024) / 1 / day));
+                m.sourceLibraryID = entry.section(QLatin1Char(':'), 1).toStdString();
+                out.push_back(m);
+            }
+            return out;
+        };
+        QStringList actual;
+        for (const EmailMessage &m : ImportPipeline::mergeMessages(make(current), make(incoming))) {
+            const int day = m.date
+                ? int(unsigned(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(*m.date)).day()))
+                : 0;
+            actual << QStringLiteral("%1@%2:%3")
+                          .arg(QString::fromStdString(m.id))
+                          .arg(day)
+                          .arg(QString::fromStdString(m.sourceLibraryID));
+        }
+        QCOMPARE(actual, merged);
+    }
+
+    void contentTypes()
+    {
+        // The MBOX type covers the extension; an unknown type leaves the extension on its own.
+        const QStringList known = ImportPipeline::importContentTypes();
+        QCOMPARE(known.size(), 2);
+        QVERIFY2(known.first().contains(QStringLiteral("*.mbox")), qPrintable(known.first()));
+        QCOMPARE(known.last(), QStringLiteral("All files (*)"));
+        QCOMPARE(ImportPipeline::importContentTypes(QStringLiteral("application/x-no-such-type")),
+            (QStringList {"MBOX files (*.mbox)", "All files (*)"}));
+        QCOMPARE(ContentView::importContentTypes(), known);
+    }
+
+    void libraryFileJobsRunOneAtATimeInOrder()
+    {
+        LibraryFileQueue queue;
+        std::atomic<int> running {0}, most {0};
+        QList<int> order;
+        QList<QFuture<bool>> futures;
+        QThread *gui = QThread::currentThread();
+        for (int i = 0; i < 12; ++i) {
+            futures << queue.enqueue([&, i] {
+                const int now = ++running;
+                most = std::max(most.load(), now);
+                QThread::msleep(2);
+                order << i; // only one job at a time writes
+                --running;
+                return QThread::currentThread() != gui;
+            });
+        }
+        queue.waitForDone();
+        QCOMPARE(most.load(), 1);
+        QCOMPARE(order, (QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        for (auto &f : futures)
+            QVERIFY(f.result());
+    }
+
+    void throughTheMainWindow()
+    {
+        auto s = setup(false);
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("xdg")).toUtf8());
+        WindowEnvironment::install(s->env);
+        QQmlApplicationEngine engine;
+        QStringList warnings;
+        connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
+            for (const auto &e : list)
+                warnings << e.toString();
+        });
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        auto *view = window->property("view").value<ContentView *>();
+        QVERIFY(view);
+        const auto shown = [&](const char *name) {
+            auto *o = window->findChild<QObject *>(QLatin1String(name));
+            return o && o->property("visible").toBool();
+        };
+        QVERIFY(shown("welcome.root"));
+        QVERIFY(window->findChild<QObject *>(QStringLiteral("welcome.importButton")));
+
+        // As the file dialog hands over its picked files.
+        const QUrl picked = archive(QStringLiteral("Archive.mbox"), 40);
+        QVERIFY(QMetaObject::invokeMethod(view, "handleImportSelection", Q_ARG(QList<QUrl>, QList<QUrl> {picked})));
+        QTRY_VERIFY(shown("toast"));
+        QCOMPARE(window->findChild<QObject *>(QStringLiteral("toast.message"))->property("text").toString(),
+            QStringLiteral("Starting import…"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            view->importStatus() && view->importStatus()->isFinished() && !view->isImporting(), 20000);
+
+        // The status card in the sheet: success, with OK.
+        QObject *sheet = window->findChild<QObject *>(QStringLiteral("sheet.importStatus"));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QCOMPARE(sheet->findChild<QObject *>(QStringLiteral("importStatus.title"))->property("text").toString(),
+            QStringLiteral("Import Successful"));
+        QCOMPARE(sheet->findChild<QObject *>(QStringLiteral("importStatus.message"))->property("text").toString(),
+            QStringLiteral("Imported 40 message(s) from 1 library(ies)"));
+        QObject *ok = sheet->findChild<QObject *>(QStringLiteral("importStatus.ok"));
+        QVERIFY(ok->property("visible").toBool());
+
+        // The library and its messages are in the window; the list replaced the welcome screen;
+        // the stored tokens and the in-memory index both find a message by a word of its body.
+        QCOMPARE(view->libraryCount(), 1);
+        QCOMPARE(view->messageCount(), 40);
+        QVERIFY(!shown("welcome.root"));
+        const auto query = FullTextSearchIndex::tokenize("zebraarchive item17x");
+        QTRY_VERIFY(!view->searchIndex().isEmpty());
+        const auto found = view->searchIndex().match(query);
+        QCOMPARE(found.size(), size_t(1));
+        QCOMPARE(view->searchIndex().messageID(found.front()), std::string("Archive-17@test"));
+        QCOMPARE(MessageStore(*s->store).loadSearchIndex()->match(query).size(), size_t(1));
+
+        // OK has the focus: Return presses it, which closes the sheet and clears the status.
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(ok->property("activeFocus").toBool());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!sheet->property("opened").toBool());
+        QVERIFY(!view->hasImportStatus());
+        QCOMPARE(warnings, QStringList());
+        WindowEnvironment::install(WindowEnvironment::standard());
+    }
+};
+
+QTEST_MAIN(TstImportPipeline)
+#include "tst_importpipeline.moc"
