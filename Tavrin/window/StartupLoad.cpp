@@ -2,10 +2,6 @@
 
 #include "window/ContentView.h"
 
-#include <algorithm>
-#include <string>
-#include <unordered_map>
-
 namespace tavrin {
 
 StartupLoad::StartupLoad(ContentView &view)
@@ -27,6 +23,7 @@ void StartupLoad::handleSpotlightSearchContinuation(const Activation &)
 }
 
 void StartupLoad::startCategorizationIfNeeded()
+{
 }
 
 } // namespace tavrin
