@@ -25,9 +25,20 @@ function(tavrin_qt_layer name uri)
       set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
     string(REPLACE "." "/" uri_path ${uri})
+    # The module depends on Qt Quick and on the QML modules of the layers it links, so its types
+    # can derive from Qt Quick's items and name the types of the modules below.
+    set(dependencies QtQuick)
+    foreach(lib ${ARGN})
+      get_property(lib_uri GLOBAL PROPERTY TAVRIN_QML_URI_${lib})
+      if(lib_uri)
+        list(APPEND dependencies ${lib_uri})
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY TAVRIN_QML_URI_tavrin_${name} ${uri})
     qt_add_qml_module(tavrin_${name}
       URI ${uri}
       VERSION 1.0
+      DEPENDENCIES ${dependencies}
       QML_FILES ${qml}
       RESOURCE_PREFIX /qt-project.org/imports
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path})

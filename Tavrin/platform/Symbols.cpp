@@ -8,7 +8,7 @@ namespace tavrin::Symbols {
 namespace {
 
 // Symbol name -> bundled icon file (without ".svg").
-constexpr std::array<std::pair<const char *, const char *>, 13> table{{
+constexpr std::array<std::pair<const char *, const char *>, 25> table {{
     {"books.vertical.circle", "folder-library"},
     {"line.3.horizontal.decrease.circle", "view-filter"},
     {"square.and.arrow.up", "document-export"},
@@ -22,6 +22,18 @@ constexpr std::array<std::pair<const char *, const char *>, 13> table{{
     {"envelope.open", "mail-read"},
     {"magnifyingglass", "edit-find"},
     {"sparkles", "tools-wizard"},
+    {"envelope", "mail-message"},
+    {"envelope.fill", "mail-unread"},
+    {"paperclip", "mail-attachment"},
+    {"bubble.left.and.bubble.right", "view-conversation-balloon"},
+    {"books.vertical", "folder-library"},
+    {"icloud.square.fill", "folder-cloud"},
+    {"archivebox.fill", "package-x-generic"},
+    {"checkmark.circle.fill", "checkmark"},
+    {"pencil.circle", "edit-rename"},
+    {"trash.circle.fill", "edit-delete"},
+    {"calendar", "view-calendar"},
+    {"doc.text", "text-plain"},
 }};
 
 } // namespace

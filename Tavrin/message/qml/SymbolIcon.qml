@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls.impl
+import Tavrin.Platform
+
+// A symbol drawn in one colour at a given size.
+IconImage {
+    id: root
+
+    required property string symbol
+    property int size: 14
+
+    source: Symbols.source(root.symbol)
+    sourceSize.width: root.size
+    sourceSize.height: root.size
+    color: palette.placeholderText
+}
