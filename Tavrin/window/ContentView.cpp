@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 #include "storage/ModelContainer.h"
 #include "window/CloudLibraries.h"
+#include "window/FilteredMessageList.h"
 #include "window/ImportPipeline.h"
 #include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
@@ -41,6 +42,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_startupLoad(new StartupLoad(*this))
     , m_cloudLibraries(new CloudLibraries(*this))
     , m_searchIndexBuilds(new SearchIndexBuilds(*this))
+    , m_messageList(new FilteredMessageList(*this))
 {
     connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
@@ -266,6 +268,26 @@ void ContentView::commitRename()
 void ContentView::cancelRename()
 {
     m_libraryManagement->cancelRename();
+}
+void ContentView::confirmDeleteLibrary()
+{
+    m_libraryManagement->confirmDeleteLibrary();
+}
+void ContentView::cancelDeleteLibrary()
+{
+    m_libraryManagement->cancelDeleteLibrary();
+}
+void ContentView::dismissDeleteStatus()
+{
+    m_libraryManagement->dismissDeleteStatus();
+}
+int ContentView::libraryMessageCount(const QString &libraryID) const
+{
+    return m_libraryManagement->libraryMessageCount(libraryID);
+}
+MessageListModel *ContentView::messageList() const
+{
+    return m_messageList->model();
 }
 void ContentView::runStartupTask()
 {
