@@ -73,8 +73,8 @@ void MessageListModel::sourceReset()
 {
     const int before = m_count;
     beginResetModel();
-    m_rows.clear();
-    m_rowsBuilt = false;
+    m_rowTable.clear();
+    m_scannedOnce = false;
     m_count = m_source.messageCount();
     endResetModel();
     if (before != m_count)
@@ -98,9 +98,42 @@ void MessageListModel::setSelectedMessageID(const QString &id)
     updateSelectedRow(false);
 }
 
+int MessageListModel::rowByDate(const std::string &id, const std::optional<Date> &date) const
+{
+    // Where a message of this date starts in a list that runs newest first (undated ones last).
+    const auto before = [&](int row) {
+        const std::optional<Date> &d = m_source.message(row).date;
+        return date ? (d && *d > *date) : d.has_value();
+    };
+    int low = 0, high = m_count;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (before(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (int row = low; row < m_count && m_source.message(row).date == date; ++row) {
+        if (m_source.message(row).id == id)
+            return row;
+    }
+    return -1;
+}
+
 void MessageListModel::updateSelectedRow(bool force)
 {
-    const int row = m_selectedID.isEmpty() ? -1 : rowOf(m_selectedID);
+    int row = -1;
+    if (!m_selectedID.isEmpty()) {
+        // After a reset, first where the selected message's date puts it (the window's lists run
+        // newest first), which reads a handful of rows; otherwise, or when it is not there, by id.
+        if (force && m_selectedDate)
+            row = rowByDate(m_selectedID.toStdString(), *m_selectedDate);
+        if (row < 0)
+            row = rowOf(m_selectedID);
+    }
+    m_selectedDate.reset();
+    if (row >= 0)
+        m_selectedDate = m_source.message(row).date;
     if (row == m_selectedRow && !force)
         return;
     m_selectedRow = row;
@@ -115,19 +148,55 @@ QString MessageListModel::messageID(int row) const
     return QString::fromStdString(m_source.message(row).id);
 }
 
+void MessageListModel::buildRowTable() const
+{
+    size_t capacity = 16;
+    while (capacity < size_t(m_count) * 2)
+        capacity *= 2;
+    m_rowTable.assign(capacity, {0, -1});
+    const size_t mask = capacity - 1;
+    for (int row = 0; row < m_count; ++row) {
+        const std::string &id = m_source.message(row).id;
+        const size_t hash = std::hash<std::string_view>()(id);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            auto &[slotHash, slotRow] = m_rowTable[slot];
+            if (slotRow < 0) {
+                slotHash = hash;
+                slotRow = row;
+                break;
+            }
+            if (slotHash == hash && m_source.message(slotRow).id == id)
+                break; // an earlier row has this id
+        }
+    }
+}
+
 int MessageListModel::rowOf(const QString &id) const
 {
     if (id.isEmpty() || m_count == 0)
         return -1;
-    if (!m_rowsBuilt) {
-        m_rows.reserve(size_t(m_count));
-        for (int row = 0; row < m_count; ++row)
-            m_rows.try_emplace(std::string_view(m_source.message(row).id), row);
-        m_rowsBuilt = true;
-    }
     const std::string key = id.toStdString();
-    const auto found = m_rows.find(key);
-    return found == m_rows.end() ? -1 : found->second;
+    if (m_rowTable.empty() && !m_scannedOnce) {
+        // The first look-up of a new list (finding the selected message again) walks the list
+        // once, which costs less than building the table; later ones use the table.
+        m_scannedOnce = true;
+        for (int row = 0; row < m_count; ++row) {
+            if (m_source.message(row).id == key)
+                return row;
+        }
+        return -1;
+    }
+    if (m_rowTable.empty())
+        buildRowTable();
+    const size_t hash = std::hash<std::string_view>()(key);
+    const size_t mask = m_rowTable.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const auto &[slotHash, slotRow] = m_rowTable[slot];
+        if (slotRow < 0)
+            return -1;
+        if (slotHash == hash && m_source.message(slotRow).id == key)
+            return slotRow;
+    }
 }
 
 int MessageListModel::conversationCount(const QHash<QString, int> &counts, const std::string &conversationID)

@@ -1,9 +1,9 @@
 #pragma once
 // The message list as a list model over a list it does not own: rows refer to the source's
 // messages and their fields are converted only when a row asks for them. A change of the source
-// list is one model reset. The selected message is held by id; its row is found through a map
-// from id to row, built on the first look-up after a reset (the first row with an id wins, as ids
-// are not unique).
+// list is one model reset. The selected message is held by id; its row is found through a hash
+// table from id to row, built on the first look-up after a reset (the first row with an id wins,
+// as ids are not unique). The table holds only hashes and row numbers, no copies of the ids.
 
 #include "core/EmailMessage.h"
 #include "foundation/Date.h"
@@ -16,7 +16,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tavrin {
 
@@ -94,14 +95,19 @@ signals:
 
 private:
     void updateSelectedRow(bool force);
+    void buildRowTable() const;
+    // The row of the message with this id and date in a list that runs newest first, or -1.
+    int rowByDate(const std::string &id, const std::optional<Date> &date) const;
 
     const MessageListSource &m_source;
     QString m_selectedID;
     int m_selectedRow = -1;
     int m_count = 0;
-    // Id -> first row, over the ids of the source's messages; empty until first needed.
-    mutable std::unordered_map<std::string_view, int> m_rows;
-    mutable bool m_rowsBuilt = false;
+    // Open addressing over (hash of the id, row); row -1 marks a free slot. Empty until first needed.
+    mutable std::vector<std::pair<std::size_t, int>> m_rowTable;
+    mutable bool m_scannedOnce = false;
+    // The date of the selected message, when it was found in the list.
+    std::optional<std::optional<Date>> m_selectedDate;
 };
 
 } // namespace tavrin

@@ -3,6 +3,8 @@
 #include "foundation/RelativeDate.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
+
 namespace tavrin {
 
 RelativeDateText::RelativeDateText(QObject *parent)
@@ -28,7 +30,9 @@ void RelativeDateText::refresh()
         const auto seconds = [](const QDateTime &t) { return Date(std::chrono::seconds(t.toSecsSinceEpoch())); };
         const date::RelativeText relative = date::relativeText(seconds(m_date), seconds(clock.now()));
         text = QString::fromStdString(relative.text);
-        m_next = clock.schedule(relative.validFor, Clock::Kind::Ordinary, this, [this] { refresh(); });
+        // At least once an hour, so the wait stays within what a timer can hold.
+        const auto wait = std::min<std::chrono::milliseconds>(relative.validFor, std::chrono::hours(1));
+        m_next = clock.schedule(wait, Clock::Kind::Ordinary, this, [this] { refresh(); });
     }
     if (text != m_text) {
         m_text = text;

@@ -28,7 +28,7 @@ constexpr std::array<std::pair<const char *, const char *>, 25> table {{
     {"bubble.left.and.bubble.right", "view-conversation-balloon"},
     {"books.vertical", "folder-library"},
     {"icloud.square.fill", "folder-cloud"},
-    {"archivebox.fill", "package-x-generic"},
+    {"archivebox.fill", "box"},
     {"checkmark.circle.fill", "checkmark"},
     {"pencil.circle", "edit-rename"},
     {"trash.circle.fill", "edit-delete"},

@@ -6,9 +6,10 @@
 
 namespace tavrin {
 
-LibraryListModel::LibraryListModel(ContentView &view)
-    : QAbstractListModel(&view)
+LibraryListModel::LibraryListModel(ContentView &view, QObject *manager)
+    : QAbstractListModel(manager)
     , m_view(view)
+    , m_manager(manager)
     , m_count(view.libraryCount())
     , m_messageCounts(size_t(m_count), -1)
 {
@@ -35,6 +36,7 @@ QHash<int, QByteArray> LibraryListModel::roleNames() const
         {IsCloudDerivedRole, "isCloudDerived"},
         {IsSelectedRole, "isSelected"},
         {MessageCountRole, "messageCount"},
+        {ManagerRole, "manager"},
     };
 }
 
@@ -64,6 +66,8 @@ QVariant LibraryListModel::data(const QModelIndex &index, int role) const
             count = m_view.libraryMessageCount(id);
         return count;
     }
+    case ManagerRole:
+        return QVariant::fromValue(m_manager);
     default:
         return {};
     }

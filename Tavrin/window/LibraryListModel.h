@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the Manage Libraries list: the window's libraries in their order, each with its
-// number of loaded messages and whether the sidebar shows it.
+// number of loaded messages and whether the sidebar shows it, and the object that carries out the
+// rows' actions.
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -26,10 +27,11 @@ public:
         IsCloudDerivedRole,
         IsSelectedRole,
         MessageCountRole,
+        ManagerRole, // the LibraryManagement that the row's buttons call
     };
     Q_ENUM(Role)
 
-    explicit LibraryListModel(ContentView &view);
+    LibraryListModel(ContentView &view, QObject *manager);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -44,6 +46,7 @@ private:
     void rolesChanged(const QList<int> &roles);
 
     ContentView &m_view;
+    QObject *m_manager;
     int m_count = 0;
     // Message counts by row, counted when first asked for; -1 until then.
     mutable std::vector<int> m_messageCounts;

@@ -31,7 +31,7 @@ QString description(const Error &error)
 LibraryManagement::LibraryManagement(ContentView &view)
     : QObject(&view)
     , m_view(view)
-    , m_libraries(new LibraryListModel(view))
+    , m_libraries(new LibraryListModel(view, this))
 {
     connect(&view, &ContentView::libraryPendingDeletionChanged, this, &LibraryManagement::pendingDeletionChanged);
     for (auto signal : {&ContentView::libraryPendingDeletionChanged, &ContentView::showDeleteConfirmationChanged,
@@ -55,6 +55,11 @@ QString LibraryManagement::deleteConfirmationMessage() const
     //% "Delete \"%@\" and remove its imported messages?"
     //: Delete library alert message
     return formatted(qtTrId("delete_library_message"), pending->displayName);
+}
+
+bool LibraryManagement::isDeleting() const
+{
+    return m_view.isDeletingLibrary();
 }
 
 bool LibraryManagement::showsDeleteCard() const

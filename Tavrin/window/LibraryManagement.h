@@ -31,6 +31,8 @@ class LibraryManagement : public QObject {
     // The library whose delete awaits confirmation or runs ("" for none), and the confirmation's text.
     Q_PROPERTY(QString pendingDeletionID READ pendingDeletionID NOTIFY pendingDeletionChanged)
     Q_PROPERTY(QString deleteConfirmationMessage READ deleteConfirmationMessage NOTIFY pendingDeletionChanged)
+    // A delete runs: rows and Close do nothing.
+    Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY deleteCardChanged)
     // The card over the list is shown, and it shows the delete's status instead of the confirmation.
     Q_PROPERTY(bool showsDeleteCard READ showsDeleteCard NOTIFY deleteCardChanged)
     Q_PROPERTY(bool deleteCardShowsStatus READ deleteCardShowsStatus NOTIFY deleteCardChanged)
@@ -42,6 +44,7 @@ public:
     LibraryListModel *libraries() const { return m_libraries; }
     QString pendingDeletionID() const;
     QString deleteConfirmationMessage() const;
+    bool isDeleting() const;
     bool showsDeleteCard() const;
     bool deleteCardShowsStatus() const;
 

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import Tavrin.Platform
 import Tavrin.Message
 
-// A sender's round avatar: the picture from the avatar service when the setting allows it and
+// A sender's round avatar: the picture from the avatar service while the avatar setting is on and
 // there is one, otherwise the initials on a colour derived from the address.
 Item {
     id: root
@@ -10,13 +11,20 @@ Item {
     required property string name
     required property string address
     required property real size
-    property bool gravatarEnabled: false
+    // Follows the avatar setting.
+    property bool gravatarEnabled: gravatarSetting.value === true
 
     readonly property color tint: AvatarStyle.colorFor(root.address)
 
     implicitWidth: root.size
     implicitHeight: root.size
     Accessible.ignored: true
+
+    Setting {
+        id: gravatarSetting
+        key: "avatarGravatarEnabled"
+        defaultValue: false
+    }
 
     Rectangle {
         anchors.fill: parent

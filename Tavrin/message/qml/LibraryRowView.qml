@@ -51,8 +51,9 @@ Item {
                 spacing: 6
                 Label {
                     objectName: "library.name"
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    // Its own width while there is room, elided when there is not.
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: 24
                     text: root.displayName
                     textFormat: Text.PlainText
                     font.pixelSize: 14
@@ -82,7 +83,10 @@ Item {
             }
             SymbolIcon {
                 objectName: "library.checkmark"
-                visible: root.isSelected
+                // Shown by opacity and width, not by visibility: a layout whose rows are hidden
+                // (the sheet is closed) misses a child that becomes visible meanwhile.
+                opacity: root.isSelected ? 1 : 0
+                Layout.preferredWidth: root.isSelected ? implicitWidth : 0
                 symbol: "checkmark.circle.fill"
                 size: 18
                 color: "#30a64a"

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // One row of the message list: the sender's avatar, subject and date, sender, snippet, and a
-// badge line for attachments and conversations. Every text from the mail is plain text.
-ItemDelegate {
+// badge line for attachments and conversations. Every text from the mail is plain text. The row
+// only draws; the list decides what a click on it does.
+Control {
     id: root
 
     required property string messageID
@@ -18,13 +19,18 @@ ItemDelegate {
     required property int conversationCount
     required property string conversationText
     required property bool showsBadgeLine
-    property bool gravatarEnabled: false
+    property bool highlighted: false
+
+    readonly property color secondaryColor: root.highlighted ? palette.highlightedText : palette.placeholderText
 
     objectName: "messages.row." + root.messageID
     topPadding: 8
     bottomPadding: 8
     leftPadding: 12
     rightPadding: 12
+    background: Rectangle {
+        color: root.highlighted ? palette.highlight : "transparent"
+    }
 
     contentItem: RowLayout {
         spacing: 10
@@ -34,7 +40,6 @@ ItemDelegate {
             name: root.senderName
             address: root.senderAddress
             size: 30
-            gravatarEnabled: root.gravatarEnabled
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -53,6 +58,7 @@ ItemDelegate {
                     textFormat: Text.PlainText
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
+                    color: root.highlighted ? palette.highlightedText : palette.text
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -62,7 +68,7 @@ ItemDelegate {
                     text: root.dateText
                     textFormat: Text.PlainText
                     font.pixelSize: 11
-                    color: palette.placeholderText
+                    color: root.secondaryColor
                 }
             }
             Label {
@@ -71,7 +77,7 @@ ItemDelegate {
                 text: root.sender
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: palette.placeholderText
+                color: root.secondaryColor
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -81,7 +87,7 @@ ItemDelegate {
                 text: root.snippet
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: palette.placeholderText
+                color: root.secondaryColor
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 maximumLineCount: 2
@@ -95,23 +101,23 @@ ItemDelegate {
                     objectName: "row.attachments"
                     visible: root.attachmentCount > 0
                     spacing: 3
-                    SymbolIcon { symbol: "paperclip"; size: 12 }
+                    SymbolIcon { symbol: "paperclip"; size: 12; color: root.secondaryColor }
                     Label {
                         text: root.attachmentCount
                         font.pixelSize: 10
-                        color: palette.placeholderText
+                        color: root.secondaryColor
                     }
                 }
                 RowLayout {
                     objectName: "row.conversation"
                     visible: root.conversationCount >= 2
                     spacing: 3
-                    SymbolIcon { symbol: "bubble.left.and.bubble.right"; size: 12 }
+                    SymbolIcon { symbol: "bubble.left.and.bubble.right"; size: 12; color: root.secondaryColor }
                     Label {
                         text: root.conversationText
                         textFormat: Text.PlainText
                         font.pixelSize: 10
-                        color: palette.placeholderText
+                        color: root.secondaryColor
                     }
                 }
             }

@@ -29,18 +29,6 @@ Item {
     implicitWidth: 380
     implicitHeight: 400
 
-    // The list hands its rows what they need of the view.
-    component RowList: ListView {
-        property bool gravatarEnabled
-        signal rowChosen(string id)
-    }
-
-    Setting {
-        id: gravatar
-        key: "avatarGravatarEnabled"
-        defaultValue: false
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -108,7 +96,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            RowList {
+            ListView {
                 id: list
                 objectName: "messages.list"
                 anchors.fill: parent
@@ -120,19 +108,17 @@ Item {
                 highlightMoveDuration: 0
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
-                gravatarEnabled: gravatar.value === true
-                onRowChosen: id => {
-                    list.forceActiveFocus()
-                    root.messageSelected(id)
-                }
 
                 delegate: MessageRowView {
-                    id: row
-                    readonly property RowList owner: ListView.view as RowList
-                    width: row.owner.width
+                    width: ListView.view.width
                     highlighted: ListView.isCurrentItem
-                    gravatarEnabled: row.owner.gravatarEnabled
-                    onClicked: row.owner.rowChosen(row.messageID)
+                }
+                // A click on a row chooses it (the rows themselves only draw).
+                TapHandler {
+                    onTapped: point => {
+                        list.forceActiveFocus()
+                        root.selectRow(list.indexAt(point.position.x, point.position.y))
+                    }
                 }
                 Keys.onUpPressed: root.selectRow(Math.max(0, list.currentIndex - 1))
                 Keys.onDownPressed: root.selectRow(list.currentIndex + 1)

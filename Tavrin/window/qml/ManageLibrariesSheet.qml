@@ -15,15 +15,6 @@ Pane {
     required property ContentView view
     readonly property LibraryManagement manager: root.view.libraryManager
 
-    // The list hands its rows what they need of the sheet.
-    component LibraryList: ListView {
-        property bool isDeleting
-        property string pendingDeletionID
-        signal selectRequested(string id)
-        signal renameRequested(string id)
-        signal deleteRequested(string id)
-    }
-
     objectName: "manageLibrariesSheet"
     implicitWidth: 560
     implicitHeight: 420
@@ -65,7 +56,7 @@ Pane {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            LibraryList {
+            ListView {
                 id: list
                 objectName: "manageLibraries.list"
                 anchors.fill: parent
@@ -73,25 +64,20 @@ Pane {
                 model: root.manager.libraries
                 spacing: 2
                 ScrollBar.vertical: ScrollBar {}
-                isDeleting: root.view.isDeletingLibrary
-                pendingDeletionID: root.manager.pendingDeletionID
-                onSelectRequested: id => root.manager.selectLibrary(id)
-                onRenameRequested: id => root.manager.beginRename(id)
-                onDeleteRequested: id => root.manager.beginDelete(id)
 
                 delegate: LibraryRowView {
                     id: row
                     required property string libraryID
-                    readonly property LibraryList owner: ListView.view as LibraryList
+                    required property LibraryManagement manager
                     objectName: "library.row." + row.libraryID
                     x: 12
-                    width: row.owner.width - 24
+                    width: ListView.view.width - 24
                     // While a delete runs no row acts, and the library being deleted fades.
-                    enabled: !row.owner.isDeleting
-                    opacity: row.owner.isDeleting && row.libraryID === row.owner.pendingDeletionID ? 0.5 : 1
-                    onSelectRequested: row.owner.selectRequested(row.libraryID)
-                    onRenameRequested: row.owner.renameRequested(row.libraryID)
-                    onDeleteRequested: row.owner.deleteRequested(row.libraryID)
+                    enabled: !row.manager.isDeleting
+                    opacity: row.manager.isDeleting && row.libraryID === row.manager.pendingDeletionID ? 0.5 : 1
+                    onSelectRequested: row.manager.selectLibrary(row.libraryID)
+                    onRenameRequested: row.manager.beginRename(row.libraryID)
+                    onDeleteRequested: row.manager.beginDelete(row.libraryID)
                 }
             }
             ContentUnavailable {
