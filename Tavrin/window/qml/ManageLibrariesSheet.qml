@@ -55,6 +55,10 @@ Pane {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // Softened behind the card: drawn at half resolution and scaled up smoothly.
+            layer.enabled: root.manager.showsDeleteCard
+            layer.smooth: true
+            layer.textureSize: Qt.size(Math.max(1, width / 2), Math.max(1, height / 2))
 
             ListView {
                 id: list
