@@ -58,7 +58,8 @@ Pane {
             // Softened behind the card: drawn at half resolution and scaled up smoothly.
             layer.enabled: root.manager.showsDeleteCard
             layer.smooth: true
-            layer.textureSize: Qt.size(Math.max(1, width / 2), Math.max(1, height / 2))
+            layer.textureSize.width: Math.max(1, Math.round(width / 2))
+            layer.textureSize.height: Math.max(1, Math.round(height / 2))
 
             ListView {
                 id: list
