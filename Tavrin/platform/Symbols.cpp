@@ -101,6 +101,12 @@ constexpr std::pair<const char *, const char *> table[] = {
     {"info.circle.fill", "help-about"},
     {"circle", "choice-round"},
     {"circle.dotted", "task-recurring"},
+    {"envelope", "mail-message"},
+    {"bubble.left.and.bubble.right", "view-conversation-balloon"},
+    {"books.vertical", "folder-library"},
+    {"icloud.square.fill", "folder-cloud"},
+    {"pencil.circle", "edit-rename"},
+    {"trash.circle.fill", "edit-delete"},
 };
 
 } // namespace

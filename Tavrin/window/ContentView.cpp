@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 #include "storage/ModelContainer.h"
 #include "window/CloudLibraries.h"
+#include "window/FilteredMessageList.h"
 #include "window/ImportPipeline.h"
 #include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
@@ -49,6 +50,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_messageDetail(new MessageDetailController(m_env.settingsStore(), this))
     , m_importStatusPresenter(new ImportStatusPresenter(this))
     , m_toastModifier(new ToastModifier(m_env.clockService(), this))
+    , m_messageList(new FilteredMessageList(*this))
 {
     // The detail view shows the selected message, or is discarded when there is none.
     connect(this, &ContentView::selectedMessageChanged, this, [this] {
@@ -319,6 +321,26 @@ void ContentView::commitRename()
 void ContentView::cancelRename()
 {
     m_libraryManagement->cancelRename();
+}
+void ContentView::confirmDeleteLibrary()
+{
+    m_libraryManagement->confirmDeleteLibrary();
+}
+void ContentView::cancelDeleteLibrary()
+{
+    m_libraryManagement->cancelDeleteLibrary();
+}
+void ContentView::dismissDeleteStatus()
+{
+    m_libraryManagement->dismissDeleteStatus();
+}
+int ContentView::libraryMessageCount(const QString &libraryID) const
+{
+    return m_libraryManagement->libraryMessageCount(libraryID);
+}
+MessageListModel *ContentView::messageList() const
+{
+    return m_messageList->model();
 }
 void ContentView::runStartupTask()
 {

@@ -17,6 +17,7 @@
 #include "core/SearchFilters.h"
 #include "foundation/Log.h"
 #include "message/MessageDetailController.h"
+#include "message/MessageListModel.h"
 #include "platform/ActivationRouter.h"
 #include "platform/Clock.h"
 #include "services/CategorizationService.h"
@@ -28,6 +29,7 @@
 #include "sheets/ImportStatusPresenter.h"
 #include "sheets/Toast.h"
 #include "sheets/ToastModifier.h"
+#include "window/LibraryManagement.h"
 #include "window/SidebarSelection.h"
 #include "window/WindowEnvironment.h"
 
@@ -48,8 +50,8 @@
 namespace tavrin {
 
 class CloudLibraries;
+class FilteredMessageList;
 class ImportPipeline;
-class LibraryManagement;
 class MessageFiltering;
 class ModelContainer;
 class SearchAndExportSheets;
@@ -114,6 +116,10 @@ class ContentView : public QObject {
     Q_PROPERTY(bool isPresentingImporter READ isPresentingImporter WRITE setIsPresentingImporter NOTIFY
             isPresentingImporterChanged)
     Q_PROPERTY(int filteredMessageCount READ filteredMessageCount NOTIFY cachedFilteredMessagesChanged)
+    // The message list over the filtered messages, following the selected message.
+    Q_PROPERTY(tavrin::MessageListModel *messageList READ messageList CONSTANT)
+    // Renaming and deleting libraries: the Manage Libraries sheet's list and delete card.
+    Q_PROPERTY(tavrin::LibraryManagement *libraryManager READ libraryManagementObject CONSTANT)
     Q_PROPERTY(bool isRestoringFromiCloud READ isRestoringFromiCloud WRITE setIsRestoringFromiCloud NOTIFY
             isRestoringFromiCloudChanged)
     Q_PROPERTY(int discoveredCount READ discoveredCount NOTIFY discoveredRemoteLibrariesChanged)
@@ -257,6 +263,7 @@ public:
     // Row `row` (0 <= row < filteredMessageCount()) of the filtered list, without copying it. Views
     // and the export read the filtered list through these two, whatever form the cache takes.
     const EmailMessage &filteredMessage(int row) const { return m_cachedFilteredMessages[size_t(row)]; }
+    MessageListModel *messageList() const;
     const QHash<QString, int> &cachedConversationCounts() const { return m_cachedConversationCounts; }
     void setCachedConversationCounts(QHash<QString, int> counts);
     const LabelClassification &cachedLabelClassification() const { return m_cachedLabelClassification; }
@@ -320,6 +327,12 @@ public:
     // Renaming a library: the rename form's two buttons.
     Q_INVOKABLE void commitRename();
     Q_INVOKABLE void cancelRename();
+    // Deleting a library: the confirmation's Delete and Cancel, and the status card's OK.
+    Q_INVOKABLE void confirmDeleteLibrary();
+    Q_INVOKABLE void cancelDeleteLibrary();
+    Q_INVOKABLE void dismissDeleteStatus();
+    // The number of loaded messages of a library.
+    int libraryMessageCount(const QString &libraryID) const;
     // The start-up task, and the two activations from the system search.
     virtual void runStartupTask();
     virtual void handleSpotlightActivity(const Activation &activity);
@@ -343,6 +356,7 @@ public:
     MessageFiltering &filtering() const { return *m_filtering; }
     ImportPipeline &importPipeline() const { return *m_importPipeline; }
     LibraryManagement &libraryManagement() const { return *m_libraryManagement; }
+    LibraryManagement *libraryManagementObject() const { return m_libraryManagement; }
     StartupLoad &startupLoad() const { return *m_startupLoad; }
     CloudLibraries &cloudLibraries() const { return *m_cloudLibraries; }
     SearchIndexBuilds &searchIndexBuilds() const { return *m_searchIndexBuilds; }
@@ -456,6 +470,7 @@ private:
     MessageDetailController *m_messageDetail;
     ImportStatusPresenter *m_importStatusPresenter;
     ToastModifier *m_toastModifier;
+    FilteredMessageList *m_messageList;
 };
 
 } // namespace tavrin

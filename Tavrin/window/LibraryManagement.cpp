@@ -1,21 +1,311 @@
 #include "window/LibraryManagement.h"
 
+#include "foundation/Localization.h"
+#include "platform/SettingsStore.h"
+#include "services/SpotlightIndexService.h"
+#include "storage/MessageStore.h"
 #include "window/ContentView.h"
+#include "window/LibraryListModel.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace tavrin {
+
+namespace {
+
+// A localised format with one text placeholder filled in.
+QString formatted(const QString &format, const std::string &value)
+{
+    const QByteArray utf8 = format.toUtf8();
+    return QString::fromStdString(l10n::substitute(std::string_view(utf8.constData(), size_t(utf8.size())), {value}));
+}
+
+QString description(const Error &error)
+{
+    return QString::fromStdString(error.message);
+}
+
+} // namespace
 
 LibraryManagement::LibraryManagement(ContentView &view)
     : QObject(&view)
     , m_view(view)
+    , m_libraries(new LibraryListModel(view, this))
 {
+    connect(&view, &ContentView::libraryPendingDeletionChanged, this, &LibraryManagement::pendingDeletionChanged);
+    for (auto signal : {&ContentView::libraryPendingDeletionChanged, &ContentView::showDeleteConfirmationChanged,
+             &ContentView::isDeletingLibraryChanged, &ContentView::importStatusChanged})
+        connect(&view, signal, this, &LibraryManagement::deleteCardChanged);
+}
+
+LibraryManagement::~LibraryManagement() = default;
+
+QString LibraryManagement::pendingDeletionID() const
+{
+    const auto &pending = m_view.libraryPendingDeletion();
+    return pending ? QString::fromStdString(pending->id) : QString();
+}
+
+QString LibraryManagement::deleteConfirmationMessage() const
+{
+    const auto &pending = m_view.libraryPendingDeletion();
+    if (!pending)
+        return {};
+    //% "Delete \"%@\" and remove its imported messages?"
+    //: Delete library alert message
+    return formatted(qtTrId("delete_library_message"), pending->displayName);
+}
+
+bool LibraryManagement::isDeleting() const
+{
+    return m_view.isDeletingLibrary();
+}
+
+bool LibraryManagement::showsDeleteCard() const
+{
+    return m_view.showDeleteConfirmation() && m_view.libraryPendingDeletion().has_value();
+}
+
+bool LibraryManagement::deleteCardShowsStatus() const
+{
+    // Only a status this delete set: a leftover one of an earlier import or load is not the card's.
+    const auto &status = m_view.importStatus();
+    if (!status || status != m_deleteStatus)
+        return false;
+    return m_view.isDeletingLibrary() || std::holds_alternative<ImportStatus::DeleteSuccess>(status->value)
+        || std::holds_alternative<ImportStatus::Error>(status->value);
+}
+
+const MBOXLibrary *LibraryManagement::findLibrary(const QString &libraryID) const
+{
+    const std::string id = libraryID.toStdString();
+    const auto &libraries = m_view.libraries();
+    const auto found
+        = std::find_if(libraries.begin(), libraries.end(), [&](const MBOXLibrary &l) { return l.id == id; });
+    return found == libraries.end() ? nullptr : &*found;
+}
+
+int LibraryManagement::libraryMessageCount(const QString &libraryID) const
+{
+    const std::string id = libraryID.toStdString();
+    return int(std::count_if(m_view.messages().begin(), m_view.messages().end(),
+        [&](const EmailMessage &m) { return m.sourceLibraryID == id; }));
+}
+
+std::vector<MBOXLibrary> LibraryManagement::withMemoryOnlyLibraries(std::vector<MBOXLibrary> manifest,
+    const std::string &removedID, const std::string &renamedID, const std::string &newName) const
+{
+    std::unordered_set<std::string> listed;
+    for (const MBOXLibrary &library : manifest)
+        listed.insert(library.id);
+    bool added = false;
+    for (const MBOXLibrary &library : m_view.libraries()) {
+        if (listed.count(library.id) || library.id == removedID)
+            continue;
+        manifest.push_back(library);
+        if (library.id == renamedID)
+            manifest.back().displayName = newName;
+        added = true;
+    }
+    if (added) {
+        std::stable_sort(manifest.begin(), manifest.end(),
+            [](const MBOXLibrary &a, const MBOXLibrary &b) { return a.importedAt > b.importedAt; });
+    }
+    return manifest;
+}
+
+// Renaming
+
+void LibraryManagement::cancelRename()
+{
+    m_view.setLibraryPendingRename(std::nullopt);
 }
 
 void LibraryManagement::commitRename()
 {
+    const auto pending = m_view.libraryPendingRename();
+    if (!pending)
+        return;
+    const QString name = m_view.renameDraft().trimmed();
+    if (name.isEmpty())
+        return; // the form stays open
+    renameLibrary(*pending, name);
 }
 
-void LibraryManagement::cancelRename()
+QFuture<void> LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString &name)
 {
+    const std::string id = library.id;
+    const std::string newName = name.toStdString();
+    const LibraryStore store = m_view.environment().libraryStore();
+    return m_queue.run([store, id, newName] { return store.renameLibrary(id, newName); })
+        .then(this, [this, id, newName](Result<std::vector<MBOXLibrary>> renamed) {
+            if (!renamed) {
+                failRename(description(renamed.error()));
+                return;
+            }
+            m_view.setLibraries(withMemoryOnlyLibraries(std::move(*renamed), {}, id, newName));
+            if (ModelContainer *container = m_view.modelContext()) {
+                if (auto stored = MessageStore(*container).renameLibrary(id, newName); !stored) {
+                    // The manifest already carries the new name; the messages keep the old one.
+                    failRename(description(stored.error()));
+                    return;
+                }
+            }
+            std::vector<EmailMessage> messages = m_view.messages();
+            for (EmailMessage &message : messages) {
+                if (message.sourceLibraryID == id)
+                    message.sourceLibraryName = newName;
+            }
+            m_view.setMessages(std::move(messages));
+            m_view.setLibraryPendingRename(std::nullopt);
+            //% "Library renamed to \"%@\""
+            //: Library renamed toast
+            m_view.setCurrentToast(Toast {formatted(qtTrId("library_renamed_toast"), newName), ToastType::Success, 3});
+            emit renameFinished(true);
+        });
+}
+
+void LibraryManagement::failRename(const QString &description)
+{
+    m_view.setImportErrorMessage(description);
+    //% "Failed to rename library"
+    //: Rename error toast
+    m_view.setCurrentToast(Toast {qtTrId("rename_error_toast"), ToastType::Error, 4});
+    emit renameFinished(false);
+}
+
+// The rows' buttons
+
+void LibraryManagement::selectLibrary(const QString &libraryID)
+{
+    m_view.setSidebarSelection(SidebarSelection::library(libraryID));
+    m_view.setIsShowingManageLibrariesSheet(false);
+}
+
+void LibraryManagement::beginRename(const QString &libraryID)
+{
+    const MBOXLibrary *library = findLibrary(libraryID);
+    if (!library)
+        return;
+    m_view.setRenameDraft(QString::fromStdString(library->displayName));
+    m_view.setLibraryPendingRename(*library);
+}
+
+void LibraryManagement::beginDelete(const QString &libraryID)
+{
+    const MBOXLibrary *library = findLibrary(libraryID);
+    if (!library)
+        return;
+    m_view.setLibraryPendingDeletion(*library);
+    m_view.setShowDeleteConfirmation(true);
+}
+
+// Deleting
+
+void LibraryManagement::cancelDeleteLibrary()
+{
+    m_view.setShowDeleteConfirmation(false);
+    m_view.setLibraryPendingDeletion(std::nullopt);
+}
+
+void LibraryManagement::dismissDeleteStatus()
+{
+    m_view.setShowDeleteConfirmation(false);
+    m_deleteStatus.reset();
+    m_view.setImportStatus(std::nullopt);
+    m_view.setLibraryPendingDeletion(std::nullopt);
+}
+
+void LibraryManagement::confirmDeleteLibrary()
+{
+    const auto pending = m_view.libraryPendingDeletion();
+    if (!pending)
+        return;
+    std::vector<std::string> ids;
+    for (const EmailMessage &message : m_view.messages()) {
+        if (message.sourceLibraryID == pending->id)
+            ids.push_back(message.id);
+    }
+    const int count = int(ids.size());
+    deleteLibrary(*pending, count, std::move(ids));
+}
+
+void LibraryManagement::setDeleteStatus(ImportStatus status)
+{
+    m_deleteStatus = status;
+    m_view.setImportStatus(std::move(status));
+}
+
+void LibraryManagement::failDelete(const QString &description)
+{
+    setDeleteStatus(ImportStatus {ImportStatus::Error {description}});
+    m_view.setIsDeletingLibrary(false);
+    //% "Failed to delete library"
+    //: Delete error toast
+    m_view.setCurrentToast(Toast {qtTrId("delete_error_toast"), ToastType::Error, 4});
+    emit deleteFinished(false);
+}
+
+QFuture<void> LibraryManagement::deleteLibrary(
+    const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs)
+{
+    const std::string id = library.id;
+    const QString name = QString::fromStdString(library.displayName);
+    const auto deleting = [name, messageCount](DeleteProgressStep step) {
+        return ImportStatus {ImportStatus::Deleting {step, name, messageCount}};
+    };
+    m_view.setIsDeletingLibrary(true);
+    setDeleteStatus(deleting(DeleteProgressStep::Preparing));
+    setDeleteStatus(deleting(DeleteProgressStep::DeletingFile));
+
+    const LibraryStore store = m_view.environment().libraryStore();
+    return m_queue.run([store, id] { return store.deleteLibrary(id); })
+        .then(this,
+            [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](
+                Result<std::vector<MBOXLibrary>> remaining) {
+                if (!remaining) {
+                    failDelete(description(remaining.error()));
+                    return;
+                }
+                setDeleteStatus(deleting(DeleteProgressStep::DeletingMessages));
+                m_view.setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
+                ModelContainer *container = m_view.modelContext();
+                if (container) {
+                    // Stored messages left behind would come back at the next start and offer the
+                    // library again as one found in the cloud: that is no success.
+                    if (auto deleted = MessageStore(*container).deleteMessages(id); !deleted) {
+                        failDelete(description(deleted.error()));
+                        return;
+                    }
+                }
+                std::vector<EmailMessage> messages = m_view.messages();
+                std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
+                m_view.setMessages(std::move(messages));
+
+                setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
+                if (container)
+                    (void)MessageStore(*container)
+                        .rebuildSearchIndex(m_view.messages()); // a failure changes nothing here
+                m_view.scheduleSearchIndexRebuild();
+                if (m_view.sidebarSelection() == SidebarSelection::library(QString::fromStdString(id)))
+                    m_view.setSidebarSelection(SidebarSelection::allLibraries());
+                m_view.recomputeCaches();
+                m_view.selectFirstFilteredMessage();
+
+                m_view.setIsDeletingLibrary(false);
+                setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, messageCount}});
+                //% "Library \"%@\" deleted"
+                //: Library deleted toast
+                m_view.setCurrentToast(
+                    Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
+                if (!ids.empty()
+                    && m_view.settings().boolValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
+                    // The removal's outcome changes nothing: the delete is done.
+                    m_view.environment().spotlightService().deleteMessages(ids);
+                }
+                emit deleteFinished(true);
+            });
 }
 
 } // namespace tavrin

@@ -1,7 +1,22 @@
 #pragma once
-// Renaming and deleting libraries from the Manage Libraries sheet.
+// Renaming and deleting libraries from the Manage Libraries sheet: the sheet's list, the rename
+// form, the delete's confirmation and its progress card. The library folder's work runs on a
+// queue of its own off the GUI thread; the stored messages and the window's lists are changed on
+// the GUI thread between its steps.
 
+#include "core/MBOXLibrary.h"
+#include "sheets/ImportStatus.h"
+#include "window/LibraryEditQueue.h"
+#include "window/LibraryListModel.h"
+
+#include <QFuture>
 #include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tavrin {
 
@@ -9,14 +24,74 @@ class ContentView;
 
 class LibraryManagement : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of the main window.")
+    // The rows of the sheet's list.
+    Q_PROPERTY(tavrin::LibraryListModel *libraries READ libraries CONSTANT)
+    // The library whose delete awaits confirmation or runs ("" for none), and the confirmation's text.
+    Q_PROPERTY(QString pendingDeletionID READ pendingDeletionID NOTIFY pendingDeletionChanged)
+    Q_PROPERTY(QString deleteConfirmationMessage READ deleteConfirmationMessage NOTIFY pendingDeletionChanged)
+    // A delete runs: rows and Close do nothing.
+    Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY deleteCardChanged)
+    // The card over the list is shown, and it shows the delete's status instead of the confirmation.
+    Q_PROPERTY(bool showsDeleteCard READ showsDeleteCard NOTIFY deleteCardChanged)
+    Q_PROPERTY(bool deleteCardShowsStatus READ deleteCardShowsStatus NOTIFY deleteCardChanged)
+
 public:
     explicit LibraryManagement(ContentView &view);
+    ~LibraryManagement() override;
+
+    LibraryListModel *libraries() const { return m_libraries; }
+    QString pendingDeletionID() const;
+    QString deleteConfirmationMessage() const;
+    bool isDeleting() const;
+    bool showsDeleteCard() const;
+    bool deleteCardShowsStatus() const;
+
     // The rename form's two buttons.
     void commitRename();
     void cancelRename();
+    // Renames in the manifest, the stored messages and the window's lists; finishes when done.
+    QFuture<void> renameLibrary(const MBOXLibrary &library, const QString &name);
+
+    // A row's three buttons, for the library with this id.
+    Q_INVOKABLE void selectLibrary(const QString &libraryID);
+    Q_INVOKABLE void beginRename(const QString &libraryID);
+    Q_INVOKABLE void beginDelete(const QString &libraryID);
+
+    // The confirmation card's buttons and the status card's OK.
+    void confirmDeleteLibrary();
+    void cancelDeleteLibrary();
+    void dismissDeleteStatus();
+    // Deletes the library: manifest entry and file, stored and loaded messages, search tokens and
+    // in-memory index, system-search entries; finishes when the card shows the outcome.
+    QFuture<void> deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs);
+
+    // The number of loaded messages of a library.
+    int libraryMessageCount(const QString &libraryID) const;
+
+signals:
+    void pendingDeletionChanged();
+    void deleteCardChanged();
+    // A rename or delete has finished (tests and the gallery wait for it).
+    void renameFinished(bool succeeded);
+    void deleteFinished(bool succeeded);
 
 private:
+    const MBOXLibrary *findLibrary(const QString &libraryID) const;
+    // The manifest's list plus the window's libraries that only the window lists (a restore from
+    // the cloud lists them in memory), without `removedID`, `renamedID` taking `newName`; newest first.
+    std::vector<MBOXLibrary> withMemoryOnlyLibraries(std::vector<MBOXLibrary> manifest, const std::string &removedID,
+        const std::string &renamedID = {}, const std::string &newName = {}) const;
+    void failRename(const QString &description);
+    void setDeleteStatus(ImportStatus status);
+    void failDelete(const QString &description);
+
     ContentView &m_view;
+    LibraryListModel *m_libraries;
+    LibraryEditQueue m_queue;
+    // The status this window's delete set last; the card shows a status only while it is this one.
+    std::optional<ImportStatus> m_deleteStatus;
 };
 
 } // namespace tavrin

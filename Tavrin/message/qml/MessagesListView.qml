@@ -1,17 +1,138 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrin.Platform
+import Tavrin.Message
 
-// The message list of the content column, with its search field. Not built yet: it shows
-// nothing.
+// The message list of the content column: a header with the title, the number of messages, the
+// active library's title and the search field, then one row per message. It filters nothing: the
+// window hands it the list, the search text and the selection, and hears what the user typed and
+// which row they chose.
 Item {
     id: root
 
+    required property MessageListModel messages
     required property string searchText
     required property string activeLibraryTitle
 
     // The user typed in the search field.
     signal searchTextEdited(string text)
+    // The user chose a row.
+    signal messageSelected(string id)
+
+    function selectRow(row: int) {
+        if (row >= 0 && row < root.messages.count)
+            root.messageSelected(root.messages.messageID(row))
+    }
 
     objectName: "messagesListView"
     implicitWidth: 380
     implicitHeight: 400
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Pane {
+            Layout.fillWidth: true
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 12
+            bottomPadding: 12
+            background: Rectangle { color: palette.window }
+
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 8
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.alignment: Qt.AlignBaseline
+                        //% "Messages"
+                        //: Messages list title
+                        text: qsTrId("messages_title")
+                        font.pixelSize: 20
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Item { Layout.fillWidth: true }
+                    Label {
+                        objectName: "messages.count"
+                        Layout.alignment: Qt.AlignBaseline
+                        text: root.messages.count
+                        font.pixelSize: 12
+                        color: palette.placeholderText
+                    }
+                }
+                Label {
+                    objectName: "messages.activeLibraryTitle"
+                    Layout.fillWidth: true
+                    text: root.activeLibraryTitle
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: palette.placeholderText
+                    elide: Text.ElideRight
+                }
+                TextField {
+                    objectName: "messages.searchField"
+                    Layout.fillWidth: true
+                    implicitHeight: 32
+                    //% "Search by subject or content"
+                    //: Search field placeholder
+                    placeholderText: qsTrId("search_placeholder")
+                    text: root.searchText
+                    onTextEdited: root.searchTextEdited(text)
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: palette.mid
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: list
+                objectName: "messages.list"
+                anchors.fill: parent
+                clip: true
+                focus: true
+                model: root.messages
+                currentIndex: root.messages.selectedRow
+                keyNavigationEnabled: false
+                highlightMoveDuration: 0
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: MessageRowView {
+                    width: ListView.view.width
+                    highlighted: ListView.isCurrentItem
+                }
+                // A click on a row chooses it (the rows themselves only draw).
+                TapHandler {
+                    onTapped: point => {
+                        list.forceActiveFocus()
+                        root.selectRow(list.indexAt(point.position.x, point.position.y))
+                    }
+                }
+                Keys.onUpPressed: root.selectRow(Math.max(0, list.currentIndex - 1))
+                Keys.onDownPressed: root.selectRow(list.currentIndex + 1)
+            }
+            ContentUnavailable {
+                objectName: "messages.placeholder"
+                anchors.centerIn: parent
+                visible: root.messages.count === 0
+                //% "No messages"
+                //: Empty list placeholder
+                text: qsTrId("no_messages_placeholder")
+                symbol: "envelope"
+                description: root.activeLibraryTitle
+            }
+        }
+    }
 }

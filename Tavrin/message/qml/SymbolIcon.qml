@@ -1,22 +1,17 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.impl
 import Tavrin.Platform
 
-// A symbol drawn in one colour.
-Button {
+// A symbol drawn in one colour (`tint`) at a given size.
+IconImage {
     id: root
 
     required property string symbol
-    property color tint: palette.windowText
     property int size: 14
+    property color tint: palette.windowText
 
-    flat: true
-    enabled: false
-    padding: 0
-    background: null
-    display: AbstractButton.IconOnly
-    icon.source: Symbols.source(root.symbol)
-    icon.width: root.size
-    icon.height: root.size
-    icon.color: root.tint
+    source: Symbols.source(root.symbol)
+    sourceSize.width: root.size
+    sourceSize.height: root.size
+    color: root.tint
 }

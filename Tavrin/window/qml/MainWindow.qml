@@ -67,9 +67,11 @@ ApplicationWindow {
             MessagesListView {
                 anchors.fill: parent
                 visible: !state.showsWelcome
+                messages: state.messageList
                 searchText: state.searchText
                 activeLibraryTitle: ""
                 onSearchTextEdited: text => state.searchText = text
+                onMessageSelected: id => state.selectedMessageID = id
             }
         }
         ColumnPane {

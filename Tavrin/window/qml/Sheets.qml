@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tavrin.Window
 import Tavrin.Sheets
 import Tavrin.Settings
@@ -11,15 +12,19 @@ Item {
 
     SheetSlot {
         objectName: "sheet.rename"
+        // Its action lives in the Manage Libraries sheet: it opens above it.
+        z: 1
         presented: root.view.isShowingRenameSheet
         onDismissed: root.view.closeRenameSheet()
-        contentItem: RenameLibraryForm {}
+        contentItem: RenameLibraryForm { view: root.view }
     }
     SheetSlot {
         objectName: "sheet.manageLibraries"
         presented: root.view.isShowingManageLibrariesSheet
         onDismissed: root.view.isShowingManageLibrariesSheet = false
-        contentItem: ManageLibrariesSheet {}
+        // Nothing closes it while a delete runs.
+        closePolicy: root.view.isDeletingLibrary ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
+        contentItem: ManageLibrariesSheet { view: root.view }
     }
     SheetSlot {
         objectName: "sheet.advancedSearch"

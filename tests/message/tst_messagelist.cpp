@@ -1,0 +1,593 @@
+#include "app/StaticQmlPlugins.h"
+#include "core/MessageDateFormatter.h"
+#include "foundation/Date.h"
+#include "message/AvatarImage.h"
+#include "message/AvatarLookupQueue.h"
+#include "message/AvatarStyle.h"
+#include "message/MessageListModel.h"
+#include "platform/Clock.h"
+#include "platform/Setting.h"
+#include "platform/SettingsStore.h"
+#include "platform/Translations.h"
+
+#include <QAbstractItemModelTester>
+#include <QPromise>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tavrin;
+
+namespace {
+
+// A list the model reads in place; counts how often rows were read.
+class FakeSource : public MessageListSource {
+public:
+    std::vector<EmailMessage> list;
+    QHash<QString, int> counts;
+    mutable int reads = 0;
+
+    int messageCount() const override { return int(list.size()); }
+    const EmailMessage &message(int row) const override
+    {
+        ++reads;
+        return list[size_t(row)];
+    }
+    const QHash<QString, int> &conversationCounts() const override { return counts; }
+};
+
+EmailMessage message(std::string id, std::string conversation = "c")
+{
+    EmailMessage m;
+    m.id = std::move(id);
+    m.subject = "Subject " + m.id;
+    m.from = EmailAddress {std::string("Ann Lee"), "ann@example.com"};
+    m.snippet = "Snippet";
+    m.conversationID = std::move(conversation);
+    m.date = Date(std::chrono::seconds(1'750'000'000));
+    return m;
+}
+
+std::vector<EmailMessage> manyMessages(int count)
+{
+    std::vector<EmailMessage> list;
+    list.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        EmailMessage m = message("m" + std::to_string(i), "c" + std::to_string(i % 7));
+        m.from.address = "sender" + std::to_string(i) + "@example.com";
+        list.push_back(std::move(m));
+    }
+    return list;
+}
+
+// Look-ups that answer only when the test says so.
+struct ManualLookups {
+    QStringList asked;
+    std::vector<std::shared_ptr<QPromise<QImage>>> promises;
+
+    AvatarLookupQueue::Lookup lookup()
+    {
+        return [this](const QString &address) {
+            asked << address;
+            auto promise = std::make_shared<QPromise<QImage>>();
+            promise->start();
+            promises.push_back(promise);
+            return promise->future();
+        };
+    }
+    void answer(int n, const QImage &image)
+    {
+        promises[size_t(n)]->addResult(image);
+        promises[size_t(n)]->finish();
+    }
+};
+
+QImage picture()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+// The item named `name` below `root` (visual children, which list rows are).
+QQuickItem *child(QObject *root, const char *name)
+{
+    auto *item = qobject_cast<QQuickItem *>(root);
+    if (!item)
+        return nullptr;
+    for (QQuickItem *c : item->childItems()) {
+        if (c->objectName() == QLatin1String(name))
+            return c;
+        if (QQuickItem *found = child(c, name))
+            return found;
+    }
+    return root->findChild<QQuickItem *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TstMessageList : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::shared_ptr<FakeClock> m_clock;
+    QQmlEngine *m_engine = nullptr;
+
+    // A view of the message module in a window of its own.
+    std::unique_ptr<QQuickWindow> show(const char *name, const QVariantMap &properties, QObject **created)
+    {
+        QQmlComponent component(
+            m_engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/Tavrin/Message/%1.qml").arg(name)));
+        *created = component.createWithInitialProperties(properties);
+        if (!*created) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        auto window = std::make_unique<QQuickWindow>();
+        window->resize(420, 600);
+        auto *item = qobject_cast<QQuickItem *>(*created);
+        item->setParentItem(window->contentItem());
+        item->setSize(window->size());
+        window->show();
+        return window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        date::setDefaultLocale("en_US");
+        date::setDefaultTimeZone("UTC");
+        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.conf")));
+        Setting::setDefaultStore(m_settings.get());
+        m_clock = std::make_shared<FakeClock>(QDateTime(QDate(2025, 6, 1), QTime(12, 0), Qt::UTC));
+        Clock::setShared(m_clock);
+        m_engine = new QQmlEngine(this);
+    }
+
+    void avatarHue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("degrees");
+        QTest::newRow("empty") << "" << 341;
+        QTest::newRow("abc") << "abc" << 3;
+        QTest::newRow("case is kept") << "ABC" << 67;
+        QTest::newRow("address") << "alex.rivera@example.com" << 199;
+        QTest::newRow("UTF-8 bytes") << "é" << 313;
+        QTest::newRow("wraps past 2^64") << QString(40, 'x') << 101;
+    }
+    void avatarHue()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, degrees);
+        QCOMPARE(tavrin::avatarHue(text), degrees / 360.0);
+        QCOMPARE(AvatarStyle().hueFor(text), degrees / 360.0);
+        const QColor color = avatarColor(text);
+        QCOMPARE(qRound(color.hsvSaturationF() * 100), 60);
+        QCOMPARE(qRound(color.valueF() * 100), 80);
+    }
+
+    void avatarInitials_data()
+    {
+        QTest::addColumn<QVariant>("name"); // null: none
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("initials");
+        QTest::newRow("two words") << QVariant("ann lee") << "a@x"
+                                   << "AL";
+        QTest::newRow("more words: the first two") << QVariant("ann maria lee") << "a@x"
+                                                   << "AM";
+        QTest::newRow("runs of spaces") << QVariant("  ann   lee ") << "a@x"
+                                        << "AL";
+        QTest::newRow("one word") << QVariant("ann") << "a@x"
+                                  << "AN";
+        QTest::newRow("one letter") << QVariant("a") << "z@x"
+                                    << "A";
+        QTest::newRow("no name") << QVariant() << "bob@example.com"
+                                 << "BO";
+        QTest::newRow("blank name counts as none") << QVariant("   ") << "bob@example.com"
+                                                   << "BO";
+        QTest::newRow("empty address") << QVariant() << ""
+                                       << "";
+        QTest::newRow("combining marks stay with their letter")
+            << QVariant(QString::fromUtf8("e\xCC\x81mile zola")) << "a@x" << QString::fromUtf8("E\xCC\x81Z");
+        QTest::newRow("emoji sequence is one character")
+            << QVariant(QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB dev")) << "a@x"
+            << QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB"
+                                 "D");
+        QTest::newRow("full case mapping") << QVariant(QString::fromUtf8("\xC3\x9F"
+                                                                         "x"))
+                                           << "a@x"
+                                           << "SSX";
+        QTest::newRow("only U+0020 separates") << QVariant(QString::fromUtf8("ann\tlee")) << "a@x"
+                                               << "AN";
+    }
+    void avatarInitials()
+    {
+        QFETCH(QVariant, name);
+        QFETCH(QString, address);
+        QFETCH(QString, initials);
+        const std::optional<QString> given = name.isNull() ? std::nullopt : std::optional(name.toString());
+        QCOMPARE(tavrin::avatarInitials(given, address), initials);
+    }
+
+    void rowTexts_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("conversation");
+        QTest::addColumn<bool>("badgeLine");
+        // Rows of the fixture: 0 named sender in a conversation of 2 with no attachment; 1 bare
+        // address, no date, conversation missing from the map, 3 attachments; 2 empty name,
+        // a conversation of 1.
+        const QString date = QString::fromStdString(messageDateFormatter(Date(std::chrono::seconds(1'750'000'000))));
+        QTest::newRow("conversation of two") << 0 << "Ann Lee <ann@example.com>" << date << 2 << true;
+        QTest::newRow("no date, missing key, attachments") << 1 << "bare@example.com"
+                                                           << "No date" << 1 << true;
+        QTest::newRow("empty name, nothing to badge") << 2 << "empty@example.com" << date << 1 << false;
+    }
+    void rowTexts()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, sender);
+        QFETCH(QString, date);
+        QFETCH(int, conversation);
+        QFETCH(bool, badgeLine);
+        FakeSource source;
+        source.list = {message("a", "pair"), message("b", "lonely"), message("c", "single")};
+        source.list[1].from = EmailAddress {std::nullopt, "bare@example.com"};
+        source.list[1].date.reset();
+        source.list[1].attachments.resize(3);
+        source.list[2].from = EmailAddress {std::string(), "empty@example.com"};
+        source.counts = {{"pair", 2}, {"single", 1}};
+        MessageListModel model(source);
+        const QModelIndex index = model.index(row);
+        QCOMPARE(index.data(MessageListModel::SenderRole).toString(), sender);
+        QCOMPARE(index.data(MessageListModel::DateTextRole).toString(), date);
+        QCOMPARE(index.data(MessageListModel::ConversationCountRole).toInt(), conversation);
+        QCOMPARE(index.data(MessageListModel::ShowsBadgeLineRole).toBool(), badgeLine);
+        QCOMPARE(index.data(MessageListModel::ConversationTextRole).toString(),
+            QStringLiteral("%1 in conversation").arg(conversation));
+    }
+
+    void conversationCountRule()
+    {
+        QCOMPARE(MessageListModel::conversationCount({}, "c"), 1); // an empty map counts everything once
+        QCOMPARE(MessageListModel::conversationCount({{"c", 5}}, "d"), 1);
+        QCOMPARE(MessageListModel::conversationCount({{"c", 5}}, "c"), 5);
+        QVERIFY(!MessageListModel::showsBadgeLine(0, 1));
+        QVERIFY(MessageListModel::showsBadgeLine(0, 2));
+        QVERIFY(MessageListModel::showsBadgeLine(3, 1));
+    }
+
+    void modelReadsInPlaceAndResetsOnce()
+    {
+        FakeSource source;
+        source.list = {message("a"), message("b"), message("a"), message("c")}; // ids repeat
+        MessageListModel model(source);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy rowChanged(&model, &MessageListModel::selectedRowChanged);
+
+        model.setSelectedMessageID(QStringLiteral("a"));
+        QCOMPARE(model.selectedRow(), 0); // the first row with the id
+        model.setSelectedMessageID(QStringLiteral("c"));
+        QCOMPARE(model.selectedRow(), 3);
+        QCOMPARE(model.rowOf(QStringLiteral("zzz")), -1);
+        QCOMPARE(model.messageID(1), QStringLiteral("b"));
+        QCOMPARE(model.messageID(9), QString());
+
+        // A new list: one reset, nothing read until a row asks, the selection follows its id.
+        source.list = manyMessages(1000);
+        source.list[500].id = "c";
+        source.reads = 0;
+        rowChanged.clear();
+        model.sourceReset();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(model.rowCount(), 1000);
+        QCOMPARE(model.selectedRow(), 500);
+        QCOMPARE(rowChanged.count(), 1);
+        const int readsForLookup = source.reads;
+        QCOMPARE(model.index(7).data(MessageListModel::IdRole).toString(), QStringLiteral("m7"));
+        QCOMPARE(source.reads, readsForLookup + 1);
+
+        // The same row number after a reset is still announced: it may be another message now.
+        source.list = {message("x"), message("y")};
+        model.sourceReset();
+        QCOMPARE(model.selectedRow(), -1);
+        source.list = {message("c")};
+        model.sourceReset();
+        QCOMPARE(model.selectedRow(), 0);
+        rowChanged.clear();
+        source.list = {message("c"), message("d")};
+        model.sourceReset();
+        QCOMPARE(model.selectedRow(), 0);
+        QCOMPARE(rowChanged.count(), 1);
+
+        // Found again whatever the order of the list and the dates (newest first, oldest first,
+        // undated ones), and the first of two rows with its id.
+        const auto dated = [](const char *id, std::optional<int> day) {
+            EmailMessage m = message(id);
+            m.date = day ? std::optional(Date(std::chrono::days(*day))) : std::nullopt;
+            return m;
+        };
+        model.setSelectedMessageID(QStringLiteral("s"));
+        for (const auto &list : std::vector<std::vector<EmailMessage>> {
+                 {dated("a", 9), dated("b", 5), dated("s", 5), dated("c", 1), dated("u", {})},
+                 {dated("c", 1), dated("b", 5), dated("a", 9), dated("s", 5)},
+                 {dated("u", {}), dated("s", 5), dated("s", 5)},
+                 {dated("a", 9), dated("s", {}), dated("u", {})},
+             }) {
+            source.list = list;
+            model.sourceReset();
+            int expected = 0;
+            while (source.list[size_t(expected)].id != "s")
+                ++expected;
+            QCOMPARE(model.selectedRow(), expected);
+        }
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.sourceCountsChanged();
+        QCOMPARE(changed.count(), 1);
+        model.setSelectedMessageID(QString());
+        QCOMPARE(model.selectedRow(), -1);
+    }
+
+    void lookupQueueRunsTheNewestFewAtATime()
+    {
+        ManualLookups lookups;
+        AvatarLookupQueue queue(lookups.lookup(), 2);
+        QObject receiver;
+        QStringList answered;
+        const auto ask = [&](const QString &address) {
+            return queue.request(address, &receiver,
+                [&, address](const QImage &image) { answered << address + (image.isNull() ? ":none" : ":image"); });
+        };
+        ask("a");
+        ask("b");
+        const quint64 c = ask("c");
+        const quint64 d = ask("d");
+        const quint64 e = ask("e");
+        QCOMPARE(lookups.asked, (QStringList {"a", "b"}));
+        QCOMPARE(queue.waitingCount(), 3);
+
+        queue.cancel(c); // its row went away: never asked
+        queue.cancel(e);
+        lookups.answer(0, picture());
+        QTRY_COMPARE(answered, QStringList {"a:image"});
+        QCOMPARE(lookups.asked, (QStringList {"a", "b", "d"})); // the newest waiting one next
+
+        queue.cancel(d); // running: its answer is dropped
+        lookups.answer(2, picture());
+        lookups.answer(1, QImage());
+        QTRY_COMPARE(answered, (QStringList {"a:image", "b:none"}));
+        QTRY_COMPARE(queue.runningCount(), 0);
+        QCOMPARE(queue.startedCount(), quint64(3));
+
+        // Answers ready at once (from memory) take no place among the running ones.
+        AvatarLookupQueue ready([](const QString &) { return QtFuture::makeReadyFuture(picture()); }, 1);
+        int got = 0;
+        for (int i = 0; i < 5; ++i)
+            ready.request(QStringLiteral("x"), &receiver, [&](const QImage &image) { got += !image.isNull(); });
+        QCOMPARE(got, 5);
+        QCOMPARE(ready.runningCount(), 0);
+    }
+
+    void avatarImageFollowsTheSettingAndDropsLateAnswers()
+    {
+        ManualLookups lookups;
+        AvatarLookupQueue queue(lookups.lookup(), 4);
+        AvatarLookupQueue::setShared(&queue);
+        QQmlComponent component(m_engine);
+        component.setData("import Tavrin.Message\nAvatarImage { width: 30; height: 30 }", QUrl());
+        std::unique_ptr<QObject> created(component.create());
+        auto *avatar = qobject_cast<AvatarImage *>(created.get());
+        QVERIFY2(avatar, qPrintable(component.errorString()));
+
+        avatar->setAddress(QStringLiteral("ann@example.com"));
+        QCOMPARE(lookups.asked.size(), 0); // the setting is off: no look-up
+        avatar->setGravatarEnabled(true);
+        QCOMPARE(lookups.asked, QStringList {"ann@example.com"});
+        // Another sender before the answer: the late answer changes nothing.
+        avatar->setAddress(QStringLiteral("bob@example.com"));
+        lookups.answer(0, picture());
+        QTRY_COMPARE(lookups.asked.size(), 2);
+        QCoreApplication::processEvents();
+        QVERIFY(!avatar->hasImage() && !avatar->didResolve());
+        lookups.answer(1, picture());
+        QTRY_VERIFY(avatar->hasImage());
+        QVERIFY(avatar->didResolve());
+
+        // Off: back to the initials at once; on again: asks again.
+        avatar->setGravatarEnabled(false);
+        QVERIFY(!avatar->hasImage() && !avatar->didResolve());
+        avatar->setGravatarEnabled(true);
+        QCOMPARE(lookups.asked.size(), 3);
+        lookups.answer(2, QImage());
+        QTRY_VERIFY(avatar->didResolve());
+        QVERIFY(!avatar->hasImage()); // no picture: the initials stay
+        AvatarLookupQueue::setShared(nullptr);
+    }
+
+    void listCreatesOnlyVisibleRowsAndFewLookups_data()
+    {
+        QTest::addColumn<bool>("avatars");
+        QTest::newRow("avatars off") << false;
+        QTest::newRow("avatars on") << true;
+    }
+    void listCreatesOnlyVisibleRowsAndFewLookups()
+    {
+        QFETCH(bool, avatars);
+        m_settings->setValue(QStringLiteral("avatarGravatarEnabled"), avatars);
+        ManualLookups lookups; // never answered during the scroll
+        AvatarLookupQueue queue(lookups.lookup(), 4);
+        AvatarLookupQueue::setShared(&queue);
+        FakeSource source;
+        source.list = manyMessages(100'000);
+        MessageListModel model(source);
+        QObject *view = nullptr;
+        auto window = show("MessagesListView",
+            {{"messages", QVariant::fromValue(&model)}, {"searchText", QString()}, {"activeLibraryTitle", "All"}},
+            &view);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *list = qobject_cast<QQuickItem *>(child(view, "messages.list"));
+        QVERIFY(list);
+        const auto rows = [&] {
+            int n = 0;
+            for (QQuickItem *item : list->property("contentItem").value<QQuickItem *>()->childItems())
+                n += item->objectName().startsWith(QLatin1String("messages.row."));
+            return n;
+        };
+        QTRY_VERIFY(rows() > 3);
+        QVERIFY2(rows() < 40, qPrintable(QString::number(rows())));
+        // A fast scroll from top to bottom, a long way per frame.
+        for (int step = 1; step <= 60; ++step) {
+            list->setProperty("contentY", list->property("contentHeight").toReal() * step / 60);
+            QCoreApplication::processEvents();
+        }
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_VERIFY(child(list, "messages.row.m99999"));
+        QVERIFY2(rows() < 40, qPrintable(QString::number(rows())));
+        if (avatars)
+            QVERIFY2(queue.startedCount() <= 4, qPrintable(QString::number(queue.startedCount())));
+        else
+            QCOMPARE(queue.startedCount(), quint64(0));
+        delete view;
+        AvatarLookupQueue::setShared(nullptr);
+        m_settings->remove(QStringLiteral("avatarGravatarEnabled"));
+    }
+
+    void listShowsPlaceholderRowsAndReportsChoices()
+    {
+        FakeSource source;
+        MessageListModel model(source);
+        QObject *view = nullptr;
+        auto window = show("MessagesListView",
+            {{"messages", QVariant::fromValue(&model)}, {"searchText", QStringLiteral("zeppelin")},
+                {"activeLibraryTitle", QStringLiteral("Work Mail")}},
+            &view);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QQuickItem *placeholder = child(view, "messages.placeholder");
+        QVERIFY(placeholder && placeholder->isVisible());
+        QCOMPARE(child(placeholder, "contentUnavailable.description")->property("text"), QVariant("Work Mail"));
+        QCOMPARE(child(view, "messages.count")->property("text"), QVariant("0"));
+        QCOMPARE(child(view, "messages.searchField")->property("text"), QVariant("zeppelin"));
+
+        source.list = {message("<id-1@example.com>"), message("id-2")};
+        source.list[0].attachments.resize(3);
+        model.sourceReset();
+        QVERIFY(!placeholder->isVisible());
+        QCOMPARE(child(view, "messages.count")->property("text"), QVariant("2"));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = child(view, "messages.row.<id-1@example.com>")));
+        QCOMPARE(child(row, "row.subject")->property("text"), QVariant("Subject <id-1@example.com>"));
+        QVERIFY(child(row, "row.attachments")->isVisible());
+        QVERIFY(!child(row, "row.conversation")->isVisible()); // an empty count map counts 1
+
+        QSignalSpy chosen(view, SIGNAL(messageSelected(QString)));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, row->mapToScene(QPointF(60, 20)).toPoint());
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0), QVariant("<id-1@example.com>"));
+        model.setSelectedMessageID(QStringLiteral("id-2"));
+        QCOMPARE(child(view, "messages.list")->property("currentIndex"), QVariant(1));
+        QTest::keyClick(window.get(), Qt::Key_Up);
+        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(chosen.at(1).at(0), QVariant("<id-1@example.com>"));
+
+        QSignalSpy typed(view, SIGNAL(searchTextEdited(QString)));
+        QQuickItem *field = child(view, "messages.searchField");
+        field->forceActiveFocus();
+        QTest::keyClick(window.get(), Qt::Key_S);
+        QCOMPARE(typed.count(), 1);
+        QCOMPARE(typed.at(0).at(0), QVariant("zeppelins"));
+        delete view;
+    }
+
+    void libraryRow_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("cloud");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("origin"); // "" for no origin line
+        QTest::newRow("one message, selected") << 1 << "a.mbox" << false << true << "message"
+                                               << "a.mbox";
+        QTest::newRow("none") << 0 << "a.mbox" << false << false << "messages"
+                              << "a.mbox";
+        QTest::newRow("local without a file") << 7 << "" << false << false << "messages"
+                                              << "";
+        QTest::newRow("from the cloud, never its file name") << 2 << "stale.mbox" << true << false << "messages"
+                                                             << "Synced from iCloud (no local file)";
+    }
+    void libraryRow()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, fileName);
+        QFETCH(bool, cloud);
+        QFETCH(bool, selected);
+        QFETCH(QString, word);
+        QFETCH(QString, origin);
+        const QDateTime importedAt = m_clock->now().addSecs(-2 * 3600 - 5);
+        QObject *row = nullptr;
+        auto window = show("LibraryRowView",
+            {{"displayName", QStringLiteral("Personal Archive")}, {"fileName", fileName}, {"importedAt", importedAt},
+                {"isCloudDerived", cloud}, {"isSelected", selected}, {"messageCount", count}},
+            &row);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(child(row, "library.count")->property("text"), QVariant(QString::number(count)));
+        QCOMPARE(child(row, "library.countWord")->property("text"), QVariant(word));
+        QCOMPARE(child(row, "library.cloudBadge")->isVisible(), cloud);
+        QCOMPARE(child(row, "library.origin")->isVisible(), !origin.isEmpty());
+        if (!origin.isEmpty())
+            QCOMPARE(child(row, "library.originText")->property("text"), QVariant(origin));
+        QQuickItem *check = child(row, "library.checkmark");
+        QCOMPARE(check->opacity(), selected ? 1.0 : 0.0);
+        if (!selected) {
+            // Selected later (the sidebar changed while the row was shown).
+            row->setProperty("isSelected", true);
+            QTRY_COMPARE(check->opacity(), 1.0);
+        }
+        {
+            // Beside the name, before the buttons.
+            QQuickItem *name = child(row, "library.name");
+            QQuickItem *filter = child(row, "library.filter");
+            QTRY_VERIFY(check->mapToScene({0, 0}).x() > name->mapToScene({name->width(), 0}).x());
+            QVERIFY(check->mapToScene({check->width(), 0}).x() <= filter->mapToScene({0, 0}).x());
+        }
+
+        // The import time in words, kept current.
+        QQuickItem *time = child(row, "library.importTime");
+        QCOMPARE(time->property("text"), QVariant("2 hours ago"));
+        m_clock->advance(std::chrono::hours(1));
+        QCOMPARE(time->property("text"), QVariant("3 hours ago"));
+
+        // Each button raises its own callback, once.
+        QSignalSpy select(row, SIGNAL(selectRequested()));
+        QSignalSpy rename(row, SIGNAL(renameRequested()));
+        QSignalSpy remove(row, SIGNAL(deleteRequested()));
+        for (const char *name : {"library.filter", "library.rename", "library.delete", "library.delete"}) {
+            QQuickItem *button = child(row, name);
+            QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        }
+        QCOMPARE(select.count(), 1);
+        QCOMPARE(rename.count(), 1);
+        QCOMPARE(remove.count(), 2);
+        delete row;
+    }
+};
+
+QTEST_MAIN(TstMessageList)
+#include "tst_messagelist.moc"

@@ -1,0 +1,626 @@
+#include "app/StaticQmlPlugins.h"
+#include "platform/ActivationRouter.h"
+#include "platform/Clock.h"
+#include "platform/FakeSearchableIndex.h"
+#include "platform/QmlViews.h"
+#include "platform/SettingsStore.h"
+#include "platform/Translations.h"
+#include "services/SpotlightIndexService.h"
+#include "storage/LibraryStore.h"
+#include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
+#include "window/ContentView.h"
+#include "window/LibraryListModel.h"
+#include "window/LibraryManagement.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace tavrin;
+using Operation = FakeSearchableIndex::Operation;
+
+namespace {
+
+// Records the operations the delete calls, with what the window held at that moment.
+class RecordingView : public ContentView {
+public:
+    using ContentView::ContentView;
+    QStringList calls;
+
+    void recomputeCaches() override { calls << "recompute:" + state(); }
+    void selectFirstFilteredMessage() override
+    {
+        calls << "selectFirst";
+        setSelectedMessageID(
+            messages().empty() ? std::nullopt : std::optional(QString::fromStdString(messages()[0].id)));
+    }
+    void scheduleSearchIndexRebuild() override { calls << "rebuildIndex"; }
+    void discoverRemoteLibraries() override { }
+
+    // "<message ids>|<sidebar>"
+    QString state() const
+    {
+        QStringList ids;
+        for (const EmailMessage &m : messages())
+            ids << QString::fromStdString(m.id);
+        const auto &s = sidebarSelection();
+        return ids.join(',') + '|'
+            + (s && s->kind() == SidebarSelection::Library ? s->payload() : QStringLiteral("all"));
+    }
+};
+
+MBOXLibrary library(const char *id, const char *name, const char *file, int daysAgo, bool cloud = false)
+{
+    MBOXLibrary l;
+    l.id = id;
+    l.displayName = name;
+    l.fileName = file;
+    l.importedAt = Date(std::chrono::seconds(1'750'000'000 - daysAgo * 86400));
+    l.isCloudDerived = cloud;
+    return l;
+}
+
+EmailMessage message(const char *id, const MBOXLibrary &in, int order)
+{
+    EmailMessage m;
+    m.id = id;
+    m.sourceLibraryID = in.id;
+    m.sourceLibraryName = in.displayName;
+    m.subject = std::string("Subject ") + id;
+    m.from = EmailAddress {std::string("Ann"), "ann@example.com"};
+    m.date = Date(std::chrono::seconds(1'750'000'000 - order * 60));
+    m.snippet = "word" + std::string(id);
+    m.conversationID = id;
+    return m;
+}
+
+QStringList ids(const std::vector<MBOXLibrary> &libraries)
+{
+    QStringList out;
+    for (const MBOXLibrary &l : libraries)
+        out << QString::fromStdString(l.id);
+    return out;
+}
+QStringList ids(const std::vector<EmailMessage> &messages)
+{
+    QStringList out;
+    for (const EmailMessage &m : messages)
+        out << QString::fromStdString(m.id);
+    out.sort();
+    return out;
+}
+
+QString describe(const ImportStatus &status)
+{
+    return std::visit(
+        [](const auto &s) -> QString {
+            using T = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<T, ImportStatus::Deleting>)
+                return QStringLiteral("deleting:%1:%2:%3").arg(int(s.step)).arg(s.libraryName).arg(s.messagesCount);
+            else if constexpr (std::is_same_v<T, ImportStatus::DeleteSuccess>)
+                return QStringLiteral("deleted:%1:%2").arg(s.libraryName).arg(s.messagesCount);
+            else if constexpr (std::is_same_v<T, ImportStatus::Error>)
+                return QStringLiteral("error");
+            else
+                return QStringLiteral("other");
+        },
+        status.value);
+}
+
+// A window over a library folder and an in-memory store holding four listed libraries (one from
+// the cloud, one without messages) and one that only the window lists, as a restore lists them.
+struct Fixture {
+    QTemporaryDir dir;
+    SettingsStore settings {dir.filePath(QStringLiteral("settings.conf"))};
+    std::shared_ptr<ModelContainer> store = std::make_shared<ModelContainer>(ModelContainer::openInMemory().value());
+    std::shared_ptr<FakeSearchableIndex> index = std::make_shared<FakeSearchableIndex>();
+    SpotlightIndexService spotlight {index, settings};
+    ActivationRouter router;
+    FakeClock clock;
+    std::unique_ptr<RecordingView> view;
+
+    const MBOXLibrary personal = library("L1", "Personal", "l1.mbox", 1);
+    const MBOXLibrary work = library("L2", "Work", "l2.mbox", 2);
+    const MBOXLibrary cloud = library("L3", "Cloud", "", 3, true);
+    const MBOXLibrary empty = library("L4", "Empty", "l4.mbox", 4);
+    const MBOXLibrary restored = library("LM", "Restored", "", 5, true);
+
+    QString folder() const { return dir.filePath(QStringLiteral("data")); }
+    LibraryStore libraryStore() const { return LibraryStore(folder()); }
+    QString file(const char *name) const { return folder() + QStringLiteral("/Libraries/") + QLatin1String(name); }
+
+    Fixture()
+    {
+        QVERIFY(libraryStore().ensureDirectories());
+        for (const char *name : {"l1.mbox", "l2.mbox", "l4.mbox"}) {
+            QFile f(file(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(libraryStore().saveLibraries({personal, work, cloud, empty}));
+        std::vector<EmailMessage> messages {message("m1", personal, 1), message("m2", personal, 2),
+            message("m3", work, 3), message("m4", cloud, 4), message("m5", restored, 5)};
+        QVERIFY(MessageStore(*store).saveMessages(messages));
+        QVERIFY(MessageStore(*store).rebuildSearchIndex(messages));
+
+        WindowEnvironment env;
+        env.modelContainer = store;
+        env.libraryFolder = folder();
+        env.arguments = {QStringLiteral("tavrin")};
+        env.spotlight = &spotlight;
+        env.settings = &settings;
+        env.clock = &clock;
+        env.activations = &router;
+        view = std::make_unique<RecordingView>(env);
+        view->setLibraries({personal, work, cloud, empty, restored});
+        view->setMessages(messages);
+        QCoreApplication::processEvents();
+        view->calls.clear();
+    }
+
+    // The manifest can no longer be read.
+    void breakManifest()
+    {
+        const QString path = folder() + QStringLiteral("/libraries.json");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    }
+    // The store refuses every change of a stored message (`operation` UPDATE or DELETE).
+    void breakStore(const char *operation)
+    {
+        QVERIFY(store->database().execute(std::string("CREATE TEMP TRIGGER refuse BEFORE ") + operation
+            + " ON message BEGIN SELECT RAISE(ABORT, 'the store refused'); END"));
+    }
+    std::vector<MBOXLibrary> manifest() const { return *libraryStore().loadLibraries(); }
+    std::vector<EmailMessage> stored() const { return *MessageStore(*store).fetchAllMessages(); }
+    QString libraryName(const std::vector<MBOXLibrary> &list, const char *id) const
+    {
+        for (const MBOXLibrary &l : list)
+            if (l.id == id)
+                return QString::fromStdString(l.displayName);
+        return QStringLiteral("<absent>");
+    }
+    QString messageLibraryName(const std::vector<EmailMessage> &list, const char *libraryID) const
+    {
+        QSet<QString> names;
+        for (const EmailMessage &m : list)
+            if (m.sourceLibraryID == libraryID)
+                names << QString::fromStdString(m.sourceLibraryName);
+        return names.size() == 1 ? *names.begin() : QStringLiteral("<%1 names>").arg(names.size());
+    }
+};
+
+} // namespace
+
+class TstLibraryManagement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+
+    void rename_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("draft");
+        QTest::addColumn<QString>("failure"); // "", "manifest" or "store"
+        QTest::addColumn<QString>("manifestName");
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("messagesName"); // stored and loaded
+        QTest::addColumn<QString>("toast"); // "" for none
+        QTest::addColumn<bool>("alert");
+        QTest::addColumn<bool>("formOpen");
+        QTest::newRow("spaces only") << "L1"
+                                     << "   "
+                                     << ""
+                                     << "Personal"
+                                     << "Personal"
+                                     << "Personal"
+                                     << "" << false << true;
+        QTest::newRow("name framed by spaces") << "L1"
+                                               << "  Family\n"
+                                               << ""
+                                               << "Family"
+                                               << "Family"
+                                               << "Family"
+                                               << "Library renamed to \"Family\"" << false << false;
+        QTest::newRow("library store fails") << "L1"
+                                             << "Family"
+                                             << "manifest"
+                                             << "<absent>"
+                                             << "Personal"
+                                             << "Personal"
+                                             << "Failed to rename library" << true << true;
+        QTest::newRow("message store fails") << "L1"
+                                             << "Family"
+                                             << "store"
+                                             << "Family"
+                                             << "Family"
+                                             << "Personal"
+                                             << "Failed to rename library" << true << true;
+        QTest::newRow("library listed only in memory") << "LM"
+                                                       << "Old Mail"
+                                                       << ""
+                                                       << "<absent>"
+                                                       << "Old Mail"
+                                                       << "Old Mail"
+                                                       << "Library renamed to \"Old Mail\"" << false << false;
+    }
+    void rename()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, draft);
+        QFETCH(QString, failure);
+        QFETCH(QString, manifestName);
+        QFETCH(QString, windowName);
+        QFETCH(QString, messagesName);
+        QFETCH(QString, toast);
+        QFETCH(bool, alert);
+        QFETCH(bool, formOpen);
+        Fixture f;
+        if (failure == "manifest")
+            f.breakManifest();
+        else if (failure == "store")
+            f.breakStore("UPDATE");
+        LibraryManagement &manager = f.view->libraryManagement();
+        manager.beginRename(target);
+        QVERIFY(f.view->isShowingRenameSheet());
+        QCOMPARE(f.view->renameDraft(), f.libraryName(f.view->libraries(), qPrintable(target)));
+        f.view->setRenameDraft(draft);
+        QSignalSpy finished(&manager, &LibraryManagement::renameFinished);
+        f.view->commitRename();
+        if (draft.trimmed().isEmpty())
+            QVERIFY(!finished.wait(200));
+        else
+            QVERIFY(finished.wait());
+
+        const QByteArray id = target.toUtf8();
+        if (failure != "manifest")
+            QCOMPARE(f.libraryName(f.manifest(), id), manifestName);
+        QCOMPARE(f.libraryName(f.view->libraries(), id), windowName);
+        QCOMPARE(f.messageLibraryName(f.stored(), id), messagesName);
+        QCOMPARE(f.messageLibraryName(f.view->messages(), id), messagesName);
+        QCOMPARE(f.view->currentToast() ? f.view->currentToast()->message : QString(), toast);
+        if (!toast.isEmpty())
+            QCOMPARE(f.view->currentToast()->duration, alert ? 4.0 : 3.0);
+        QCOMPARE(f.view->isShowingImportError(), alert);
+        QCOMPARE(f.view->isShowingRenameSheet(), formOpen);
+        // Libraries that only the window lists stay listed.
+        QVERIFY(ids(f.view->libraries()).contains("LM"));
+        QCOMPARE(f.view->libraries().size(), size_t(5));
+    }
+
+    void deleteSequence_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("shown"); // the sidebar's library, "" for all
+        QTest::addColumn<bool>("spotlightOn");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("sidebarAfter");
+        QTest::addColumn<QStringList>("filesLeft");
+        QTest::addColumn<QStringList>("spotlightRemoved"); // empty: no call
+        const QStringList all {"l1.mbox", "l2.mbox", "l4.mbox"};
+        QTest::newRow("the library the sidebar shows")
+            << "L1"
+            << "L1" << true << "Personal" << 2 << "all" << QStringList {"l2.mbox", "l4.mbox"}
+            << QStringList {"m1", "m2"};
+        QTest::newRow("another library than the one shown")
+            << "L2"
+            << "L1" << true << "Work" << 1 << "L1" << QStringList {"l1.mbox", "l4.mbox"} << QStringList {"m3"};
+        QTest::newRow("system search off")
+            << "L1"
+            << "" << false << "Personal" << 2 << "all" << QStringList {"l2.mbox", "l4.mbox"} << QStringList {};
+        QTest::newRow("from the cloud: no file") << "L3"
+                                                 << "" << true << "Cloud" << 1 << "all" << all << QStringList {"m4"};
+        QTest::newRow("without loaded messages")
+            << "L4"
+            << "" << true << "Empty" << 0 << "all" << QStringList {"l1.mbox", "l2.mbox"} << QStringList {};
+        QTest::newRow("listed only in memory") << "LM"
+                                               << "" << true << "Restored" << 1 << "all" << all << QStringList {"m5"};
+    }
+    void deleteSequence()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, shown);
+        QFETCH(bool, spotlightOn);
+        QFETCH(QString, name);
+        QFETCH(int, count);
+        QFETCH(QString, sidebarAfter);
+        QFETCH(QStringList, filesLeft);
+        QFETCH(QStringList, spotlightRemoved);
+        Fixture f;
+        f.settings.setValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), spotlightOn);
+        if (!shown.isEmpty())
+            f.view->setSidebarSelection(SidebarSelection::library(shown));
+        f.view->setSelectedMessageID(QStringLiteral("m3"));
+        f.view->setIsShowingManageLibrariesSheet(true);
+        QCoreApplication::processEvents();
+        f.view->calls.clear();
+        LibraryManagement &manager = f.view->libraryManagement();
+        QStringList statuses;
+        connect(f.view.get(), &ContentView::importStatusChanged, this, [&] {
+            if (f.view->importStatus())
+                statuses << describe(*f.view->importStatus());
+        });
+
+        manager.beginDelete(target);
+        QVERIFY(manager.showsDeleteCard() && !manager.deleteCardShowsStatus());
+        QCOMPARE(manager.deleteConfirmationMessage(),
+            QStringLiteral("Delete \"%1\" and remove its imported messages?").arg(name));
+        QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
+        f.view->confirmDeleteLibrary();
+        QVERIFY(f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.at(0).at(0), QVariant(true));
+
+        const QString d = QStringLiteral("deleting:%1:") + name + ':' + QString::number(count);
+        QCOMPARE(statuses,
+            (QStringList {
+                d.arg(0), d.arg(1), d.arg(2), d.arg(3), QStringLiteral("deleted:%1:%2").arg(name).arg(count)}));
+        QVERIFY(!f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
+        QCOMPARE(f.view->currentToast()->message, QStringLiteral("Library \"%1\" deleted").arg(name));
+        QCOMPARE(f.view->currentToast()->type, ToastType::Success);
+        QVERIFY(!f.view->isShowingImportError());
+
+        // Lists, store and folder without the library; libraries only the window lists stay.
+        QStringList libraries {"L1", "L2", "L3", "L4", "LM"};
+        libraries.removeAll(target);
+        QCOMPARE(ids(f.view->libraries()), libraries);
+        QStringList manifest {"L1", "L2", "L3", "L4"};
+        manifest.removeAll(target);
+        QCOMPARE(ids(f.manifest()), manifest);
+        for (const EmailMessage &m : f.stored())
+            QVERIFY(m.sourceLibraryID != target.toStdString());
+        QCOMPARE(ids(f.stored()), ids(f.view->messages()));
+        for (const char *file : {"l1.mbox", "l2.mbox", "l4.mbox"})
+            QCOMPARE(QFile::exists(f.file(file)), filesLeft.contains(QLatin1String(file)));
+        // The stored tokens were rebuilt from the remaining messages.
+        QStringList indexed;
+        for (const SearchTokenEntry &entry : MessageStore(*f.store).loadSearchIndex()->entries())
+            indexed << QString::fromStdString(entry.messageID);
+        indexed.removeDuplicates();
+        indexed.sort();
+        QCOMPARE(indexed, ids(f.view->messages()));
+
+        // The order of the window's steps and what they saw; the first message is selected.
+        const QString after = ids(f.view->messages()).join(',') + '|' + sidebarAfter;
+        QCOMPARE(f.view->calls, (QStringList {"rebuildIndex", "recompute:" + after, "selectFirst"}));
+        QCOMPARE(f.view->selectedMessageID(), std::optional(QString::fromStdString(f.view->messages()[0].id)));
+
+        // The system search forgets the library's messages, when it is on and there are any.
+        QTRY_COMPARE(f.index->callCount(Operation::DeleteItems), spotlightRemoved.isEmpty() ? 0 : 1);
+        if (!spotlightRemoved.isEmpty()) {
+            QStringList removed;
+            for (const std::string &id : f.index->calls().back().identifiers)
+                removed << QString::fromStdString(id);
+            QCOMPARE(removed, spotlightRemoved);
+        }
+
+        f.view->dismissDeleteStatus();
+        QVERIFY(!f.view->importStatus() && !f.view->libraryPendingDeletion() && !f.view->showDeleteConfirmation());
+        QVERIFY(!manager.showsDeleteCard());
+        QVERIFY(f.view->isShowingManageLibrariesSheet());
+    }
+
+    void deleteFailures_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("librariesAfter");
+        // The manifest cannot be read: nothing changes. The stored messages cannot be removed: the
+        // entry and its file are gone, but that is no success, and the messages stay where they are.
+        QTest::newRow("library store fails") << "manifest" << QStringList {"L1", "L2", "L3", "L4", "LM"};
+        QTest::newRow("message store fails") << "store" << QStringList {"L2", "L3", "L4", "LM"};
+    }
+    void deleteFailures()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QStringList, librariesAfter);
+        Fixture f;
+        if (failure == "manifest")
+            f.breakManifest();
+        else
+            f.breakStore("DELETE");
+        LibraryManagement &manager = f.view->libraryManagement();
+        const QStringList messagesBefore = ids(f.view->messages());
+        manager.beginDelete(QStringLiteral("L1"));
+        QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
+        f.view->confirmDeleteLibrary();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.at(0).at(0), QVariant(false));
+
+        QVERIFY(f.view->importStatus());
+        QCOMPARE(describe(*f.view->importStatus()), QStringLiteral("error"));
+        QVERIFY(!std::get<ImportStatus::Error>(f.view->importStatus()->value).text.isEmpty());
+        QVERIFY(!f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
+        QCOMPARE(f.view->currentToast(), std::optional(Toast {"Failed to delete library", ToastType::Error, 4}));
+        QVERIFY(!f.view->isShowingImportError());
+        QCOMPARE(ids(f.view->libraries()), librariesAfter);
+        QCOMPARE(ids(f.view->messages()), messagesBefore);
+        QCOMPARE(ids(f.stored()), messagesBefore);
+        QVERIFY(f.view->calls.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.index->callCount(Operation::DeleteItems), 0);
+
+        // OK closes the card; the library stays listed where the failure left it.
+        f.view->dismissDeleteStatus();
+        QVERIFY(!f.view->importStatus() && !manager.showsDeleteCard());
+    }
+
+    void cardShowsOnlyThisDeletesStatus()
+    {
+        Fixture f;
+        LibraryManagement &manager = f.view->libraryManagement();
+        // An import's error status was left behind when its sheet was closed.
+        f.view->setImportStatus(ImportStatus {ImportStatus::Error {QStringLiteral("earlier import failed")}});
+        manager.beginDelete(QStringLiteral("L2"));
+        QVERIFY(manager.showsDeleteCard());
+        QVERIFY(!manager.deleteCardShowsStatus()); // the confirmation, not the old error
+        f.view->cancelDeleteLibrary();
+        QVERIFY(!manager.showsDeleteCard() && !f.view->libraryPendingDeletion());
+        QVERIFY(f.view->importStatus()); // cancelling touches no status
+        manager.beginDelete(QStringLiteral("L2"));
+        QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
+        f.view->confirmDeleteLibrary();
+        QVERIFY(manager.deleteCardShowsStatus());
+        QVERIFY(finished.wait());
+        QVERIFY(manager.deleteCardShowsStatus());
+        // Confirming with nothing pending does nothing.
+        f.view->dismissDeleteStatus();
+        f.view->confirmDeleteLibrary();
+        QVERIFY(!f.view->isDeletingLibrary() && !f.view->importStatus());
+    }
+
+    void libraryRowsAndTheirActions()
+    {
+        Fixture f;
+        LibraryManagement &manager = f.view->libraryManagement();
+        LibraryListModel &model = *manager.libraries();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto column = [&](int role) {
+            QVariantList values;
+            for (int row = 0; row < model.rowCount(); ++row)
+                values << model.index(row).data(role);
+            return values;
+        };
+        QCOMPARE(column(LibraryListModel::LibraryIDRole), (QVariantList {"L1", "L2", "L3", "L4", "LM"}));
+        QCOMPARE(column(LibraryListModel::MessageCountRole), (QVariantList {2, 1, 1, 0, 1}));
+        QCOMPARE(column(LibraryListModel::IsCloudDerivedRole), (QVariantList {false, false, true, false, true}));
+        QCOMPARE(model.index(0).data(LibraryListModel::ImportedAtRole).toDateTime().toSecsSinceEpoch(),
+            1'750'000'000 - 86400);
+        QCOMPARE(f.view->libraryMessageCount(QStringLiteral("L1")), 2);
+
+        // Filter: the sidebar shows the library and the sheet closes.
+        f.view->setIsShowingManageLibrariesSheet(true);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        manager.selectLibrary(QStringLiteral("L2"));
+        QCOMPARE(f.view->sidebarSelection(), std::optional(SidebarSelection::library("L2")));
+        QVERIFY(!f.view->isShowingManageLibrariesSheet());
+        QCOMPARE(column(LibraryListModel::IsSelectedRole), (QVariantList {false, true, false, false, false}));
+        QVERIFY(changed.count() >= 1);
+
+        // Counts follow the loaded messages.
+        std::vector<EmailMessage> fewer = f.view->messages();
+        fewer.erase(fewer.begin());
+        f.view->setMessages(fewer);
+        QCOMPARE(column(LibraryListModel::MessageCountRole), (QVariantList {1, 1, 1, 0, 1}));
+
+        // Rename opens the form with the current name; Cancel closes it.
+        manager.beginRename(QStringLiteral("L3"));
+        QCOMPARE(f.view->renameDraft(), QStringLiteral("Cloud"));
+        QCOMPARE(f.view->libraryPendingRename()->id, std::string("L3"));
+        f.view->cancelRename();
+        QVERIFY(!f.view->isShowingRenameSheet());
+        f.view->commitRename(); // nothing pending: nothing happens
+        QVERIFY(!f.view->currentToast());
+
+        // Delete only asks.
+        manager.beginDelete(QStringLiteral("L4"));
+        QCOMPARE(manager.pendingDeletionID(), QStringLiteral("L4"));
+        QVERIFY(f.view->showDeleteConfirmation() && !f.view->isDeletingLibrary());
+        QCOMPARE(ids(f.view->libraries()).size(), 5);
+
+        // A new library list is one reset.
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        f.view->setLibraries({f.personal});
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model.rowCount(), 1);
+    }
+
+    void messageListFollowsTheFilteredList()
+    {
+        Fixture f;
+        MessageListModel &model = *f.view->messageList();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        f.view->setCachedFilteredMessages({f.view->messages()[2], f.view->messages()[0]});
+        f.view->setCachedConversationCounts({{"m3", 2}});
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.index(0).data(MessageListModel::ConversationCountRole), QVariant(2));
+        f.view->setSelectedMessageID(QStringLiteral("m1"));
+        QCOMPARE(model.selectedMessageID(), QStringLiteral("m1"));
+        QCOMPARE(model.selectedRow(), 1);
+        f.view->setSelectedMessageID(QStringLiteral("m5")); // not in the filtered list
+        QCOMPARE(model.selectedRow(), -1);
+    }
+
+    void sheetAndFormInTheWindow()
+    {
+        Fixture f;
+        QQmlApplicationEngine engine;
+        QStringList warnings;
+        connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
+            for (const auto &e : list)
+                warnings << e.toString();
+        });
+        WindowEnvironment::install(f.view->environment());
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        WindowEnvironment::install(WindowEnvironment::standard());
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        auto *view = window->property("view").value<ContentView *>();
+        view->setLibraries(f.view->libraries());
+        view->setMessages(f.view->messages());
+        view->setSidebarSelection(SidebarSelection::library("L2"));
+        view->showManageLibraries();
+        QObject *manage = window->findChild<QObject *>(QStringLiteral("sheet.manageLibraries"));
+        QTRY_VERIFY(manage->property("opened").toBool());
+
+        const auto item = [&](QObject *in, const QString &name) -> QQuickItem * {
+            std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *at) -> QQuickItem * {
+                for (QQuickItem *c : at->childItems()) {
+                    if (c->objectName() == name)
+                        return c;
+                    if (QQuickItem *found = find(c))
+                        return found;
+                }
+                return nullptr;
+            };
+            return find(qobject_cast<QQuickItem *>(in->property("contentItem").value<QObject *>()));
+        };
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = item(manage, "library.row.L2")));
+        // The selected library's check mark sits between its name and its buttons.
+        QQuickItem *check = nullptr;
+        for (QQuickItem *c : row->findChildren<QQuickItem *>(QStringLiteral("library.checkmark")))
+            check = c;
+        QVERIFY(check && check->isVisible() && check->opacity() == 1.0);
+        QQuickItem *name = row->findChild<QQuickItem *>(QStringLiteral("library.name"));
+        QTRY_VERIFY(check->mapToScene({0, 0}).x() > name->mapToScene({name->width(), 0}).x());
+
+        // Rename: the form opens above the sheet.
+        view->libraryManagement().beginRename(QStringLiteral("L2"));
+        QObject *rename = window->findChild<QObject *>(QStringLiteral("sheet.rename"));
+        QTRY_VERIFY(rename->property("opened").toBool());
+        QVERIFY(manage->property("opened").toBool());
+        QVERIFY(rename->property("z").toReal() > manage->property("z").toReal());
+        view->cancelRename();
+        QTRY_VERIFY(!rename->property("opened").toBool());
+
+        // Delete: the card over the list; while it runs, rows and Close do nothing and the
+        // library being deleted fades.
+        view->libraryManagement().beginDelete(QStringLiteral("L2"));
+        QTRY_VERIFY(window->findChild<QQuickItem *>(QStringLiteral("manageLibraries.dimmer"))->isVisible());
+        QSignalSpy finished(&view->libraryManagement(), &LibraryManagement::deleteFinished);
+        view->confirmDeleteLibrary();
+        QVERIFY(!row->isEnabled());
+        QCOMPARE(row->opacity(), 0.5);
+        QVERIFY(!window->findChild<QQuickItem *>(QStringLiteral("manageLibraries.close"))->isEnabled());
+        QCOMPARE(manage->property("closePolicy").toInt(), 0);
+        QVERIFY(finished.wait());
+        view->dismissDeleteStatus();
+        QVERIFY(window->findChild<QQuickItem *>(QStringLiteral("manageLibraries.close"))->isEnabled());
+        QCOMPARE(warnings, QStringList());
+    }
+};
+
+QTEST_MAIN(TstLibraryManagement)
+#include "tst_librarymanagement.moc"

@@ -1,0 +1,117 @@
+// Scenes of the message list, the avatars, and the Manage Libraries sheet with its rename form and
+// delete card.
+
+#include "Gallery.h"
+
+#include "core/DemoData.h"
+#include "message/AvatarLookupQueue.h"
+#include "platform/StandardSettings.h"
+#include "window/ContentView.h"
+#include "window/LibraryManagement.h"
+
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQuickWindow>
+
+namespace tavrin::gallery {
+
+namespace {
+
+// The demonstration libraries and messages in the window, every message in the list, with the
+// conversation counts of all of them.
+void showDemoMessages(ContentView &view)
+{
+    view.setLibraries(DemoData::libraries());
+    view.setMessages(DemoData::messages());
+    view.setCachedFilteredMessages(DemoData::messages());
+    QHash<QString, int> counts;
+    for (const EmailMessage &message : DemoData::messages())
+        ++counts[QString::fromStdString(message.conversationID)];
+    view.setCachedConversationCounts(counts);
+}
+
+// Pictures for some senders, answered at once, as the avatar service would from its cache.
+QFuture<QImage> samplePicture(const QString &address)
+{
+    if (address.size() % 3 == 0)
+        return QtFuture::makeReadyFuture(QImage());
+    QImage image(160, 160, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 160, 160);
+    gradient.setColorAt(0, QColor::fromHsv(int(qHash(address) % 360), 140, 230));
+    gradient.setColorAt(1, QColor::fromHsv(int(qHash(address) / 7 % 360), 200, 120));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    painter.drawEllipse(QPointF(80, 62), 30, 30);
+    painter.drawEllipse(QRectF(30, 100, 100, 90));
+    return QtFuture::makeReadyFuture(image);
+}
+
+bool listShown(QQuickWindow &window)
+{
+    QObject *list = window.findChild<QObject *>(QStringLiteral("messagesListView"));
+    return list && list->property("visible").toBool();
+}
+
+const Registration registration([] {
+    add({.name = "list-demo",
+        .description = "the message list over the demonstration data, one message selected",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                showDemoMessages(*view);
+                view->setSelectedMessageID(QString::fromStdString(DemoData::messages()[2].id));
+            },
+        .ready = [](QQuickWindow &window, ContentView *) { return listShown(window); }});
+    add({.name = "list-avatars",
+        .description = "the message list with sender pictures on (pictures from a stand-in service)",
+        .prepare =
+            [] {
+                static AvatarLookupQueue queue(samplePicture);
+                AvatarLookupQueue::setShared(&queue);
+                standardSettings().setValue(QStringLiteral("avatarGravatarEnabled"), true);
+            },
+        .drive = [](QQuickWindow &, ContentView *view) { showDemoMessages(*view); },
+        .ready = [](QQuickWindow &window, ContentView *) { return listShown(window); }});
+    add({.name = "list-empty",
+        .description = "the message list when the search finds nothing: the empty placeholder",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                view->setLibraries(DemoData::libraries());
+                view->setMessages(DemoData::messages());
+                view->setSearchText(QStringLiteral("zeppelin"));
+                view->setCachedFilteredMessages({});
+            },
+        .ready = [](QQuickWindow &window, ContentView *) { return listShown(window); }});
+    add({.name = "manage-libraries",
+        .description = "the Manage Libraries sheet over the demonstration data, one library selected",
+        .drive = [](QQuickWindow &, ContentView *view) {
+            showDemoMessages(*view);
+            std::vector<MBOXLibrary> libraries = DemoData::libraries();
+            libraries[1].fileName = "3f1c2d9e-8a7b-4c6d-9e0f-1a2b3c4d5e6f-work-mail-export-of-the-whole-year-2026-with-every-label-and-every-attachment-kept.mbox";
+            libraries[2].isCloudDerived = true;
+            libraries[2].fileName.clear();
+            view->setLibraries(libraries);
+            view->setSidebarSelection(SidebarSelection::library(QString::fromStdString(libraries[0].id)));
+            view->showManageLibraries();
+        }});
+    add({.name = "rename-library",
+        .description = "the rename form above the Manage Libraries sheet",
+        .drive = [](QQuickWindow &, ContentView *view) {
+            showDemoMessages(*view);
+            view->showManageLibraries();
+            view->libraryManagement().beginRename(QString::fromStdString(DemoData::libraries()[1].id));
+        }});
+    add({.name = "delete-library",
+        .description = "the delete confirmation card over the Manage Libraries list",
+        .drive = [](QQuickWindow &, ContentView *view) {
+            showDemoMessages(*view);
+            view->showManageLibraries();
+            view->libraryManagement().beginDelete(QString::fromStdString(DemoData::libraries()[0].id));
+        }});
+});
+
+} // namespace
+
+} // namespace tavrin::gallery
