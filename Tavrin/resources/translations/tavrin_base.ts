@@ -1298,5 +1298,110 @@ Error status title</extracomment>
         <extracomment>Spotlight indexed toast</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="library_cloud_badge">
+        <source>iCloud</source>
+        <extracomment>Cloud-derived library badge</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="filter_button">
+        <source>Filter</source>
+        <extracomment>Filter button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="filter_library_help">
+        <source>Filter messages from this library</source>
+        <extracomment>Filter library help</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rename_button">
+        <source>Rename</source>
+        <extracomment>Rename button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rename_library_help">
+        <source>Rename library</source>
+        <extracomment>Rename library help</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delete_button">
+        <source>Delete</source>
+        <extracomment>Delete button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delete_library_help">
+        <source>Delete library</source>
+        <extracomment>Delete library help</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="library_cloud_origin">
+        <source>Synced from iCloud (no local file)</source>
+        <extracomment>Cloud-derived library origin caption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search by subject or content</source>
+        <extracomment>Search field placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no_messages_placeholder">
+        <source>No messages</source>
+        <extracomment>Empty list placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no_libraries">
+        <source>No libraries imported yet</source>
+        <extracomment>No libraries placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delete_library_title">
+        <source>Delete Library</source>
+        <extracomment>Delete library alert title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rename_library">
+        <source>Rename Library</source>
+        <extracomment>Rename library action</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="library_name_placeholder">
+        <source>Library name</source>
+        <extracomment>Library name placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="save_button">
+        <source>Save</source>
+        <extracomment>Save button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation_count_format">
+        <source>%d in conversation</source>
+        <extracomment>Conversation count label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delete_library_message">
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
+        <extracomment>Delete library alert message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="library_renamed_toast">
+        <source>Library renamed to &quot;%@&quot;</source>
+        <extracomment>Library renamed toast</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rename_error_toast">
+        <source>Failed to rename library</source>
+        <extracomment>Rename error toast</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delete_error_toast">
+        <source>Failed to delete library</source>
+        <extracomment>Delete error toast</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="library_deleted_toast">
+        <source>Library &quot;%@&quot; deleted</source>
+        <extracomment>Library deleted toast</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

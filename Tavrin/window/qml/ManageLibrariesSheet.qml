@@ -136,13 +136,14 @@ Pane {
                 //% "Delete"
                 //: Delete button
                 confirmTitle: qsTrId("delete_button")
-                destructive: true
-                onConfirmed: root.view.confirmDeleteLibrary()
-                onCancelled: root.view.cancelDeleteLibrary()
+                confirmRole: SheetStyle.Destructive
+                onConfirm: root.view.confirmDeleteLibrary()
+                onCancel: root.view.cancelDeleteLibrary()
             }
             ImportStatusView {
+                status: root.view.importStatusPresenter
                 isOverlay: true
-                onDismissed: root.view.dismissDeleteStatus()
+                onDismiss: root.view.dismissDeleteStatus()
             }
         }
     }
