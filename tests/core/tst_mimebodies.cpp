@@ -318,7 +318,7 @@ void TestMimeBodies::splitMultipart()
 // people expect it.
 void TestMimeBodies::realWorld_data()
 {
-    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("id"); // or "subject:" and the subject
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("html");
     QTest::addColumn<QByteArrayList>("attachments"); // "file name: bytes"
@@ -361,6 +361,10 @@ void TestMimeBodies::realWorld_data()
         << "headers-then-html@example.com"
         << "<none>"
         << "<html><body><p>Café offer.</p>\n\n<p>Second paragraph.</p></body></html>" << QByteArrayList();
+    QTest::newRow("empty line right after the separator line: no headers")
+        << "subject:(No Subject)"
+        << "This message has no headers: its first line is empty.\nSubject: not a header"
+        << "<none>" << QByteArrayList();
     QTest::newRow("extended parameters") << "rfc2231@example.com"
                                          << "Naïve résumé attached."
                                          << "<none>"
@@ -379,6 +383,12 @@ void TestMimeBodies::realWorld()
     QFETCH(QByteArrayList, attachments);
     static const auto messages = parseFixture("real-world.mbox");
     const EmailMessage *m = byId(messages, id.toStdString());
+    if (id.startsWith("subject:")) {
+        for (const auto &candidate : messages) {
+            if (q(candidate.subject) == id.mid(8))
+                m = &candidate;
+        }
+    }
     QVERIFY(m);
     QCOMPARE(body(m->plainBody), plain);
     QCOMPARE(body(m->htmlBody), html);
