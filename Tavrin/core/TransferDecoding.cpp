@@ -103,18 +103,21 @@ bool decodeBase64Body(std::string_view body, std::string &out)
     std::size_t i = 0;
     bool stopped = false;
     while (i < size) {
-        // Whole groups of four alphabet characters, the common case, in one step.
-        if (n == 0 && size - i >= 4) {
-            const int a = kBase64[p[i]], b = kBase64[p[i + 1]], c = kBase64[p[i + 2]], d = kBase64[p[i + 3]];
-            if ((a | b | c | d) >= 0) {
+        // Whole groups of four alphabet characters, the common case, as many as follow each other.
+        if (n == 0) {
+            while (size - i >= 4) {
+                const int a = kBase64[p[i]], b = kBase64[p[i + 1]], c = kBase64[p[i + 2]], d = kBase64[p[i + 3]];
+                if ((a | b | c | d) < 0)
+                    break;
                 const unsigned v = (unsigned(a) << 18) | (unsigned(b) << 12) | (unsigned(c) << 6) | unsigned(d);
                 o[0] = char((v >> 16) & 0xFF);
                 o[1] = char((v >> 8) & 0xFF);
                 o[2] = char(v & 0xFF);
                 o += 3;
                 i += 4;
-                continue;
             }
+            if (i >= size)
+                break;
         }
         const unsigned char ch = p[i];
         const int v = kBase64[ch];
