@@ -5,12 +5,80 @@
 
 namespace tavrin::mail {
 
+namespace {
+
+// The first "<" that stands outside a quoted string, or npos.
+std::size_t unquotedAngle(std::string_view s)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (quoted) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '<') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The ")" that closes the comment opened at `open`, allowing for nested comments and backslash
+// escapes, or npos.
+std::size_t commentEnd(std::string_view s, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < s.size(); ++i) {
+        if (s[i] == '\\')
+            ++i;
+        else if (s[i] == '(')
+            ++depth;
+        else if (s[i] == ')' && --depth == 0)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// The old form `address (Display Name)`, still written by mail servers and old clients (the
+// comment may also come first). None unless what stands outside the comment is one word.
+std::optional<EmailAddress> readCommentForm(std::string_view decoded)
+{
+    const std::size_t open = decoded.find('(');
+    if (open == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t close = commentEnd(decoded, open);
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    std::string address(bytes::trim(decoded.substr(0, open)));
+    address += bytes::trim(decoded.substr(close + 1));
+    if (address.empty() || address.find_first_of(" \t\r\n()<>\"") != std::string::npos)
+        return std::nullopt;
+    EmailAddress a;
+    a.address = std::move(address);
+    const std::string_view name = bytes::trimChars(bytes::trim(decoded.substr(open + 1, close - open - 1)), "\" ");
+    if (!name.empty())
+        a.name = std::string(name);
+    return a;
+}
+
+} // namespace
+
 EmailAddress readMailbox(std::string_view decoded)
 {
-    const std::size_t lt = decoded.find('<');
-    const std::size_t gt = decoded.find('>');
-    if (lt == std::string_view::npos || gt == std::string_view::npos || gt < lt)
+    // A "<" inside a quoted display name ("<Karen" <karen@example.com>) opens no address.
+    std::size_t lt = unquotedAngle(decoded);
+    if (lt == std::string_view::npos)
+        lt = decoded.find('<');
+    const std::size_t gt = lt == std::string_view::npos ? lt : decoded.find('>', lt);
+    if (gt == std::string_view::npos) {
+        if (auto commented = readCommentForm(decoded))
+            return std::move(*commented);
         return EmailAddress {std::nullopt, std::string(decoded)};
+    }
     EmailAddress a;
     const std::string_view name = bytes::trimChars(decoded.substr(0, lt), "\" ");
     if (!name.empty())
@@ -40,14 +108,16 @@ std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value
         if (!piece.empty())
             out.push_back(readMailbox(decodeEncodedWords(piece)));
     };
-    // A quote or bracket that is never closed would swallow the rest of the list: the scan is
-    // then repeated from that character with that kind of grouping switched off.
+    // A quote, bracket or comment that is never closed would swallow the rest of the list: the
+    // scan is then repeated from that character with that kind of grouping switched off.
     bool useQuotes = true;
     bool useAngles = true;
+    bool useComments = true;
     std::size_t start = 0;
     std::size_t i = 0;
     std::size_t openedAt = 0;
-    enum class Group { None, Quote, Angle } group = Group::None;
+    int depth = 0; // of nested comments
+    enum class Group { None, Quote, Angle, Comment } group = Group::None;
     for (; i < v.size(); ++i) {
         const char c = v[i];
         if (group == Group::Quote) {
@@ -58,18 +128,29 @@ std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value
         } else if (group == Group::Angle) {
             if (c == '>')
                 group = Group::None;
+        } else if (group == Group::Comment) {
+            if (c == '\\')
+                ++i;
+            else if (c == '(')
+                ++depth;
+            else if (c == ')' && --depth == 0)
+                group = Group::None;
         } else if (c == '"' && useQuotes) {
             group = Group::Quote;
             openedAt = i;
         } else if (c == '<' && useAngles) {
             group = Group::Angle;
             openedAt = i;
+        } else if (c == '(' && useComments) {
+            group = Group::Comment;
+            depth = 1;
+            openedAt = i;
         } else if (c == ',') {
             take(v.substr(start, i - start));
             start = i + 1;
         }
         if (i + 1 >= v.size() && group != Group::None) {
-            (group == Group::Quote ? useQuotes : useAngles) = false;
+            (group == Group::Quote ? useQuotes : group == Group::Angle ? useAngles : useComments) = false;
             group = Group::None;
             i = openedAt; // continues after the unclosed character
         }

@@ -9,13 +9,14 @@
 
 namespace tavrin::mail {
 
-// One mailbox: `Name <address>`, `"Name" <address>`, `<address>` or a bare address. Encoded words
-// are decoded first. Without a "<" followed later by a ">" the whole text is the address. None for
-// a missing or blank value.
+// One mailbox: `Name <address>`, `"Name" <address>`, `<address>`, `address (Name)` or a bare
+// address. Encoded words are decoded first. A "<" inside a quoted name opens no address. Without a
+// "<" followed later by a ">", and unless the text is one word and a comment, the whole text is the
+// address. None for a missing or blank value.
 std::optional<EmailAddress> parseAddress(std::optional<std::string_view> value);
 
 // A list of mailboxes, cut at the commas that stand outside double quotes (which may hold
-// backslash escapes) and outside angle brackets; empty entries are dropped.
+// backslash escapes), angle brackets and comments in parentheses; empty entries are dropped.
 std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value);
 
 // Reads one entry that is already trimmed and decoded.

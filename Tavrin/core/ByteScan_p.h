@@ -92,6 +92,32 @@ inline std::string_view trim(std::string_view s)
     return s.substr(b, e - b);
 }
 
+// Removes white space and line breaks from the end.
+inline std::string_view trimEnd(std::string_view s)
+{
+    std::size_t e = s.size();
+    while (e > 0) {
+        const std::size_t n = whiteSpaceBefore(s, e);
+        if (n == 0)
+            break;
+        e -= n;
+    }
+    return s.substr(0, e);
+}
+
+// Removes white space and line breaks from the start.
+inline std::string_view trimStart(std::string_view s)
+{
+    std::size_t b = 0;
+    while (b < s.size()) {
+        const std::size_t n = whiteSpaceAt(s, b);
+        if (n == 0)
+            break;
+        b += n;
+    }
+    return s.substr(b);
+}
+
 inline bool isBlank(std::string_view s)
 {
     return trim(s).empty();

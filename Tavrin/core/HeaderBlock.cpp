@@ -4,6 +4,7 @@
 #include "core/TextDecoding.h"
 #include "foundation/Text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavrin::mail {
@@ -129,19 +130,165 @@ std::vector<std::pair<std::string, std::string>> HeaderBlock::entries() const
     return out;
 }
 
-std::optional<std::string_view> headerParameter(std::string_view name, std::string_view value)
+namespace {
+
+int hexDigit(char c)
 {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// %XX escapes to bytes; a "%" that starts no escape stays.
+void appendPercentDecoded(std::string &out, std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int hi = hexDigit(text[i + 1]);
+            const int lo = hexDigit(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out.push_back(char(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+}
+
+// Splits `charset'language'text`; without both apostrophes the whole is the text.
+std::string_view takeCharset(std::string_view &text)
+{
+    const std::size_t first = text.find('\'');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t second = text.find('\'', first + 1);
+    if (second == std::string_view::npos)
+        return {};
+    const std::string_view charset = text.substr(0, first);
+    text.remove_prefix(second + 1);
+    return charset;
+}
+
+struct Segment {
+    unsigned index = 0;
+    bool encoded = false;
+    std::string_view text;
+};
+
+std::string joinExtended(std::vector<Segment> &segments)
+{
+    std::stable_sort(
+        segments.begin(), segments.end(), [](const Segment &a, const Segment &b) { return a.index < b.index; });
+    std::string bytes;
+    std::string_view charset;
+    bool anyEncoded = false;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i > 0 && segments[i].index == segments[i - 1].index)
+            continue; // a repeated number: the first one counts
+        std::string_view text = segments[i].text;
+        if (!segments[i].encoded) {
+            bytes.append(text);
+            continue;
+        }
+        if (!anyEncoded && i == 0)
+            charset = takeCharset(text);
+        anyEncoded = true;
+        appendPercentDecoded(bytes, text);
+    }
+    if (!anyEncoded)
+        return bytes;
+    return decodeText(bytes, charset.empty() ? std::nullopt : std::optional<std::string_view>(charset));
+}
+
+} // namespace
+
+std::optional<std::string> headerParameter(std::string_view name, std::string_view value)
+{
+    std::optional<std::string_view> plain;
+    std::vector<Segment> extended; // name*= (index 0, encoded) and the continuations name*N[*]=
+    bool single = false; // extended holds the one name*= value
     std::size_t pos = 0;
     while (pos <= value.size()) {
         std::size_t semi = value.find(';', pos);
         if (semi == std::string_view::npos)
             semi = value.size();
         const std::string_view piece = bytes::trim(value.substr(pos, semi - pos));
-        if (piece.size() > name.size() && piece[name.size()] == '=' && bytes::startsWithIgnoreAsciiCase(piece, name))
-            return bytes::trimChars(piece.substr(name.size() + 1), "\"' ");
         pos = semi + 1;
+        if (piece.size() <= name.size() || !bytes::startsWithIgnoreAsciiCase(piece, name))
+            continue;
+        std::string_view rest = piece.substr(name.size());
+        if (rest[0] == '=') {
+            if (!plain)
+                plain = bytes::trimChars(rest.substr(1), "\"' ");
+            continue;
+        }
+        if (rest[0] != '*' || single)
+            continue;
+        rest.remove_prefix(1);
+        Segment seg;
+        if (!rest.empty() && rest[0] == '=') {
+            seg.encoded = true;
+            extended.clear();
+            single = true;
+        } else {
+            std::size_t digits = 0;
+            while (digits < rest.size() && digits < 4 && rest[digits] >= '0' && rest[digits] <= '9')
+                seg.index = seg.index * 10 + unsigned(rest[digits++] - '0');
+            if (digits == 0)
+                continue;
+            rest.remove_prefix(digits);
+            if (!rest.empty() && rest[0] == '*') {
+                seg.encoded = true;
+                rest.remove_prefix(1);
+            }
+            if (rest.empty() || rest[0] != '=')
+                continue;
+        }
+        // A quoted value keeps the spaces inside its quotes ("long " and "name.txt" join with one).
+        seg.text = bytes::trim(rest.substr(1));
+        if (seg.text.size() >= 2 && seg.text.front() == '"' && seg.text.back() == '"')
+            seg.text = seg.text.substr(1, seg.text.size() - 2);
+        extended.push_back(seg);
     }
+    if (!extended.empty()) {
+        std::string joined = joinExtended(extended);
+        if (!joined.empty())
+            return joined;
+    }
+    if (plain)
+        return std::string(*plain);
     return std::nullopt;
+}
+
+HeaderSplit splitHeaderBlock(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const void *nl = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        const std::size_t end = nl ? std::size_t(static_cast<const char *>(nl) - text.data()) : text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        const std::string_view headers = text.substr(0, pos > 0 ? pos - 1 : 0);
+        if (line.empty())
+            return {headers, text.substr(std::min(end + 1, text.size()))};
+        if (line[0] != ' ' && line[0] != '\t') {
+            // A field name: no white space, control character or colon; then the colon, possibly
+            // after spaces.
+            std::size_t i = 0;
+            while (i < line.size() && static_cast<unsigned char>(line[i]) > 0x20 && line[i] != ':' && line[i] != 0x7F)
+                ++i;
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+                ++i;
+            if (i == line.size() || line[i] != ':')
+                return {headers, text.substr(pos)};
+        }
+        pos = end + 1;
+    }
+    return {text, {}};
 }
 
 } // namespace tavrin::mail

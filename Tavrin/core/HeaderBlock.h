@@ -51,7 +51,21 @@ private:
 // A parameter of a header value such as `text/plain; charset="utf-8"`. The value is cut at every
 // ";" (quotes are not honoured) and each piece trimmed; the first piece that starts with `name`
 // (ASCII, any case) directly followed by "=" holds it, with double quotes, single quotes and spaces
-// removed from both ends (possibly empty). None when no piece matches.
-std::optional<std::string_view> headerParameter(std::string_view name, std::string_view value);
+// removed from both ends (possibly empty). The extended forms of RFC 2231 are read as well and win
+// when they give a value: `name*=charset'language'text` with %XX escapes, decoded in its charset,
+// and continuations `name*0=...; name*1*=...`, joined in their order (the first one's charset
+// applies to the escaped ones). None when nothing matches.
+std::optional<std::string> headerParameter(std::string_view name, std::string_view value);
+
+// A message or a part cut into its header block and its body. The header block ends at the first
+// empty line, which belongs to neither, or before the first line that is neither a header field
+// ("Name:", the name without spaces or control characters) nor a continuation (a line starting
+// with a space or a tab); that line starts the body. A text that starts with an empty line has no
+// headers. Without either, all of the text is the header block. The text has LF line ends.
+struct HeaderSplit {
+    std::string_view headers;
+    std::string_view body;
+};
+HeaderSplit splitHeaderBlock(std::string_view text);
 
 } // namespace tavrin::mail

@@ -52,11 +52,9 @@ EmailMessage MBOXImporter::parseMessage(std::string_view text, std::string_view 
 {
     std::string unified;
     text = bytes::unifyLineEnds(text, unified);
-    const std::size_t gap = bytes::find(text, "\n\n");
-    const std::string_view headerText = gap == std::string_view::npos ? text : text.substr(0, gap);
-    const std::string_view body = gap == std::string_view::npos ? std::string_view() : text.substr(gap + 2);
-    const mail::HeaderBlock headers = mail::HeaderBlock::parse(headerText);
-    mail::MimePart content = mail::parseMIMEPart(body, headers);
+    const mail::HeaderSplit split = mail::splitHeaderBlock(text);
+    const mail::HeaderBlock headers = mail::HeaderBlock::parse(split.headers);
+    mail::MimePart content = mail::parseMIMEPart(split.body, headers);
 
     EmailMessage m;
     m.id = mail::normalizeMessageID(headers.value("message-id"));
@@ -241,7 +239,7 @@ mail::MimePart MBOXImporter::parseMIMEPart(std::string_view body, const mail::He
 {
     return mail::parseMIMEPart(body, headers);
 }
-std::optional<std::string_view> MBOXImporter::headerParameter(std::string_view name, std::string_view value)
+std::optional<std::string> MBOXImporter::headerParameter(std::string_view name, std::string_view value)
 {
     return mail::headerParameter(name, value);
 }

@@ -32,7 +32,9 @@ public:
     static Result<std::vector<EmailMessage>> parseFile(const std::filesystem::path &file, std::string_view libraryID,
         std::string_view libraryName, unsigned threads = 0);
 
-    // One message text (headers, a blank line, the body) to a message. Always gives one.
+    // One message text (headers, a blank line, the body) to a message. Always gives one. A text that
+    // starts with an empty line has no headers (the splitter keeps that line when the message
+    // starts with it).
     static EmailMessage parseMessage(std::string_view text, std::string_view libraryID, std::string_view libraryName);
 
     // Header fields.
@@ -49,7 +51,7 @@ public:
 
     // MIME bodies and decoding.
     static mail::MimePart parseMIMEPart(std::string_view body, const mail::HeaderBlock &headers);
-    static std::optional<std::string_view> headerParameter(std::string_view name, std::string_view value);
+    static std::optional<std::string> headerParameter(std::string_view name, std::string_view value);
     static std::vector<std::string> splitMultipart(std::string_view body, std::string_view boundary);
     static std::string decodeTransferEncoding(std::string_view body, std::string_view encoding);
     static std::string decodeQuotedPrintable(std::string_view text);

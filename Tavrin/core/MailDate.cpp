@@ -75,49 +75,121 @@ template <std::size_t N> int nameIndex(const std::array<std::string_view, N> &na
     return -1;
 }
 
-[[nodiscard]] bool readZone(Cursor &c, int &offsetMinutes)
+struct NamedZone {
+    std::string_view name;
+    int minutes;
+};
+
+// Zone names that mail writes, with their offsets from UTC. Where a name is used for more than
+// one zone, the one of RFC 822 or the most common in mail wins (CST is US Central).
+constexpr std::array<NamedZone, 46> kZones {{
+    {"UT", 0},
+    {"GMT", 0},
+    {"UTC", 0},
+    {"Z", 0},
+    {"WET", 0},
+    {"WEST", 60},
+    {"BST", 60},
+    {"CET", 60},
+    {"MET", 60},
+    {"MEZ", 60},
+    {"CEST", 120},
+    {"MEST", 120},
+    {"MESZ", 120},
+    {"EET", 120},
+    {"EEST", 180},
+    {"MSK", 180},
+    {"MSD", 240},
+    {"AST", -240},
+    {"ADT", -180},
+    {"NST", -210},
+    {"NDT", -150},
+    {"EST", -300},
+    {"EDT", -240},
+    {"CST", -360},
+    {"CDT", -300},
+    {"MST", -420},
+    {"MDT", -360},
+    {"PST", -480},
+    {"PDT", -420},
+    {"AKST", -540},
+    {"AKDT", -480},
+    {"HST", -600},
+    {"WIB", 420},
+    {"ICT", 420},
+    {"HKT", 480},
+    {"SGT", 480},
+    {"AWST", 480},
+    {"JST", 540},
+    {"KST", 540},
+    {"ACST", 570},
+    {"ACDT", 630},
+    {"AEST", 600},
+    {"AEDT", 660},
+    {"NZST", 720},
+    {"NZDT", 780},
+    {"PHT", 480},
+}};
+
+// A numeric offset: +hhmm or +hh:mm; after a zone name also +h and +hh (GMT+1). A doubled sign
+// (+-0500, written by some mailers for a negative offset) counts as the second one.
+[[nodiscard]] bool readOffset(Cursor &c, bool hoursAlone, int &offsetMinutes)
 {
     Cursor t = c;
-    const char sign = t.peek();
-    if (sign == '+' || sign == '-') {
-        ++t.pos;
-        int hh = 0;
-        int mm = 0;
-        int digits = 0;
-        if (t.number(4, 4, hh, &digits)) {
-            mm = hh % 100;
-            hh /= 100;
-        } else if (!(t.number(2, 2, hh) && t.literal(':') && t.number(2, 2, mm))) {
+    char sign = t.peek();
+    if (sign != '+' && sign != '-')
+        return false;
+    ++t.pos;
+    if (t.peek() == '+' || t.peek() == '-')
+        sign = t.s[t.pos++];
+    int hh = 0;
+    int mm = 0;
+    Cursor colon = t;
+    if (t.number(4, 4, hh)) {
+        mm = hh % 100;
+        hh /= 100;
+    } else if (colon.number(2, 2, hh) && colon.literal(':')) {
+        if (!colon.number(2, 2, mm))
             return false;
-        }
-        if (hh > 23 || mm > 59)
-            return false;
-        offsetMinutes = (sign == '-' ? -1 : 1) * (hh * 60 + mm);
-        c = t;
+        t = colon;
+    } else if (!(hoursAlone && t.number(1, 2, hh))) {
+        return false;
+    }
+    if (hh > 23 || mm > 59)
+        return false;
+    offsetMinutes = (sign == '-' ? -1 : 1) * (hh * 60 + mm);
+    c = t;
+    return true;
+}
+
+// A numeric offset or a zone name. A name the table does not hold (one to five letters) is read
+// as UTC, as the value gives no better clue.
+[[nodiscard]] bool readZone(Cursor &c, int &offsetMinutes)
+{
+    if (readOffset(c, false, offsetMinutes))
         return true;
-    }
+    Cursor t = c;
     const std::string_view name = t.letters();
-    struct Named {
-        std::string_view name;
-        int hours;
-    };
-    static constexpr std::array<Named, 12> kZones {{{"UT", 0}, {"GMT", 0}, {"UTC", 0}, {"Z", 0}, {"EST", -5},
-        {"EDT", -4}, {"CST", -6}, {"CDT", -5}, {"MST", -7}, {"MDT", -6}, {"PST", -8}, {"PDT", -7}}};
-    for (const Named &z : kZones) {
+    if (name.empty() || name.size() > 5)
+        return false;
+    offsetMinutes = 0;
+    for (const NamedZone &z : kZones) {
         if (bytes::equalsIgnoreAsciiCase(name, z.name)) {
-            offsetMinutes = z.hours * 60;
-            // "GMT+01:00" and "UTC+0100" carry an offset after the name.
-            if ((z.name == "GMT" || z.name == "UTC") && (t.peek() == '+' || t.peek() == '-')) {
-                int extra = 0;
-                if (!readZone(t, extra))
-                    return false;
-                offsetMinutes = extra;
-            }
-            c = t;
-            return true;
+            offsetMinutes = z.minutes;
+            break;
         }
     }
-    return false;
+    // "GMT+1", "GMT+01:00" and "UTC-0500" carry an offset after the name.
+    if (bytes::equalsIgnoreAsciiCase(name, "GMT") || bytes::equalsIgnoreAsciiCase(name, "UTC")
+        || bytes::equalsIgnoreAsciiCase(name, "UT")) {
+        int extra = 0;
+        if (readOffset(t, true, extra))
+            offsetMinutes = extra;
+        else if (t.peek() == '+' || t.peek() == '-')
+            return false;
+    }
+    c = t;
+    return true;
 }
 
 // A trailing comment such as "(UTC)" or "(Pacific Standard Time)", possibly nested.
@@ -182,14 +254,14 @@ std::optional<Date> parseMailDate(std::optional<std::string_view> value)
     int hour = 0;
     int minute = 0;
     int second = 0;
-    if (!c.number(1, 2, hour) || !c.literal(':') || !c.number(2, 2, minute))
+    if (!c.number(1, 2, hour) || !c.literal(':') || !c.number(1, 2, minute))
         return std::nullopt;
-    if (c.literal(':') && !c.number(2, 2, second))
+    if (c.literal(':') && !c.number(1, 2, second))
         return std::nullopt;
-    if (!c.skipSpace())
-        return std::nullopt;
+    // The zone; a value that names none is read as UTC.
+    const bool spaced = c.skipSpace();
     int offset = 0;
-    if (!readZone(c, offset))
+    if (!c.atEnd() && c.peek() != '(' && (!spaced || !readZone(c, offset)))
         return std::nullopt;
     c.skipSpace();
     if (readComment(c))

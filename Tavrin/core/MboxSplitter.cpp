@@ -120,14 +120,23 @@ std::optional<std::string_view> MboxSplitter::next()
         const std::string_view raw = bytes::trim(s.substr(begin, sep - begin));
         if (raw.empty())
             continue;
-        const std::size_t rawBegin = std::size_t(raw.data() - s.data());
+        std::size_t rawBegin = std::size_t(raw.data() - s.data());
         const std::size_t rawEnd = rawBegin + raw.size();
+        // A message whose first line after its separator line is empty has no headers; its text
+        // keeps one LF in front to say so.
+        bool leadingBreak = begin > m_origin && lineBreakAt(s, begin) > 0;
+        if (leadingBreak && s[rawBegin - 1] == '\n') {
+            --rawBegin;
+            leadingBreak = false;
+        }
         std::size_t p = findUnusualBreak(s, rawBegin, rawEnd);
-        if (p == rawEnd)
-            return raw;
+        if (p == rawEnd && !leadingBreak)
+            return s.substr(rawBegin, rawEnd - rawBegin);
         // Some lines end otherwise than with LF: copy the text with every break as LF.
         m_buffer.clear();
         m_buffer.reserve(65536);
+        if (leadingBreak)
+            m_buffer.push_back('\n');
         std::size_t copied = rawBegin;
         while (p < rawEnd) {
             m_buffer.append(s.data() + copied, p - copied);

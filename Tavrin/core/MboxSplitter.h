@@ -13,8 +13,9 @@ namespace tavrin::mail {
 // (case-sensitive; ">From " is an ordinary line). Lines end at LF, CR, CR LF, NEL, LINE SEPARATOR
 // or PARAGRAPH SEPARATOR (in their UTF-8 forms). A message text is everything between two
 // separator lines (or the file's ends), with its line breaks turned into LF and white space
-// trimmed from both ends; a text left empty is no message. A UTF-8 byte order mark at the start of
-// the archive is skipped.
+// trimmed from both ends; a text left empty is no message. When the line right after a separator
+// line is empty, the message has no headers, and its text keeps one LF in front to say so. A UTF-8
+// byte order mark at the start of the archive is skipped.
 class MboxSplitter {
 public:
     // Splits the whole archive.

@@ -35,8 +35,9 @@ Split splitAtDelimiters(std::string_view body, std::string_view boundary)
             continue;
         const std::size_t after = hit + delimiter.size();
         const bool isDelimiter = after == body.size() || body[after] == '\n';
-        const bool isClosing = !isDelimiter && body.compare(after, 2, "--") == 0
-            && (after + 2 == body.size() || body[after + 2] == '\n');
+        // A closing line closes whatever follows the "--" on its line (white space, a footer
+        // glued to it).
+        const bool isClosing = !isDelimiter && body.compare(after, 2, "--") == 0;
         if (!isDelimiter && !isClosing)
             continue;
         split.sawBoundary = true;
@@ -63,7 +64,7 @@ private:
     static MimePart plainText(std::string_view body)
     {
         MimePart r;
-        r.plainBody = SharedString(toNfc(decodeTextFallback(body)));
+        r.plainBody = SharedString(toNfc(decodeTextFallback(bytes::trimEnd(body))));
         return r;
     }
 };
@@ -74,7 +75,7 @@ MimePart Walker::walk(std::string_view body, const HeaderBlock &headers, int dep
     if (!bytes::containsIgnoreAsciiCase(contentType, "multipart/"))
         return walkLeaf(body, headers, contentType);
 
-    const auto boundary = headerParameter("boundary", contentType);
+    const std::optional<std::string> boundary = headerParameter("boundary", contentType);
     if (!boundary || boundary->empty() || depth >= kMaxMultipartDepth)
         return plainText(body);
     if (headers.isLatin1("content-type")) {
@@ -101,23 +102,19 @@ MimePart Walker::walkMultipart(std::string_view body, std::string_view boundary,
 
     MimePart result;
     for (const std::string_view part : split.parts) {
-        const std::string_view trimmed = bytes::trim(part);
-        if (trimmed.empty())
+        const std::string_view text = bytes::trimStart(part);
+        if (text.empty())
             continue;
         MimePart sub;
         // A part that opens with a blank line and whose text does not start with a header of its
         // own has no headers at all: its text is its body.
         const std::size_t firstBreak = part.find('\n');
         const bool opensBlank = firstBreak != std::string_view::npos && bytes::isBlank(part.substr(0, firstBreak));
-        if (opensBlank && !bytes::startsWithIgnoreAsciiCase(trimmed, "content-")) {
-            sub = walk(trimmed, HeaderBlock(), depth + 1);
+        if (opensBlank && !bytes::startsWithIgnoreAsciiCase(text, "content-")) {
+            sub = walk(text, HeaderBlock(), depth + 1);
         } else {
-            const std::size_t gap = bytes::find(trimmed, "\n\n");
-            const std::string_view headerText = gap == std::string_view::npos ? trimmed : trimmed.substr(0, gap);
-            const std::string_view partBody
-                = gap == std::string_view::npos ? std::string_view() : trimmed.substr(gap + 2);
-            const HeaderBlock partHeaders = HeaderBlock::parse(headerText);
-            sub = walk(partBody, partHeaders, depth + 1);
+            const HeaderSplit split = splitHeaderBlock(text);
+            sub = walk(split.body, HeaderBlock::parse(split.headers), depth + 1);
         }
         if (!result.plainBody && sub.plainBody && !sub.plainBody->empty())
             result.plainBody = std::move(sub.plainBody);
@@ -131,9 +128,6 @@ MimePart Walker::walkMultipart(std::string_view body, std::string_view boundary,
 
 MimePart Walker::walkLeaf(std::string_view body, const HeaderBlock &headers, std::string_view contentType)
 {
-    std::string storage;
-    const std::string_view content
-        = decodeTransferEncoding(body, headers.value("content-transfer-encoding").value_or(""), storage);
     const std::string_view disposition = headers.value("content-disposition").value_or("");
     std::optional<std::string> fileName = attachmentFileName(headers);
     std::optional<std::string> contentID = optionalMessageID(headers.value("content-id"));
@@ -143,6 +137,12 @@ MimePart Walker::walkLeaf(std::string_view body, const HeaderBlock &headers, std
     const bool isInlineDisposition = bytes::containsIgnoreAsciiCase(disposition, "inline");
     const bool isAttachment = bytes::containsIgnoreAsciiCase(disposition, "attachment")
         || (!isText && (isInlineDisposition || contentID || fileName));
+
+    // An attachment's bytes are exactly what the part holds (a saved text file keeps its last line
+    // break); a body shown as text loses the white space at its end.
+    std::string storage;
+    const std::string_view content = decodeTransferEncoding(
+        isAttachment ? body : bytes::trimEnd(body), headers.value("content-transfer-encoding").value_or(""), storage);
 
     MimePart result;
     if (isAttachment) {
@@ -161,7 +161,8 @@ MimePart Walker::walkLeaf(std::string_view body, const HeaderBlock &headers, std
         result.attachments.push_back(std::move(a));
         return result;
     }
-    SharedString decoded(toNfc(decodeText(content, headerParameter("charset", contentType))));
+    const std::optional<std::string> charset = headerParameter("charset", contentType);
+    SharedString decoded(toNfc(decodeText(content, charset)));
     if (isHtml)
         result.htmlBody = std::move(decoded);
     else

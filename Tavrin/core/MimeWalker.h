@@ -25,15 +25,17 @@ inline constexpr int kMaxMultipartDepth = 32;
 
 // Walks a body with its header block. A multipart's parts are walked in order (the kind of
 // multipart makes no difference); a multipart without usable boundary, or whose boundary never
-// appears, gives its body as plain text. A leaf is transfer-decoded; it is an attachment when its
-// disposition says "attachment", or when it is no text/plain or text/html part and has an "inline"
-// disposition, a Content-ID or a file name; any other leaf is a body, decoded by its charset
-// (HTML for text/html, else plain). Never fails.
+// appears, gives its body as plain text. A part's headers end as splitHeaderBlock() says. A leaf
+// is transfer-decoded; it is an attachment when its disposition says "attachment", or when it is
+// no text/plain or text/html part and has an "inline" disposition, a Content-ID or a file name.
+// An attachment keeps its bytes exactly; any other leaf is a body, its text without the white
+// space at its end, decoded by its charset (HTML for text/html, else plain). Never fails.
 MimePart parseMIMEPart(std::string_view body, const HeaderBlock &headers);
 
 // The part texts of a multipart body, each trimmed, empty ones dropped. Delimiter lines must equal
-// "--boundary" (or "--boundary--", which ends the body) exactly. The preamble and the epilogue are
-// ignored; a last part that no closing line ends is kept.
+// "--boundary" exactly; a line that starts with "--boundary--" is the closing line, whatever else
+// it holds, and ends the body. The preamble and the epilogue are ignored; a last part that no
+// closing line ends is kept.
 std::vector<std::string> splitMultipart(std::string_view body, std::string_view boundary);
 
 // The "filename" parameter of Content-Disposition, else the "name" parameter of Content-Type, with

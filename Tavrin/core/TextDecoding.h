@@ -9,12 +9,17 @@ namespace tavrin::mail {
 
 // Decodes `bytes` in the named charset. The name is cleaned of quotes and white space at its ends
 // and compared without case: UTF-8, ISO Latin-1, US-ASCII and windows-1252 first, then every
-// charset the converters know, each strictly. An absent, unknown or wrong charset (bytes that are
-// not valid in it) falls back to decodeTextFallback. Never fails.
+// charset the converters know. A few sequences that are not valid in the charset become U+FFFD;
+// when more than half of the text's non-ASCII characters would be such replacements, the text is
+// taken to be in another charset than the one declared. An absent, unknown or wrong charset falls
+// back to decodeTextFallback. Never fails.
 std::string decodeText(std::string_view bytes, std::optional<std::string_view> charset);
 
-// The same decoding without fallback: none when the charset is absent or unknown, or the bytes are
-// not valid in it.
+// The decoding in the declared charset alone: none when the charset is absent or unknown, or
+// the text is wrong for it (more than half of its non-ASCII characters would be replacements).
+std::optional<std::string> decodeInCharset(std::string_view bytes, std::optional<std::string_view> charset);
+
+// The same decoding without any replacement: none as soon as one sequence is not valid.
 std::optional<std::string> decodeTextStrictly(std::string_view bytes, std::optional<std::string_view> charset);
 
 // Strict UTF-8, else ISO Latin-1 (which maps every byte and always succeeds).

@@ -1,15 +1,21 @@
 #pragma once
-// Content-Transfer-Encoding: base64, quoted-printable and the identity encodings.
+// Content-Transfer-Encoding: base64, quoted-printable, uuencode and the identity encodings.
 
 #include <string>
 #include <string_view>
 
 namespace tavrin::mail {
 
-// Decodes a part body by its lower-cased transfer-encoding name: a name containing "base64" is
-// decoded leniently (white space and stray characters skipped, missing padding accepted, padded
-// chunks may follow one another; undecodable data gives no bytes), one containing
-// "quoted-printable" by decodeQuotedPrintable, anything else is returned as it is.
+// Decodes a part body by its lower-cased transfer-encoding name:
+// - a name containing "base64": the base64 data at the start of the body, read leniently (white
+//   space and stray characters skipped, missing padding accepted, padded chunks may follow one
+//   another, a single left-over character dropped). The data ends at the first line of text, so
+//   that a footer a mailing list appended after the encoded lines is left out; a body that is text
+//   from its start is returned as it is.
+// - a name containing "quoted-printable": decodeQuotedPrintable.
+// - "x-uuencode", "uuencode", "x-uue" or "uue": the lines between "begin" and "end"; a body without
+//   a begin line is returned as it is.
+// - anything else: the body as it is.
 std::string decodeTransferEncoding(std::string_view body, std::string_view encoding);
 
 // Same, without copying identity-encoded bodies: the result views either `body` or `storage`.

@@ -3,6 +3,7 @@
 #include "foundation/Text.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/ucnv_err.h>
 #include <unicode/unistr.h>
 
@@ -80,22 +81,21 @@ UConverter *converterFor(const std::string &name)
     return it->second.get();
 }
 
-} // namespace
-
-std::optional<std::string> decode(std::string_view bytes, std::string_view charsetName)
+// Replaces every bad sequence by U+FFFD and counts it.
+void countingToUCallback(const void *context, UConverterToUnicodeArgs *args, const char *, int32_t,
+    UConverterCallbackReason reason, UErrorCode *err)
 {
-    if (!isSafeName(charsetName))
-        return std::nullopt;
-    const std::string name = effectiveName(charsetName);
-    const std::string l = lower(name);
-    if (l == "utf-8" || l == "utf8") {
-        if (!text::isValidUtf8(bytes))
-            return std::nullopt;
-        return std::string(bytes);
-    }
-    UConverter *conv = converterFor(name);
-    if (!conv)
-        return std::nullopt;
+    if (reason > UCNV_IRREGULAR)
+        return; // reset, close, clone: nothing to do
+    ++*static_cast<std::size_t *>(const_cast<void *>(context));
+    *err = U_ZERO_ERROR;
+    static const UChar replacement = 0xFFFD;
+    ucnv_cbToUWriteUChars(args, &replacement, 1, 0, err);
+}
+
+// Runs the converter over all of `bytes`; none when it stops on an error.
+std::optional<std::string> convert(UConverter *conv, std::string_view bytes)
+{
     ucnv_reset(conv);
     icu::UnicodeString decoded;
     UChar chunk[4096];
@@ -114,6 +114,49 @@ std::optional<std::string> decode(std::string_view bytes, std::string_view chars
     }
     std::string out;
     decoded.toUTF8String(out);
+    return out;
+}
+
+bool isUtf8Name(const std::string &name)
+{
+    const std::string l = lower(name);
+    return l == "utf-8" || l == "utf8";
+}
+
+} // namespace
+
+std::optional<std::string> decode(std::string_view bytes, std::string_view charsetName)
+{
+    if (!isSafeName(charsetName))
+        return std::nullopt;
+    const std::string name = effectiveName(charsetName);
+    if (isUtf8Name(name)) {
+        if (!text::isValidUtf8(bytes))
+            return std::nullopt;
+        return std::string(bytes);
+    }
+    UConverter *conv = converterFor(name);
+    if (!conv)
+        return std::nullopt;
+    return convert(conv, bytes);
+}
+
+std::optional<std::string> decodeReplacing(std::string_view bytes, std::string_view charsetName, std::size_t &replaced)
+{
+    replaced = 0;
+    if (!isSafeName(charsetName))
+        return std::nullopt;
+    const std::string name = effectiveName(charsetName);
+    if (isUtf8Name(name))
+        return text::decodeUtf8Lossy(bytes, &replaced);
+    UConverter *conv = converterFor(name);
+    if (!conv)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(conv, countingToUCallback, &replaced, nullptr, nullptr, &status);
+    std::optional<std::string> out = U_SUCCESS(status) ? convert(conv, bytes) : std::nullopt;
+    status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(conv, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     return out;
 }
 

@@ -13,6 +13,11 @@ namespace tavrin::charset {
 // windows-949, shift_jis -> windows-31j, big5 -> Big5-HKSCS, tis-620 -> windows-874).
 std::optional<std::string> decode(std::string_view bytes, std::string_view charsetName);
 
+// The same decoding, except that every byte sequence that is not valid in the charset becomes
+// U+FFFD instead of failing; `replaced` receives the number of such sequences. Fails only for a
+// name that decode() would also refuse or that the converters do not know.
+std::optional<std::string> decodeReplacing(std::string_view bytes, std::string_view charsetName, std::size_t &replaced);
+
 // True when ICU knows the name (after the same mapping as decode()).
 bool isKnown(std::string_view charsetName);
 

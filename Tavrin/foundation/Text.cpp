@@ -52,12 +52,16 @@ int sequenceLength(const unsigned char *p, std::size_t avail, int &bad)
         need = 1;
     } else if (c >= 0xE0 && c <= 0xEF) {
         need = 2;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
+        if (c == 0xE0)
+            lo = 0xA0;
+        if (c == 0xED)
+            hi = 0x9F;
     } else if (c >= 0xF0 && c <= 0xF4) {
         need = 3;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
+        if (c == 0xF0)
+            lo = 0x90;
+        if (c == 0xF4)
+            hi = 0x8F;
     } else {
         return 0;
     }
@@ -123,8 +127,10 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::string decodeUtf8Lossy(std::string_view bytes)
+std::string decodeUtf8Lossy(std::string_view bytes, std::size_t *replaced)
 {
+    if (replaced)
+        *replaced = 0;
     if (isValidUtf8(bytes))
         return std::string(bytes);
     std::string out;
@@ -140,6 +146,8 @@ std::string decodeUtf8Lossy(std::string_view bytes)
         } else {
             out.append("\xEF\xBF\xBD");
             i += std::size_t(bad);
+            if (replaced)
+                ++*replaced;
         }
     }
     return out;
@@ -376,8 +384,8 @@ int localizedCaseInsensitiveCompare(std::string_view a, std::string_view b)
     }
     if (icu.collator) {
         UErrorCode status = U_ZERO_ERROR;
-        const UCollationResult r = icu.collator->compareUTF8(icu::StringPiece(a.data(), int32_t(a.size())),
-                                                             icu::StringPiece(b.data(), int32_t(b.size())), status);
+        const UCollationResult r = icu.collator->compareUTF8(
+            icu::StringPiece(a.data(), int32_t(a.size())), icu::StringPiece(b.data(), int32_t(b.size())), status);
         if (U_SUCCESS(status) && r != UCOL_EQUAL)
             return r == UCOL_LESS ? -1 : 1;
     }
@@ -464,7 +472,7 @@ void forEachLine(std::string_view text, const std::function<void(std::string_vie
         } else if (c == 0xC2 && i + 1 < n && static_cast<unsigned char>(text[i + 1]) == 0x85) {
             breakLen = 2;
         } else if (c == 0xE2 && i + 2 < n && static_cast<unsigned char>(text[i + 1]) == 0x80
-                   && (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
+            && (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
             breakLen = 3;
         }
         if (breakLen == 0) {

@@ -14,7 +14,8 @@ namespace tavrin::text {
 // True when `bytes` is well-formed UTF-8.
 bool isValidUtf8(std::string_view bytes);
 // Decodes bytes as UTF-8, replacing every ill-formed sequence by U+FFFD (maximal subparts, as ICU/WHATWG).
-std::string decodeUtf8Lossy(std::string_view bytes);
+// `replaced`, when given, receives the number of sequences replaced.
+std::string decodeUtf8Lossy(std::string_view bytes, std::size_t *replaced = nullptr);
 // Decodes ISO Latin-1 bytes to UTF-8 (never fails).
 std::string latin1ToUtf8(std::string_view bytes);
 // Appends the UTF-8 form of a code point.

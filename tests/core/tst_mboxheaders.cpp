@@ -46,6 +46,8 @@ class TestMboxHeaders : public QObject {
 private slots:
     void headerBlock_data();
     void headerBlock();
+    void headerEnd_data();
+    void headerEnd();
     void address_data();
     void address();
     void addressList_data();
@@ -64,6 +66,8 @@ private slots:
     void subjectKey();
     void conversationPrecedence();
     void fallbacks();
+    void realWorld_data();
+    void realWorld();
 };
 
 void TestMboxHeaders::headerBlock_data()
@@ -112,6 +116,42 @@ void TestMboxHeaders::headerBlock()
         QCOMPARE(q(*v), value);
 }
 
+// Where a message's headers end and its body begins.
+void TestMboxHeaders::headerEnd_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("blank line") << QByteArray("Subject: s\nX: y\n\nBody: text") << "s"
+                                << "Body: text";
+    QTest::newRow("line of text ends the headers")
+        << QByteArray("Subject: s\nThis line is text.\nX-Later: not a header") << "s"
+        << "This line is text.\nX-Later: not a header";
+    QTest::newRow("delimiter line ends the headers") << QByteArray("Subject: s\n--b\ntext") << "s"
+                                                     << "--b\ntext";
+    QTest::newRow("continuations and spaces before the colon stay headers")
+        << QByteArray("Subject: s\n t\nX-Odd : v\n\nbody") << "s t"
+        << "body";
+    QTest::newRow("8-bit name is still a header") << QByteArray("X-B\xC3\xA9: v\nSubject: s\n\nbody") << "s"
+                                                  << "body";
+    QTest::newRow("empty first line: no headers") << QByteArray("\nSubject: s\n\nbody") << "(No Subject)"
+                                                  << "Subject: s\n\nbody";
+    QTest::newRow("no blank line: all headers, empty body") << QByteArray("Subject: s\nTo: t@x.com") << "s"
+                                                            << "";
+}
+
+void TestMboxHeaders::headerEnd()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, subject);
+    QFETCH(QString, body);
+    const EmailMessage m = MBOXImporter::parseMessage(text.toStdString(), "l", "n");
+    QCOMPARE(q(m.subject), subject);
+    QVERIFY(m.plainBody);
+    QCOMPARE(q(m.plainBody->view()), body);
+}
+
 void TestMboxHeaders::address_data()
 {
     QTest::addColumn<QByteArray>("value");
@@ -137,6 +177,30 @@ void TestMboxHeaders::address_data()
                                         << "Name <j@x.com";
     QTest::newRow("closing before opening") << QByteArray("a > b < c") << true << true << "-"
                                             << "a > b < c";
+    QTest::newRow("comment form") << QByteArray("MAILER-DAEMON@mx.example.net (Mail Delivery System)") << true << true
+                                  << "Mail Delivery System"
+                                  << "MAILER-DAEMON@mx.example.net";
+    QTest::newRow("comment form, local address") << QByteArray("root (Cron Daemon)") << true << true << "Cron Daemon"
+                                                 << "root";
+    QTest::newRow("comment first") << QByteArray("(Joe) joe@x.com") << true << true << "Joe"
+                                   << "joe@x.com";
+    QTest::newRow("nested, quoted and encoded comment")
+        << QByteArray("j@x.com (\"=?UTF-8?Q?Jos=C3=A9?= (home)\")") << true << true << "José (home)"
+        << "j@x.com";
+    QTest::newRow("empty comment") << QByteArray("joe@x.com ( )") << true << true << "-"
+                                   << "joe@x.com";
+    QTest::newRow("words and a comment are no comment form") << QByteArray("Joe Doe (work)") << true << true << "-"
+                                                             << "Joe Doe (work)";
+    QTest::newRow("unclosed comment") << QByteArray("joe@x.com (Joe") << true << true << "-"
+                                      << "joe@x.com (Joe";
+    QTest::newRow("quoted name holding a bracket")
+        << QByteArray("\"<Karen\" <karen@example.com>") << true << true << "<Karen"
+        << "karen@example.com";
+    QTest::newRow("quoted name holding both brackets")
+        << QByteArray("\"a <b> c\" <d@x.com>") << true << true << "a <b> c"
+        << "d@x.com";
+    QTest::newRow("everything quoted") << QByteArray("\"Joe <j@x.com>\"") << true << true << "Joe"
+                                       << "j@x.com";
     QTest::newRow("tab kept in name") << QByteArray("\"\tTab\" <t@x.com>") << true << true << "\tTab"
                                       << "t@x.com";
     QTest::newRow("blank") << QByteArray("  ") << true << false << ""
@@ -180,6 +244,12 @@ void TestMboxHeaders::addressList_data()
         << QByteArray("\"Open, <a@x.com>, b@x.com") << "\"Open (no name) | a@x.com (no name) | b@x.com (no name)";
     QTest::newRow("unclosed bracket swallows no recipient")
         << QByteArray("a <b@x.com, c@x.com") << "a <b@x.com (no name) | c@x.com (no name)";
+    QTest::newRow("comment with a comma")
+        << QByteArray("joe@x.com (Doe, Joe), ann@x.com") << "Doe, Joe <joe@x.com> | ann@x.com (no name)";
+    QTest::newRow("quoted name holding a bracket")
+        << QByteArray("\"<Karen\" <k@x.com>, Bob <b@x.com>") << "<Karen <k@x.com> | Bob <b@x.com>";
+    QTest::newRow("unclosed comment swallows no recipient")
+        << QByteArray("a@x.com (Open, b@x.com") << "a@x.com (Open (no name) | b@x.com (no name)";
     QTest::newRow("blank") << QByteArray(" ") << "";
 }
 
@@ -222,8 +292,23 @@ void TestMboxHeaders::date_data()
     QTest::newRow("leap day") << QByteArray("29 Feb 2024 12:00:00 +0000") << "2024-02-29T12:00:00Z";
     QTest::newRow("impossible day") << QByteArray("29 Feb 2025 12:00:00 +0000") << "";
     QTest::newRow("hour 24") << QByteArray("6 Jan 2025 24:00:00 +0000") << "";
-    QTest::newRow("no zone") << QByteArray("Mon, 6 Jan 2025 09:05:07") << "";
-    QTest::newRow("unknown zone") << QByteArray("Mon, 6 Jan 2025 09:05:07 CET") << "";
+    QTest::newRow("one-digit seconds") << QByteArray("Tue, 18 Nov 2003 16:54:6 -0800") << "2003-11-19T00:54:06Z";
+    QTest::newRow("one-digit minutes") << QByteArray("Tue, 18 Nov 2003 16:4:06 -0800") << "2003-11-19T00:04:06Z";
+    QTest::newRow("no zone is UTC") << QByteArray("Mon, 6 Jan 2025 09:05:07") << "2025-01-06T09:05:07Z";
+    QTest::newRow("no zone, comment") << QByteArray("Mon, 6 Jan 2025 09:05 (home)") << "2025-01-06T09:05:00Z";
+    QTest::newRow("doubled sign") << QByteArray("Mon, 6 Jan 2025 09:05:07 +-0500") << "2025-01-06T14:05:07Z";
+    QTest::newRow("GMT+1") << QByteArray("Mon, 6 Jan 2025 09:05:07 GMT+1") << "2025-01-06T08:05:07Z";
+    QTest::newRow("GMT-10") << QByteArray("Mon, 6 Jan 2025 09:05:07 GMT-10") << "2025-01-06T19:05:07Z";
+    QTest::newRow("GMT+01:00") << QByteArray("Mon, 6 Jan 2025 09:05:07 GMT+01:00") << "2025-01-06T08:05:07Z";
+    QTest::newRow("UTC-0500") << QByteArray("Mon, 6 Jan 2025 09:05:07 UTC-0500") << "2025-01-06T14:05:07Z";
+    QTest::newRow("CET") << QByteArray("Mon, 6 Jan 2025 09:05:07 CET") << "2025-01-06T08:05:07Z";
+    QTest::newRow("CEST") << QByteArray("Mon, 6 Jun 2025 09:05:07 cest") << "2025-06-06T07:05:07Z";
+    QTest::newRow("JST") << QByteArray("Mon, 6 Jan 2025 09:05:07 JST") << "2025-01-06T00:05:07Z";
+    QTest::newRow("NST, half an hour") << QByteArray("Mon, 6 Jan 2025 09:05:07 NST") << "2025-01-06T12:35:07Z";
+    QTest::newRow("unknown zone name is UTC") << QByteArray("Mon, 6 Jan 2025 09:05:07 XYZ") << "2025-01-06T09:05:07Z";
+    QTest::newRow("GMT+ without digits") << QByteArray("Mon, 6 Jan 2025 09:05:07 GMT+") << "";
+    QTest::newRow("long word for a zone") << QByteArray("Mon, 6 Jan 2025 09:05:07 tomorrow") << "";
+    QTest::newRow("three-digit seconds") << QByteArray("Mon, 6 Jan 2025 09:05:070 +0000") << "";
     QTest::newRow("unknown month") << QByteArray("6 Foo 2025 09:05:07 +0000") << "";
     QTest::newRow("ISO 8601") << QByteArray("2025-01-06T09:05:07Z") << "";
     QTest::newRow("text after the zone") << QByteArray("6 Jan 2025 09:05:07 +0000 tomorrow") << "";
@@ -431,6 +516,88 @@ void TestMboxHeaders::fallbacks()
     QCOMPARE(q(translated.subject), QStringLiteral("(Sin asunto)"));
     QCOMPARE(q(translated.from.address), QStringLiteral("desconocido@example.invalid"));
     QCOMPARE(q(translated.plainBody->view()), QStringLiteral("Body"));
+}
+
+// Headers as real archives hold them (tests/data/mbox/real-world.mbox), read as people expect.
+void TestMboxHeaders::realWorld_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("cc");
+    QTest::addColumn<QString>("date"); // ISO-8601, empty for none
+
+    QTest::newRow("sender in the comment form") << "comment-sender@example.com"
+                                                << "Undelivered Mail Returned to Sender"
+                                                << "Mail Delivery System <MAILER-DAEMON@mx.example.net>"
+                                                << "Doe, Joe <joe@example.com> | ann@example.com (no name)"
+                                                << "Cron Daemon <root>"
+                                                << "";
+    QTest::newRow("quoted name holding a bracket") << "quoted-angle@example.com"
+                                                   << "A quoted name with a bracket"
+                                                   << "<Karen <karen@example.com>"
+                                                   << "<Karen <karen@example.com> | Bob <bob@example.com>"
+                                                   << ""
+                                                   << "";
+    QTest::newRow("one-digit seconds") << "date-one-digit@example.com"
+                                       << "date-one-digit"
+                                       << "a@example.com"
+                                       << ""
+                                       << ""
+                                       << "2003-11-19T00:54:06Z";
+    QTest::newRow("no zone") << "date-no-zone@example.com"
+                             << "date-no-zone"
+                             << "a@example.com"
+                             << ""
+                             << ""
+                             << "2025-01-06T09:05:07Z";
+    QTest::newRow("doubled sign") << "date-doubled-sign@example.com"
+                                  << "date-doubled-sign"
+                                  << "a@example.com"
+                                  << ""
+                                  << ""
+                                  << "2025-01-06T14:05:07Z";
+    QTest::newRow("GMT+1") << "date-gmt-plus@example.com"
+                           << "date-gmt-plus"
+                           << "a@example.com"
+                           << ""
+                           << ""
+                           << "2025-01-06T08:05:07Z";
+    QTest::newRow("zone name") << "date-zone-name@example.com"
+                               << "date-zone-name"
+                               << "a@example.com"
+                               << ""
+                               << ""
+                               << "2025-01-06T08:05:07Z";
+    QTest::newRow("Big5 subject with one bad byte") << "big5-bad-byte@example.com"
+                                                    << "這是\uFFFD一封測試郵件，內容是中文。"
+                                                    << "Chen <chen@example.tw>"
+                                                    << ""
+                                                    << ""
+                                                    << "";
+}
+
+void TestMboxHeaders::realWorld()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, subject);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, cc);
+    QFETCH(QString, date);
+    static const auto messages = [] {
+        auto r = MBOXImporter::parseFile(std::filesystem::path(TAVRIN_TESTDATA) / "mbox" / "real-world.mbox", "l", "n");
+        return r ? std::move(*r) : std::vector<EmailMessage> {};
+    }();
+    const auto it = std::find_if(
+        messages.begin(), messages.end(), [&](const EmailMessage &m) { return m.id == id.toStdString(); });
+    QVERIFY(it != messages.end());
+    QCOMPARE(q(it->subject), subject);
+    QCOMPARE(q(it->from.displayString()), from);
+    QCOMPARE(joined(it->to), to);
+    QCOMPARE(joined(it->cc), cc);
+    QCOMPARE(it->date ? q(tavrin::date::toIso8601(*it->date)) : QString(), date);
 }
 
 QTEST_APPLESS_MAIN(TestMboxHeaders)

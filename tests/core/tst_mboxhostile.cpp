@@ -57,6 +57,7 @@ void TestMboxHostile::hostileInputDoesNotCrash()
     (void)MBOXImporter::decodeEncodedWords(input);
     (void)MBOXImporter::decodeTransferEncoding(input, "base64");
     (void)MBOXImporter::decodeTransferEncoding(input, "quoted-printable");
+    (void)MBOXImporter::decodeTransferEncoding(input, "x-uuencode");
 }
 
 QTEST_APPLESS_MAIN(TestMboxHostile)

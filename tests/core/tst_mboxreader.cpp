@@ -88,6 +88,8 @@ private slots:
     void lineEnds_data();
     void lineEnds();
     void byteOrderMark();
+    void emptyLineAfterSeparator_data();
+    void emptyLineAfterSeparator();
     void emptyAndUnusualFiles();
     void unreadableFileAmongSeveral();
     void orderNewestFirstUndatedLast();
@@ -105,11 +107,11 @@ void TestMboxReader::separatorPlacement()
     QCOMPARE(q(messages[1].subject), QStringLiteral("Quoted from"));
     QCOMPARE(q(messages[1].plainBody->view()),
         QStringLiteral("A body line follows.\n>From here on the line stays in the body."));
-    // An unescaped "From " body line starts a message; without a blank line all of it is headers.
+    // An unescaped "From " body line starts a message; its first line is no header field, so its
+    // headers end at once and all of it is the body.
     QCOMPARE(q(messages[2].subject), QStringLiteral("(No Subject)"));
-    QVERIFY(messages[2].plainBody.has_value());
-    QCOMPARE(messages[2].plainBody->size(), std::size_t(0));
-    QCOMPARE(q(messages[2].snippet), QString());
+    QCOMPARE(q(messages[2].plainBody->view()), QStringLiteral("A line without colon.\nX-Note: kept"));
+    QCOMPARE(q(messages[2].snippet), QStringLiteral("A line without colon. X-Note: kept"));
     QCOMPARE(q(messages[3].id), QStringLiteral("last@example.com"));
     QCOMPARE(q(messages[3].plainBody->view()), QStringLiteral("Last body."));
     for (const auto &m : messages) {
@@ -175,6 +177,38 @@ void TestMboxReader::byteOrderMark()
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(q(messages[0].subject), QStringLiteral("After a byte order mark"));
     QCOMPARE(q(messages[0].plainBody->view()), QStringLiteral("Body."));
+}
+
+void TestMboxReader::emptyLineAfterSeparator_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("NEL") << QByteArray("\xC2\x85");
+}
+
+// A message whose first line after the separator line is empty has no headers; at the start of a
+// file, blank lines before the first message are only skipped.
+void TestMboxReader::emptyLineAfterSeparator()
+{
+    QFETCH(QByteArray, lineEnd);
+    const std::string nl = lineEnd.toStdString();
+    const std::string archive = nl + "Subject: first" + nl + nl + "One." + nl + "From a@x Mon Jan  6 09:00:00 2025" + nl
+        + nl + nl + "Subject: not a header" + nl + nl + "Two." + nl + "From b@x Mon Jan  6 09:00:00 2025" + nl + "  "
+        + nl + nl;
+    const auto texts = messageTexts(archive);
+    QCOMPARE(texts.size(), std::size_t(2));
+    QCOMPARE(q(texts[1]), QStringLiteral("\nSubject: not a header\n\nTwo."));
+
+    QTemporaryDir dir;
+    const auto path = std::filesystem::path(dir.path().toStdString()) / "blank.mbox";
+    std::ofstream(path, std::ios::binary) << archive;
+    const auto messages = parse(path);
+    QCOMPARE(messages.size(), std::size_t(2));
+    QCOMPARE(q(messages[0].subject), QStringLiteral("first"));
+    QCOMPARE(q(messages[1].subject), QStringLiteral("(No Subject)"));
+    QCOMPARE(q(messages[1].plainBody->view()), QStringLiteral("Subject: not a header\n\nTwo."));
 }
 
 void TestMboxReader::emptyAndUnusualFiles()

@@ -47,6 +47,8 @@ private slots:
     void charsets_data();
     void charsets();
     void splitMultipart();
+    void realWorld_data();
+    void realWorld();
 };
 
 void TestMimeBodies::attachmentMatrix()
@@ -157,6 +159,23 @@ void TestMimeBodies::multipart_data()
         << QByteArray("multipart/mixed; boundary=b")
         << QByteArray("--b\nContent-Type: text/plain\n--b\nContent-Type: text/html\n\nh\n--b--") << "<none>"
         << "h" << 0;
+    QTest::newRow("closing line with text after it")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("--b\nContent-Type: text/html\n\n<p>last</p>\n--b--______\nList footer\n") << "<none>"
+        << "<p>last</p>" << 0;
+    QTest::newRow("closing line with trailing space")
+        << QByteArray("multipart/mixed; boundary=b") << QByteArray("--b\n\nbody\n--b-- \nepilogue\n") << "body"
+        << "<none>" << 0;
+    QTest::newRow("part headers followed directly by the body")
+        << QByteArray("multipart/alternative; boundary=b")
+        << QByteArray("--b\nContent-Type: text/plain\nHello there.\nNote: a colon\n--b\nContent-Type: "
+                      "text/html\n<p>x</p>\n--b--")
+        << "Hello there.\nNote: a colon"
+        << "<p>x</p>" << 0;
+    QTest::newRow("boundary as an extended parameter")
+        << QByteArray("multipart/mixed; boundary*=us-ascii''b%3D1")
+        << QByteArray("--b=1\nContent-Type: text/plain\n\nok\n--b=1--") << "ok"
+        << "<none>" << 0;
     QTest::newRow("preamble and epilogue ignored")
         << QByteArray("multipart/mixed; boundary=b")
         << QByteArray("preamble\n--b\n\nbody\n--b--\nepilogue\n--b\n\nafter the end\n") << "body"
@@ -250,9 +269,9 @@ void TestMimeBodies::charsets_data()
     QTest::newRow("GB2312 label with GBK bytes") << "gbk"
                                                  << "GB2312 label, GBK bytes"
                                                  << "朱镕基总理";
-    QTest::newRow("declared UTF-8, not UTF-8") << "utf8-bad-byte"
-                                               << "UTF-8 with one bad byte"
-                                               << "na\u00C3\u00AFve \u00FF end";
+    QTest::newRow("declared UTF-8, one bad byte") << "utf8-bad-byte"
+                                                  << "UTF-8 with one bad byte"
+                                                  << "naïve \uFFFD end";
     QTest::newRow("8-bit body without charset") << "no-charset-latin1"
                                                 << "No charset"
                                                 << "Grüße";
@@ -293,6 +312,90 @@ void TestMimeBodies::splitMultipart()
     const auto open = MBOXImporter::splitMultipart("--b\nonly part", "b");
     QCOMPARE(open.size(), std::size_t(1));
     QVERIFY(MBOXImporter::splitMultipart("no delimiter", "b").empty());
+}
+
+// Mail as real archives hold it (tests/data/mbox/real-world.mbox, one message per case), read as
+// people expect it.
+void TestMimeBodies::realWorld_data()
+{
+    QTest::addColumn<QString>("id"); // or "subject:" and the subject
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QByteArrayList>("attachments"); // "file name: bytes"
+
+    QTest::newRow("list footer after unpadded base64") << "base64-footer@example.com"
+                                                       << "안녕하세요. 회의는 내일 오후 세 시에 있습니다. 감사합니다.!!"
+                                                       << "<none>" << QByteArrayList();
+    QTest::newRow("list footer after padded base64") << "base64-footer-html@example.com"
+                                                     << "<none>"
+                                                     << "<p>会议纪要：明天下午三点开会。</p>" << QByteArrayList();
+    QTest::newRow("attachment with a stray character and bad padding")
+        << "base64-broken-attachment@example.com"
+        << "The scan is attached."
+        << "<none>"
+        << QByteArrayList {
+               "scan.pdf: %PDF-1.4 broken but kept\n" + QByteArray("0123456789abcdef").repeated(6) + "\n%%EOF\n "};
+    QTest::newRow("text labelled base64") << "base64-not-base64@example.com"
+                                          << "Hello,\n\nthis part says base64 but holds plain text."
+                                          << "<none>" << QByteArrayList();
+    QTest::newRow("uuencoded attachment")
+        << "uuencode@example.com"
+        << "See the file."
+        << "<none>"
+        << QByteArrayList {QByteArray("hello.bin: Hello from a uuencoded file.\nSecond line, with bytes ")
+               + QByteArray("\x00\x01\xFE\xFF", 4) + ".\n"};
+    QTest::newRow("text attachment keeps its last line break")
+        << "attachment-final-break@example.com"
+        << "The fix is attached."
+        << "<none>"
+        << QByteArrayList {
+               "fix.patch: diff --git a/x.c b/x.c\n--- a/x.c\n+++ b/x.c\n@@ -1 +1 @@\n-int x = 1;\n+int x = 2;\n"};
+    QTest::newRow("closing line with a footer glued to it") << "closing-boundary-suffix@example.com"
+                                                            << "First part."
+                                                            << "<p>Last part.</p>" << QByteArrayList();
+    QTest::newRow("boundary right after the headers")
+        << "headers-then-boundary@example.com"
+        << "Plain offer."
+        << "<html><body><p>HTML offer.</p></body></html>" << QByteArrayList();
+    QTest::newRow("HTML right after the headers")
+        << "headers-then-html@example.com"
+        << "<none>"
+        << "<html><body><p>Café offer.</p>\n\n<p>Second paragraph.</p></body></html>" << QByteArrayList();
+    QTest::newRow("empty line right after the separator line: no headers")
+        << "subject:(No Subject)"
+        << "This message has no headers: its first line is empty.\nSubject: not a header"
+        << "<none>" << QByteArrayList();
+    QTest::newRow("extended parameters") << "rfc2231@example.com"
+                                         << "Naïve résumé attached."
+                                         << "<none>"
+                                         << QByteArrayList {
+                                                "naïve résumé.pdf: %PDF-1.4\n", "日本語.txt: Japanese file name."};
+    QTest::newRow("Big5 with one bad byte") << "big5-bad-byte@example.com"
+                                            << "這是\uFFFD一封測試郵件，內容是中文。"
+                                            << "<none>" << QByteArrayList();
+}
+
+void TestMimeBodies::realWorld()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, plain);
+    QFETCH(QString, html);
+    QFETCH(QByteArrayList, attachments);
+    static const auto messages = parseFixture("real-world.mbox");
+    const EmailMessage *m = byId(messages, id.toStdString());
+    if (id.startsWith("subject:")) {
+        for (const auto &candidate : messages) {
+            if (q(candidate.subject) == id.mid(8))
+                m = &candidate;
+        }
+    }
+    QVERIFY(m);
+    QCOMPARE(body(m->plainBody), plain);
+    QCOMPARE(body(m->htmlBody), html);
+    QByteArrayList actual;
+    for (const auto &a : m->attachments)
+        actual << QByteArray::fromStdString(a.fileName + ": " + a.data.str());
+    QCOMPARE(actual, attachments);
 }
 
 QTEST_APPLESS_MAIN(TestMimeBodies)

@@ -114,12 +114,39 @@ void TestMimeDecoding::transferEncoding_data()
         << QByteArray("SGVs*bG8=") << QByteArray("base64") << QByteArray("Hello");
     QTest::newRow("base64 without padding") << QByteArray("SGVsbG8") << QByteArray("base64") << QByteArray("Hello");
     QTest::newRow("concatenated padded chunks") << QByteArray("QQ==QkM=") << QByteArray("base64") << QByteArray("ABC");
-    QTest::newRow("base64 with a dangling character")
-        << QByteArray("SGVsbG8gV") << QByteArray("base64") << QByteArray("");
+    QTest::newRow("base64 with a dangling character keeps the whole groups")
+        << QByteArray("SGVsbG8gV") << QByteArray("base64") << QByteArray("Hello ");
+    QTest::newRow("base64 with a pad after a single character")
+        << QByteArray("QUJD\nR=") << QByteArray("base64") << QByteArray("ABC");
+    QTest::newRow("base64 with a stray character in a long line")
+        << QByteArray("SGVsbG8gd29y!bGQsIGhlbGxvIHdvcmxkLCBoZWxsbyB3b3JsZCwgaGVsbG8gd29ybGQsIGhlbGxvIHdvcmxkLg==")
+        << QByteArray("base64") << QByteArray("Hello world, hello world, hello world, hello world, hello world.");
+    QTest::newRow("list footer after unpadded base64")
+        << QByteArray("SGVsbG8g\nV29y\n_______________\nTeam mailing list\nteam@lists.example.org\n")
+        << QByteArray("base64") << QByteArray("Hello Wor");
+    QTest::newRow("signature after padded base64")
+        << QByteArray("SGk=\n\nThanks,\nAnn\n") << QByteArray("base64") << QByteArray("Hi");
+    QTest::newRow("a word that is no further chunk after a pad")
+        << QByteArray("SGk=\nUnsubscribe\n") << QByteArray("base64") << QByteArray("Hi");
+    QTest::newRow("padded chunks on lines of their own")
+        << QByteArray("QQ==\n\nQkM=\n") << QByteArray("base64") << QByteArray("ABC");
+    QTest::newRow("text labelled base64 stays as it is")
+        << QByteArray("Hello, world.\nSecond line.") << QByteArray("base64")
+        << QByteArray("Hello, world.\nSecond line.");
+    QTest::newRow("text whose first line fits no groups stays as it is") << QByteArray(
+        "Hi,\n\nthe files are attached.\n") << QByteArray("base64") << QByteArray("Hi,\n\nthe files are attached.\n");
     QTest::newRow("name containing base64") << QByteArray("QUJD") << QByteArray("x-base64") << QByteArray("ABC");
     QTest::newRow("quoted-printable") << QByteArray("a=3D=\nb") << QByteArray("quoted-printable") << QByteArray("a=b");
     QTest::newRow("8bit is identity") << QByteArray("caf\xE9 =3D") << QByteArray("8bit") << QByteArray("caf\xE9 =3D");
-    QTest::newRow("unknown name is identity") << QByteArray("x=41") << QByteArray("x-uuencode") << QByteArray("x=41");
+    const QByteArray uu("begin 644 hi.txt\n&2&5L;&\\*\n`\nend\n");
+    for (const char *name : {"x-uuencode", "uuencode", "x-uue", "UUE"})
+        QTest::newRow(name) << uu << QByteArray(name) << QByteArray("Hello\n");
+    QTest::newRow("uuencode with text around and a short line")
+        << QByteArray("See below.\nbegin 600 a\n%2&5L;\nend\nBye.") << QByteArray("x-uuencode")
+        << QByteArray("Hell\0", 5);
+    QTest::newRow("uuencode without begin line is identity")
+        << QByteArray("x=41") << QByteArray("x-uuencode") << QByteArray("x=41");
+    QTest::newRow("unknown name is identity") << QByteArray("x=41") << QByteArray("x-unknown") << QByteArray("x=41");
     QTest::newRow("missing is identity") << QByteArray("\x00\xFF", 2) << QByteArray("") << QByteArray("\x00\xFF", 2);
 }
 
@@ -141,6 +168,18 @@ void TestMimeDecoding::charsets_data()
         << QByteArray("caf\xC3\xA9") << QByteArray("\"UTF-8\" \t") << "café";
     QTest::newRow("single-quoted utf8") << QByteArray("caf\xC3\xA9") << QByteArray("'utf8'") << "café";
     QTest::newRow("Latin-1 mislabelled as UTF-8") << QByteArray("caf\xE9") << QByteArray("utf-8") << "café";
+    // A few bad sequences become U+FFFD; when more than half of the non-ASCII characters are bad,
+    // the text is in another charset and falls back.
+    QTest::newRow("one bad of three non-ASCII characters")
+        << QByteArray("\xC3\xA9t\xC3\xA9 \xFF") << QByteArray("utf-8") << "été \uFFFD";
+    QTest::newRow("one bad of two non-ASCII characters")
+        << QByteArray("\xC3\xA9t \xFF") << QByteArray("utf-8") << "ét \uFFFD";
+    QTest::newRow("two bad of three non-ASCII characters fall back")
+        << QByteArray("\xC3\xA9t\xE9 \xFF") << QByteArray("utf-8") << "Ã©té ÿ";
+    QTest::newRow("Big5 with one bad byte")
+        << QByteArray("\xb3o\xacO\xff\xa4@\xab\xca") << QByteArray("big5") << "這是\uFFFD一封";
+    QTest::newRow("Shift_JIS with a truncated character")
+        << QByteArray("\x93\xfa\x96\x7b\x8c") << QByteArray("shift_jis") << "日本\uFFFD";
     QTest::newRow("Latin-1") << QByteArray("caf\xE9") << QByteArray("ISO-8859-1") << "café";
     QTest::newRow("latin1 alias") << QByteArray("\xE9t\xE9") << QByteArray("latin1") << "été";
     QTest::newRow("US-ASCII") << QByteArray("plain") << QByteArray("us-ascii") << "plain";
@@ -189,6 +228,27 @@ void TestMimeDecoding::headerParameter_data()
     QTest::newRow("media type piece is tested too") << QByteArray("charset=x; y") << QByteArray("charset") << "x";
     QTest::newRow("value keeps later =") << QByteArray("m; boundary==_b1=") << QByteArray("boundary") << "=_b1=";
     QTest::newRow("missing") << QByteArray("text/plain") << QByteArray("charset") << "<none>";
+    QTest::newRow("extended value in UTF-8")
+        << QByteArray("attachment; filename*=utf-8''na%C3%AFve%20r%C3%A9sum%C3%A9.pdf") << QByteArray("filename")
+        << "naïve résumé.pdf";
+    QTest::newRow("extended value in Latin-1, with a language")
+        << QByteArray("attachment; filename*=ISO-8859-1'fr'caf%E9.txt") << QByteArray("filename") << "café.txt";
+    QTest::newRow("extended value without charset")
+        << QByteArray("a/b; name*=''a%20b%zz") << QByteArray("name") << "a b%zz";
+    QTest::newRow("quoted continuations keep their spaces")
+        << QByteArray("a/b; name*0=\"long \"; name*1=\"name.txt\"") << QByteArray("name") << "long name.txt";
+    QTest::newRow("encoded continuations")
+        << QByteArray("a/b; name*0*=utf-8''%E6%97%A5%E6; name*1*=%9C%AC.txt") << QByteArray("name") << "日本.txt";
+    QTest::newRow("encoded and plain continuations, out of order")
+        << QByteArray("x; filename*1=\" au lait.txt\"; filename*0*=utf-8''caf%C3%A9") << QByteArray("filename")
+        << "café au lait.txt";
+    QTest::newRow("extended value wins over the plain one")
+        << QByteArray("x; filename=\"resume.pdf\"; filename*=utf-8''r%C3%A9sum%C3%A9.pdf") << QByteArray("filename")
+        << "résumé.pdf";
+    QTest::newRow("extended boundary") << QByteArray("multipart/mixed; boundary*=''b%3D1") << QByteArray("boundary")
+                                       << "b=1";
+    QTest::newRow("empty extended value leaves the plain one")
+        << QByteArray("x; name=a.txt; name*=utf-8''") << QByteArray("name") << "a.txt";
 }
 
 void TestMimeDecoding::headerParameter()
@@ -215,8 +275,8 @@ void TestMimeDecoding::attachmentFileName_data()
         << QByteArray("Content-Type: a/b; name=t.txt\nContent-Disposition: attachment; filename=\"\"") << "t.txt";
     QTest::newRow("encoded name decoded")
         << QByteArray("Content-Type: a/b; name=\"=?UTF-8?B?5YaZ55yfLmpwZw==?=\"") << "写真.jpg";
-    QTest::newRow("extended parameters are not read")
-        << QByteArray("Content-Disposition: attachment; filename*=UTF-8''a.txt") << "<none>";
+    QTest::newRow("extended parameter") << QByteArray("Content-Disposition: attachment; filename*=UTF-8''a%C3%A9.txt")
+                                        << "aé.txt";
     QTest::newRow("none") << QByteArray("Content-Type: a/b") << "<none>";
 }
 
