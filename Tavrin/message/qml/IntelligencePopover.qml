@@ -26,7 +26,8 @@ Popup {
     margins: 8
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
