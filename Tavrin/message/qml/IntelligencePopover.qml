@@ -47,6 +47,7 @@ Popup {
                 objectName: "popover.regenerate"
                 enabled: !root.isRegenerating
                 icon.source: Symbols.source("arrow.clockwise")
+                icon.color: root.palette.windowText
                 icon.width: 14
                 icon.height: 14
                 ToolTip.visible: hovered
@@ -58,6 +59,7 @@ Popup {
             ToolButton {
                 objectName: "popover.close"
                 icon.source: Symbols.source("xmark")
+                icon.color: root.palette.placeholderText
                 icon.width: 14
                 icon.height: 14
                 ToolTip.visible: hovered

@@ -42,7 +42,7 @@ AbstractButton {
                 symbol: root.copied ? "checkmark" : "doc.on.doc"
                 tint: root.copied ? "#34c759" : root.palette.placeholderText
                 opacity: root.copied ? 1 : 0.6
-                size: 11
+                size: 14
             }
         }
         Label {
