@@ -49,7 +49,6 @@ MessageDetailController::MessageDetailController(SettingsStore &settings, QObjec
 MessageDetailController::MessageDetailController(SettingsStore &settings, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_clock(clock)
     , m_badges(new MessageBadgeModel(this))
     , m_attachments(new AttachmentListModel(this))
     , m_replySuggestions(new ReplySuggestionListModel(clock, this))

@@ -6,9 +6,10 @@
 // It keeps its state while the selection moves from message to message: a new message id resets
 // what belongs to one message (body mode, language-model results, the prepared HTML) and keeps
 // the rest (the attachment list's expansion, open alerts, running language-model requests). No
-// message discards everything; the next one starts afresh. Each shown message's HTML is prepared once in the background
-// (inline images resolved, dark or light detected, the plain text of an HTML-only body extracted); a result is used
-// only while its message is shown, and work for a message no longer shown stops.
+// message discards everything; the next one starts afresh. Each shown message's HTML is prepared
+// once in the background (inline images resolved, dark or light detected, the plain text of an
+// HTML-only body extracted); a result is used only while its message is shown, and work for a
+// message no longer shown stops.
 //
 // The language-model controls: which chips the toolbar offers (each behind its setting, the row
 // only while the features are on and the model is available, asked afresh at every look), the
@@ -280,7 +281,6 @@ private:
     bool isShown(const Requester &r) const { return isSameView(r) && m_message && messageID() == r.messageID; }
 
     SettingsStore &m_settings;
-    Clock &m_clock;
     std::optional<EmailMessage> m_message;
     MessageBadgeModel *m_badges;
     AttachmentListModel *m_attachments;
