@@ -8,10 +8,14 @@
 
 #include <QFuture>
 
+#include <memory>
 #include <vector>
 
 namespace tavrin {
 
 QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::vector<EmailMessage> messages);
+// The same over a shared list, without copying it; the list's indexed fields must not change
+// while the build runs.
+QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::shared_ptr<const std::vector<EmailMessage>> messages);
 
 } // namespace tavrin

@@ -8,7 +8,7 @@ namespace tavrin::Symbols {
 namespace {
 
 // Symbol name -> bundled icon file (without ".svg").
-constexpr std::array<std::pair<const char *, const char *>, 13> table{{
+constexpr std::array<std::pair<const char *, const char *>, 39> table{{
     {"books.vertical.circle", "folder-library"},
     {"line.3.horizontal.decrease.circle", "view-filter"},
     {"square.and.arrow.up", "document-export"},
@@ -22,6 +22,32 @@ constexpr std::array<std::pair<const char *, const char *>, 13> table{{
     {"envelope.open", "mail-read"},
     {"magnifyingglass", "edit-find"},
     {"sparkles", "tools-wizard"},
+    {"tray.2.fill", "mail-folder-inbox"},
+    {"tray.fill", "mail-receive"},
+    {"archivebox.fill", "package"},
+    {"icloud.square.fill", "folder-cloud"},
+    {"paperplane.fill", "mail-send"},
+    {"doc.text.fill", "document-edit"},
+    {"exclamationmark.circle.fill", "mail-mark-important"},
+    {"star.fill", "favorite"},
+    {"clock.fill", "clock"},
+    {"exclamationmark.octagon.fill", "mail-mark-junk"},
+    {"trash.fill", "trash-empty"},
+    {"person.crop.circle.fill", "user-identity"},
+    {"tag.circle.fill", "mail-tagged"},
+    {"person.2.circle.fill", "user-others"},
+    {"bell.circle.fill", "notifications"},
+    {"bubble.left.and.bubble.right.fill", "dialog-messages"},
+    {"briefcase.fill", "tools"},
+    {"person.fill", "im-user"},
+    {"dollarsign.circle.fill", "format-currency"},
+    {"cart.fill", "amarok_cart_view"},
+    {"airplane", "network-flightmode-on"},
+    {"envelope.fill", "mail-message"},
+    {"folder.fill", "folder"},
+    {"tag.fill", "tag"},
+    {"chevron.right", "arrow-right"},
+    {"chevron.down", "arrow-down"},
 }};
 
 } // namespace

@@ -18,6 +18,10 @@ void CloudLibraries::discoverRemoteLibraries()
 {
 }
 
+void CloudLibraries::startObservingDiscoveredLibraries()
+{
+}
+
 void CloudLibraries::stopObservingDiscoveredLibraries()
 {
 }

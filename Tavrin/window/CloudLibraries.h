@@ -18,6 +18,7 @@ public:
     explicit CloudLibraries(ContentView &view);
     void restoreFromICloud();
     void discoverRemoteLibraries();
+    void startObservingDiscoveredLibraries();
     void stopObservingDiscoveredLibraries();
     // Adopts one discovered library; ends by removing its id from the ones being adopted.
     void performAdoption(const DiscoveredLibrary &library);

@@ -49,6 +49,7 @@ ApplicationWindow {
             title: qsTrId("mailboxes_title")
             SidebarView {
                 anchors.fill: parent
+                rows: state.sidebarModel
             }
         }
         ColumnPane {
@@ -72,7 +73,7 @@ ApplicationWindow {
                 anchors.fill: parent
                 visible: !state.showsWelcome
                 searchText: state.searchText
-                activeLibraryTitle: ""
+                activeLibraryTitle: state.activeLibraryTitle
                 onSearchTextEdited: text => state.searchText = text
             }
         }
