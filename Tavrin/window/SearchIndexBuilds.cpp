@@ -46,20 +46,28 @@ void SearchIndexBuilds::start(Messages messages, std::uint64_t number)
     m_running = true;
     m_runningSource = messages;
     m_runningNumber = number;
-    buildSearchIndexDetached(std::move(messages)).then(this, [this](FullTextSearchIndex index) {
-        m_running = false;
-        Messages source = std::exchange(m_runningSource, nullptr);
-        if (m_runningNumber > m_inUse) {
-            m_inUse = m_runningNumber;
-            m_inUseSource = source;
-            m_applying = true;
-            m_view.setSearchIndex(std::move(index));
-            m_applying = false;
-            m_view.recomputeCaches();
-        }
-        if (m_waiting)
-            start(std::exchange(m_waiting, nullptr), m_waitingNumber);
+    buildSearchIndexDetached(std::move(messages)).then(this, [this](FullTextSearchIndex built) {
+        // Used on a later turn of the event loop, never inside the call that asked for it.
+        auto index = std::make_shared<FullTextSearchIndex>(std::move(built));
+        QMetaObject::invokeMethod(
+            this, [this, index] { finish(std::move(*index)); }, Qt::QueuedConnection);
     });
+}
+
+void SearchIndexBuilds::finish(FullTextSearchIndex index)
+{
+    m_running = false;
+    Messages source = std::exchange(m_runningSource, nullptr);
+    if (m_runningNumber > m_inUse) {
+        m_inUse = m_runningNumber;
+        m_inUseSource = source;
+        m_applying = true;
+        m_view.setSearchIndex(std::move(index));
+        m_applying = false;
+        m_view.recomputeCaches();
+    }
+    if (m_waiting)
+        start(std::exchange(m_waiting, nullptr), m_waitingNumber);
 }
 
 } // namespace tavrin

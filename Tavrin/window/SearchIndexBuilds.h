@@ -10,6 +10,7 @@
 // fields a message can change in place).
 
 #include "core/EmailMessage.h"
+#include "core/FullTextSearchIndex.h"
 
 #include <QObject>
 
@@ -37,6 +38,7 @@ public:
 private:
     using Messages = std::shared_ptr<const std::vector<EmailMessage>>;
     void start(Messages messages, std::uint64_t number);
+    void finish(FullTextSearchIndex index);
 
     ContentView &m_view;
     std::uint64_t m_requested = 0; // the number of the latest build asked for

@@ -221,6 +221,12 @@ void StartupLoad::handleSpotlightSearchContinuation(const Activation &activity)
 
 void StartupLoad::openMessageFromSpotlight(const QString &id)
 {
+    const std::optional<QString> previous = m_view.selectedMessageID();
+    // When the message cannot be had, the window shows all libraries with the selection it had.
+    auto keepSelection = [this, &previous] {
+        m_view.runChangeHandlers();
+        m_view.setSelectedMessageID(previous);
+    };
     m_view.setSearchText(QString());
     m_view.setAdvancedFilters(SearchFilters());
     m_view.setSidebarSelection(SidebarSelection::allLibraries());
@@ -235,21 +241,21 @@ void StartupLoad::openMessageFromSpotlight(const QString &id)
     ModelContainer *store = m_view.modelContext();
     if (!store) {
         m_view.logger().info("Spotlight pidió abrir %s pero no existe en el store", {key});
-        return;
+        return keepSelection();
     }
     auto record = MessageStore(*store).fetchMessage(key);
     if (!record) {
         m_view.logger().error("Error cargando mensaje desde Spotlight: %s", {record.error().message});
-        return;
+        return keepSelection();
     }
     if (!*record) {
         m_view.logger().info("Spotlight pidió abrir %s pero no existe en el store", {key});
-        return;
+        return keepSelection();
     }
     auto message = MessageStore::emailMessage(**record);
     if (!message) {
         m_view.logger().error("Error cargando mensaje desde Spotlight: %s", {message.error().message});
-        return;
+        return keepSelection();
     }
     mergeMessages({std::move(*message)});
     m_view.runChangeHandlers();

@@ -18,8 +18,7 @@ Item {
     implicitHeight: 400
 
     ListView {
-        id: list
-
+        objectName: "sidebarList"
         anchors.fill: parent
         clip: true
         model: root.rows
@@ -50,7 +49,7 @@ Item {
             readonly property color textColor: highlighted ? palette.highlightedText : palette.windowText
 
             objectName: identifier
-            width: list.width
+            width: ListView.view.width
             highlighted: selected
             hoverEnabled: selectable
             focusPolicy: selectable ? Qt.StrongFocus : Qt.NoFocus
@@ -64,7 +63,7 @@ Item {
                 color: row.highlighted ? row.palette.highlight : row.palette.midlight
             }
             Accessible.name: badgeAccessibleText.length > 0 ? title + ", " + badgeAccessibleText : title
-            onClicked: if (selectable) root.rows.select(index)
+            onClicked: if (selectable) ListView.view.model.select(index)
 
             contentItem: RowLayout {
                 spacing: 6
@@ -80,7 +79,7 @@ Item {
                     icon.width: 12
                     icon.height: 12
                     icon.color: row.textColor
-                    onClicked: root.rows.toggleExpanded(row.index)
+                    onClicked: row.ListView.view.model.toggleExpanded(row.index)
                 }
                 // Leaves of the tree line up with their siblings' disclosure buttons.
                 Item {
@@ -90,7 +89,8 @@ Item {
                 IconImage {
                     visible: row.kind === "item"
                     source: Symbols.source(row.symbol)
-                    sourceSize: Qt.size(16, 16)
+                    sourceSize.width: 16
+                    sourceSize.height: 16
                     color: row.highlighted ? row.textColor : row.tint
                 }
                 BusyIndicator {
@@ -100,8 +100,10 @@ Item {
                     implicitHeight: 18
                     padding: 0
                 }
+                // The title takes no more room than it needs, so the cloud mark follows it.
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.maximumWidth: row.kind === "progress" ? 100000 : implicitWidth
                     Layout.topMargin: row.kind === "progress" ? 2 : 0
                     Layout.bottomMargin: row.kind === "progress" ? 2 : 0
                     spacing: 4
@@ -130,14 +132,23 @@ Item {
                     objectName: "cloudMark"
                     visible: row.cloudDerived
                     source: Symbols.source("icloud.fill")
-                    sourceSize: Qt.size(11, 11)
+                    sourceSize.width: 11
+                    sourceSize.height: 11
                     color: "#007aff"
-                    HoverHandler { id: cloudHover }
-                    ToolTip.visible: cloudHover.hovered
-                    //% "Synced from iCloud — no local .mbox file"
-                    //: Cloud-derived library tooltip
-                    ToolTip.text: qsTrId("library_cloud_derived_help")
-                    ToolTip.delay: 600
+
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                        ToolTip.visible: containsMouse
+                        //% "Synced from iCloud — no local .mbox file"
+                        //: Cloud-derived library tooltip
+                        ToolTip.text: qsTrId("library_cloud_derived_help")
+                        ToolTip.delay: 600
+                    }
+                }
+                Item {
+                    Layout.fillWidth: row.kind !== "progress"
                 }
                 Label {
                     objectName: "badge"
