@@ -7,7 +7,8 @@
 //
 // Watched fields (sidebar selection, messages, libraries, search text, advanced filters) run their
 // change handlers after the change, on the next turn of the event loop, once per changed field and
-// only when the new value differs from the old one.
+// only when the new value differs from the old one. A category set on one message in place only
+// recomputes the derived caches.
 
 #include "core/DiscoveredLibrary.h"
 #include "core/EmailMessage.h"
