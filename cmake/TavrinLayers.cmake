@@ -25,9 +25,20 @@ function(tavrin_qt_layer name uri)
       set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
     string(REPLACE "." "/" uri_path ${uri})
+    # The QML modules among the linked layers, so that types of theirs that this module's C++
+    # types hand out (a controller property) are known to the tools.
+    set(dependencies)
+    foreach(lib ${ARGN})
+      get_property(dependency GLOBAL PROPERTY TAVRIN_QML_URI_${lib})
+      if(dependency)
+        list(APPEND dependencies ${dependency})
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY TAVRIN_QML_URI_tavrin_${name} ${uri})
     qt_add_qml_module(tavrin_${name}
       URI ${uri}
       VERSION 1.0
+      DEPENDENCIES ${dependencies}
       QML_FILES ${qml}
       RESOURCE_PREFIX /qt-project.org/imports
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path})

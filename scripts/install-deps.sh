@@ -16,6 +16,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
   qml6-module-qtqml-workerscript qml6-module-qtqml qml6-module-qttest qml6-module-qt-labs-platform
+  # the file dialogs' own implementation, where the desktop offers none
+  qml6-module-qt-labs-folderlistmodel
   qt6-qpa-plugins
   # the message view's web view
   qt6-webengine-dev qml6-module-qtwebengine
@@ -25,6 +27,8 @@ packages=(
   libgmime-3.0-dev
   # screenshots of real windows
   xvfb xauth
+  # the language picker shows each language's own name: Arabic, Devanagari, Chinese and Japanese
+  fonts-noto-core fonts-noto-cjk
 )
 if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
 export DEBIAN_FRONTEND=noninteractive

@@ -13,6 +13,7 @@
 #include "platform/StandardSettings.h"
 #include "platform/Translations.h"
 #include "services/SpotlightIndexService.h"
+#include "settings/SettingsContext.h"
 #include "storage/ModelContainer.h"
 #include "storage/OrrelyApp.h"
 #include "storage/StoreContainerFactory.h"
@@ -94,6 +95,7 @@ int main(int argc, char *argv[])
     SpotlightIndexService::installShared(std::make_unique<SpotlightIndexService>(
         std::make_shared<LocalSearchableIndex>(LocalSearchableIndex::defaultPath()), settings));
     WindowEnvironment::setModelContainer(StoreContainerFactory::modelContainer(orrely.sharedModelContainer()));
+    SettingsContext::setApplicationInformation(env.information);
     // The first launch's own activations wait in the router until the window takes them.
     ActivationRouter::shared().feed(QApplication::arguments());
 

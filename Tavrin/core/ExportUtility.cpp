@@ -143,6 +143,9 @@ constexpr std::string_view kHTMLHead
       "<html lang=\"es\">\n"
       "<head>\n"
       "    <meta charset=\"UTF-8\">\n"
+      // The messages' own markup goes in as it is: this policy keeps any script in it from running
+      // when the file is opened in a browser.
+      "    <meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; object-src 'none'\">\n"
       "    <meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
       "    <title>Mensajes Exportados - Tavrin</title>\n"
       "    <style>\n"
@@ -220,6 +223,10 @@ constexpr std::string_view kHTMLHead
       "    <p class=\"summary\">Total de mensajes: ";
 
 // --- CSV ---
+
+// The numeric date with the whole year and the time with seconds, in the locale's order and hour
+// cycle: "4/3/2025, 9:05:07 AM" in en_US.
+constexpr std::string_view kCSVDateSkeleton = "yMdjms";
 
 void appendCSVField(std::string &out, std::string_view s)
 {
@@ -639,7 +646,7 @@ ExportUtility::Output ExportUtility::exportAsCSV(const std::vector<EmailMessage>
         appendCSVField(out, joinAddresses(m.cc));
         out += ',';
         if (m.date)
-            appendCSVField(out, date::format(*m.date, date::Style::Short, date::Style::Medium));
+            appendCSVField(out, date::formatSkeleton(*m.date, kCSVDateSkeleton));
         out += ',';
         field.clear();
         appendJoined(field, m.labels, "; ");

@@ -2,8 +2,6 @@
 
 #include "foundation/Text.h"
 
-#include <unicode/calendar.h>
-
 #include <functional>
 #include <memory>
 
@@ -12,24 +10,6 @@ namespace {
 
 constexpr std::string_view kAttachmentRaw[] = {"Cualquiera", "Con adjuntos", "Sin adjuntos"};
 constexpr std::string_view kSizeRaw[] = {"Cualquiera", "Pequeño", "Mediano", "Grande"};
-
-// One calendar year before `now` in the current calendar and time zone; `now` when the calendar
-// cannot tell. A 29 February becomes 28 February.
-Date oneYearBefore(Date now)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(status));
-    if (U_FAILURE(status) || !calendar)
-        return now;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    calendar->setTime(UDate(ms), status);
-    calendar->add(UCAL_YEAR, -1, status);
-    const UDate result = calendar->getTime(status);
-    if (U_FAILURE(status))
-        return now;
-    return std::chrono::floor<std::chrono::seconds>(
-        std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(std::int64_t(result))));
-}
 
 } // namespace
 
@@ -101,7 +81,8 @@ SearchFilters::SearchFilters()
 }
 
 SearchFilters::SearchFilters(Date now)
-    : startDate(oneYearBefore(now))
+    // A 29 February becomes 28 February.
+    : startDate(date::adding(now, date::Component::Year, -1).value_or(now))
     , endDate(now)
 {
 }
@@ -111,6 +92,31 @@ bool SearchFilters::isActive() const
     return !subjectQuery.empty() || !bodyQuery.empty() || !fromQuery.empty() || useDateFilter
         || attachmentFilter != AttachmentFilter::any || !attachmentType.empty() || onlyInConversations || onlyHTML
         || sizeFilter != SizeFilter::any;
+}
+
+std::string SearchFilters::summary() const
+{
+    std::string out;
+    auto fragment = [&out](std::initializer_list<std::string_view> parts) {
+        if (!out.empty())
+            out += ", ";
+        for (std::string_view part : parts)
+            out += part;
+    };
+    if (!subjectQuery.empty())
+        fragment({"asunto contiene '", subjectQuery, "'"});
+    if (!bodyQuery.empty())
+        fragment({"contenido contiene '", bodyQuery, "'"});
+    if (!fromQuery.empty())
+        fragment({"de '", fromQuery, "'"});
+    if (useDateFilter)
+        fragment({"entre ", date::format(startDate, date::Style::Short, date::Style::None), " y ",
+            date::format(endDate, date::Style::Short, date::Style::None)});
+    if (attachmentFilter == AttachmentFilter::withAttachments)
+        fragment({"con adjuntos"});
+    else if (attachmentFilter == AttachmentFilter::withoutAttachments)
+        fragment({"sin adjuntos"});
+    return out.empty() ? std::string("Sin filtros") : out;
 }
 
 bool SearchFilters::matches(const EmailMessage &message) const

@@ -82,6 +82,11 @@ struct SearchFilters {
     explicit SearchFilters(Date now);
 
     bool isActive() const;
+    // One line in Spanish naming the text, date and attachment criteria ("asunto contiene 'x', de
+    // 'y', entre 3/1/25 y 3/31/25, con adjuntos"), dates in the locale's short style; "Sin
+    // filtros" when none of those is set (the type text, the two switches and the size never
+    // show). The user's texts go in unchanged.
+    std::string summary() const;
     // Subject, body, sender, date, attachments, conversation, HTML and size, in that order;
     // texts are contained ignoring letter case but not accents.
     bool matches(const EmailMessage &message) const;

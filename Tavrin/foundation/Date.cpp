@@ -1,6 +1,8 @@
 #include "foundation/Date.h"
 
+#include <unicode/calendar.h>
 #include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -174,6 +176,48 @@ std::string format(Date d, Style dateStyle, Style timeStyle, std::string_view lo
             f->adoptTimeZone(zoneFor(timeZone));
         return f;
     });
+}
+
+std::string formatSkeleton(Date d, std::string_view skeleton, std::string_view locale, std::string_view timeZone)
+{
+    std::string key = "k";
+    key.append(skeleton).push_back('\0');
+    key.append(locale).push_back('\0');
+    key.append(timeZone);
+    return formatCached(d, key, [&]() -> std::unique_ptr<icu::DateFormat> {
+        const icu::Locale loc = locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(loc, status));
+        if (U_FAILURE(status) || !generator)
+            return nullptr;
+        const icu::UnicodeString pattern = generator->getBestPattern(
+            icu::UnicodeString::fromUTF8(icu::StringPiece(skeleton.data(), int32_t(skeleton.size()))), status);
+        if (U_FAILURE(status))
+            return nullptr;
+        auto f = std::make_unique<icu::SimpleDateFormat>(pattern, loc, status);
+        if (U_FAILURE(status))
+            return nullptr;
+        f->adoptTimeZone(zoneFor(timeZone));
+        return f;
+    });
+}
+
+std::optional<Date> adding(Date d, Component component, int amount)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(status));
+    if (U_FAILURE(status) || !calendar)
+        return std::nullopt;
+    calendar->setTime(toUDate(d), status);
+    const UCalendarDateFields field = component == Component::Day ? UCAL_DATE
+        : component == Component::Month                           ? UCAL_MONTH
+                                                                  : UCAL_YEAR;
+    calendar->add(field, amount, status);
+    const UDate result = calendar->getTime(status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return floor<seconds>(sys_time<milliseconds>(milliseconds(std::int64_t(result))));
 }
 
 std::string formatPattern(Date d, std::string_view pattern, std::string_view timeZone)

@@ -27,9 +27,22 @@ enum class Style { None, Short, Medium, Long, Full };
 std::string format(Date d, Style dateStyle, Style timeStyle, std::string_view locale = {},
                    std::string_view timeZone = {});
 
+// Formats with the locale's own pattern for an ICU skeleton (the fields wanted, in any order: "yMd"
+// gives "4/3/2025" in en_US and "3/4/2025" in es_ES; "yMdjms" adds the time with seconds in the
+// locale's hour cycle), in the given locale and time zone (empty: the defaults).
+std::string formatSkeleton(
+    Date d, std::string_view skeleton, std::string_view locale = {}, std::string_view timeZone = {});
+
 // Formats with a fixed ICU pattern in locale "en_US_POSIX" (for machine-read dates) in the given
 // time zone (empty: the default one).
 std::string formatPattern(Date d, std::string_view pattern, std::string_view timeZone = {});
+
+enum class Component { Day, Month, Year };
+
+// `d` moved by `amount` days, months or years in the default locale's calendar and time zone,
+// keeping the wall-clock time; a day that the target month lacks becomes its last day (31 March
+// minus one month is 28 or 29 February). No value when the calendar cannot tell.
+std::optional<Date> adding(Date d, Component component, int amount);
 
 // Sets the default locale and time zone that format() uses when given none (tests, start-up).
 void setDefaultLocale(std::string_view locale);

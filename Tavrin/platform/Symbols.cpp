@@ -8,7 +8,7 @@ namespace tavrin::Symbols {
 namespace {
 
 // Symbol name -> bundled icon file (without ".svg").
-constexpr std::array<std::pair<const char *, const char *>, 39> table{{
+constexpr std::pair<const char *, const char *> table[] = {
     {"books.vertical.circle", "folder-library"},
     {"line.3.horizontal.decrease.circle", "view-filter"},
     {"square.and.arrow.up", "document-export"},
@@ -22,6 +22,29 @@ constexpr std::array<std::pair<const char *, const char *>, 39> table{{
     {"envelope.open", "mail-read"},
     {"magnifyingglass", "edit-find"},
     {"sparkles", "tools-wizard"},
+    {"calendar", "view-calendar"},
+    {"paperclip", "mail-attachment"},
+    {"slider.horizontal.3", "adjustlevels"},
+    {"info.circle", "help-about"},
+    {"arrow.down.doc", "download"},
+    {"globe", "globe"},
+    {"person.crop.circle", "user"},
+    {"person.crop.circle.badge.checkmark", "im-user-online"},
+    {"square.and.arrow.down", "document-import"},
+    {"questionmark.circle", "question"},
+    {"magnifyingglass.circle.fill", "edit-find"},
+    {"exclamationmark.triangle.fill", "dialog-warning"},
+    {"wrench.and.screwdriver", "tools"},
+    {"arrow.clockwise", "view-refresh"},
+    {"trash", "edit-delete"},
+    {"target", "crosshairs"},
+    {"app.badge", "notifications"},
+    {"hand.tap", "transform-browse"},
+    {"square.stack.3d.up", "object-order-front"},
+    {"laptopcomputer", "computer-laptop"},
+    {"ipad", "tablet"},
+    {"iphone", "smartphone"},
+    {"checkmark.circle.fill", "dialog-ok-apply"},
     {"tray.2.fill", "mail-folder-inbox"},
     {"tray.fill", "mail-receive"},
     {"archivebox.fill", "package"},
@@ -48,7 +71,7 @@ constexpr std::array<std::pair<const char *, const char *>, 39> table{{
     {"tag.fill", "tag"},
     {"chevron.right", "arrow-right"},
     {"chevron.down", "arrow-down"},
-}};
+};
 
 } // namespace
 

@@ -6,9 +6,11 @@
 #include "window/ImportPipeline.h"
 #include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
+#include "window/SearchAndExportSheets.h"
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
 #include "window/StartupLoad.h"
+#include "window/WindowSettingsContext.h"
 
 #include <algorithm>
 
@@ -34,6 +36,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_env(std::move(environment))
     , m_logger(std::string(log::kSubsystem), "ContentView")
     , m_categorizer(new CategorizationService(this))
+    , m_settingsContext(WindowSettingsContext::make(m_env, this))
     , m_sidebar(new Sidebar(*this))
     , m_filtering(new MessageFiltering(*this))
     , m_importPipeline(new ImportPipeline(*this))
@@ -41,6 +44,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_startupLoad(new StartupLoad(*this))
     , m_cloudLibraries(new CloudLibraries(*this))
     , m_searchIndexBuilds(new SearchIndexBuilds(*this))
+    , m_searchAndExportSheets(new SearchAndExportSheets(*this))
 {
     connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
@@ -53,6 +57,16 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
 }
 
 ContentView::~ContentView() = default;
+
+AdvancedSearchController *ContentView::advancedSearchController() const
+{
+    return &m_searchAndExportSheets->advancedSearch();
+}
+
+ExportController *ContentView::exportController() const
+{
+    return &m_searchAndExportSheets->exporter();
+}
 
 bool ContentView::intelligenceEnabled() const
 {

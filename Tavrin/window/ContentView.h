@@ -19,6 +19,9 @@
 #include "foundation/Log.h"
 #include "platform/ActivationRouter.h"
 #include "services/CategorizationService.h"
+#include "sheets/AdvancedSearchController.h"
+#include "sheets/ExportController.h"
+#include "settings/SettingsContext.h"
 #include "sheets/ImportStatus.h"
 #include "sheets/Toast.h"
 #include "window/ConversationCounts.h"
@@ -46,6 +49,7 @@ class ImportPipeline;
 class LibraryManagement;
 class MessageFiltering;
 class ModelContainer;
+class SearchAndExportSheets;
 class SearchIndexBuilds;
 class SettingsStore;
 class Sidebar;
@@ -71,6 +75,8 @@ class ContentView : public QObject {
             selectedMessageIDChanged)
     Q_PROPERTY(bool hasSelectedMessage READ hasSelectedMessage NOTIFY selectedMessageChanged)
     Q_PROPERTY(tavrin::CategorizationService *categorizer READ categorizerObject CONSTANT)
+    // What the settings sheet and the settings window reach: this window's store and services.
+    Q_PROPERTY(tavrin::SettingsContext *settingsContext READ settingsContext CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isImporting READ isImporting WRITE setIsImporting NOTIFY isImportingChanged)
     Q_PROPERTY(QString importErrorMessage READ importErrorText NOTIFY importErrorMessageChanged)
@@ -84,6 +90,9 @@ class ContentView : public QObject {
     Q_PROPERTY(bool isShowingAdvancedSearch READ isShowingAdvancedSearch WRITE setIsShowingAdvancedSearch NOTIFY
             isShowingAdvancedSearchChanged)
     Q_PROPERTY(bool isShowingExport READ isShowingExport WRITE setIsShowingExport NOTIFY isShowingExportChanged)
+    // The controllers of the advanced-search and export sheets.
+    Q_PROPERTY(tavrin::AdvancedSearchController *advancedSearch READ advancedSearchController CONSTANT)
+    Q_PROPERTY(tavrin::ExportController *exporter READ exportController CONSTANT)
     Q_PROPERTY(bool isShowingSettings READ isShowingSettings WRITE setIsShowingSettings NOTIFY isShowingSettingsChanged)
     Q_PROPERTY(bool hasImportStatus READ hasImportStatus NOTIFY importStatusChanged)
     Q_PROPERTY(bool showImportStatusSheet READ showImportStatusSheet WRITE setShowImportStatusSheet NOTIFY
@@ -179,6 +188,7 @@ public:
     // The window's own categorisation runner.
     CategorizationService &categorizer() const { return *m_categorizer; }
     CategorizationService *categorizerObject() const { return m_categorizer; }
+    SettingsContext *settingsContext() const { return m_settingsContext; }
 
     const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
@@ -337,6 +347,9 @@ public:
     StartupLoad &startupLoad() const { return *m_startupLoad; }
     CloudLibraries &cloudLibraries() const { return *m_cloudLibraries; }
     SearchIndexBuilds &searchIndexBuilds() const { return *m_searchIndexBuilds; }
+    SearchAndExportSheets &searchAndExportSheets() const { return *m_searchAndExportSheets; }
+    AdvancedSearchController *advancedSearchController() const;
+    ExportController *exportController() const;
 
     // Runs the change handlers of the fields that changed since the last run (normally done on
     // the next turn of the event loop).
@@ -403,6 +416,7 @@ private:
     std::optional<QString> m_selectedMessageID;
     std::optional<SidebarSelection> m_sidebarSelection = SidebarSelection::allLibraries();
     CategorizationService *m_categorizer; // a child of the window
+    SettingsContext *m_settingsContext; // a child of the window
     QString m_searchText;
     bool m_isImporting = false;
     std::optional<QString> m_importErrorMessage;
@@ -443,6 +457,7 @@ private:
     StartupLoad *m_startupLoad;
     CloudLibraries *m_cloudLibraries;
     SearchIndexBuilds *m_searchIndexBuilds;
+    SearchAndExportSheets *m_searchAndExportSheets;
 };
 
 } // namespace tavrin

@@ -337,8 +337,9 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
                 rows.back().push_back(field.asString());
         }
 
-        const std::string fullDate = date::format(*messages[0].date, date::Style::Short, date::Style::Medium);
-        QVERIFY(fullDate.find(',') != std::string::npos); // en_US: "4/3/25, 9:05:07 AM", so it is quoted
+        // en_US in Madrid: the numeric date with the whole year, then the time (after a narrow
+        // no-break space); the comma makes the field quoted.
+        const std::string fullDate = "4/3/2025, 9:05:07\u202FAM";
         const std::vector<std::vector<std::string>> expected = {
             {"ID", "Asunto", "De", "Para", "CC", "Fecha", "Etiquetas", "Adjuntos", "Biblioteca"},
             {"msg-1@example.com", "Budget, \"Q3\" & <draft> it's", "Doe, \"Jane\" <jane@example.com>",
@@ -347,16 +348,64 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
             {"B1E0C1D2-3A4B-4C5D-8E6F-7A8B9C0D1E2F", "Note", "noreply@example.net", "", "", "", "", "0",
                 "Archivo, 2024"},
             {"sale@shop.example", "Rebajas de año nuevo", "Shop <news@shop.example>", "Me <me@example.com>", "",
-                date::format(*messages[2].date, date::Style::Short, date::Style::Medium), "Promotions", "0",
-                "Archivo, 2024"},
+                "1/1/2025, 12:30:00\u202FAM", "Promotions", "0", "Archivo, 2024"},
             {"odd@example.com", "Multi\nline subject", "odd@example.com", "x@example.com", "",
-                date::format(*messages[3].date, date::Style::Short, date::Style::Medium), "", "0", "Old"},
+                "6/15/2023, 2:00:00\u202FPM", "", "0", "Old"},
             {"cr@example.com", "Carriage\rreturn", "noreply@example.net", "", "", "", "A; B \"b\"", "0",
                 "Archivo, 2024"},
         };
         QCOMPARE(rows.size(), expected.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
             QVERIFY2(rows[i] == expected[i], qPrintable(QStringLiteral("row %1").arg(i)));
+    }
+
+    // The CSV date is the locale's numeric date with all four digits of the year, and its time
+    // with seconds.
+    void csvDate_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en_US") << "en_US"
+                               << "\"4/3/2025, 9:05:07\u202FAM\"";
+        QTest::newRow("es_ES") << "es_ES"
+                               << "\"3/4/2025, 9:05:07\"";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "\"3.4.2025, 09:05:07\"";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "2025/4/3 9:05:07";
+    }
+    void csvDate()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        date::setDefaultLocale(locale.toStdString());
+        auto messages = fixture();
+        messages.resize(1);
+        const auto out = ExportUtility::exportAsCSV(messages);
+        date::setDefaultLocale("en_US");
+        QVERIFY(out.ok());
+        const QString line = QString::fromStdString(*out).split('\n').at(1);
+        QVERIFY2(line.contains(QLatin1Char(',') + expected + QLatin1Char(',')), qPrintable(line));
+    }
+
+    // The page's head carries a content security policy that lets no script run, whatever the
+    // messages' own markup holds; that markup is still copied as it is.
+    void htmlPolicyAllowsNoScript()
+    {
+        auto messages = fixture();
+        const std::string hostile = "<script>document.title='x'</script><img src=x onerror=\"alert(1)\">"
+                                    "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src *\">";
+        messages[2].htmlBody = SharedString(hostile);
+        const auto out = ExportUtility::exportAsHTML(messages);
+        QVERIFY(out.ok());
+        const std::string policy
+            = "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; object-src 'none'\">";
+        const std::size_t at = out->find(policy);
+        QVERIFY(at != std::string::npos);
+        // In the head, before anything taken from a message (a policy set later only adds limits).
+        QVERIFY(at < out->find("</head>") && out->find("</head>") < out->find("<body>"));
+        QCOMPARE(out->find(policy, at + 1), std::string::npos);
+        QVERIFY(out->find(hostile) > out->find("<body>"));
     }
 
     // Every body line that begins with "From " gets a ">", after whichever line break; nothing

@@ -108,6 +108,8 @@ private slots:
     void matches_data();
     void matches();
     void equality();
+    void summary_data();
+    void summary();
 };
 
 void TestSearchFilters::rawValues()
@@ -278,6 +280,49 @@ void TestSearchFilters::equality()
     b = a;
     b.sizeFilter = SizeFilter::large;
     QVERIFY(!(a == b));
+}
+
+void TestSearchFilters::summary_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing set") << ""
+                                 << "en_US"
+                                 << "Sin filtros";
+    QTest::newRow("subject") << "subject=factura"
+                             << "en_US"
+                             << "asunto contiene 'factura'";
+    QTest::newRow("subject, then sender") << "subject=factura;from=Ana"
+                                          << "en_US"
+                                          << "asunto contiene 'factura', de 'Ana'";
+    QTest::newRow("every fragment, in its order")
+        << "attach=Sin adjuntos;date;from=Ana <a@x>;body=pago;subject=Re: x"
+        << "en_US"
+        << "asunto contiene 'Re: x', contenido contiene 'pago', de 'Ana <a@x>', entre 1/10/24 y 1/11/24, "
+           "sin adjuntos";
+    QTest::newRow("text as typed: spaces and quotes") << "subject=  ;body=it's"
+                                                      << "en_US"
+                                                      << "asunto contiene '  ', contenido contiene 'it's'";
+    QTest::newRow("dates in the locale's short style") << "date"
+                                                       << "es_ES"
+                                                       << "entre 10/1/24 y 11/1/24";
+    QTest::newRow("with attachments; the type never shows") << "attach=Con adjuntos;type=pdf"
+                                                            << "en_US"
+                                                            << "con adjuntos";
+    QTest::newRow("type, switches and size never show") << "type=pdf;conv;html;size=Grande"
+                                                        << "en_US"
+                                                        << "Sin filtros";
+}
+
+void TestSearchFilters::summary()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    date::setDefaultLocale(locale.toStdString());
+    date::setDefaultTimeZone("UTC");
+    QCOMPARE(QString::fromStdString(filtersFrom(settings).summary()), expected);
 }
 
 QTEST_APPLESS_MAIN(TestSearchFilters)

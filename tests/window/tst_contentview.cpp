@@ -2,6 +2,7 @@
 #include "platform/ActivationRouter.h"
 #include "platform/QmlViews.h"
 #include "platform/SettingsStore.h"
+#include "window/ApplicationSetup.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
 #include "window/ContentView.h"
@@ -89,7 +90,13 @@ class TstContentView : public QObject {
     }
     ActivationRouter m_router;
 
+public:
+    // The application object is set up as the executable sets it up.
+    static void initMain() { ApplicationSetup::prepare(); }
+
 private slots:
+    void initTestCase() { ApplicationSetup::configure(*QCoreApplication::instance()); }
+
     void initialState()
     {
         auto s = settings();
@@ -500,8 +507,8 @@ private slots:
             QFile file(files.next());
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(file.readAll());
-            // Symbol names appear as `symbol: "name"` and as ["Label", "name"] pairs.
-            QStringList markers {QStringLiteral("symbol: \"")};
+            // Symbol names appear as `symbol: "name"`, as `Symbols.source("name")` and as ["Label", "name"] pairs.
+            QStringList markers {QStringLiteral("symbol: \""), QStringLiteral("Symbols.source(\"")};
             if (text.contains(QLatin1String("TabButton")))
                 markers << QStringLiteral("\", \"");
             for (const QString &marker : markers) {

@@ -223,9 +223,442 @@
         <extracomment>Fallback sender email</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Búsqueda Avanzada">
+        <source>Búsqueda Avanzada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cancelar">
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Limpiar">
+        <source>Limpiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aplicar">
+        <source>Aplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Búsqueda de Texto">
+        <source>Búsqueda de Texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Buscar en asunto">
+        <source>Buscar en asunto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Buscar en contenido">
+        <source>Buscar en contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Buscar en remitente">
+        <source>Buscar en remitente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rango de Fechas">
+        <source>Rango de Fechas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Filtrar por rango de fechas">
+        <source>Filtrar por rango de fechas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Desde">
+        <source>Desde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hasta">
+        <source>Hasta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Adjuntos">
+        <source>Adjuntos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Con adjuntos">
+        <source>Con adjuntos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cualquiera">
+        <source>Cualquiera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sin adjuntos">
+        <source>Sin adjuntos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tipo de archivo (ej: pdf, jpg)">
+        <source>Tipo de archivo (ej: pdf, jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Opciones Adicionales">
+        <source>Opciones Adicionales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Solo mensajes en conversaciones">
+        <source>Solo mensajes en conversaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Solo mensajes HTML">
+        <source>Solo mensajes HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tamaño del mensaje">
+        <source>Tamaño del mensaje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Pequeño (menos de 10 KB)">
+        <source>Pequeño (&lt; 10 KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mediano (10-100 KB)">
+        <source>Mediano (10-100 KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Grande (> 100 KB)">
+        <source>Grande (&gt; 100 KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Última semana">
+        <source>Última semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Último mes">
+        <source>Último mes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Último año">
+        <source>Último año</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error de Exportación">
+        <source>Error de Exportación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exportar">
+        <source>Exportar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exportar Mensajes">
+        <source>Exportar Mensajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Selecciona el formato">
+        <source>Selecciona el formato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Formato de exportación">
+        <source>Formato de exportación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No hay filtros activos">
+        <source>No hay filtros activos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@">
+        <source>%@</source>
+        <extracomment>The advanced-search summary, a text built at run time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=".%@">
+        <source>.%@</source>
+        <extracomment>A file-name extension after its dot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Texto plano simple, fácil de leer en cualquier editor">
+        <source>Texto plano simple, fácil de leer en cualquier editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Página web con formato visual, incluye estilos y estructura HTML">
+        <source>Página web con formato visual, incluye estilos y estructura HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Formato estructurado para procesamiento programático o análisis de datos">
+        <source>Formato estructurado para procesamiento programático o análisis de datos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tabla compatible con Excel y hojas de cálculo, solo metadatos">
+        <source>Tabla compatible con Excel y hojas de cálculo, solo metadatos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Formato estándar de correo, compatible con otros clientes de email">
+        <source>Formato estándar de correo, compatible con otros clientes de email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld mensajes seleccionados">
+        <source>%lld mensajes seleccionados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tamaño aproximado: %@">
+        <source>Tamaño aproximado: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="General">
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language_section_header">
+        <source>Idioma</source>
+        <extracomment>Language section header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language_restart_footer">
+        <source>El cambio de idioma se aplicará al reiniciar la aplicación.</source>
+        <extracomment>Language restart footer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preferencias">
+        <source>Preferencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Habilitar indexación de búsqueda">
+        <source>Habilitar indexación de búsqueda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Permite búsqueda de texto completo en mensajes">
+        <source>Permite búsqueda de texto completo en mensajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Abrir última biblioteca al iniciar">
+        <source>Abrir última biblioteca al iniciar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Selecciona automáticamente la última biblioteca importada">
+        <source>Selecciona automáticamente la última biblioteca importada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Confirmar antes de eliminar">
+        <source>Confirmar antes de eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Muestra una confirmación antes de eliminar bibliotecas">
+        <source>Muestra una confirmación antes de eliminar bibliotecas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mostrar vista previa de mensajes">
+        <source>Mostrar vista previa de mensajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Muestra un fragmento del contenido en la lista de mensajes">
+        <source>Muestra un fragmento del contenido en la lista de mensajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="gravatar_section_header">
+        <source>Avatares de remitentes</source>
+        <extracomment>Gravatar section header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="gravatar_toggle_title">
+        <source>Cargar avatares desde Gravatar</source>
+        <extracomment>Gravatar toggle title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="gravatar_toggle_help">
+        <source>Cuando esté disponible, muestra el avatar de Gravatar del remitente. En caso contrario se usa el avatar de iniciales.</source>
+        <extracomment>Gravatar toggle help</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Importación">
+        <source>Importación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.">
+        <source>Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Límite de mensajes a procesar en una sola importación">
+        <source>Límite de mensajes a procesar en una sola importación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Información">
+        <source>Información</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Versión">
+        <source>Versión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Build">
+        <source>Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Acerca de archivos MBOX">
+        <source>Acerca de archivos MBOX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language_restart_alert_title">
+        <source>Reinicio requerido</source>
+        <extracomment>Language restart alert title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language_restart_alert_message">
+        <source>Cierra y vuelve a abrir la aplicación para aplicar el nuevo idioma.</source>
+        <extracomment>Language restart alert message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language_label">
+        <source>Idioma</source>
+        <extracomment>Language picker label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language_help">
+        <source>Selecciona el idioma de la interfaz</source>
+        <extracomment>Language picker help</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Acerca de Spotlight">
+        <source>Acerca de Spotlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Búsqueda universal">
+        <source>Búsqueda universal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).">
+        <source>Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Resultados enriquecidos">
+        <source>Resultados enriquecidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.">
+        <source>Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Acceso rápido">
+        <source>Acceso rápido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Toca un resultado para abrir el mensaje directamente en la app.">
+        <source>Toca un resultado para abrir el mensaje directamente en la app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Plataformas compatibles">
+        <source>Plataformas compatibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="macOS">
+        <source>macOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="iPadOS">
+        <source>iPadOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="iOS">
+        <source>iOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mantenimiento">
+        <source>Mantenimiento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.">
+        <source>Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reconstruir índice de Spotlight">
+        <source>Reconstruir índice de Spotlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Limpiar índice de Spotlight">
+        <source>Limpiar índice de Spotlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Indexando mensajes...">
+        <source>Indexando mensajes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ajustes de Spotlight">
+        <source>Ajustes de Spotlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Búsqueda del sistema">
+        <source>Búsqueda del sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.">
+        <source>Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Habilitar búsqueda en Spotlight">
+        <source>Habilitar búsqueda en Spotlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Indexación activa">
+        <source>Indexación activa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mensajes indexados">
+        <source>Mensajes indexados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Opciones de indexación">
+        <source>Opciones de indexación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.">
+        <source>Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Indexar cuerpo de mensajes">
+        <source>Indexar cuerpo de mensajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Indexar archivos adjuntos">
+        <source>Indexar archivos adjuntos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Índice desactualizado">
+        <source>Índice desactualizado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.">
+        <source>Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reconstruir índice">
+        <source>Reconstruir índice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.">
+        <source>Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reconstruir">
+        <source>Reconstruir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error de indexación">
+        <source>Error de indexación</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="library_cloud_derived_help">
         <source>Synced from iCloud — no local .mbox file</source>
         <extracomment>Cloud-derived library tooltip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Desconocida">
+        <source>Desconocida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="gravatar_section_footer">
+        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los
+</source>
+        <extracomment>Gravatar privacy footer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Máximo de mensajes por importación: %lld">
+        <source>Máximo de mensajes por importación: %lld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Última actualización: %@">
+        <source>Última actualización: %@</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="all_libraries">

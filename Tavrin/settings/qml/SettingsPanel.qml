@@ -2,15 +2,23 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrin.Platform
+import Tavrin.Settings
 
-// The settings view: four tabs (their pages are drawn by the settings views), opened on General;
-// a Close button only when shown as a sheet.
+// The settings view: four tabs, opened on General; a Close button only when shown as a sheet.
+// `context` is what the window hands its tabs: the store and the services they reach.
 Pane {
     id: root
 
+    required property SettingsContext context
     property bool showsCloseButton: false
     property int selectedTab: SettingsTab.General
     signal closeRequested()
+
+    // Shown anew: back on General, without the tabs' warnings and alerts of before.
+    function reset() {
+        selectedTab = SettingsTab.General
+        spotlight.tabState.resetViewState()
+    }
 
     objectName: "settings.root"
     implicitWidth: 600
@@ -29,12 +37,13 @@ Pane {
                 currentIndex: root.selectedTab
                 onCurrentIndexChanged: root.selectedTab = currentIndex
                 Repeater {
-                    model: [["General", "gear"], ["Sincronización", "icloud"], ["Spotlight", "magnifyingglass"],
-                            ["Inteligencia", "sparkles"]]
+                    model: SettingsTab.allCases
+                    // The labels are the tabs' own names, never translated.
                     TabButton {
-                        required property var modelData
-                        text: modelData[0]
-                        icon.source: Symbols.source(modelData[1])
+                        required property int modelData
+                        objectName: "settings.tab" + modelData
+                        text: SettingsTab.label(modelData)
+                        icon.source: Symbols.source(SettingsTab.symbolName(modelData))
                         display: AbstractButton.TextUnderIcon
                         width: implicitWidth + 16
                     }
@@ -54,9 +63,14 @@ Pane {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: root.selectedTab
-            GeneralSettingsTab {}
+            GeneralSettingsTab {
+                context: root.context
+            }
             ICloudSettingsView {}
-            SpotlightSettingsTab {}
+            SpotlightSettingsTab {
+                id: spotlight
+                context: root.context
+            }
             IntelligenceSettingsTab {}
         }
     }

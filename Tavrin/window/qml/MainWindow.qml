@@ -28,11 +28,7 @@ ApplicationWindow {
     onVisibleChanged: visible ? state.windowAppeared() : state.windowDisappeared()
 
     menuBar: AppMenuBar {
-        onSettingsRequested: {
-            settingsWindow.show()
-            settingsWindow.raise()
-            settingsWindow.requestActivate()
-        }
+        onSettingsRequested: settingsWindow.present()
     }
     header: MainToolBar { view: state }
 
@@ -130,6 +126,7 @@ ApplicationWindow {
 
     SettingsWindow {
         id: settingsWindow
+        context: state.settingsContext
         visible: false
     }
 }

@@ -1,10 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import Tavrin.Settings
+import Tavrin.Window
 
-// The settings window: the settings view without a Close button, on its General tab.
+// The settings window: the settings view without a Close button, on its General tab whenever it
+// is brought up. Its tabs reach the store and services of `context`: the main window's, or, for a
+// settings window on its own, those of the environment the application installed.
 ApplicationWindow {
     id: root
+
+    property SettingsContext context: standard.context
 
     //% "Settings"
     title: qsTrId("settings_button")
@@ -12,8 +17,20 @@ ApplicationWindow {
     height: 500
     minimumWidth: 600
     minimumHeight: 500
+    // Brings the window up; one that was closed opens as new.
+    function present() {
+        if (!visible)
+            panel.reset()
+        show()
+        raise()
+        requestActivate()
+    }
+
+    WindowSettingsContext { id: standard }
     SettingsPanel {
+        id: panel
         anchors.fill: parent
+        context: root.context
         showsCloseButton: false
     }
 }

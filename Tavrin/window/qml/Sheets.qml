@@ -26,7 +26,7 @@ Item {
         presented: root.view.isShowingAdvancedSearch
         onDismissed: root.view.isShowingAdvancedSearch = false
         contentItem: AdvancedSearchView {
-            onCloseRequested: root.view.isShowingAdvancedSearch = false
+            controller: root.view.advancedSearch
         }
     }
     SheetSlot {
@@ -34,7 +34,7 @@ Item {
         presented: root.view.isShowingExport
         onDismissed: root.view.isShowingExport = false
         contentItem: ExportView {
-            onCloseRequested: root.view.isShowingExport = false
+            controller: root.view.exporter
         }
     }
     SheetSlot {
@@ -42,9 +42,10 @@ Item {
         objectName: "sheet.settings"
         presented: root.view.isShowingSettings
         onDismissed: root.view.isShowingSettings = false
-        // Every time it is shown, the panel opens on its General tab.
-        onAboutToShow: contentItem.selectedTab = SettingsTab.General
+        // Every time it is shown, the panel opens on its General tab, its tabs as new.
+        onAboutToShow: (contentItem as SettingsPanel).reset()
         contentItem: SettingsPanel {
+            context: root.view.settingsContext
             showsCloseButton: true
             onCloseRequested: settingsSheet.close()
         }

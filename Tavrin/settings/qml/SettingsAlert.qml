@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+
+// An alert over the window: a title, a message and the buttons given as its footer. It is shown
+// while `shown` is true; closing it in any way reports `dismissed`.
+Dialog {
+    id: root
+
+    required property bool shown
+    property string message
+    signal dismissed()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    width: 420
+    visible: false
+
+    contentItem: Label {
+        text: root.message
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+    }
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+    onClosed: if (shown) dismissed()
+}

@@ -1,0 +1,264 @@
+#include "sheets/ExportController.h"
+
+#include "foundation/ByteCount.h"
+#include "foundation/Localization.h"
+#include "platform/UrlOpener.h"
+
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tavrin {
+
+using ExportFormat = ExportUtility::ExportFormat;
+
+namespace {
+
+QString fromUtf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Fills a catalog text's placeholders with `args`, in one pass.
+QString filled(const QString &format, std::initializer_list<std::string_view> args)
+{
+    return QString::fromStdString(l10n::substitute(format.toStdString(), args));
+}
+
+} // namespace
+
+// What the writer hands back to the GUI thread: the file's bytes or the error to show.
+struct ExportController::Produced {
+    std::shared_ptr<const std::string> bytes;
+    QString error;
+};
+
+ExportController::ExportController(Binding binding, SaveDialog *dialog, Writer writer, QObject *parent)
+    : QObject(parent)
+    , m_binding(std::move(binding))
+    , m_quickDialog(dialog ? nullptr : new QuickSaveDialog(this))
+    , m_dialog(dialog ? *dialog : *m_quickDialog)
+    , m_writer(writer ? std::move(writer) : Writer(&ExportUtility::exportMessages))
+{
+}
+
+ExportController::~ExportController() = default;
+
+void ExportController::begin()
+{
+    ++m_opening;
+    setSelectedFormat(ExportFormat::html);
+    setIsExporting(false);
+    setExportError(std::nullopt);
+}
+
+void ExportController::end()
+{
+    ++m_opening;
+    setIsExporting(false);
+    // A dialog of this sheet still up goes away with it.
+    if (m_quickDialog)
+        m_quickDialog->reject();
+}
+
+void ExportController::messagesUpdated()
+{
+    emit messagesChanged();
+    emit exportEnabledChanged();
+}
+
+std::uint64_t ExportController::estimatedSize(const EmailMessage &message)
+{
+    std::uint64_t total = 0;
+    if (message.plainBody)
+        total += message.plainBody->size();
+    if (message.htmlBody)
+        total += message.htmlBody->size();
+    for (const EmailAttachment &attachment : message.attachments)
+        total += attachment.data.size();
+    return total;
+}
+
+std::uint64_t ExportController::estimatedSize() const
+{
+    std::uint64_t total = 0;
+    const int count = messageCount();
+    for (int row = 0; row < count; ++row)
+        total += estimatedSize(m_binding.message(row));
+    return total;
+}
+
+void ExportController::setSelectedFormat(int index)
+{
+    if (index < 0 || std::size_t(index) >= ExportFormat::allCases().size() || std::size_t(index) == m_format)
+        return;
+    m_format = std::size_t(index);
+    emit selectedFormatChanged();
+}
+
+QStringList ExportController::formatTitles() const
+{
+    QStringList out;
+    for (ExportFormat f : ExportFormat::allCases())
+        out << fromUtf8(f.rawValue());
+    return out;
+}
+
+QStringList ExportController::formatExtensions() const
+{
+    //% ".%@"
+    //: A file-name extension after its dot
+    const QString format = qtTrId(".%@");
+    QStringList out;
+    for (ExportFormat f : ExportFormat::allCases())
+        out << filled(format, {f.fileExtension()});
+    return out;
+}
+
+QString ExportController::formatDescription() const
+{
+    switch (format().value()) {
+    case ExportFormat::txt:
+        //% "Texto plano simple, fácil de leer en cualquier editor"
+        return qtTrId("Texto plano simple, fácil de leer en cualquier editor");
+    case ExportFormat::html:
+        //% "Página web con formato visual, incluye estilos y estructura HTML"
+        return qtTrId("Página web con formato visual, incluye estilos y estructura HTML");
+    case ExportFormat::json:
+        //% "Formato estructurado para procesamiento programático o análisis de datos"
+        return qtTrId("Formato estructurado para procesamiento programático o análisis de datos");
+    case ExportFormat::csv:
+        //% "Tabla compatible con Excel y hojas de cálculo, solo metadatos"
+        return qtTrId("Tabla compatible con Excel y hojas de cálculo, solo metadatos");
+    case ExportFormat::mbox:
+        //% "Formato estándar de correo, compatible con otros clientes de email"
+        return qtTrId("Formato estándar de correo, compatible con otros clientes de email");
+    }
+    return {};
+}
+
+QString ExportController::countText() const
+{
+    //% "%lld mensajes seleccionados"
+    return filled(qtTrId("%lld mensajes seleccionados"), {std::to_string(messageCount())});
+}
+
+QString ExportController::sizeText() const
+{
+    //% "Tamaño aproximado: %@"
+    return filled(qtTrId("Tamaño aproximado: %@"), {bytecount::formatFile(estimatedSize())});
+}
+
+SaveDialog::Request ExportController::saveRequest(ExportFormat format)
+{
+    SaveDialog::Request request;
+    request.suggestedName = QStringLiteral("mensajes_export.") + fromUtf8(format.fileExtension());
+    switch (format.value()) {
+    case ExportFormat::txt:
+        request.mimeType = QStringLiteral("text/plain");
+        break;
+    case ExportFormat::html:
+        request.mimeType = QStringLiteral("text/html");
+        break;
+    case ExportFormat::json:
+        request.mimeType = QStringLiteral("application/json");
+        break;
+    case ExportFormat::csv:
+        request.mimeType = QStringLiteral("text/csv");
+        break;
+    case ExportFormat::mbox: {
+        // The type the system declares for the extension, else any data.
+        const QMimeType declared
+            = QMimeDatabase().mimeTypeForFile(request.suggestedName, QMimeDatabase::MatchExtension);
+        request.mimeType = declared.isDefault() ? QStringLiteral("application/octet-stream") : declared.name();
+        break;
+    }
+    }
+    return request;
+}
+
+void ExportController::startExport()
+{
+    if (!exportEnabled())
+        return;
+    setIsExporting(true);
+    // Copies are cheap: bodies and attachment data are shared.
+    std::vector<EmailMessage> messages;
+    const int count = messageCount();
+    messages.reserve(std::size_t(count));
+    for (int row = 0; row < count; ++row)
+        messages.push_back(m_binding.message(row));
+    const ExportFormat chosen = format();
+    const quint64 opening = m_opening;
+    QtConcurrent::run([writer = m_writer, messages = std::move(messages), chosen] {
+        ExportUtility::Output out = writer(messages, chosen);
+        if (!out.ok())
+            return Produced {nullptr, fromUtf8(out.error().description())};
+        return Produced {std::make_shared<const std::string>(std::move(*out)), QString()};
+    }).then(this, [this, opening, chosen](Produced produced) {
+        if (opening != m_opening)
+            return; // the sheet closed meanwhile
+        // Named and typed after the format the bytes are in, whatever is picked by now.
+        if (produced.bytes)
+            presentSaveDialog(std::move(produced.bytes), chosen);
+        else
+            setExportError(produced.error);
+        setIsExporting(false);
+    });
+}
+
+void ExportController::presentSaveDialog(std::shared_ptr<const std::string> bytes, ExportFormat format)
+{
+    const quint64 opening = m_opening;
+    m_dialog.present(saveRequest(format),
+        [self = QPointer<ExportController>(this), opening, bytes = std::move(bytes)](std::optional<QString> path) {
+            if (!self || self->m_opening != opening || !path)
+                return;
+            self->saveExport(*bytes, *path);
+        });
+}
+
+void ExportController::saveExport(const std::string &bytes, const QString &path)
+{
+    // Written aside and put in place at the end: a failure leaves no half-written file, and a file
+    // chosen for replacement stays as it was.
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
+    if (!written) {
+        setExportError(QStringLiteral("Error al guardar: ") + file.errorString());
+        return;
+    }
+    m_binding.dismiss();
+    UrlOpener::shared().revealFile(path);
+}
+
+void ExportController::close()
+{
+    m_binding.dismiss();
+}
+
+void ExportController::dismissError()
+{
+    setExportError(std::nullopt);
+}
+
+void ExportController::setIsExporting(bool on)
+{
+    if (m_isExporting == on)
+        return;
+    m_isExporting = on;
+    emit isExportingChanged();
+    emit exportEnabledChanged();
+}
+
+void ExportController::setExportError(std::optional<QString> text)
+{
+    if (m_exportError == text)
+        return;
+    m_exportError = std::move(text);
+    emit exportErrorChanged();
+}
+
+} // namespace tavrin

@@ -1,0 +1,41 @@
+#include "window/SearchAndExportSheets.h"
+
+#include "sheets/AdvancedSearchController.h"
+#include "sheets/ExportController.h"
+#include "window/ContentView.h"
+
+namespace tavrin {
+
+SearchAndExportSheets::SearchAndExportSheets(ContentView &view)
+    : QObject(&view)
+{
+    m_advancedSearch = new AdvancedSearchController(
+        {
+            .appliedFilters = [&view] { return view.advancedFilters(); },
+            .setAppliedFilters = [&view](SearchFilters filters) { view.setAdvancedFilters(std::move(filters)); },
+            .dismiss = [&view] { view.setIsShowingAdvancedSearch(false); },
+        },
+        view.environment().clockService(), this);
+    m_exporter = new ExportController(
+        {
+            .messageCount = [&view] { return view.filteredMessageCount(); },
+            .message = [&view](int row) -> const EmailMessage & { return view.filteredMessage(row); },
+            .dismiss = [&view] { view.setIsShowingExport(false); },
+        },
+        nullptr, {}, this);
+
+    // Connected before any view, so a sheet shows its fresh state from the moment it opens.
+    connect(&view, &ContentView::isShowingAdvancedSearchChanged, this, [this, &view] {
+        if (view.isShowingAdvancedSearch())
+            m_advancedSearch->begin();
+    });
+    connect(&view, &ContentView::isShowingExportChanged, this, [this, &view] {
+        if (view.isShowingExport())
+            m_exporter->begin();
+        else
+            m_exporter->end();
+    });
+    connect(&view, &ContentView::cachedFilteredMessagesChanged, m_exporter, &ExportController::messagesUpdated);
+}
+
+} // namespace tavrin

@@ -1,0 +1,84 @@
+// Scenes of the advanced-search and export sheets.
+
+#include "Gallery.h"
+
+#include "core/DemoData.h"
+#include "sheets/AdvancedSearchController.h"
+#include "sheets/ExportController.h"
+#include "window/ContentView.h"
+
+#include <QObject>
+#include <QQuickWindow>
+
+namespace tavrin::gallery {
+
+namespace {
+
+// The demonstration messages as the window's list (filtered by nothing).
+void showDemoMessages(ContentView &view)
+{
+    view.setMessages(DemoData::messages());
+    view.recomputeCaches();
+}
+
+// The search sheet with text, date and attachment filters set, and its summary.
+void fillAdvancedSearch(ContentView *view)
+{
+    showDemoMessages(*view);
+    view->showAdvancedSearch();
+    AdvancedSearchController &sheet = *view->advancedSearchController();
+    sheet.setSubjectQuery(QStringLiteral("factura"));
+    sheet.setFromQuery(QStringLiteral("Ana García"));
+    sheet.setUseDateFilter(true);
+    sheet.applyDateShortcut(AdvancedSearchController::Month, -3);
+    sheet.setAttachmentFilter(1);
+    sheet.setAttachmentType(QStringLiteral("pdf"));
+    sheet.setOnlyHTML(true);
+}
+
+const Registration registration([] {
+    add({.name = "advanced-search",
+        .description = "the advanced-search sheet with text, date and attachment filters and its summary",
+        .drive = [](QQuickWindow &, ContentView *view) { fillAdvancedSearch(view); }});
+    add({.name = "advanced-search-calendar",
+        .description = "the advanced-search sheet with the calendar of its start date open",
+        .drive = [](QQuickWindow &window, ContentView *view) {
+            fillAdvancedSearch(view);
+            QObject *button = window.findChild<QObject *>(QStringLiteral("advancedSearch.startDate.button"));
+            if (button)
+                QMetaObject::invokeMethod(button, "clicked");
+        }});
+    add({.name = "export-csv",
+        .description = "the export sheet over the demonstration messages with CSV chosen",
+        .drive = [](QQuickWindow &, ContentView *view) {
+            showDemoMessages(*view);
+            view->showExport();
+            view->exportController()->setSelectedFormat(ExportUtility::ExportFormat::csv);
+        }});
+    add({.name = "export-error",
+        .description = "the export sheet's error alert after the file could not be written",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                showDemoMessages(*view);
+                view->showExport();
+                ExportController &sheet = *view->exportController();
+                sheet.setSelectedFormat(ExportUtility::ExportFormat::csv);
+                // Answers the save dialog with a folder that does not exist.
+                QObject::connect(sheet.quickSaveDialog(), &QuickSaveDialog::requested, sheet.quickSaveDialog(),
+                    [dialog = sheet.quickSaveDialog()] {
+                        QMetaObject::invokeMethod(
+                            dialog,
+                            [dialog] {
+                                dialog->accept(
+                                    QUrl::fromLocalFile(QStringLiteral("/no-such-folder/mensajes_export.csv")));
+                            },
+                            Qt::QueuedConnection);
+                    });
+                sheet.startExport();
+            },
+        .ready = [](QQuickWindow &, ContentView *view) { return view && view->exportController()->hasError(); }});
+});
+
+} // namespace
+
+} // namespace tavrin::gallery
