@@ -3,6 +3,8 @@
 #include "platform/DetachedIndexBuild.h"
 #include "window/ContentView.h"
 
+#include <QFutureWatcher>
+
 namespace tavrin {
 
 SearchIndexBuilds::SearchIndexBuilds(ContentView &view)
@@ -46,12 +48,16 @@ void SearchIndexBuilds::start(Messages messages, std::uint64_t number)
     m_running = true;
     m_runningSource = messages;
     m_runningNumber = number;
-    buildSearchIndexDetached(std::move(messages)).then(this, [this](FullTextSearchIndex built) {
-        // Used on a later turn of the event loop, never inside the call that asked for it.
-        auto index = std::make_shared<FullTextSearchIndex>(std::move(built));
-        QMetaObject::invokeMethod(
-            this, [this, index] { finish(std::move(*index)); }, Qt::QueuedConnection);
+    // A watcher owned here hands the result over on a later turn of the event loop, and never
+    // once this object is gone (a continuation with a context object reads that pointer on the
+    // worker thread, which races with the window being destroyed).
+    auto *watcher = new QFutureWatcher<FullTextSearchIndex>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        FullTextSearchIndex index = watcher->future().takeResult();
+        watcher->deleteLater();
+        finish(std::move(index));
     });
+    watcher->setFuture(buildSearchIndexDetached(std::move(messages)));
 }
 
 void SearchIndexBuilds::finish(FullTextSearchIndex index)

@@ -146,6 +146,10 @@ private slots:
         QList<std::optional<ImportStatus>> statuses;
         connect(&view, &ContentView::importStatusChanged, this, [&] { statuses << view.importStatus(); });
         QSignalSpy sheet(&view, &ContentView::showImportStatusSheetChanged);
+        // The index as the load leaves it (a background build replaces it soon after).
+        bool loadedIndexHasMarker = false;
+        connect(&view, &ContentView::isImportingChanged, this,
+            [&] { loadedIndexHasMarker = view.searchIndex().containsToken("zzmarker"); });
         view.runStartupTask();
         QVERIFY(view.isImporting() && view.showImportStatusSheet()); // the list, not the welcome screen
         QVERIFY(!view.showsWelcome());
@@ -160,7 +164,7 @@ private slots:
         // The discovery follows the load, then the list changes repeat it.
         QCOMPARE(view.calls.mid(0, 2), (QStringList {"discover", "observe"}));
         if (withTokens) {
-            QVERIFY(view.searchIndex().containsToken("zzmarker")); // the stored table, as it was
+            QVERIFY(loadedIndexHasMarker); // the stored table, as it was
             QVERIFY(tokenRows(fixture.store()) > 0);
         } else {
             QVERIFY(tokenRows(fixture.store()) > 0); // made again from the messages
