@@ -58,13 +58,13 @@ void load(ContentView &view, std::vector<EmailMessage> messages, bool indexed = 
     view.recomputeCaches();
 }
 
-std::optional<SidebarSelection> selection(const QString &spec)
+std::optional<SidebarSelection> selection(const QString &written)
 {
     using S = SidebarSelection;
-    if (spec == QLatin1String("none"))
+    if (written == QLatin1String("none"))
         return std::nullopt;
-    const QString kind = spec.section(QLatin1Char(':'), 0, 0);
-    const QString payload = spec.section(QLatin1Char(':'), 1);
+    const QString kind = written.section(QLatin1Char(':'), 0, 0);
+    const QString payload = written.section(QLatin1Char(':'), 1);
     if (kind == QLatin1String("all"))
         return S::allLibraries();
     if (kind == QLatin1String("library"))

@@ -341,10 +341,10 @@ private slots:
         QFETCH(QStringList, listed);
         QFETCH(QStringList, given);
         QFETCH(QString, expected);
-        const auto make = [](const QStringList &specs) {
+        const auto make = [](const QStringList &rows) {
             std::vector<EmailMessage> out;
-            for (const QString &spec : specs) {
-                const QStringList p = spec.split(':');
+            for (const QString &row : rows) {
+                const QStringList p = row.split(':');
                 out.push_back(message(p[0].toStdString(), "L", {}, at(p[1].toLongLong()), p[2].toStdString()));
             }
             return out;
