@@ -307,37 +307,4 @@ void ImportPipeline::selectAfterImport(const std::vector<MBOXLibrary> &newLibrar
     m_view.startCategorizationIfNeeded();
 }
 
-std::vector<EmailMessage> ImportPipeline::mergeMessages(
-    std::vector<EmailMessage> current, std::vector<EmailMessage> incoming)
-{
-    // Which message stands for each id: the later one, the incoming ones after the current ones.
-    std::vector<char> keepCurrent(current.size(), 0), keepIncoming(incoming.size(), 0);
-    {
-        std::unordered_map<std::string_view, std::pair<bool, std::size_t>> winner;
-        winner.reserve(current.size() + incoming.size());
-        for (std::size_t i = 0; i < current.size(); ++i)
-            winner.insert_or_assign(std::string_view(current[i].id), std::pair(false, i));
-        for (std::size_t i = 0; i < incoming.size(); ++i)
-            winner.insert_or_assign(std::string_view(incoming[i].id), std::pair(true, i));
-        for (const auto &[id, where] : winner)
-            (where.first ? keepIncoming : keepCurrent)[where.second] = 1;
-    }
-    std::vector<EmailMessage> merged;
-    merged.reserve(current.size() + incoming.size());
-    for (std::size_t i = 0; i < current.size(); ++i) {
-        if (keepCurrent[i])
-            merged.push_back(std::move(current[i]));
-    }
-    for (std::size_t i = 0; i < incoming.size(); ++i) {
-        if (keepIncoming[i])
-            merged.push_back(std::move(incoming[i]));
-    }
-    // Newest first; an undated message counts as dated in the distant past.
-    const Date distantPast = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
-    std::stable_sort(merged.begin(), merged.end(), [&](const EmailMessage &a, const EmailMessage &b) {
-        return a.date.value_or(distantPast) > b.date.value_or(distantPast);
-    });
-    return merged;
-}
-
 } // namespace tavrin

@@ -15,6 +15,7 @@
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/ImportPipeline.h"
+#include "window/StartupLoad.h"
 #include "window/LibraryFileQueue.h"
 #include "window/WindowEnvironment.h"
 
@@ -409,7 +410,7 @@ private slots:
             return out;
         };
         QStringList actual;
-        for (const EmailMessage &m : ImportPipeline::mergeMessages(make(current), make(incoming))) {
+        for (const EmailMessage &m : StartupLoad::mergedMessages(make(current), make(incoming))) {
             const int day = m.date
                 ? int(unsigned(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(*m.date)).day()))
                 : 0;

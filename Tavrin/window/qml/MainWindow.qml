@@ -45,6 +45,7 @@ ApplicationWindow {
             title: qsTrId("mailboxes_title")
             SidebarView {
                 anchors.fill: parent
+                rows: state.sidebarModel
             }
         }
         ColumnPane {
@@ -69,7 +70,7 @@ ApplicationWindow {
                 visible: !state.showsWelcome
                 messages: state.messageList
                 searchText: state.searchText
-                activeLibraryTitle: ""
+                activeLibraryTitle: state.activeLibraryTitle
                 onSearchTextEdited: text => state.searchText = text
                 onMessageSelected: id => state.selectedMessageID = id
             }
