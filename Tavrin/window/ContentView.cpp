@@ -408,10 +408,6 @@ void ContentView::dismissDeleteStatus()
 {
     m_libraryManagement->dismissDeleteStatus();
 }
-int ContentView::libraryMessageCount(const QString &libraryID) const
-{
-    return m_libraryManagement->libraryMessageCount(libraryID);
-}
 MessageListModel *ContentView::messageList() const
 {
     return m_messageList->model();

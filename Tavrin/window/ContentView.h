@@ -359,8 +359,6 @@ public:
     Q_INVOKABLE void confirmDeleteLibrary();
     Q_INVOKABLE void cancelDeleteLibrary();
     Q_INVOKABLE void dismissDeleteStatus();
-    // The number of loaded messages of a library.
-    int libraryMessageCount(const QString &libraryID) const;
     // The start-up task, and the two activations from the system search.
     virtual void runStartupTask();
     virtual void handleSpotlightActivity(const Activation &activity);

@@ -86,13 +86,6 @@ const MBOXLibrary *LibraryManagement::findLibrary(const QString &libraryID) cons
     return found == libraries.end() ? nullptr : &*found;
 }
 
-int LibraryManagement::libraryMessageCount(const QString &libraryID) const
-{
-    const std::string id = libraryID.toStdString();
-    return int(std::count_if(m_view.messages().begin(), m_view.messages().end(),
-        [&](const EmailMessage &m) { return m.sourceLibraryID == id; }));
-}
-
 std::vector<MBOXLibrary> LibraryManagement::withMemoryOnlyLibraries(std::vector<MBOXLibrary> manifest,
     const std::string &removedID, const std::string &renamedID, const std::string &newName) const
 {

@@ -67,8 +67,6 @@ public:
     // in-memory index, system-search entries; finishes when the card shows the outcome.
     QFuture<void> deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs);
 
-    // The number of loaded messages of a library.
-    int libraryMessageCount(const QString &libraryID) const;
 
 signals:
     void pendingDeletionChanged();

@@ -109,18 +109,16 @@ const Registration registration([] {
         .drive =
             [](QQuickWindow &, ContentView *view) {
                 // Once loaded, a library whose messages came from another device joins the list.
-                QObject::connect(view, &ContentView::isImportingChanged, view, [view] {
-                    if (view->isImporting() || view->libraries().size() != 1)
-                        return;
-                    std::vector<MBOXLibrary> libraries = view->libraries();
-                    MBOXLibrary cloud;
-                    cloud.id = "6F1C2E04-0000-4000-8000-0000000000C1";
-                    cloud.displayName = "Archive from the old laptop, 2019 to 2023";
-                    cloud.importedAt = libraries.front().importedAt - std::chrono::hours(24);
-                    cloud.isCloudDerived = true;
-                    libraries.push_back(cloud);
-                    view->setLibraries(libraries);
-                });
+                std::vector<MBOXLibrary> libraries = view->libraries();
+                if (libraries.size() != 1)
+                    return;
+                MBOXLibrary cloud;
+                cloud.id = "6F1C2E04-0000-4000-8000-0000000000C1";
+                cloud.displayName = "Archive from the old laptop, 2019 to 2023";
+                cloud.importedAt = libraries.front().importedAt - std::chrono::hours(24);
+                cloud.isCloudDerived = true;
+                libraries.push_back(cloud);
+                view->setLibraries(libraries);
             },
         .ready = [](QQuickWindow &, ContentView *view) { return view->libraries().size() == 2; }});
     add({.name = "sidebar-categorizing",
