@@ -1,5 +1,7 @@
 #include "message/MessageDetailController.h"
 
+#include "platform/FutureWatch.h"
+
 #include "core/HTMLTextExtractor.h"
 #include "core/MessageDateFormatter.h"
 #include "foundation/Localization.h"
@@ -143,8 +145,8 @@ void MessageDetailController::prepareHTML()
         return;
     }
     const bool wantsText = !m_message->plainBody || m_message->plainBody->empty();
-    QtConcurrent::run([message = *m_message, token = m_generation, generation,
-                          wantsText]() -> std::optional<Preparation> {
+    auto work = QtConcurrent::run([message = *m_message, token = m_generation, generation,
+                                      wantsText]() -> std::optional<Preparation> {
         const auto keepGoing = [&] { return token->load() == generation; };
         if (!keepGoing())
             return std::nullopt;
@@ -158,7 +160,8 @@ void MessageDetailController::prepareHTML()
         if (wantsText)
             out.text = q(HTMLTextExtractor::plainText(message.htmlBody->view()));
         return out;
-    }).then(this, [this, id](std::optional<Preparation> result) {
+    });
+    whenFinished(work, this, [this, id](std::optional<Preparation> result) {
         if (!result || !m_message || messageID() != id)
             return; // stopped, or another message is shown now
         m_resolvedHTMLCache = std::move(result->html);

@@ -1,8 +1,6 @@
 #pragma once
-// The full-text index built on a worker thread, as a future. To receive it on the GUI thread,
-// watch it with a QFutureWatcher owned by the receiver: with Qt 6.4 a continuation given a
-// context object reads that pointer on the worker thread, which races with the receiver's
-// destruction.
+// The full-text index built on a worker thread, as a future. Receive it on the GUI thread with
+// whenFinished (platform/FutureWatch.h), never with QFuture::then(context, ...).
 
 #include "core/EmailMessage.h"
 #include "core/FullTextSearchIndex.h"

@@ -6,7 +6,6 @@
 
 #include "core/MBOXLibrary.h"
 #include "sheets/ImportStatus.h"
-#include "window/LibraryEditQueue.h"
 #include "window/LibraryListModel.h"
 
 #include <QFuture>
@@ -87,7 +86,6 @@ private:
 
     ContentView &m_view;
     LibraryListModel *m_libraries;
-    LibraryEditQueue m_queue;
     // The status this window's delete set last; the card shows a status only while it is this one.
     std::optional<ImportStatus> m_deleteStatus;
 };
