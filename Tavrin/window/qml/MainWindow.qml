@@ -52,9 +52,10 @@ ApplicationWindow {
             objectName: "messagesColumn"
             SplitView.preferredWidth: 380
             SplitView.minimumWidth: 260
+            // The message list heads itself with this title, its count and the library shown.
             //% "Messages"
             //: Messages list title
-            title: qsTrId("messages_title")
+            title: state.showsWelcome ? qsTrId("messages_title") : ""
             WelcomeView {
                 anchors.fill: parent
                 visible: state.showsWelcome
