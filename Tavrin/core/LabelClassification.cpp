@@ -118,9 +118,7 @@ bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view lowerPr
     return true;
 }
 
-// The user label path of a trimmed label: pieces between "/" trimmed, empty ones dropped, joined
-// with "/". Empty when no piece is left.
-std::string userLabelPath(std::string_view label)
+std::string pathOfUserLabel(std::string_view label)
 {
     std::string path;
     std::size_t start = 0;
@@ -141,12 +139,8 @@ std::string userLabelPath(std::string_view label)
 
 // --- the tree ---
 
-struct PathCounts {
-    std::int64_t direct = 0;
-    std::optional<std::int64_t> total;
-};
-
-using CountsByPath = std::unordered_map<std::string, PathCounts>;
+using PathCounts = LabelClassification::PathCounts;
+using CountsByPath = LabelClassification::CountsByPath;
 using ChildrenByParent = std::unordered_map<std::string_view, std::vector<std::string_view>>;
 
 void sortPaths(std::vector<std::string_view> &paths)
@@ -321,7 +315,7 @@ LabelClassification LabelClassification::build(const std::vector<EmailMessage> &
             meaning.kind = LabelMeaning::Category;
             meaning.mailboxOrCategory = category->value();
         } else {
-            const std::string path = userLabelPath(label);
+            const std::string path = pathOfUserLabel(label);
             if (path.empty())
                 return meaning;
             meaning.kind = LabelMeaning::UserLabel;
@@ -400,8 +394,14 @@ LabelClassification LabelClassification::build(const std::vector<EmailMessage> &
 std::vector<LabelClassification::UserLabelNode> LabelClassification::buildUserLabelTree(
     const std::set<std::string> &paths, const PathIDs &direct, const PathIDs &total)
 {
+    // Ancestors join the paths before the counts are looked up, so an ancestor that only the
+    // total map holds gets the size of its id set there.
+    std::set<std::string> all = paths;
+    for (const std::string &path : paths)
+        for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
+            all.insert(path.substr(0, slash));
     CountsByPath counts;
-    for (const std::string &path : paths) {
+    for (const std::string &path : all) {
         PathCounts &c = counts[path];
         if (auto it = direct.find(path); it != direct.end())
             c.direct = std::int64_t(it->second.size());
@@ -409,6 +409,16 @@ std::vector<LabelClassification::UserLabelNode> LabelClassification::buildUserLa
             c.total = std::int64_t(it->second.size());
     }
     return treeFromCounts(std::move(counts));
+}
+
+std::vector<LabelClassification::UserLabelNode> LabelClassification::userLabelTreeFromCounts(CountsByPath counts)
+{
+    return treeFromCounts(std::move(counts));
+}
+
+std::string LabelClassification::userLabelPath(std::string_view label)
+{
+    return pathOfUserLabel(label);
 }
 
 std::size_t hashValue(const LabelClassification::SystemMailboxBucket &b)

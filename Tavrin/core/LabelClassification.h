@@ -49,6 +49,13 @@ struct LabelClassification {
 
     // Message ids by label path, as one pass collects them.
     using PathIDs = std::unordered_map<std::string, std::unordered_set<std::string>>;
+    // The counts of one label path: distinct messages carrying exactly it, and those carrying it or
+    // a path below it (none: not counted, `directCount` stands in).
+    struct PathCounts {
+        std::int64_t direct = 0;
+        std::optional<std::int64_t> total;
+    };
+    using CountsByPath = std::unordered_map<std::string, PathCounts>;
 
     std::vector<SystemMailboxBucket> systemMailboxes; // in display order
     std::vector<GmailCategoryBucket> gmailCategories; // in display order
@@ -72,9 +79,14 @@ struct LabelClassification {
     static LabelClassification build(const std::vector<EmailMessage> &messages);
 
     // The sorted roots of the tree over `paths` and all their ancestors; counts are the sizes of the
-    // id sets (`count` falls back to `directCount` when `total` has no entry).
+    // id sets (`count` falls back to `directCount` when `total` has no entry), ancestors included.
     static std::vector<UserLabelNode> buildUserLabelTree(
         const std::set<std::string> &paths, const PathIDs &direct, const PathIDs &total);
+    // The same tree from counts already made; a path missing from `counts` (an ancestor) counts 0.
+    static std::vector<UserLabelNode> userLabelTreeFromCounts(CountsByPath counts);
+    // The path a user label gives (trimmed already): its pieces between "/" trimmed, empty ones
+    // dropped, joined with "/". Empty when no piece is left.
+    static std::string userLabelPath(std::string_view label);
 
     friend bool operator==(const LabelClassification &, const LabelClassification &) = default;
 };

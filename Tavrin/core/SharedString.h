@@ -28,6 +28,8 @@ public:
     std::size_t size() const;
     bool empty() const { return size() == 0; }
     bool isLoaded() const;
+    // True when both are the same held content (copies of one value), without reading either.
+    bool isSameObject(const SharedString &other) const { return m_p == other.m_p; }
 
     friend bool operator==(const SharedString &a, const SharedString &b);
     friend bool operator==(const SharedString &a, std::string_view b) { return a.view() == b; }

@@ -1,5 +1,7 @@
 #include "message/AvatarLookupQueue.h"
 
+#include "platform/FutureWatch.h"
+
 #include "services/GravatarService.h"
 
 #include <QCoreApplication>
@@ -79,13 +81,13 @@ void AvatarLookupQueue::pump()
             continue;
         }
         m_running.insert(request.ticket, false);
-        future
-            .then(this,
-                [this, request](QFuture<QImage> finished) {
-                    deliver(request, finished.resultCount() > 0 ? finished.result() : QImage());
-                    pump();
-                })
-            .onCanceled(this, [this, request] {
+        whenFinished(
+            future, this,
+            [this, request](QImage image) {
+                deliver(request, std::move(image));
+                pump();
+            },
+            [this, request] {
                 deliver(request, QImage());
                 pump();
             });

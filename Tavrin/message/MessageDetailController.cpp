@@ -1,5 +1,7 @@
 #include "message/MessageDetailController.h"
 
+#include "platform/FutureWatch.h"
+
 #include "core/HTMLTextExtractor.h"
 #include "core/MessageDateFormatter.h"
 #include "foundation/Localization.h"
@@ -166,22 +168,23 @@ void MessageDetailController::prepareHTML()
         return;
     }
     const bool wantsText = !m_message->plainBody || m_message->plainBody->empty();
-    QtConcurrent::run([message = *m_message, token = m_generation, generation,
-                          wantsText]() -> std::optional<Preparation> {
-        const auto keepGoing = [&] { return token->load() == generation; };
-        if (!keepGoing())
-            return std::nullopt;
-        auto prepared = HTMLPreparation::resolveInlineImages(message, keepGoing);
-        if (!prepared || !keepGoing())
-            return std::nullopt;
-        Preparation out;
-        if (prepared->html)
-            out.html = q(*prepared->html);
-        out.hint = prepared->hint;
-        if (wantsText)
-            out.text = q(HTMLTextExtractor::plainText(message.htmlBody->view()));
-        return out;
-    }).then(this, [this, id](std::optional<Preparation> result) {
+    auto work = QtConcurrent::run(
+        [message = *m_message, token = m_generation, generation, wantsText]() -> std::optional<Preparation> {
+            const auto keepGoing = [&] { return token->load() == generation; };
+            if (!keepGoing())
+                return std::nullopt;
+            auto prepared = HTMLPreparation::resolveInlineImages(message, keepGoing);
+            if (!prepared || !keepGoing())
+                return std::nullopt;
+            Preparation out;
+            if (prepared->html)
+                out.html = q(*prepared->html);
+            out.hint = prepared->hint;
+            if (wantsText)
+                out.text = q(HTMLTextExtractor::plainText(message.htmlBody->view()));
+            return out;
+        });
+    whenFinished(work, this, [this, id](std::optional<Preparation> result) {
         if (!result || !m_message || messageID() != id)
             return; // stopped, or another message is shown now
         m_resolvedHTMLCache = std::move(result->html);
@@ -533,8 +536,8 @@ void MessageDetailController::generateSummary(bool force)
     }
     m_isGeneratingSummary = true;
     emit intelligenceChanged();
-    IntelligenceService::summarize(*m_message)
-        .then(this, [this, asked = requester()](const IntelligenceResult<std::string> &result) {
+    whenFinished(IntelligenceService::summarize(*m_message), this,
+        [this, asked = requester()](const IntelligenceResult<std::string> &result) {
             if (!isSameView(asked))
                 return;
             if (isShown(asked)) {
@@ -560,23 +563,22 @@ void MessageDetailController::generateReplies(bool force)
     }
     m_isGeneratingReplies = true;
     emit intelligenceChanged();
-    IntelligenceService::generateReplySuggestions(*m_message)
-        .then(this,
-            [this, asked = requester()](
-                const IntelligenceResult<std::vector<IntelligenceService::ReplySuggestion>> &result) {
-                if (!isSameView(asked))
-                    return;
-                if (isShown(asked)) {
-                    if (result) {
-                        m_replySuggestions->setSuggestions(*result);
-                        m_showRepliesPopover = true;
-                    } else {
-                        m_intelligenceError = QString::fromStdString(result.error().description());
-                    }
+    whenFinished(IntelligenceService::generateReplySuggestions(*m_message), this,
+        [this, asked = requester()](
+            const IntelligenceResult<std::vector<IntelligenceService::ReplySuggestion>> &result) {
+            if (!isSameView(asked))
+                return;
+            if (isShown(asked)) {
+                if (result) {
+                    m_replySuggestions->setSuggestions(*result);
+                    m_showRepliesPopover = true;
+                } else {
+                    m_intelligenceError = QString::fromStdString(result.error().description());
                 }
-                m_isGeneratingReplies = false;
-                emit intelligenceChanged();
-            });
+            }
+            m_isGeneratingReplies = false;
+            emit intelligenceChanged();
+        });
 }
 
 void MessageDetailController::detectCategory()
@@ -585,8 +587,8 @@ void MessageDetailController::detectCategory()
         return;
     m_isDetectingCategory = true;
     emit intelligenceChanged();
-    IntelligenceService::detectCategory(*m_message)
-        .then(this, [this, asked = requester()](const IntelligenceResult<IntelligenceService::EmailCategory> &result) {
+    whenFinished(IntelligenceService::detectCategory(*m_message), this,
+        [this, asked = requester()](const IntelligenceResult<IntelligenceService::EmailCategory> &result) {
             if (!isSameView(asked))
                 return;
             if (isShown(asked)) {
@@ -606,8 +608,8 @@ void MessageDetailController::analyzeSentiment()
         return;
     m_isAnalyzingSentiment = true;
     emit intelligenceChanged();
-    IntelligenceService::analyzeSentiment(*m_message)
-        .then(this, [this, asked = requester()](const IntelligenceResult<IntelligenceService::Sentiment> &result) {
+    whenFinished(IntelligenceService::analyzeSentiment(*m_message), this,
+        [this, asked = requester()](const IntelligenceResult<IntelligenceService::Sentiment> &result) {
             if (!isSameView(asked))
                 return;
             if (isShown(asked)) {

@@ -39,7 +39,7 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const EmailMessage &m = m_source.message(index.row());
-    const auto conversation = [&] { return conversationCount(m_source.conversationCounts(), m.conversationID); };
+    const auto conversation = [&] { return conversationCount(m_source.conversationCount(m.conversationID)); };
     switch (role) {
     case IdRole:
         return QString::fromStdString(m.id);
@@ -197,13 +197,6 @@ int MessageListModel::rowOf(const QString &id) const
         if (slotHash == hash && m_source.message(slotRow).id == key)
             return slotRow;
     }
-}
-
-int MessageListModel::conversationCount(const QHash<QString, int> &counts, const std::string &conversationID)
-{
-    if (counts.isEmpty())
-        return 1;
-    return counts.value(QString::fromStdString(conversationID), 1);
 }
 
 QString MessageListModel::conversationText(int count)

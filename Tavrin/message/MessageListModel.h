@@ -28,7 +28,8 @@ public:
     virtual ~MessageListSource() = default;
     virtual int messageCount() const = 0;
     virtual const EmailMessage &message(int row) const = 0;
-    virtual const QHash<QString, int> &conversationCounts() const = 0;
+    // The number of messages of this conversation that the counts hold; none when they hold none.
+    virtual std::optional<int> conversationCount(const std::string &conversationID) const = 0;
 };
 
 class MessageListModel : public QAbstractListModel {
@@ -79,8 +80,8 @@ public:
     Q_INVOKABLE int rowOf(const QString &id) const;
 
     // What a row shows.
-    // The conversation's count in `counts`: 1 when the map is empty or has no such conversation.
-    static int conversationCount(const QHash<QString, int> &counts, const std::string &conversationID);
+    // The count a row shows for what the counts hold: 1 when they hold nothing for its conversation.
+    static int conversationCount(std::optional<int> counted) { return counted.value_or(1); }
     // "%d in conversation".
     static QString conversationText(int count);
     // The badge line shows attachments or a conversation of two or more.

@@ -13,4 +13,13 @@ QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::vector<EmailMessage> 
     });
 }
 
+QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::shared_ptr<const std::vector<EmailMessage>> messages)
+{
+    return QtConcurrent::run([messages = std::move(messages)] {
+        FullTextSearchIndex index;
+        index.build(*messages);
+        return index;
+    });
+}
+
 } // namespace tavrin

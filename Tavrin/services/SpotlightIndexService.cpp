@@ -1,5 +1,7 @@
 #include "services/SpotlightIndexService.h"
 
+#include "platform/FutureWatch.h"
+
 #include "platform/LocalSearchableIndex.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -267,7 +269,7 @@ void SpotlightIndexService::sendBatch(std::shared_ptr<Run> run, std::vector<Sear
                 cancel(run->promise);
                 return;
             }
-            m_sleeper(m_pause).then(this, std::move(next)).onCanceled(this, [run] { cancel(run->promise); });
+            whenFinished(m_sleeper(m_pause), this, std::move(next), [run] { cancel(run->promise); });
         });
 }
 

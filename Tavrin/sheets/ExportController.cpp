@@ -1,5 +1,7 @@
 #include "sheets/ExportController.h"
 
+#include "platform/FutureWatch.h"
+
 #include "foundation/ByteCount.h"
 #include "foundation/Localization.h"
 #include "platform/UrlOpener.h"
@@ -191,12 +193,13 @@ void ExportController::startExport()
         messages.push_back(m_binding.message(row));
     const ExportFormat chosen = format();
     const quint64 opening = m_opening;
-    QtConcurrent::run([writer = m_writer, messages = std::move(messages), chosen] {
+    auto produce = QtConcurrent::run([writer = m_writer, messages = std::move(messages), chosen] {
         ExportUtility::Output out = writer(messages, chosen);
         if (!out.ok())
             return Produced {nullptr, fromUtf8(out.error().description())};
         return Produced {std::make_shared<const std::string>(std::move(*out)), QString()};
-    }).then(this, [this, opening, chosen](Produced produced) {
+    });
+    whenFinished(produce, this, [this, opening, chosen](Produced produced) {
         if (opening != m_opening)
             return; // the sheet closed meanwhile
         // Named and typed after the format the bytes are in, whatever is picked by now.

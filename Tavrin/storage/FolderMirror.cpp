@@ -1,5 +1,7 @@
 #include "storage/FolderMirror.h"
 
+#include "platform/FutureWatch.h"
+
 #include "foundation/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -351,10 +353,11 @@ void FolderMirror::runImport(bool forced)
         schedulePump();
         return;
     }
-    QtConcurrent::run([folder = m_folder, device = m_state.device(), imported = std::move(*imported),
-                          refused = m_refusedFiles] {
+    auto scanned = QtConcurrent::run([folder = m_folder, device = m_state.device(), imported = std::move(*imported),
+                                         refused = m_refusedFiles] {
         return scanFolder(folder, device, imported, refused);
-    }).then(this, [this, forced](ScanResult scan) { finishScan(forced, std::move(scan)); });
+    });
+    whenFinished(scanned, this, [this, forced](ScanResult scan) { finishScan(forced, std::move(scan)); });
 }
 
 void FolderMirror::finishScan(bool forced, ScanResult scan)
@@ -422,9 +425,8 @@ void FolderMirror::importNext()
     }
     Candidate next = std::move(m_importQueue.front());
     m_importQueue.erase(m_importQueue.begin());
-    QtConcurrent::run([path = next.path, key = next.key] {
-        return readChangeFile(path, key);
-    }).then(this, [this, next](ReadResult read) {
+    auto reading = QtConcurrent::run([path = next.path, key = next.key] { return readChangeFile(path, key); });
+    whenFinished(reading, this, [this, next](ReadResult read) {
         if (!read.file) {
             // Half synced or damaged: skipped, and read again once it has changed.
             m_refusedFiles.insert(next.path, {read.size, read.modified});
@@ -633,9 +635,10 @@ void FolderMirror::runExport()
     if (auto r = tx.commit(); !r)
         return fail(r.error());
 
-    QtConcurrent::run([folder = m_folder, device = m_state.device(), first = *sequence, items] {
+    auto writing = QtConcurrent::run([folder = m_folder, device = m_state.device(), first = *sequence, items] {
         return writeChangeFiles(folder, device, first, *items);
-    }).then(this, [this, items](WriteResult written) { finishExport(*items, std::move(written)); });
+    });
+    whenFinished(writing, this, [this, items](WriteResult written) { finishExport(*items, std::move(written)); });
 }
 
 void FolderMirror::finishExport(const std::vector<ExportItem> &items, WriteResult written)

@@ -11,7 +11,12 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -583,6 +588,54 @@ Result<void> MessageStore::updateCategory(std::string_view messageID, std::strin
     return updated;
 }
 
+namespace {
+
+// Pairs read from the token table, handed from the reading thread to the one that builds the
+// index: texts back to back in one buffer, each pair as (token length, id length).
+struct TokenChunk {
+    std::string text;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> lengths;
+};
+
+// A bounded queue of chunks between one reader and one builder.
+class TokenChunks {
+public:
+    void push(TokenChunk chunk)
+    {
+        std::unique_lock lock(m_mutex);
+        m_space.wait(lock, [&] { return m_chunks.size() < kMaxWaiting; });
+        m_chunks.push_back(std::move(chunk));
+        m_ready.notify_one();
+    }
+    void close()
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+        m_ready.notify_one();
+    }
+    // The next chunk, or none once closed and drained.
+    std::optional<TokenChunk> pop()
+    {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [&] { return !m_chunks.empty() || m_closed; });
+        if (m_chunks.empty())
+            return std::nullopt;
+        TokenChunk chunk = std::move(m_chunks.front());
+        m_chunks.pop_front();
+        m_space.notify_one();
+        return chunk;
+    }
+
+private:
+    static constexpr std::size_t kMaxWaiting = 8;
+    std::mutex m_mutex;
+    std::condition_variable m_ready, m_space;
+    std::deque<TokenChunk> m_chunks;
+    bool m_closed = false;
+};
+
+} // namespace
+
 Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
 {
     sql::Database &db = m_container.database();
@@ -592,21 +645,53 @@ Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
     auto select = db.cachedStatement("SELECT token, messageID FROM search_token");
     if (!select)
         return unexpected(select.error());
-    // The rows go straight into the index, without a list of copies in between.
-    Result<void> outcome;
+    // The rows are read here while a thread of its own puts them into the index, so reading the
+    // table and building the index overlap; no list of all the pairs is made.
+    TokenChunks chunks;
     FullTextSearchIndex index;
-    index.loadFrom([&](std::string_view &token, std::string_view &messageID) {
+    std::thread builder([&] {
+        std::optional<TokenChunk> chunk;
+        std::size_t pair = 0, offset = 0;
+        index.loadFrom([&](std::string_view &token, std::string_view &messageID) {
+            while (!chunk || pair == chunk->lengths.size()) {
+                chunk = chunks.pop();
+                if (!chunk)
+                    return false;
+                pair = 0;
+                offset = 0;
+            }
+            const auto [tokenLength, idLength] = chunk->lengths[pair++];
+            token = std::string_view(chunk->text).substr(offset, tokenLength);
+            messageID = std::string_view(chunk->text).substr(offset + tokenLength, idLength);
+            offset += tokenLength + idLength;
+            return true;
+        });
+        // Whatever the reader still sends after an early end is drained, so it never waits.
+        while (chunks.pop()) { }
+    });
+    Result<void> outcome;
+    TokenChunk chunk;
+    for (;;) {
         auto step = select->step();
         if (!step) {
             outcome = unexpected(step.error());
-            return false;
+            break;
         }
         if (*step == Statement::Step::Done)
-            return false;
-        token = select->columnText(0);
-        messageID = select->columnText(1);
-        return true;
-    });
+            break;
+        const std::string_view token = select->columnText(0);
+        const std::string_view messageID = select->columnText(1);
+        chunk.text.append(token).append(messageID);
+        chunk.lengths.emplace_back(std::uint32_t(token.size()), std::uint32_t(messageID.size()));
+        if (chunk.lengths.size() == 16384) {
+            chunks.push(std::move(chunk));
+            chunk = TokenChunk();
+        }
+    }
+    if (!chunk.lengths.empty())
+        chunks.push(std::move(chunk));
+    chunks.close();
+    builder.join();
     if (!outcome)
         return unexpected(outcome.error());
     return index;

@@ -115,13 +115,43 @@ void ContentView::setICloudSyncEnabled(bool on)
     settings().setValue(iCloudSyncEnabledKey, on);
 }
 
+namespace {
+
+bool sameContent(const std::optional<SharedString> &a, const std::optional<SharedString> &b)
+{
+    return a.has_value() == b.has_value() && (!a || a->isSameObject(*b));
+}
+
+// Field by field, but bodies and attachment bytes by identity: comparing their content would read
+// every attachment that the store hands over unread.
+bool sameMessage(const EmailMessage &a, const EmailMessage &b)
+{
+    if (a.id != b.id || a.sourceLibraryID != b.sourceLibraryID || a.sourceLibraryName != b.sourceLibraryName
+        || a.subject != b.subject || a.from != b.from || a.to != b.to || a.cc != b.cc || a.date != b.date
+        || a.snippet != b.snippet || a.labels != b.labels || a.conversationID != b.conversationID
+        || a.inReplyTo != b.inReplyTo || a.references != b.references || a.category != b.category
+        || !sameContent(a.plainBody, b.plainBody) || !sameContent(a.htmlBody, b.htmlBody)
+        || a.attachments.size() != b.attachments.size())
+        return false;
+    for (std::size_t i = 0; i < a.attachments.size(); ++i) {
+        const EmailAttachment &x = a.attachments[i];
+        const EmailAttachment &y = b.attachments[i];
+        if (x.id != y.id || x.fileName != y.fileName || x.mimeType != y.mimeType || x.contentID != y.contentID
+            || x.isInline != y.isInline || !x.data.isSameObject(y.data))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void ContentView::setMessages(std::vector<EmailMessage> messages)
 {
-    if (messages == m_messages) // element by element
+    if (std::equal(messages.begin(), messages.end(), m_messages->begin(), m_messages->end(), sameMessage))
         return;
     const bool welcome = showsWelcome();
     const bool hadSelected = hasSelectedMessage();
-    m_messages = std::move(messages);
+    m_messages = std::make_shared<std::vector<EmailMessage>>(std::move(messages));
     emit messagesChanged();
     if (hadSelected || hasSelectedMessage())
         emit selectedMessageChanged();
@@ -129,13 +159,38 @@ void ContentView::setMessages(std::vector<EmailMessage> messages)
     markChanged(MessagesWatch);
 }
 
+void ContentView::setMessageCategory(std::size_t index, std::optional<std::string> category)
+{
+    if (index >= m_messages->size() || (*m_messages)[index].category == category)
+        return;
+    (*m_messages)[index].category = std::move(category);
+    m_filtering->messageCategoryChanged(index);
+    emit messageChanged(int(index));
+    if (selectedMessage() == &(*m_messages)[index])
+        emit selectedMessageChanged();
+    markChanged(CategoryWatch);
+}
+
+int ContentView::libraryMessageCount(const QString &libraryID) const
+{
+    return m_filtering->libraryMessageCount(libraryID.toStdString());
+}
+
+std::optional<std::size_t> ContentView::indexOfMessage(std::string_view id) const
+{
+    return m_filtering->indexOfMessage(id);
+}
+
 void ContentView::setLibraries(std::vector<MBOXLibrary> libraries)
 {
     if (libraries == m_libraries)
         return;
     const bool welcome = showsWelcome();
+    const QString title = activeLibraryTitle();
     m_libraries = std::move(libraries);
     emit librariesChanged();
+    if (title != activeLibraryTitle())
+        emit activeLibraryTitleChanged();
     updateWelcome(welcome);
     markChanged(LibrariesWatch);
 }
@@ -153,18 +208,19 @@ const EmailMessage *ContentView::selectedMessage() const
 {
     if (!m_selectedMessageID)
         return nullptr;
-    const std::string id = m_selectedMessageID->toStdString();
-    const auto found
-        = std::find_if(m_messages.begin(), m_messages.end(), [&](const EmailMessage &m) { return m.id == id; });
-    return found == m_messages.end() ? nullptr : &*found;
+    const auto index = indexOfMessage(m_selectedMessageID->toStdString());
+    return index ? &(*m_messages)[*index] : nullptr;
 }
 
 void ContentView::setSidebarSelection(std::optional<SidebarSelection> selection)
 {
     if (selection == m_sidebarSelection)
         return;
+    const QString title = activeLibraryTitle();
     m_sidebarSelection = std::move(selection);
     emit sidebarSelectionChanged();
+    if (title != activeLibraryTitle())
+        emit activeLibraryTitleChanged();
     markChanged(SidebarWatch);
 }
 
@@ -213,6 +269,7 @@ void ContentView::setSearchIndex(FullTextSearchIndex index)
 {
     // Not compared: comparing two large indexes costs as much as building one.
     m_searchIndex = std::move(index);
+    m_searchIndexBuilds->indexReplaced();
     emit searchIndexChanged();
 }
 
@@ -290,6 +347,19 @@ void ContentView::takeActivations()
     }
 }
 
+QString ContentView::activeLibraryTitle() const
+{
+    return m_filtering->activeLibraryTitle();
+}
+std::vector<IntelligenceService::EmailCategory> ContentView::availableSmartCategories() const
+{
+    return m_filtering->availableSmartCategories();
+}
+SidebarModel *ContentView::sidebarModel() const
+{
+    return &m_sidebar->model();
+}
+
 void ContentView::recomputeCaches()
 {
     m_filtering->recomputeCaches();
@@ -297,6 +367,10 @@ void ContentView::recomputeCaches()
 void ContentView::selectFirstFilteredMessage()
 {
     m_filtering->selectFirstFilteredMessage();
+}
+void ContentView::startCategorizationIfNeeded()
+{
+    m_startupLoad->startCategorizationIfNeeded();
 }
 void ContentView::scheduleSearchIndexRebuild()
 {
@@ -312,7 +386,7 @@ void ContentView::handleImportSelection(const QList<QUrl> &urls)
 }
 void ContentView::mergeMessages(std::vector<EmailMessage> messages)
 {
-    setMessages(ImportPipeline::mergeMessages(m_messages, std::move(messages)));
+    m_startupLoad->mergeMessages(std::move(messages));
 }
 void ContentView::commitRename()
 {
@@ -334,10 +408,6 @@ void ContentView::dismissDeleteStatus()
 {
     m_libraryManagement->dismissDeleteStatus();
 }
-int ContentView::libraryMessageCount(const QString &libraryID) const
-{
-    return m_libraryManagement->libraryMessageCount(libraryID);
-}
 MessageListModel *ContentView::messageList() const
 {
     return m_messageList->model();
@@ -353,10 +423,6 @@ void ContentView::handleSpotlightActivity(const Activation &activity)
 void ContentView::handleSpotlightSearchContinuation(const Activation &activity)
 {
     m_startupLoad->handleSpotlightSearchContinuation(activity);
-}
-void ContentView::startCategorizationIfNeeded()
-{
-    m_startupLoad->startCategorizationIfNeeded();
 }
 void ContentView::restoreFromICloud()
 {
@@ -425,6 +491,8 @@ void ContentView::runChangeHandlers()
     if (changed & SearchWatch)
         recomputeCaches();
     if (changed & FiltersWatch)
+        recomputeCaches();
+    if ((changed & CategoryWatch) && !(changed & MessagesWatch))
         recomputeCaches();
 }
 

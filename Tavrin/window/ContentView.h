@@ -7,7 +7,8 @@
 //
 // Watched fields (sidebar selection, messages, libraries, search text, advanced filters) run their
 // change handlers after the change, on the next turn of the event loop, once per changed field and
-// only when the new value differs from the old one.
+// only when the new value differs from the old one. A category set on one message in place only
+// recomputes the derived caches.
 
 #include "core/DiscoveredLibrary.h"
 #include "core/EmailMessage.h"
@@ -30,6 +31,8 @@
 #include "sheets/Toast.h"
 #include "sheets/ToastModifier.h"
 #include "window/LibraryManagement.h"
+#include "window/ConversationCounts.h"
+#include "window/FilteredList.h"
 #include "window/SidebarSelection.h"
 #include "window/WindowEnvironment.h"
 
@@ -58,11 +61,13 @@ class SearchAndExportSheets;
 class SearchIndexBuilds;
 class SettingsStore;
 class Sidebar;
+class SidebarModel;
 class StartupLoad;
 
 class ContentView : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("window/SidebarModel.h")
 
     // Settings (the standard settings, default true).
     Q_PROPERTY(bool intelligenceEnabled READ intelligenceEnabled WRITE setIntelligenceEnabled NOTIFY
@@ -120,6 +125,10 @@ class ContentView : public QObject {
     Q_PROPERTY(tavrin::MessageListModel *messageList READ messageList CONSTANT)
     // Renaming and deleting libraries: the Manage Libraries sheet's list and delete card.
     Q_PROPERTY(tavrin::LibraryManagement *libraryManager READ libraryManagementObject CONSTANT)
+    // The title of the active sidebar selection, shown under the message list's title.
+    Q_PROPERTY(QString activeLibraryTitle READ activeLibraryTitle NOTIFY activeLibraryTitleChanged)
+    // The sidebar's rows.
+    Q_PROPERTY(tavrin::SidebarModel *sidebarModel READ sidebarModel CONSTANT)
     Q_PROPERTY(bool isRestoringFromiCloud READ isRestoringFromiCloud WRITE setIsRestoringFromiCloud NOTIFY
             isRestoringFromiCloudChanged)
     Q_PROPERTY(int discoveredCount READ discoveredCount NOTIFY discoveredRemoteLibrariesChanged)
@@ -163,9 +172,19 @@ public:
     bool iCloudSyncEnabled() const;
     void setICloudSyncEnabled(bool on);
 
-    const std::vector<EmailMessage> &messages() const { return m_messages; }
+    const std::vector<EmailMessage> &messages() const { return *m_messages; }
+    // The same list, shared: it stays as it is when `messages` is replaced (only a category set in
+    // place changes it), so background work and the caches can hold it without a copy.
+    std::shared_ptr<const std::vector<EmailMessage>> messagesSnapshot() const { return m_messages; }
+    // Replaces the list. It counts as unchanged when every message has equal fields and the very
+    // same bodies and attachment contents (bodies and attachment bytes are never read to compare).
     void setMessages(std::vector<EmailMessage> messages);
-    int messageCount() const { return int(m_messages.size()); }
+    int messageCount() const { return int(m_messages->size()); }
+    // Sets the category of the message at `index` in place: the caches are recomputed, the index
+    // is not rebuilt and the discovery not repeated (neither depends on categories).
+    void setMessageCategory(std::size_t index, std::optional<std::string> category);
+    // Messages of all loaded ones whose sourceLibraryID is `libraryID`.
+    Q_INVOKABLE int libraryMessageCount(const QString &libraryID) const;
     const std::vector<MBOXLibrary> &libraries() const { return m_libraries; }
     void setLibraries(std::vector<MBOXLibrary> libraries);
     int libraryCount() const { return int(m_libraries.size()); }
@@ -181,6 +200,8 @@ public:
     const EmailMessage *selectedMessage() const;
     bool hasSelectedMessage() const { return selectedMessage() != nullptr; }
     MessageDetailController *messageDetail() const { return m_messageDetail; }
+    // The position in messages() of the first message with this id.
+    std::optional<std::size_t> indexOfMessage(std::string_view id) const;
 
     const std::optional<SidebarSelection> &sidebarSelection() const { return m_sidebarSelection; }
     void setSidebarSelection(std::optional<SidebarSelection> selection);
@@ -257,15 +278,18 @@ public:
     bool isPresentingImporter() const { return m_isPresentingImporter; }
     void setIsPresentingImporter(bool on);
 
-    const std::vector<EmailMessage> &cachedFilteredMessages() const { return m_cachedFilteredMessages; }
-    void setCachedFilteredMessages(std::vector<EmailMessage> messages);
-    int filteredMessageCount() const { return int(m_cachedFilteredMessages.size()); }
+    // The filtered list: positions in the message list it was computed from (which it keeps), so
+    // it describes that list until the next recompute replaces it.
+    const FilteredList &cachedFilteredMessages() const { return m_cachedFilteredMessages; }
+    // Signals once when the list differs.
+    void setCachedFilteredMessages(FilteredList list);
+    int filteredMessageCount() const { return m_cachedFilteredMessages.size(); }
     // Row `row` (0 <= row < filteredMessageCount()) of the filtered list, without copying it. Views
     // and the export read the filtered list through these two, whatever form the cache takes.
-    const EmailMessage &filteredMessage(int row) const { return m_cachedFilteredMessages[size_t(row)]; }
     MessageListModel *messageList() const;
-    const QHash<QString, int> &cachedConversationCounts() const { return m_cachedConversationCounts; }
-    void setCachedConversationCounts(QHash<QString, int> counts);
+    const EmailMessage &filteredMessage(int row) const { return m_cachedFilteredMessages.at(row); }
+    const ConversationCounts &cachedConversationCounts() const { return m_cachedConversationCounts; }
+    void setCachedConversationCounts(ConversationCounts counts);
     const LabelClassification &cachedLabelClassification() const { return m_cachedLabelClassification; }
     void setCachedLabelClassification(LabelClassification classification);
 
@@ -290,10 +314,14 @@ public:
     // The discovered libraries and the adopting state, as the discovered-libraries sheet shows them.
     DiscoveredLibrariesModel *discoveredLibrariesModel() const { return m_discoveredLibrariesModel; }
 
-    bool showsWelcome() const { return m_libraries.empty() && m_messages.empty() && !m_isImporting; }
+    bool showsWelcome() const { return m_libraries.empty() && m_messages->empty() && !m_isImporting; }
     bool manageLibrariesDisabled() const { return m_libraries.empty(); }
-    bool advancedSearchDisabled() const { return m_messages.empty(); }
+    bool advancedSearchDisabled() const { return m_messages->empty(); }
     bool exportDisabled() const { return m_cachedFilteredMessages.empty(); }
+    QString activeLibraryTitle() const;
+    // The smart categories present in the library scope, in their declaration order.
+    std::vector<IntelligenceService::EmailCategory> availableSmartCategories() const;
+    SidebarModel *sidebarModel() const;
     bool clearFiltersShown() const { return m_advancedFilters.isActive(); }
     bool discoveredButtonShown() const { return !m_discoveredRemoteLibraries.empty(); }
     QString discoveredBadge() const { return QString::number(qlonglong(m_discoveredRemoteLibraries.size())); }
@@ -322,7 +350,7 @@ public:
     // The import: the file picker's content types and its completion.
     static QStringList importContentTypes();
     Q_INVOKABLE virtual void handleImportSelection(const QList<QUrl> &urls);
-    // Merges messages into `messages` by id, newest first.
+    // Merges messages into the list by id (a later one replaces an earlier), newest first.
     virtual void mergeMessages(std::vector<EmailMessage> messages);
     // Renaming a library: the rename form's two buttons.
     Q_INVOKABLE void commitRename();
@@ -331,13 +359,11 @@ public:
     Q_INVOKABLE void confirmDeleteLibrary();
     Q_INVOKABLE void cancelDeleteLibrary();
     Q_INVOKABLE void dismissDeleteStatus();
-    // The number of loaded messages of a library.
-    int libraryMessageCount(const QString &libraryID) const;
     // The start-up task, and the two activations from the system search.
     virtual void runStartupTask();
     virtual void handleSpotlightActivity(const Activation &activity);
     virtual void handleSpotlightSearchContinuation(const Activation &activity);
-    // Starts the background categorisation when it is switched on and the model is available.
+    // Starts the background categorisation when the settings allow it and the model is there.
     virtual void startCategorizationIfNeeded();
     // Restore from the cloud, discovery and adoption of cloud libraries.
     Q_INVOKABLE virtual void restoreFromICloud();
@@ -373,6 +399,8 @@ signals:
     void enableCategoryDetectionChanged();
     void iCloudSyncEnabledChanged();
     void messagesChanged();
+    // The message at `index` changed in place (its category).
+    void messageChanged(int index);
     void librariesChanged();
     void selectedMessageIDChanged();
     void selectedMessageChanged();
@@ -399,6 +427,8 @@ signals:
     void cachedFilteredMessagesChanged();
     void cachedConversationCountsChanged();
     void cachedLabelClassificationChanged();
+    void availableSmartCategoriesChanged();
+    void activeLibraryTitleChanged();
     void isRestoringFromiCloudChanged();
     void discoveredRemoteLibrariesChanged();
     void adoptingLibraryIDsChanged();
@@ -411,7 +441,8 @@ private:
         MessagesWatch = 2,
         LibrariesWatch = 4,
         SearchWatch = 8,
-        FiltersWatch = 16
+        FiltersWatch = 16,
+        CategoryWatch = 32
     };
     void markChanged(Watched field);
     void updateWelcome(bool before);
@@ -419,7 +450,7 @@ private:
 
     WindowEnvironment m_env;
     log::Logger m_logger;
-    std::vector<EmailMessage> m_messages;
+    std::shared_ptr<std::vector<EmailMessage>> m_messages = std::make_shared<std::vector<EmailMessage>>();
     std::vector<MBOXLibrary> m_libraries;
     std::optional<QString> m_selectedMessageID;
     std::optional<SidebarSelection> m_sidebarSelection = SidebarSelection::allLibraries();
@@ -444,8 +475,8 @@ private:
     bool m_isDeletingLibrary = false;
     bool m_showDeleteConfirmation = false;
     bool m_isPresentingImporter = false;
-    std::vector<EmailMessage> m_cachedFilteredMessages;
-    QHash<QString, int> m_cachedConversationCounts;
+    FilteredList m_cachedFilteredMessages;
+    ConversationCounts m_cachedConversationCounts;
     LabelClassification m_cachedLabelClassification = LabelClassification::empty();
     bool m_isRestoringFromiCloud = false;
     std::optional<QMetaObject::Connection> m_restoreObserverToken;

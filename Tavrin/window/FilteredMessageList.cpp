@@ -26,9 +26,9 @@ const EmailMessage &FilteredMessageList::message(int row) const
     return m_view.filteredMessage(row);
 }
 
-const QHash<QString, int> &FilteredMessageList::conversationCounts() const
+std::optional<int> FilteredMessageList::conversationCount(const std::string &conversationID) const
 {
-    return m_view.cachedConversationCounts();
+    return m_view.cachedConversationCounts().value(conversationID);
 }
 
 } // namespace tavrin

@@ -20,7 +20,7 @@ public:
 
     int messageCount() const override;
     const EmailMessage &message(int row) const override;
-    const QHash<QString, int> &conversationCounts() const override;
+    std::optional<int> conversationCount(const std::string &conversationID) const override;
 
 private:
     ContentView &m_view;

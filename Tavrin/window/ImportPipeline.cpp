@@ -1,5 +1,7 @@
 #include "window/ImportPipeline.h"
 
+#include "platform/FutureWatch.h"
+
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
 #include "foundation/Localization.h"
@@ -128,9 +130,8 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
         importing(Step::CopyingFiles, url.fileName(), i, run->totalFiles, std::int64_t(run->newLibraries.size()), 0));
     const LibraryStore store = m_view.environment().libraryStore();
     // The copy runs on the library files' queue, after any rename or delete queued before it.
-    LibraryFileQueue::shared()
-        .enqueue([store, url] { return store.importFiles({url}); })
-        .then(this, [this, run](Result<std::vector<MBOXLibrary>> added) {
+    whenFinished(LibraryFileQueue::shared().enqueue([store, url] { return store.importFiles({url}); }), this,
+        [this, run](Result<std::vector<MBOXLibrary>> added) {
             if (!added) {
                 fail(run, describe(added.error()));
                 return;
@@ -152,13 +153,14 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     m_view.setImportStatus(importing(Step::ParsingMessages, QString::fromStdString(library.fileName), std::int64_t(j),
         run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
     const LibraryStore store = m_view.environment().libraryStore();
-    QtConcurrent::run([store, library]() -> Result<std::vector<EmailMessage>> {
+    auto parsing = QtConcurrent::run([store, library]() -> Result<std::vector<EmailMessage>> {
         auto url = store.fileURL(library);
         if (!url)
             return unexpected(url.error());
         const std::filesystem::path path(QFile::encodeName(url->toLocalFile()).toStdString());
         return MBOXImporter::parseFiles({path}, library.id, library.displayName);
-    }).then(this, [this, run](Result<std::vector<EmailMessage>> messages) {
+    });
+    whenFinished(parsing, this, [this, run](Result<std::vector<EmailMessage>> messages) {
         if (!messages) {
             fail(run, describe(messages.error()));
             return;
@@ -227,7 +229,7 @@ void ImportPipeline::saveAndMerge(const std::shared_ptr<Run> &run)
 
     m_view.setImportStatus(importing(
         Step::RebuildingIndex, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
-    tokens.then(this, [this, run](FullTextSearchIndex index) { writeSearchTokens(run, index); });
+    whenFinished(tokens, this, [this, run](FullTextSearchIndex index) { writeSearchTokens(run, index); });
 }
 
 void ImportPipeline::writeSearchTokens(const std::shared_ptr<Run> &run, const FullTextSearchIndex &index)
@@ -247,10 +249,8 @@ void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
     }
     m_view.setImportStatus(importing(Step::IndexingSpotlight, std::nullopt, run->totalFiles, run->totalFiles,
         std::int64_t(run->newLibraries.size()), run->parsedCount));
-    m_view.environment()
-        .spotlightService()
-        .indexMessages(std::move(run->parsed), 50)
-        .then(this, [this, run](Result<void> indexed) {
+    whenFinished(m_view.environment().spotlightService().indexMessages(std::move(run->parsed), 50), this,
+        [this, run](Result<void> indexed) {
             if (!indexed) {
                 fail(run, describe(indexed.error()));
                 return;
@@ -305,39 +305,6 @@ void ImportPipeline::selectAfterImport(const std::vector<MBOXLibrary> &newLibrar
                 : std::nullopt);
     }
     m_view.startCategorizationIfNeeded();
-}
-
-std::vector<EmailMessage> ImportPipeline::mergeMessages(
-    std::vector<EmailMessage> current, std::vector<EmailMessage> incoming)
-{
-    // Which message stands for each id: the later one, the incoming ones after the current ones.
-    std::vector<char> keepCurrent(current.size(), 0), keepIncoming(incoming.size(), 0);
-    {
-        std::unordered_map<std::string_view, std::pair<bool, std::size_t>> winner;
-        winner.reserve(current.size() + incoming.size());
-        for (std::size_t i = 0; i < current.size(); ++i)
-            winner.insert_or_assign(std::string_view(current[i].id), std::pair(false, i));
-        for (std::size_t i = 0; i < incoming.size(); ++i)
-            winner.insert_or_assign(std::string_view(incoming[i].id), std::pair(true, i));
-        for (const auto &[id, where] : winner)
-            (where.first ? keepIncoming : keepCurrent)[where.second] = 1;
-    }
-    std::vector<EmailMessage> merged;
-    merged.reserve(current.size() + incoming.size());
-    for (std::size_t i = 0; i < current.size(); ++i) {
-        if (keepCurrent[i])
-            merged.push_back(std::move(current[i]));
-    }
-    for (std::size_t i = 0; i < incoming.size(); ++i) {
-        if (keepIncoming[i])
-            merged.push_back(std::move(incoming[i]));
-    }
-    // Newest first; an undated message counts as dated in the distant past.
-    const Date distantPast = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
-    std::stable_sort(merged.begin(), merged.end(), [&](const EmailMessage &a, const EmailMessage &b) {
-        return a.date.value_or(distantPast) > b.date.value_or(distantPast);
-    });
-    return merged;
 }
 
 } // namespace tavrin

@@ -48,11 +48,6 @@ public:
     // starts the categorisation.
     void selectAfterImport(const std::vector<MBOXLibrary> &newLibraries);
 
-    // `current` with `incoming` merged in by id, newest first (undated messages last): a message
-    // replaces a listed one with its id, and of several with one id the later stays.
-    static std::vector<EmailMessage> mergeMessages(
-        std::vector<EmailMessage> current, std::vector<EmailMessage> incoming);
-
 private:
     struct Run;
     void copyNext(const std::shared_ptr<Run> &run);

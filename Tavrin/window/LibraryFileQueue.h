@@ -2,8 +2,8 @@
 // The one queue on which the library folder's files are copied, renamed and deleted: its jobs run
 // one at a time, in the order they were queued, on a thread of their own, so the window stays
 // responsive while a large archive is copied and no two jobs touch the folder at once. A job only
-// works on files (through a LibraryStore it was given); it reads no window state. Continue its
-// future with `.then(context, ...)` to get back to the window's thread.
+// works on files (through a LibraryStore it was given); it reads no window state. Receive its
+// result on the window's thread with whenFinished (platform/FutureWatch.h).
 
 #include <QFuture>
 #include <QThreadPool>

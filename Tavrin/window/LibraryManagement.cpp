@@ -1,5 +1,8 @@
 #include "window/LibraryManagement.h"
 
+#include "platform/FutureWatch.h"
+#include "window/LibraryFileQueue.h"
+
 #include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
@@ -86,13 +89,6 @@ const MBOXLibrary *LibraryManagement::findLibrary(const QString &libraryID) cons
     return found == libraries.end() ? nullptr : &*found;
 }
 
-int LibraryManagement::libraryMessageCount(const QString &libraryID) const
-{
-    const std::string id = libraryID.toStdString();
-    return int(std::count_if(m_view.messages().begin(), m_view.messages().end(),
-        [&](const EmailMessage &m) { return m.sourceLibraryID == id; }));
-}
-
 std::vector<MBOXLibrary> LibraryManagement::withMemoryOnlyLibraries(std::vector<MBOXLibrary> manifest,
     const std::string &removedID, const std::string &renamedID, const std::string &newName) const
 {
@@ -138,8 +134,8 @@ QFuture<void> LibraryManagement::renameLibrary(const MBOXLibrary &library, const
     const std::string id = library.id;
     const std::string newName = name.toStdString();
     const LibraryStore store = m_view.environment().libraryStore();
-    return m_queue.run([store, id, newName] { return store.renameLibrary(id, newName); })
-        .then(this, [this, id, newName](Result<std::vector<MBOXLibrary>> renamed) {
+    return whenFinished(LibraryFileQueue::shared().enqueue([store, id, newName] { return store.renameLibrary(id, newName); }), this,
+        [this, id, newName](Result<std::vector<MBOXLibrary>> renamed) {
             if (!renamed) {
                 failRename(description(renamed.error()));
                 return;
@@ -260,8 +256,7 @@ QFuture<void> LibraryManagement::deleteLibrary(
     setDeleteStatus(deleting(DeleteProgressStep::DeletingFile));
 
     const LibraryStore store = m_view.environment().libraryStore();
-    return m_queue.run([store, id] { return store.deleteLibrary(id); })
-        .then(this,
+    return whenFinished(LibraryFileQueue::shared().enqueue([store, id] { return store.deleteLibrary(id); }), this,
             [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](
                 Result<std::vector<MBOXLibrary>> remaining) {
                 if (!remaining) {

@@ -6,7 +6,6 @@
 
 #include "core/MBOXLibrary.h"
 #include "sheets/ImportStatus.h"
-#include "window/LibraryEditQueue.h"
 #include "window/LibraryListModel.h"
 
 #include <QFuture>
@@ -67,8 +66,6 @@ public:
     // in-memory index, system-search entries; finishes when the card shows the outcome.
     QFuture<void> deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs);
 
-    // The number of loaded messages of a library.
-    int libraryMessageCount(const QString &libraryID) const;
 
 signals:
     void pendingDeletionChanged();
@@ -89,7 +86,6 @@ private:
 
     ContentView &m_view;
     LibraryListModel *m_libraries;
-    LibraryEditQueue m_queue;
     // The status this window's delete set last; the card shows a status only while it is this one.
     std::optional<ImportStatus> m_deleteStatus;
 };

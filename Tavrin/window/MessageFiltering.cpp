@@ -1,21 +1,646 @@
 #include "window/MessageFiltering.h"
 
+#include "core/FullTextSearchIndex.h"
+#include "core/GmailCategoryFolder.h"
+#include "core/GmailSystemMailbox.h"
+#include "core/LabelClassification.h"
+#include "core/SearchFilters.h"
+#include "foundation/Text.h"
 #include "window/ContentView.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace tavrin {
+
+namespace {
+
+constexpr std::uint32_t kNone = ~std::uint32_t(0);
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
+};
+template <typename V> using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+template <typename V> using StringViewMap = std::unordered_map<std::string_view, V, StringHash, std::equal_to<>>;
+
+// What one label text means, for narrowing the list and for the sidebar's counts.
+struct LabelMeaning {
+    // The mailbox and category tab the label names (the lookups alone, as narrowing uses them).
+    std::int8_t namedMailbox = -1;
+    std::int8_t namedCategory = -1;
+    // The label-path rule: the label trimmed, then stripped of double quotes and backslashes at
+    // both ends; it may match a path only when that text is not blank, not ignorable and names
+    // neither a mailbox nor a tab.
+    bool ruleEligible = false;
+    std::string ruleText;
+    // How the sidebar counts it.
+    enum Kind : std::uint8_t { Ignored, Mailbox, Category, UserLabel } kind = Ignored;
+    std::int8_t shown = -1; // the mailbox or tab it counts for
+    std::uint32_t path = kNone; // user labels: the number of the path it gives
+    std::vector<std::uint32_t> chain; // user labels: its ancestors' numbers, then its own
+};
+
+// A path, or a path below it: "Work" holds "Work" and "Work/Projects", not "Workshop".
+bool isPathOrBelow(std::string_view text, std::string_view path)
+{
+    return text.starts_with(path) && (text.size() == path.size() || text[path.size()] == '/');
+}
+
+std::string_view ruleTrimmed(std::string_view label)
+{
+    std::string_view s = text::trimmed(label);
+    while (!s.empty() && (s.front() == '"' || s.front() == '\\'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == '"' || s.back() == '\\'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::int8_t smartCategoryOf(const std::optional<std::string> &category)
+{
+    if (!category)
+        return -1;
+    const auto found = IntelligenceService::category(*category);
+    return found ? std::int8_t(*found) : std::int8_t(-1);
+}
+
+// Every label text met so far and what it means, and every user label path; kept for the life of
+// the window (a mailbox has a few hundred distinct labels at most).
+struct LabelDictionary {
+    StringMap<std::uint32_t> numbers;
+    std::vector<LabelMeaning> meanings;
+    StringMap<std::uint32_t> pathNumbers;
+    std::vector<std::string> paths;
+
+    std::uint32_t internPath(std::string path)
+    {
+        const auto [it, inserted] = pathNumbers.try_emplace(std::move(path), std::uint32_t(paths.size()));
+        if (inserted)
+            paths.push_back(it->first);
+        return it->second;
+    }
+
+    std::uint32_t number(std::string_view raw)
+    {
+        if (const auto it = numbers.find(raw); it != numbers.end())
+            return it->second;
+        LabelMeaning m;
+        if (const auto mailbox = LabelClassification::systemMailbox(raw))
+            m.namedMailbox = std::int8_t(mailbox->value());
+        if (const auto category = LabelClassification::gmailCategory(raw))
+            m.namedCategory = std::int8_t(category->value());
+        const std::string_view rule = ruleTrimmed(raw);
+        m.ruleEligible = !rule.empty() && !LabelClassification::isIgnorableLabel(rule)
+            && !LabelClassification::systemMailbox(rule) && !LabelClassification::gmailCategory(rule);
+        if (m.ruleEligible)
+            m.ruleText = std::string(rule);
+        const std::string_view label = text::trimmed(raw);
+        if (!label.empty() && !LabelClassification::isIgnorableLabel(label)) {
+            if (m.namedMailbox >= 0) {
+                m.kind = LabelMeaning::Mailbox;
+                m.shown = m.namedMailbox;
+            } else if (m.namedCategory >= 0) {
+                m.kind = LabelMeaning::Category;
+                m.shown = m.namedCategory;
+            } else if (std::string path = LabelClassification::userLabelPath(label); !path.empty()) {
+                m.kind = LabelMeaning::UserLabel;
+                for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
+                    m.chain.push_back(internPath(path.substr(0, slash)));
+                m.path = internPath(std::move(path));
+                m.chain.push_back(m.path);
+            }
+        }
+        const auto n = std::uint32_t(meanings.size());
+        meanings.push_back(std::move(m));
+        numbers.emplace(std::string(raw), n);
+        return n;
+    }
+};
+
+// What one message list says about each of its messages, by position.
+struct Facts {
+    std::shared_ptr<const std::vector<EmailMessage>> source;
+    std::uint64_t generation = 0;
+
+    StringViewMap<std::uint32_t> libraryNumbers;
+    std::vector<std::uint32_t> library;
+    std::vector<std::int32_t> libraryCounts;
+
+    std::shared_ptr<ConversationCounts::Numbering> conversations;
+    std::vector<std::uint32_t> conversation;
+
+    // Ids numbered densely; the first position of each, and whether it occurs more than once.
+    StringViewMap<std::uint32_t> idNumbers;
+    std::vector<std::uint32_t> idNumber;
+    std::vector<std::uint32_t> firstIndex;
+    std::vector<std::uint8_t> repeated;
+
+    // The distinct label numbers of each message: labels[labelStart[i] .. labelStart[i + 1]).
+    std::vector<std::uint32_t> labelStart;
+    std::vector<std::uint32_t> labels;
+    // Mailboxes and tabs as bits: named by some label (narrowing), counted by the sidebar.
+    std::vector<std::uint16_t> namedMailboxes, shownMailboxes;
+    std::vector<std::uint8_t> namedCategories, shownCategories;
+    std::vector<std::int8_t> smartCategory;
+};
+
+void makeFacts(Facts &f, std::shared_ptr<const std::vector<EmailMessage>> source, LabelDictionary &dictionary)
+{
+    const std::vector<EmailMessage> &messages = *source;
+    const std::size_t n = messages.size();
+    f.source = std::move(source);
+    f.libraryNumbers.clear();
+    f.libraryCounts.clear();
+    f.conversations = std::make_shared<ConversationCounts::Numbering>();
+    f.conversations->owner = f.source;
+    f.idNumbers.clear();
+    f.firstIndex.clear();
+    f.repeated.clear();
+    f.labels.clear();
+    f.library.resize(n);
+    f.conversation.resize(n);
+    f.idNumber.resize(n);
+    f.labelStart.resize(n + 1);
+    f.namedMailboxes.assign(n, 0);
+    f.shownMailboxes.assign(n, 0);
+    f.namedCategories.assign(n, 0);
+    f.shownCategories.assign(n, 0);
+    f.smartCategory.resize(n);
+    f.idNumbers.reserve(n);
+    f.conversations->numbers.reserve(n / 2);
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const EmailMessage &m = messages[i];
+        const auto lib = f.libraryNumbers.try_emplace(m.sourceLibraryID, std::uint32_t(f.libraryCounts.size()));
+        if (lib.second)
+            f.libraryCounts.push_back(0);
+        f.library[i] = lib.first->second;
+        ++f.libraryCounts[lib.first->second];
+
+        auto &conversations = f.conversations->numbers;
+        f.conversation[i]
+            = conversations.try_emplace(m.conversationID, std::uint32_t(conversations.size())).first->second;
+
+        const auto id = f.idNumbers.try_emplace(m.id, std::uint32_t(f.firstIndex.size()));
+        if (id.second) {
+            f.firstIndex.push_back(std::uint32_t(i));
+            f.repeated.push_back(0);
+        } else {
+            f.repeated[id.first->second] = 1;
+        }
+        f.idNumber[i] = id.first->second;
+
+        const auto start = std::uint32_t(f.labels.size());
+        f.labelStart[i] = start;
+        for (const std::string &raw : m.labels) {
+            const std::uint32_t number = dictionary.number(raw);
+            if (std::find(f.labels.begin() + start, f.labels.end(), number) != f.labels.end())
+                continue;
+            f.labels.push_back(number);
+            const LabelMeaning &meaning = dictionary.meanings[number];
+            if (meaning.namedMailbox >= 0)
+                f.namedMailboxes[i] |= std::uint16_t(1u << meaning.namedMailbox);
+            if (meaning.namedCategory >= 0)
+                f.namedCategories[i] |= std::uint8_t(1u << meaning.namedCategory);
+            if (meaning.kind == LabelMeaning::Mailbox)
+                f.shownMailboxes[i] |= std::uint16_t(1u << meaning.shown);
+            else if (meaning.kind == LabelMeaning::Category)
+                f.shownCategories[i] |= std::uint8_t(1u << meaning.shown);
+        }
+        f.smartCategory[i] = smartCategoryOf(m.category);
+    }
+    f.labelStart[n] = std::uint32_t(f.labels.size());
+}
+
+// The classification of the messages at `rows`, as LabelClassification::build() gives it, from
+// what the facts know of each label.
+LabelClassification classify(const Facts &f, const std::vector<std::uint32_t> &rows, const LabelDictionary &dictionary)
+{
+    std::int64_t mailboxCounts[9] = {};
+    std::int64_t categoryCounts[5] = {};
+    const std::size_t pathCount = dictionary.paths.size();
+    std::vector<std::uint32_t> stampDirect(pathCount, kNone), stampTotal(pathCount, kNone);
+    std::vector<std::int64_t> direct(pathCount, 0), total(pathCount, 0);
+    // Pairs of (path, id number) already counted, for ids that more than one message carries.
+    std::unordered_set<std::uint64_t> seenDirect, seenTotal;
+
+    for (const std::uint32_t row : rows) {
+        for (unsigned bits = f.shownMailboxes[row]; bits; bits &= bits - 1)
+            ++mailboxCounts[std::countr_zero(bits)];
+        for (unsigned bits = f.shownCategories[row]; bits; bits &= bits - 1)
+            ++categoryCounts[std::countr_zero(bits)];
+        const std::uint32_t id = f.idNumber[row];
+        const bool repeated = f.repeated[id] != 0;
+        auto count = [&](std::uint32_t path, std::vector<std::uint32_t> &stamp, std::vector<std::int64_t> &counts,
+                         std::unordered_set<std::uint64_t> &seen) {
+            if (stamp[path] == row)
+                return;
+            stamp[path] = row;
+            if (!repeated || seen.insert(std::uint64_t(path) << 32 | id).second)
+                ++counts[path];
+        };
+        for (std::uint32_t k = f.labelStart[row]; k < f.labelStart[row + 1]; ++k) {
+            const LabelMeaning &meaning = dictionary.meanings[f.labels[k]];
+            if (meaning.kind != LabelMeaning::UserLabel)
+                continue;
+            count(meaning.path, stampDirect, direct, seenDirect);
+            for (const std::uint32_t path : meaning.chain)
+                count(path, stampTotal, total, seenTotal);
+        }
+    }
+
+    LabelClassification result;
+    for (GmailSystemMailbox mailbox : GmailSystemMailbox::allCases())
+        if (mailboxCounts[mailbox.value()] > 0)
+            result.systemMailboxes.push_back({mailbox, mailboxCounts[mailbox.value()]});
+    std::sort(result.systemMailboxes.begin(), result.systemMailboxes.end(),
+        [](const auto &a, const auto &b) { return a.mailbox.displayPosition() < b.mailbox.displayPosition(); });
+    for (GmailCategoryFolder category : GmailCategoryFolder::allCases())
+        if (categoryCounts[category.value()] > 0)
+            result.gmailCategories.push_back({category, categoryCounts[category.value()]});
+    std::sort(result.gmailCategories.begin(), result.gmailCategories.end(),
+        [](const auto &a, const auto &b) { return a.category.displayPosition() < b.category.displayPosition(); });
+
+    LabelClassification::CountsByPath counts;
+    for (std::size_t p = 0; p < pathCount; ++p)
+        if (total[p] > 0)
+            counts.emplace(dictionary.paths[p], LabelClassification::PathCounts {direct[p], total[p]});
+    result.userLabelTree = LabelClassification::userLabelTreeFromCounts(std::move(counts));
+    return result;
+}
+
+template <typename Keep> std::vector<std::uint32_t> keepRows(const std::vector<std::uint32_t> &rows, Keep keep)
+{
+    std::vector<std::uint32_t> out;
+    out.reserve(rows.size());
+    for (const std::uint32_t row : rows)
+        if (keep(row))
+            out.push_back(row);
+    out.shrink_to_fit();
+    return out;
+}
+
+} // namespace
+
+struct MessageFiltering::Impl {
+    LabelDictionary dictionary;
+    Facts facts;
+    std::uint64_t nextGeneration = 1;
+    std::uint64_t categoryGeneration = 1;
+    std::uint64_t indexGeneration = 1;
+
+    // Each stage: the key it was computed for, its own generation and its rows.
+    struct Scope {
+        std::uint64_t facts = 0;
+        std::optional<std::string> library; // none: every library
+        std::uint64_t generation = 0;
+        std::vector<std::uint32_t> rows;
+    } scope;
+    struct Narrowed {
+        std::uint64_t scope = 0;
+        std::optional<SidebarSelection> selection;
+        std::uint64_t categories = 0;
+        std::uint64_t generation = 0;
+        std::vector<std::uint32_t> rows;
+    } narrowed;
+    struct Filtered {
+        std::uint64_t narrowed = 0;
+        std::optional<SearchFilters> filters; // none: inactive
+        std::uint64_t generation = 0;
+        std::vector<std::uint32_t> rows;
+    } filtered;
+    struct Searched {
+        std::uint64_t filtered = 0;
+        std::string text; // trimmed; empty: no search
+        std::uint64_t index = 0;
+        std::vector<std::uint32_t> rows;
+    } searched;
+
+    // Derived from the scope.
+    std::uint64_t countsScope = 0;
+    std::uint64_t classificationScope = 0;
+    ConversationCounts counts;
+    LabelClassification classification;
+    std::uint64_t smartScope = 0, smartCategories = 0;
+    unsigned smartBits = 0;
+    std::vector<IntelligenceService::EmailCategory> shownSmartCategories;
+
+    // The search index's number for each id number of the facts.
+    std::uint64_t idMapFacts = 0, idMapIndex = 0;
+    std::vector<std::uint32_t> indexNumberOfId;
+    std::vector<std::uint8_t> matchBuffer;
+
+    void ensureFacts(const ContentView &view)
+    {
+        auto source = view.messagesSnapshot();
+        if (facts.generation != 0 && facts.source == source)
+            return;
+        makeFacts(facts, std::move(source), dictionary);
+        facts.generation = nextGeneration++;
+    }
+
+    const Scope &ensureScope(const ContentView &view)
+    {
+        ensureFacts(view);
+        std::optional<std::string> library;
+        const auto &selection = view.sidebarSelection();
+        if (selection && selection->kind() == SidebarSelection::Library)
+            library = selection->payload().toStdString();
+        if (scope.generation != 0 && scope.facts == facts.generation && scope.library == library)
+            return scope;
+        scope.rows.clear();
+        if (!library) {
+            scope.rows.resize(facts.library.size());
+            for (std::uint32_t i = 0; i < scope.rows.size(); ++i)
+                scope.rows[i] = i;
+        } else if (const auto it = facts.libraryNumbers.find(*library); it != facts.libraryNumbers.end()) {
+            const std::uint32_t number = it->second;
+            scope.rows.reserve(std::size_t(facts.libraryCounts[number]));
+            for (std::uint32_t i = 0; i < facts.library.size(); ++i)
+                if (facts.library[i] == number)
+                    scope.rows.push_back(i);
+        }
+        scope.facts = facts.generation;
+        scope.library = std::move(library);
+        scope.generation = nextGeneration++;
+        return scope;
+    }
+
+    const Narrowed &ensureNarrowed(const ContentView &view)
+    {
+        const Scope &s = ensureScope(view);
+        const auto &selection = view.sidebarSelection();
+        const bool byCategory = selection && selection->kind() == SidebarSelection::Category;
+        const std::uint64_t categories = byCategory ? categoryGeneration : 0;
+        if (narrowed.generation != 0 && narrowed.scope == s.generation && narrowed.selection == selection
+            && narrowed.categories == categories)
+            return narrowed;
+        narrowed.rows = narrow(s.rows, selection);
+        narrowed.scope = s.generation;
+        narrowed.selection = selection;
+        narrowed.categories = categories;
+        narrowed.generation = nextGeneration++;
+        return narrowed;
+    }
+
+    std::vector<std::uint32_t> narrow(
+        const std::vector<std::uint32_t> &rows, const std::optional<SidebarSelection> &selection)
+    {
+        if (!selection)
+            return rows;
+        const std::string payload = selection->payload().toStdString();
+        switch (selection->kind()) {
+        case SidebarSelection::AllLibraries:
+        case SidebarSelection::Library:
+            return rows;
+        case SidebarSelection::Mailbox: {
+            const auto mailbox = GmailSystemMailbox::fromRawValue(payload);
+            if (!mailbox)
+                return {};
+            const unsigned bit = 1u << mailbox->value();
+            return keepRows(rows, [&](std::uint32_t row) { return (facts.namedMailboxes[row] & bit) != 0; });
+        }
+        case SidebarSelection::GmailCategory: {
+            const auto category = GmailCategoryFolder::fromRawValue(payload);
+            if (!category)
+                return {};
+            const unsigned bit = 1u << category->value();
+            return keepRows(rows, [&](std::uint32_t row) { return (facts.namedCategories[row] & bit) != 0; });
+        }
+        case SidebarSelection::Category: {
+            const std::vector<EmailMessage> &messages = *facts.source;
+            return keepRows(rows, [&](std::uint32_t row) { return messages[row].category == payload; });
+        }
+        case SidebarSelection::Label: {
+            // A label lists its message under a path when its trimmed text is that path or below
+            // it, or when the path it gives in the label tree is: so every node lists at least
+            // what its badge counts.
+            std::vector<std::uint8_t> matches(dictionary.meanings.size(), 0);
+            for (std::size_t k = 0; k < matches.size(); ++k) {
+                const LabelMeaning &m = dictionary.meanings[k];
+                matches[k] = (m.ruleEligible && isPathOrBelow(m.ruleText, payload))
+                    || (m.kind == LabelMeaning::UserLabel && isPathOrBelow(dictionary.paths[m.path], payload));
+            }
+            return keepRows(rows, [&](std::uint32_t row) {
+                for (std::uint32_t k = facts.labelStart[row]; k < facts.labelStart[row + 1]; ++k)
+                    if (matches[facts.labels[k]])
+                        return true;
+                return false;
+            });
+        }
+        }
+        return rows;
+    }
+
+    const Filtered &ensureFiltered(const ContentView &view)
+    {
+        const Narrowed &n = ensureNarrowed(view);
+        std::optional<SearchFilters> filters;
+        if (view.advancedFilters().isActive())
+            filters = view.advancedFilters();
+        if (filtered.generation != 0 && filtered.narrowed == n.generation && filtered.filters == filters)
+            return filtered;
+        if (filters) {
+            const std::vector<EmailMessage> &messages = *facts.source;
+            filtered.rows = keepRows(n.rows, [&](std::uint32_t row) { return filters->matches(messages[row]); });
+        } else {
+            filtered.rows = n.rows;
+        }
+        filtered.narrowed = n.generation;
+        filtered.filters = std::move(filters);
+        filtered.generation = nextGeneration++;
+        return filtered;
+    }
+
+    const Searched &ensureSearched(const ContentView &view)
+    {
+        const Filtered &f = ensureFiltered(view);
+        const std::string text(text::trimmed(view.searchText().toStdString()));
+        const std::uint64_t index = text.empty() ? 0 : indexGeneration;
+        if (searched.filtered == f.generation && searched.text == text && searched.index == index)
+            return searched;
+        searched.filtered = f.generation;
+        searched.text = text;
+        searched.index = index;
+        searched.rows = text.empty() ? f.rows : search(view.searchIndex(), text, f.rows);
+        return searched;
+    }
+
+    // Every token of the text must be in the index, as a whole token, for the same message.
+    std::vector<std::uint32_t> search(
+        const FullTextSearchIndex &index, const std::string &text, const std::vector<std::uint32_t> &rows)
+    {
+        const std::vector<FullTextSearchIndex::IDNumber> matches = index.match(FullTextSearchIndex::tokenize(text));
+        if (matches.empty())
+            return {};
+        if (idMapFacts != facts.generation || idMapIndex != indexGeneration) {
+            indexNumberOfId.resize(facts.firstIndex.size());
+            const std::vector<EmailMessage> &messages = *facts.source;
+            for (std::size_t id = 0; id < facts.firstIndex.size(); ++id)
+                indexNumberOfId[id] = index.idNumber(messages[facts.firstIndex[id]].id).value_or(kNone);
+            idMapFacts = facts.generation;
+            idMapIndex = indexGeneration;
+        }
+        matchBuffer.assign(std::size_t(matches.back()) + 1, 0);
+        for (const auto number : matches)
+            matchBuffer[number] = 1;
+        return keepRows(rows, [&](std::uint32_t row) {
+            const std::uint32_t number = indexNumberOfId[facts.idNumber[row]];
+            return number < matchBuffer.size() && matchBuffer[number];
+        });
+    }
+
+    unsigned smartCategoryBits(const ContentView &view)
+    {
+        const Scope &s = ensureScope(view);
+        if (smartScope == s.generation && smartCategories == categoryGeneration)
+            return smartBits;
+        smartBits = 0;
+        for (const std::uint32_t row : s.rows)
+            if (facts.smartCategory[row] >= 0)
+                smartBits |= 1u << facts.smartCategory[row];
+        smartScope = s.generation;
+        smartCategories = categoryGeneration;
+        return smartBits;
+    }
+};
 
 MessageFiltering::MessageFiltering(ContentView &view)
     : QObject(&view)
     , m_view(view)
+    , d(std::make_unique<Impl>())
 {
+    connect(&view, &ContentView::searchIndexChanged, this, [this] { ++d->indexGeneration; });
 }
+
+MessageFiltering::~MessageFiltering() = default;
 
 void MessageFiltering::recomputeCaches()
 {
+    const Impl::Searched &searched = d->ensureSearched(m_view);
+    m_view.setCachedFilteredMessages(FilteredList(d->facts.source, searched.rows));
+
+    const Impl::Scope &scope = d->ensureScope(m_view);
+    if (d->countsScope != scope.generation) {
+        std::vector<std::int32_t> counts(d->facts.conversations->numbers.size(), 0);
+        for (const std::uint32_t row : scope.rows)
+            ++counts[d->facts.conversation[row]];
+        d->counts = ConversationCounts(d->facts.conversations, std::move(counts));
+        d->countsScope = scope.generation;
+    }
+    m_view.setCachedConversationCounts(d->counts);
+    if (d->classificationScope != scope.generation) {
+        d->classification = classify(d->facts, scope.rows, d->dictionary);
+        d->classificationScope = scope.generation;
+    }
+    m_view.setCachedLabelClassification(d->classification);
+
+    auto smart = availableSmartCategories();
+    if (smart != d->shownSmartCategories) {
+        d->shownSmartCategories = std::move(smart);
+        emit m_view.availableSmartCategoriesChanged();
+    }
 }
 
 void MessageFiltering::selectFirstFilteredMessage()
 {
+    const FilteredList &list = m_view.cachedFilteredMessages();
+    if (list.empty())
+        m_view.setSelectedMessageID(std::nullopt);
+    else
+        m_view.setSelectedMessageID(QString::fromStdString(list.at(0).id));
+}
+
+std::vector<IntelligenceService::EmailCategory> MessageFiltering::availableSmartCategories()
+{
+    const unsigned bits = d->smartCategoryBits(m_view);
+    std::vector<IntelligenceService::EmailCategory> out;
+    for (const auto category : IntelligenceService::allCategories)
+        if (bits & (1u << unsigned(category)))
+            out.push_back(category);
+    return out;
+}
+
+QString MessageFiltering::activeLibraryTitle() const
+{
+    //% "All Libraries"
+    //: All libraries filter
+    const QString all = qtTrId("all_libraries");
+    const auto &selection = m_view.sidebarSelection();
+    if (!selection)
+        return all;
+    const std::string payload = selection->payload().toStdString();
+    switch (selection->kind()) {
+    case SidebarSelection::Mailbox:
+        if (const auto mailbox = GmailSystemMailbox::fromRawValue(payload))
+            return QString::fromStdString(mailbox->localizedName());
+        return all;
+    case SidebarSelection::GmailCategory:
+        if (const auto category = GmailCategoryFolder::fromRawValue(payload))
+            return QString::fromStdString(category->localizedName());
+        return all;
+    case SidebarSelection::Label: {
+        const QStringList parts = selection->payload().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        return parts.isEmpty() ? selection->payload() : parts.last();
+    }
+    case SidebarSelection::Library:
+        for (const MBOXLibrary &library : m_view.libraries())
+            if (library.id == payload)
+                return QString::fromStdString(library.displayName);
+        return all;
+    case SidebarSelection::Category:
+    case SidebarSelection::AllLibraries:
+        return all;
+    }
+    return all;
+}
+
+std::optional<std::size_t> MessageFiltering::indexOfMessage(std::string_view id)
+{
+    d->ensureFacts(m_view);
+    const auto it = d->facts.idNumbers.find(id);
+    if (it == d->facts.idNumbers.end())
+        return std::nullopt;
+    return d->facts.firstIndex[it->second];
+}
+
+int MessageFiltering::libraryMessageCount(std::string_view libraryID)
+{
+    d->ensureFacts(m_view);
+    const auto it = d->facts.libraryNumbers.find(libraryID);
+    return it == d->facts.libraryNumbers.end() ? 0 : d->facts.libraryCounts[it->second];
+}
+
+void MessageFiltering::messageCategoryChanged(std::size_t index)
+{
+    ++d->categoryGeneration;
+    if (d->facts.source == m_view.messagesSnapshot() && index < d->facts.smartCategory.size())
+        d->facts.smartCategory[index] = smartCategoryOf(m_view.messages()[index].category);
+}
+
+bool MessageFiltering::messageDateDescending(const EmailMessage &a, const EmailMessage &b)
+{
+    return a.date.value_or(Date::min()) > b.date.value_or(Date::min());
+}
+
+void MessageFiltering::sortNewestFirst(std::vector<EmailMessage> &messages)
+{
+    if (!std::is_sorted(messages.begin(), messages.end(), messageDateDescending))
+        std::stable_sort(messages.begin(), messages.end(), messageDateDescending);
+}
+
+void MessageFiltering::sortNewestFirst(std::vector<MBOXLibrary> &libraries)
+{
+    std::stable_sort(libraries.begin(), libraries.end(),
+        [](const MBOXLibrary &a, const MBOXLibrary &b) { return a.importedAt > b.importedAt; });
 }
 
 } // namespace tavrin

@@ -2,8 +2,24 @@
 // The message list as shown: the window's messages narrowed by library scope, sidebar selection,
 // advanced filters and search text, with the conversation counts and label classification of the
 // library scope, kept as the window's derived caches.
+//
+// What one message list says about each message (its library, conversation, id, mailboxes,
+// category tabs and labels) is worked out once per list, and what one label means once per
+// distinct label text. Each stage of the pipeline keeps its result with the inputs it came from,
+// so a new search text reruns only the search and a new sidebar row only the stages after it.
+
+#include "core/EmailMessage.h"
+#include "core/MBOXLibrary.h"
+#include "services/IntelligenceService.h"
 
 #include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace tavrin {
 
@@ -13,13 +29,35 @@ class MessageFiltering : public QObject {
     Q_OBJECT
 public:
     explicit MessageFiltering(ContentView &view);
+    ~MessageFiltering() override;
+
     // Recomputes the filtered list, conversation counts and label classification.
     void recomputeCaches();
-    // Selects the first message of the filtered list (none when it is empty).
+    // Selects the first message of the filtered list (none when it is empty). Reads the cache as
+    // it stands: callers recompute first.
     void selectFirstFilteredMessage();
 
+    // The smart categories present in the library scope, in declaration order.
+    std::vector<IntelligenceService::EmailCategory> availableSmartCategories();
+    // The title of the active selection.
+    QString activeLibraryTitle() const;
+    // The position in the window's messages of the first one with this id.
+    std::optional<std::size_t> indexOfMessage(std::string_view id);
+    // Messages of the window with this sourceLibraryID.
+    int libraryMessageCount(std::string_view libraryID);
+    // The message at `index` got another category in place.
+    void messageCategoryChanged(std::size_t index);
+
+    // True when `a` sorts before `b`: a later date first, a missing date after every date.
+    static bool messageDateDescending(const EmailMessage &a, const EmailMessage &b);
+    // Stable sorts: messages newest date first, libraries newest import first.
+    static void sortNewestFirst(std::vector<EmailMessage> &messages);
+    static void sortNewestFirst(std::vector<MBOXLibrary> &libraries);
+
 private:
+    struct Impl;
     ContentView &m_view;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace tavrin

@@ -3,6 +3,8 @@
 #include "platform/DetachedIndexBuild.h"
 #include "window/ContentView.h"
 
+#include <QFutureWatcher>
+
 namespace tavrin {
 
 SearchIndexBuilds::SearchIndexBuilds(ContentView &view)
@@ -13,11 +15,65 @@ SearchIndexBuilds::SearchIndexBuilds(ContentView &view)
 
 void SearchIndexBuilds::schedule()
 {
-    std::vector<EmailMessage> messages = m_view.messages();
-    buildSearchIndexDetached(std::move(messages)).then(this, [this](FullTextSearchIndex index) {
-        m_view.setSearchIndex(std::move(index));
-        m_view.recomputeCaches();
+    const std::uint64_t number = ++m_requested;
+    Messages messages = m_view.messagesSnapshot();
+    if (m_running) {
+        if (messages == m_runningSource) {
+            m_runningNumber = number;
+            return;
+        }
+        m_waiting = std::move(messages);
+        m_waitingNumber = number;
+        return;
+    }
+    const bool builtFromThis
+        = !m_inUseSource.expired() && !m_inUseSource.owner_before(messages) && !messages.owner_before(m_inUseSource);
+    if (builtFromThis) {
+        m_inUse = number;
+        return;
+    }
+    start(std::move(messages), number);
+}
+
+void SearchIndexBuilds::indexReplaced()
+{
+    if (m_applying)
+        return;
+    m_inUse = m_requested;
+    m_inUseSource.reset();
+}
+
+void SearchIndexBuilds::start(Messages messages, std::uint64_t number)
+{
+    m_running = true;
+    m_runningSource = messages;
+    m_runningNumber = number;
+    // A watcher owned here hands the result over on a later turn of the event loop, and never
+    // once this object is gone (a continuation with a context object reads that pointer on the
+    // worker thread, which races with the window being destroyed).
+    auto *watcher = new QFutureWatcher<FullTextSearchIndex>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        FullTextSearchIndex index = watcher->future().takeResult();
+        watcher->deleteLater();
+        finish(std::move(index));
     });
+    watcher->setFuture(buildSearchIndexDetached(std::move(messages)));
+}
+
+void SearchIndexBuilds::finish(FullTextSearchIndex index)
+{
+    m_running = false;
+    Messages source = std::exchange(m_runningSource, nullptr);
+    if (m_runningNumber > m_inUse) {
+        m_inUse = m_runningNumber;
+        m_inUseSource = source;
+        m_applying = true;
+        m_view.setSearchIndex(std::move(index));
+        m_applying = false;
+        m_view.recomputeCaches();
+    }
+    if (m_waiting)
+        start(std::exchange(m_waiting, nullptr), m_waitingNumber);
 }
 
 } // namespace tavrin

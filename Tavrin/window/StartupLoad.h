@@ -4,32 +4,58 @@
 // message or a search handed over from the system search.
 
 #include "core/EmailMessage.h"
+#include "foundation/Result.h"
+#include "services/IntelligenceService.h"
 
 #include <QObject>
+#include <QString>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace tavrin {
+
 struct Activation;
-}
-
-namespace tavrin {
-
+struct MBOXLibrary;
 class ContentView;
+class ModelContainer;
 
 class StartupLoad : public QObject {
     Q_OBJECT
 public:
     explicit StartupLoad(ContentView &view);
-    // The start-up task, run when the window appears.
+    // The start-up task, run when the window appears: loads once per window, then (unless in
+    // screenshot mode) discovers the cloud's libraries and keeps discovering after cloud imports.
     void run();
+    // The demonstration data with "--screenshots" or "--demo-data"; otherwise the manifest, the
+    // stored messages and tokens, with the load's steps in the status sheet. Never fails outward:
+    // a failure leaves the sheet open on the error and sets the alert. `done` follows either way.
+    void loadPersistedData(std::function<void()> done = {});
+    void loadDemoData();
+    // Starts the categorisation runner over the messages when both settings are on and the model
+    // is available. A category found later is stored even if the window has gone.
+    void startCategorizationIfNeeded();
+    // Sets a found category on the first message with this id, in memory, and stores it.
+    void applyCategory(IntelligenceService::EmailCategory category, const std::string &messageID);
+    // Merges messages into the window's list by id (later ones replace earlier ones), newest first.
+    void mergeMessages(std::vector<EmailMessage> messages);
+    // `current` with `incoming` merged in by id, newest first (undated messages last): a message
+    // replaces a listed one with its id, and of several with one id the later stays.
+    static std::vector<EmailMessage> mergedMessages(
+        const std::vector<EmailMessage> &current, std::vector<EmailMessage> incoming);
+
     // An item opened from the system search, and a search continued in the window.
     void handleSpotlightActivity(const Activation &activity);
     void handleSpotlightSearchContinuation(const Activation &activity);
-    // Starts the background categorisation when it is switched on and the model is available.
-    void startCategorizationIfNeeded();
+    // Clears the search and the filters, shows all libraries and selects the message, reading it
+    // from the store when it is not loaded.
+    void openMessageFromSpotlight(const QString &id);
 
 private:
+    void continueLoad(Result<std::vector<MBOXLibrary>> manifest);
+    void failLoad(const std::string &description);
+
     ContentView &m_view;
 };
 

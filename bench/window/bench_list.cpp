@@ -40,7 +40,11 @@ public:
 
     int messageCount() const override { return int(current().size()); }
     const EmailMessage &message(int row) const override { return current()[size_t(row)]; }
-    const QHash<QString, int> &conversationCounts() const override { return counts; }
+    std::optional<int> conversationCount(const std::string &conversationID) const override
+    {
+        const auto found = counts.constFind(QString::fromStdString(conversationID));
+        return found == counts.constEnd() ? std::nullopt : std::optional<int>(*found);
+    }
 
 private:
     const std::vector<EmailMessage> &current() const { return showsAll ? all : narrowed; }

@@ -526,6 +526,9 @@ void TestLabels::buildUserLabelTree()
     const LabelClassification::PathIDs total = {{"b/c", {"1", "2", "3"}}};
     QCOMPARE(render(LabelClassification::buildUserLabelTree(paths, direct, total)), "a(1/1) B(0/0) b(0/0){c(3/2)}");
     QVERIFY(LabelClassification::buildUserLabelTree({}, {}, {}).empty());
+    // An ancestor that only the total map holds counts its id set there, as build() counts it.
+    const LabelClassification::PathIDs totalWithAncestor = {{"b", {"1", "2", "3", "4"}}, {"b/c", {"1", "2", "3"}}};
+    QCOMPARE(render(LabelClassification::buildUserLabelTree({"b/c"}, direct, totalWithAncestor)), "b(4/0){c(3/2)}");
 }
 
 QTEST_APPLESS_MAIN(TestLabels)

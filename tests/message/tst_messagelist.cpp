@@ -39,7 +39,11 @@ public:
         ++reads;
         return list[size_t(row)];
     }
-    const QHash<QString, int> &conversationCounts() const override { return counts; }
+    std::optional<int> conversationCount(const std::string &conversationID) const override
+    {
+        const auto found = counts.constFind(QString::fromStdString(conversationID));
+        return found == counts.constEnd() ? std::nullopt : std::optional<int>(*found);
+    }
 };
 
 EmailMessage message(std::string id, std::string conversation = "c")
@@ -258,9 +262,8 @@ private slots:
 
     void conversationCountRule()
     {
-        QCOMPARE(MessageListModel::conversationCount({}, "c"), 1); // an empty map counts everything once
-        QCOMPARE(MessageListModel::conversationCount({{"c", 5}}, "d"), 1);
-        QCOMPARE(MessageListModel::conversationCount({{"c", 5}}, "c"), 5);
+        QCOMPARE(MessageListModel::conversationCount(std::nullopt), 1); // a conversation the counts miss counts once
+        QCOMPARE(MessageListModel::conversationCount(5), 5);
         QVERIFY(!MessageListModel::showsBadgeLine(0, 1));
         QVERIFY(MessageListModel::showsBadgeLine(0, 2));
         QVERIFY(MessageListModel::showsBadgeLine(3, 1));

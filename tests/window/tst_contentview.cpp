@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numeric>
+
 using namespace tavrin;
 
 namespace {
@@ -206,7 +208,9 @@ private slots:
             found.push_back(::discovered(qPrintable(QString::number(i))));
         view.setLibraries(libs);
         view.setMessages(all);
-        view.setCachedFilteredMessages(std::vector<EmailMessage>(all.begin(), all.begin() + filtered));
+        std::vector<std::uint32_t> rows(static_cast<std::size_t>(filtered));
+        std::iota(rows.begin(), rows.end(), 0u);
+        view.setCachedFilteredMessages(FilteredList(view.messagesSnapshot(), rows));
         view.setIsImporting(importing);
         view.setDiscoveredRemoteLibraries(found);
         if (filtersActive)
@@ -284,7 +288,7 @@ private slots:
         ContentView view(env(*s));
         QSignalSpy selected(&view, &ContentView::selectedMessageChanged);
         view.setMessages({message("a"), message("b")});
-        view.setCachedFilteredMessages({message("a")});
+        view.setCachedFilteredMessages(FilteredList(view.messagesSnapshot(), {0}));
         view.setSelectedMessageID(QStringLiteral("b")); // hidden by the filters, still shown
         QVERIFY(view.selectedMessage() && view.selectedMessage()->id == "b");
         view.setSelectedMessageID(QStringLiteral("zzz"));
@@ -417,6 +421,7 @@ private slots:
     void mainWindowFrame()
     {
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("xdg")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("xdg-data")).toUtf8());
         Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
         QQmlApplicationEngine engine;
         QStringList warnings;
@@ -433,6 +438,8 @@ private slots:
         QCOMPARE(window->size(), QSize(1200, 750));
         auto *view = window->property("view").value<ContentView *>();
         QVERIFY(view);
+        // The start-up load (no store here) has run once the window shows its first state.
+        QTRY_VERIFY(view->hasLoadedPersistedLibraries() && !view->isImporting());
 
         struct Item {
             const char *name;

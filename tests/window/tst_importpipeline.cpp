@@ -15,6 +15,8 @@
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/ImportPipeline.h"
+#include "window/SidebarModel.h"
+#include "window/StartupLoad.h"
 #include "window/LibraryFileQueue.h"
 #include "window/WindowEnvironment.h"
 
@@ -99,17 +101,6 @@ public:
                               .arg(currentToast()->duration)
                               .arg(currentToast()->message);
         });
-    }
-    void recomputeCaches() override
-    {
-        std::vector<EmailMessage> shown;
-        const auto &selection = sidebarSelection();
-        for (const EmailMessage &m : messages()) {
-            if (!selection || selection->kind() != SidebarSelection::Library
-                || QString::fromStdString(m.sourceLibraryID) == selection->payload())
-                shown.push_back(m);
-        }
-        setCachedFilteredMessages(std::move(shown));
     }
     void startCategorizationIfNeeded() override { ++categorizationStarts; }
 
@@ -409,7 +400,7 @@ private slots:
             return out;
         };
         QStringList actual;
-        for (const EmailMessage &m : ImportPipeline::mergeMessages(make(current), make(incoming))) {
+        for (const EmailMessage &m : StartupLoad::mergedMessages(make(current), make(incoming))) {
             const int day = m.date
                 ? int(unsigned(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(*m.date)).day()))
                 : 0;
@@ -477,7 +468,8 @@ private slots:
             auto *o = window->findChild<QObject *>(QLatin1String(name));
             return o && o->property("visible").toBool();
         };
-        QVERIFY(shown("welcome.root"));
+        // The start-up load of the empty store ends with the welcome screen.
+        QTRY_VERIFY(shown("welcome.root"));
         QVERIFY(window->findChild<QObject *>(QStringLiteral("welcome.importButton")));
 
         // As the file dialog hands over its picked files.
@@ -510,6 +502,19 @@ private slots:
         QCOMPARE(found.size(), size_t(1));
         QCOMPARE(view->searchIndex().messageID(found.front()), std::string("Archive-17@test"));
         QCOMPARE(MessageStore(*s->store).loadSearchIndex()->match(query).size(), size_t(1));
+
+        // The sidebar lists the new library and shows it; a message is selected; a search
+        // typed into the list narrows it through the index.
+        SidebarModel *sidebar = view->sidebarModel();
+        bool listed = false;
+        for (int row = 0; row < sidebar->rowCount(); ++row)
+            listed = listed || sidebar->index(row).data(SidebarModel::TitleRole).toString() == QStringLiteral("Archive");
+        QVERIFY(listed);
+        QCOMPARE(view->sidebarSelection()->kind(), SidebarSelection::Library);
+        QTRY_VERIFY(view->hasSelectedMessage());
+        view->setSearchText(QStringLiteral("zebraarchive item17x"));
+        QTRY_COMPARE(view->filteredMessageCount(), 1);
+        QCOMPARE(view->filteredMessage(0).id, std::string("Archive-17@test"));
 
         // OK has the focus: Return presses it, which closes the sheet and clears the status.
         window->requestActivate();

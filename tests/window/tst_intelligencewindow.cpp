@@ -78,13 +78,8 @@ private slots:
         auto *view = window->property("view").value<ContentView *>();
         QVERIFY(view);
 
-        // The demonstration data, as the window's start-up shows it with "--demo-data" (put in
-        // place here when the start-up has not loaded it).
-        QTest::qWait(100);
-        if (view->messages().empty()) {
-            view->setLibraries(DemoData::libraries());
-            view->setMessages(DemoData::messages());
-        }
+        // The window's start-up shows the demonstration data ("--demo-data").
+        QTRY_COMPARE(view->messageCount(), int(DemoData::messages().size()));
         const EmailMessage &roadmap = DemoData::messages().at(1);
         QCOMPARE(roadmap.id, std::string("demo-msg-002"));
         view->setSelectedMessageIDText(QStringLiteral("demo-msg-002"));

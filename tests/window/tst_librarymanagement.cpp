@@ -540,8 +540,10 @@ private slots:
         MessageListModel &model = *f.view->messageList();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-        f.view->setCachedFilteredMessages({f.view->messages()[2], f.view->messages()[0]});
-        f.view->setCachedConversationCounts({{"m3", 2}});
+        f.view->setCachedFilteredMessages(FilteredList(f.view->messagesSnapshot(), {2, 0}));
+        auto numbering = std::make_shared<ConversationCounts::Numbering>();
+        numbering->numbers.emplace("m3", 0);
+        f.view->setCachedConversationCounts(ConversationCounts(numbering, {2}));
         QCOMPARE(resets.count(), 1);
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.index(0).data(MessageListModel::ConversationCountRole), QVariant(2));
@@ -567,6 +569,8 @@ private slots:
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         auto *view = window->property("view").value<ContentView *>();
+        // The window's own start-up load ends first; then it shows the fixture's libraries.
+        QTRY_VERIFY(view->hasLoadedPersistedLibraries() && !view->isImporting());
         view->setLibraries(f.view->libraries());
         view->setMessages(f.view->messages());
         view->setSidebarSelection(SidebarSelection::library("L2"));

@@ -51,11 +51,11 @@ public:
     using ContentView::ContentView;
     void recomputeCaches() override
     {
-        std::vector<EmailMessage> shown;
-        for (const EmailMessage &m : messages())
-            if (advancedFilters().matches(m))
-                shown.push_back(m);
-        setCachedFilteredMessages(std::move(shown));
+        std::vector<std::uint32_t> shown;
+        for (std::uint32_t i = 0; i < messages().size(); ++i)
+            if (advancedFilters().matches(messages()[i]))
+                shown.push_back(i);
+        setCachedFilteredMessages(FilteredList(messagesSnapshot(), std::move(shown)));
     }
 };
 

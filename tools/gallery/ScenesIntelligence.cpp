@@ -4,7 +4,6 @@
 
 #include "Gallery.h"
 
-#include "core/DemoData.h"
 #include "message/MessageDetailController.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -69,14 +68,12 @@ void installScriptedModel()
     LanguageModel::setShared(std::make_shared<ScriptedModel>());
 }
 
-// The demonstration messages, with the roadmap draft (plain text, stored category Work) shown.
+// Of the demonstration messages the window loaded, the roadmap draft (plain text, stored category
+// Work) is shown.
 void showRoadmap(ContentView *view)
 {
-    if (!view)
-        return;
-    view->setLibraries(DemoData::libraries());
-    view->setMessages(DemoData::messages());
-    view->setSelectedMessageID(QStringLiteral("demo-msg-002"));
+    if (view)
+        view->setSelectedMessageID(QStringLiteral("demo-msg-002"));
 }
 
 bool popupOpened(QQuickWindow &window, const char *name)
@@ -126,6 +123,7 @@ bool checkedAndScrolledDown(QQuickWindow &window, ContentView *view)
 const Registration registration([] {
     add({.name = "intelligence-chips",
         .description = "the language-model toolbar: summary, category (stored, active), tone (asking), replies",
+        .arguments = {QStringLiteral("--demo-data")},
         .prepare =
             [] {
                 installScriptedModel();
@@ -143,15 +141,18 @@ const Registration registration([] {
             }});
     add({.name = "intelligence-summary",
         .description = "the summary popover under its chip",
+        .arguments = {QStringLiteral("--demo-data")},
         .prepare = installScriptedModel,
         .drive =
             [](QQuickWindow &, ContentView *view) {
                 showRoadmap(view);
                 view->messageDetail()->summaryChipClicked();
             },
-        .ready = [](QQuickWindow &window, ContentView *) { return popupOpened(window, "intelligence.summaryPopover"); }});
+        .ready
+        = [](QQuickWindow &window, ContentView *) { return popupOpened(window, "intelligence.summaryPopover"); }});
     add({.name = "intelligence-replies",
         .description = "the replies popover with three cards, the second one just copied",
+        .arguments = {QStringLiteral("--demo-data")},
         .prepare =
             [] {
                 installScriptedModel();

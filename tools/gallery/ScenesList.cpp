@@ -18,17 +18,12 @@ namespace tavrin::gallery {
 
 namespace {
 
-// The demonstration libraries and messages in the window, every message in the list, with the
-// conversation counts of all of them.
+// The demonstration libraries and messages in the window, filtered as the window filters them.
 void showDemoMessages(ContentView &view)
 {
     view.setLibraries(DemoData::libraries());
     view.setMessages(DemoData::messages());
-    view.setCachedFilteredMessages(DemoData::messages());
-    QHash<QString, int> counts;
-    for (const EmailMessage &message : DemoData::messages())
-        ++counts[QString::fromStdString(message.conversationID)];
-    view.setCachedConversationCounts(counts);
+    view.recomputeCaches();
 }
 
 // Pictures for some senders, answered at once, as the avatar service would from its cache.

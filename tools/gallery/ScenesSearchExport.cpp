@@ -18,7 +18,7 @@ namespace {
 void showDemoMessages(ContentView &view)
 {
     view.setMessages(DemoData::messages());
-    view.setCachedFilteredMessages(DemoData::messages());
+    view.recomputeCaches();
 }
 
 // The search sheet with text, date and attachment filters set, and its summary.

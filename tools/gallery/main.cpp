@@ -115,17 +115,31 @@ int render(int argc, char *argv[], const Scene &scene, const QString &out)
         return 1;
     window->show();
     ContentView *view = window->property("view").value<ContentView *>();
-    if (scene.drive)
-        scene.drive(*window, view);
 
+    // The window's start-up load ends first; then the scene drives it, then waits for its look.
     QElapsedTimer waited;
     waited.start();
+    bool driven = false;
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (scene.ready && !scene.ready(*window, view) && waited.elapsed() < 20000)
+        if (!driven) {
+            if (view && (!view->hasLoadedPersistedLibraries() || view->isImporting()) && waited.elapsed() < 20000)
+                return;
+            driven = true;
+            if (scene.drive)
+                scene.drive(*window, view);
+        }
+        const bool ready = !scene.ready || scene.ready(*window, view);
+        if (!ready && waited.elapsed() < 20000)
             return;
         poll.stop();
+        if (!ready) {
+            // A scene that never reaches its look renders nothing worth looking at.
+            std::fprintf(stderr, "gallery: scene %s did not get ready in 20 s\n", qPrintable(scene.name));
+            app.exit(3);
+            return;
+        }
         QTimer::singleShot(scene.settleMs, &app, [&] {
             const QImage image = window->grabWindow();
             const bool saved = !image.isNull() && image.save(out);

@@ -1403,6 +1403,53 @@ Error status title</extracomment>
         <extracomment>Library deleted toast</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="library_cloud_derived_help">
+        <source>Synced from iCloud — no local .mbox file</source>
+        <extracomment>Cloud-derived library tooltip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="all_libraries">
+        <source>All Libraries</source>
+        <extracomment>All libraries filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="libraries_title">
+        <source>Libraries</source>
+        <extracomment>Libraries sidebar section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mailboxes_section_title">
+        <source>Mailboxes</source>
+        <extracomment>System mailboxes sidebar section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="gmail_categories_section_title">
+        <source>Gmail Categories</source>
+        <extracomment>Gmail categories sidebar section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="intelligence_categories_section_title">
+        <source>Smart Categories</source>
+        <extracomment>Apple Intelligence categories sidebar section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="categorizing_progress">
+        <source>Categorizing %1 of %2…</source>
+        <extracomment>Categorization progress in sidebar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="labels_title">
+        <source>Labels</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld" numerus="yes">
+        <source>%Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message id="Error de Apple Intelligence">
         <source>Error de Apple Intelligence</source>
         <translation type="unfinished"></translation>

@@ -16,6 +16,7 @@ Pane {
         spacing: 0
 
         Label {
+            visible: root.title.length > 0
             Layout.fillWidth: true
             Layout.margins: 12
             text: root.title

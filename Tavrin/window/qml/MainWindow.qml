@@ -45,15 +45,17 @@ ApplicationWindow {
             title: qsTrId("mailboxes_title")
             SidebarView {
                 anchors.fill: parent
+                rows: state.sidebarModel
             }
         }
         ColumnPane {
             objectName: "messagesColumn"
             SplitView.preferredWidth: 380
             SplitView.minimumWidth: 260
+            // The message list heads itself with this title, its count and the library shown.
             //% "Messages"
             //: Messages list title
-            title: qsTrId("messages_title")
+            title: state.showsWelcome ? qsTrId("messages_title") : ""
             WelcomeView {
                 anchors.fill: parent
                 visible: state.showsWelcome
@@ -69,7 +71,7 @@ ApplicationWindow {
                 visible: !state.showsWelcome
                 messages: state.messageList
                 searchText: state.searchText
-                activeLibraryTitle: ""
+                activeLibraryTitle: state.activeLibraryTitle
                 onSearchTextEdited: text => state.searchText = text
                 onMessageSelected: id => state.selectedMessageID = id
             }

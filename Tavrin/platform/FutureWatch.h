@@ -1,0 +1,56 @@
+#pragma once
+// Receiving the result of work done on another thread, on the thread of a receiver object.
+//
+//   whenFinished(QtConcurrent::run(work), this, [this](Result r) { ... });
+//
+// The handler runs on `context`'s thread once the future has its result, and never after
+// `context` is destroyed. A future that is cancelled (or ends without a result) calls
+// `onCanceled` instead, when given. The returned future finishes once the handler has run (it is
+// cancelled when `context` goes first). Use this rather than QFuture::then(context, ...), which in
+// Qt 6.4 reads the context pointer on the worker thread, races with the receiver's destruction,
+// and now and then never runs the continuation at all.
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPromise>
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace tavrin {
+
+template<typename T, typename Handler, typename CanceledHandler = std::nullptr_t>
+QFuture<void> whenFinished(
+    const QFuture<T> &future, QObject *context, Handler handler, CanceledHandler onCanceled = nullptr)
+{
+    auto handled = std::make_shared<QPromise<void>>();
+    handled->start();
+    QFuture<void> handledFuture = handled->future();
+    auto *watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+        [watcher, handled, handler = std::move(handler), onCanceled = std::move(onCanceled)]() mutable {
+            watcher->deleteLater();
+            struct Finish {
+                QPromise<void> &promise;
+                ~Finish() { promise.finish(); }
+            } finish{*handled};
+            const QFuture<T> done = watcher->future();
+            if constexpr (std::is_void_v<T>) {
+                if (!done.isCanceled())
+                    handler();
+                else if constexpr (!std::is_null_pointer_v<CanceledHandler>)
+                    onCanceled();
+            } else {
+                if (done.resultCount() > 0 && !done.isCanceled())
+                    handler(QFuture<T>(done).takeResult());
+                else if constexpr (!std::is_null_pointer_v<CanceledHandler>)
+                    onCanceled();
+            }
+        });
+    watcher->setFuture(future);
+    return handledFuture;
+}
+
+} // namespace tavrin

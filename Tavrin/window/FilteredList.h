@@ -1,0 +1,41 @@
+#pragma once
+// The message list as shown: positions in one message list, which it keeps alive, so that it stays
+// readable (describing the list it was made from) until the next recompute replaces it.
+
+#include "core/EmailMessage.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tavrin {
+
+class FilteredList {
+public:
+    using Messages = std::vector<EmailMessage>;
+
+    FilteredList() = default;
+    FilteredList(std::shared_ptr<const Messages> source, std::vector<std::uint32_t> rows)
+        : m_source(std::move(source))
+        , m_rows(std::move(rows))
+    {
+    }
+
+    int size() const { return int(m_rows.size()); }
+    bool empty() const { return m_rows.empty(); }
+    const EmailMessage &at(int row) const { return (*m_source)[m_rows[std::size_t(row)]]; }
+    // The list the positions refer to, and the positions themselves.
+    const std::shared_ptr<const Messages> &source() const { return m_source; }
+    const std::vector<std::uint32_t> &rows() const { return m_rows; }
+
+    friend bool operator==(const FilteredList &a, const FilteredList &b)
+    {
+        return a.m_source == b.m_source && a.m_rows == b.m_rows;
+    }
+
+private:
+    std::shared_ptr<const Messages> m_source;
+    std::vector<std::uint32_t> m_rows;
+};
+
+} // namespace tavrin

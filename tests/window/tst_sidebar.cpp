@@ -1,0 +1,299 @@
+// The sidebar's rows: sections, badges, icons and colours, the smart categories with their
+// progress row, the label tree's disclosure, and the list model under the model tester.
+#include "WindowTestSupport.h"
+
+#include "app/StaticQmlPlugins.h"
+#include "core/FullTextSearchIndex.h"
+#include "platform/LanguageModel.h"
+#include "platform/QmlViews.h"
+#include "platform/Symbols.h"
+#include "platform/Translations.h"
+#include "window/MessageFiltering.h"
+#include "window/Sidebar.h"
+#include "window/SidebarModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QPromise>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace tavrin;
+using namespace tavrin::testsupport;
+
+namespace {
+
+struct SidebarView : ContentView {
+    using ContentView::ContentView;
+    void scheduleSearchIndexRebuild() override { }
+};
+
+// A model whose answers the test releases one by one, each as a failure (no category found).
+class HeldLanguageModel : public LanguageModel {
+public:
+    std::vector<std::shared_ptr<QPromise<Result<QString>>>> pending;
+    LanguageModelAvailability availability() override { return LanguageModelAvailability::available(); }
+    QFuture<Result<QString>> respond(const QString &, const QString &) override
+    {
+        auto promise = std::make_shared<QPromise<Result<QString>>>();
+        promise->start();
+        pending.push_back(promise);
+        return promise->future();
+    }
+    bool releaseOne()
+    {
+        if (pending.empty())
+            return false;
+        auto promise = pending.front();
+        pending.erase(pending.begin());
+        promise->addResult(Result<QString>(failure("The model is busy.")));
+        promise->finish();
+        return true;
+    }
+};
+
+// Each row as "key|title|badge", headers as "# title".
+QStringList render(const SidebarModel &model)
+{
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex index = model.index(i);
+        if (model.data(index, SidebarModel::KindRole).toString() == QLatin1String("header")) {
+            out << "# " + model.data(index, SidebarModel::TitleRole).toString();
+            continue;
+        }
+        const SidebarRow &row = model.rows()[std::size_t(i)];
+        QString line = row.key + "|" + row.title;
+        const QString badge = model.data(index, SidebarModel::BadgeRole).toString();
+        if (!badge.isEmpty())
+            line += "|" + badge;
+        out << line;
+    }
+    return out;
+}
+
+std::vector<EmailMessage> labelled()
+{
+    std::vector<EmailMessage> m;
+    m.push_back(message("a", "L1", {"Inbox", "Work/Roadmap", "Category Updates"}, at(100)));
+    m.push_back(message("b", "L1", {"Inbox", "Work/Hiring", "Starred"}, at(90)));
+    m.push_back(message("c", "L2", {"Trash", "Work", "Travel"}, at(80)));
+    m[0].category = "Work";
+    m[2].category = "Spam";
+    return m;
+}
+
+// A visual descendant by object name (list delegates have no object parent to search).
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+class TstSidebar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    }
+
+    void emptyWindowShowsOnlyAllLibraries()
+    {
+        WindowFixture fixture;
+        SidebarView view(fixture.environment);
+        settle();
+        QCOMPARE(render(view.sidebar().model()), (QStringList {"# Libraries", "allLibraries|All Libraries"}));
+        const SidebarRow &all = view.sidebar().model().rows()[1];
+        QCOMPARE(all.symbol, QStringLiteral("tray.2.fill"));
+        QCOMPARE(all.identifier, QStringLiteral("sidebar.allLibraries"));
+        QVERIFY(!all.singleLine);
+    }
+
+    void sectionsRowsAndBadges()
+    {
+        WindowFixture fixture;
+        SidebarView view(fixture.environment);
+        QAbstractItemModelTester tester(
+            &view.sidebar().model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::vector<EmailMessage> messages = labelled();
+        for (int i = 0; i < 1500; ++i)
+            messages.push_back(message("bulk" + std::to_string(i), "L3", {}, at(10)));
+        view.setLibraries({library("L1", "Personal", 30), library("L2", "Synced", 20, true),
+            library("L3", "Takeout", 10), library("L4", "Not loaded", 5)});
+        view.setMessages(messages);
+        settle();
+        QCOMPARE(render(view.sidebar().model()),
+            (QStringList {"# Libraries", "allLibraries|All Libraries|1.5K", "library:L1|Personal|2",
+                "library:L2|Synced|1", "library:L3|Takeout|1.5K", "library:L4|Not loaded", "# Mailboxes",
+                "mailbox:inbox|Inbox|2", "mailbox:starred|Starred|1", "mailbox:trash|Trash|1", "# Gmail Categories",
+                "gmailCategory:updates|Updates|1", "# Smart Categories", "category:Work|Work", "category:Spam|Spam",
+                "# Labels", "label:Travel|Travel|1", "label:Work|Work|3"}));
+
+        const auto &rows = view.sidebar().model().rows();
+        const auto row = [&](const QString &key) {
+            return *std::find_if(rows.begin(), rows.end(), [&](const SidebarRow &r) { return r.key == key; });
+        };
+        QCOMPARE(row("library:L1").symbol, QStringLiteral("archivebox.fill"));
+        QCOMPARE(row("library:L1").tint, QColor(0x58, 0x56, 0xd6)); // indigo
+        QVERIFY(!row("library:L1").cloudDerived);
+        QCOMPARE(row("library:L2").symbol, QStringLiteral("icloud.square.fill"));
+        QCOMPARE(row("library:L2").tint, QColor(0x00, 0x7a, 0xff)); // blue
+        QVERIFY(row("library:L2").cloudDerived);
+        QCOMPARE(row("library:L2").identifier, QStringLiteral("sidebar.library.L2"));
+        QCOMPARE(row("mailbox:trash").symbol, QStringLiteral("trash.fill"));
+        QCOMPARE(row("category:Spam").symbol, QStringLiteral("exclamationmark.octagon.fill"));
+        QCOMPARE(row("label:Work").symbol, QStringLiteral("folder.fill"));
+        QCOMPARE(row("label:Travel").symbol, QStringLiteral("tag.fill"));
+        QCOMPARE(row("label:Work").tint, Sidebar::labelColor("Work"));
+        const QModelIndex badge = view.sidebar().model().index(2);
+        QCOMPARE(view.sidebar().model().data(badge, SidebarModel::BadgeAccessibleRole).toString(), QStringLiteral("2"));
+        QCOMPARE(Sidebar::badgeAccessibleText(1500), QStringLiteral("1,500"));
+
+        // Badges of the mailboxes, tabs and labels count the library scope.
+        view.setSidebarSelection(SidebarSelection::library(QStringLiteral("L2")));
+        settle();
+        const QStringList scoped = render(view.sidebar().model());
+        QVERIFY(scoped.contains("mailbox:trash|Trash|1") && !scoped.contains("mailbox:inbox|Inbox|2"));
+        QVERIFY(!scoped.contains("# Gmail Categories"));
+        QVERIFY(scoped.contains("category:Spam|Spam") && !scoped.contains("category:Work|Work"));
+        QVERIFY(scoped.contains("allLibraries|All Libraries|1.5K")); // all messages, whatever the scope
+    }
+
+    void labelTreeOpensAndKeepsItsState()
+    {
+        WindowFixture fixture;
+        SidebarView view(fixture.environment);
+        QAbstractItemModelTester tester(
+            &view.sidebar().model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        view.setMessages(labelled());
+        settle();
+        SidebarModel &model = view.sidebar().model();
+        const auto rowOf = [&](const QString &key) {
+            for (int i = 0; i < model.rowCount(); ++i)
+                if (model.rows()[std::size_t(i)].key == key)
+                    return i;
+            return -1;
+        };
+        QCOMPARE(rowOf("label:Work/Roadmap"), -1); // collapsed when first shown
+        model.toggleExpanded(rowOf("label:Work"));
+        QVERIFY(model.data(model.index(rowOf("label:Work")), SidebarModel::ExpandedRole).toBool());
+        const int hiring = rowOf("label:Work/Hiring");
+        QCOMPARE(rowOf("label:Work/Roadmap"), hiring + 1); // children in order, one level deeper
+        QCOMPARE(model.data(model.index(hiring), SidebarModel::DepthRole).toInt(), 1);
+        QCOMPARE(model.data(model.index(hiring), SidebarModel::BadgeRole).toString(), QStringLiteral("1"));
+
+        // Selecting the parent selects its sub-tree; the expansion outlives a new message list.
+        model.select(rowOf("label:Work"));
+        QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::label(QStringLiteral("Work"))));
+        QVERIFY(model.data(model.index(rowOf("label:Work")), SidebarModel::SelectedRole).toBool());
+        settle();
+        QCOMPARE(filteredIDs(view), QStringLiteral("a b c"));
+        std::vector<EmailMessage> more = labelled();
+        more.push_back(message("d", "L1", {"Work/Archive"}, at(50)));
+        view.setMessages(more);
+        settle();
+        QVERIFY(rowOf("label:Work/Archive") > rowOf("label:Work"));
+        model.toggleExpanded(rowOf("label:Work"));
+        QCOMPARE(rowOf("label:Work/Archive"), -1);
+        model.select(0); // a header: not selectable
+        QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::label(QStringLiteral("Work"))));
+    }
+
+    void smartCategoriesFollowSettingsAndTheRunner()
+    {
+        auto model = std::make_shared<HeldLanguageModel>();
+        LanguageModel::setShared(model);
+        WindowFixture fixture;
+        SidebarView view(fixture.environment);
+        QAbstractItemModelTester tester(
+            &view.sidebar().model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::vector<EmailMessage> messages;
+        for (int i = 0; i < 4; ++i)
+            messages.push_back(message("m" + std::to_string(i), "L1", {}, at(100 - i)));
+        view.setMessages(messages);
+        settle();
+        view.startCategorizationIfNeeded();
+        for (int released = 0; released < 3; ++released) {
+            QTRY_VERIFY(!model->pending.empty());
+            model->releaseOne();
+            QTRY_COMPARE(view.categorizer().processedCount(), released + 1);
+        }
+        settle();
+        QStringList rows = render(view.sidebar().model());
+        QCOMPARE(rows.mid(2), (QStringList {"# Smart Categories", "progress|Categorizing 3 of 4…"}));
+        QCOMPARE(view.sidebar().model().rows().back().progress, 0.75);
+
+        // Detection off: the section goes, running or not.
+        view.setEnableCategoryDetection(false);
+        settle();
+        QCOMPARE(render(view.sidebar().model()).size(), 2);
+        view.setEnableCategoryDetection(true);
+        settle();
+        QTRY_VERIFY(!model->pending.empty());
+        model->releaseOne();
+        QTRY_VERIFY(!view.categorizer().isCategorizing());
+        settle();
+        QCOMPARE(render(view.sidebar().model()).size(), 2); // the run ended with no category
+        LanguageModel::setShared(nullptr);
+    }
+
+    void labelColoursAreStable()
+    {
+        QCOMPARE(Sidebar::labelColor("Work/Projects"), Sidebar::labelColor(std::string("Work/Projects")));
+        // Spread over the palette, and any path, however long, gives a colour.
+        QSet<QRgb> seen;
+        for (int i = 0; i < 200; ++i)
+            seen.insert(Sidebar::labelColor("label " + std::to_string(i)).rgb());
+        QCOMPARE(seen.size(), 12);
+        QVERIFY(Sidebar::labelColor(std::string(100000, '\xff')).isValid());
+    }
+
+    void everySidebarSymbolResolves()
+    {
+        QStringList symbols {"tray.2.fill", "archivebox.fill", "icloud.square.fill", "icloud.fill", "folder.fill",
+            "tag.fill", "chevron.right", "chevron.down"};
+        for (const auto mailbox : GmailSystemMailbox::allCases())
+            symbols << Sidebar::mailboxIcon(mailbox).symbol;
+        for (const auto category : GmailCategoryFolder::allCases())
+            symbols << Sidebar::gmailCategoryIcon(category).symbol;
+        for (const auto category : IntelligenceService::allCategories)
+            symbols << Sidebar::smartCategoryIcon(category).symbol;
+        for (const QString &symbol : symbols)
+            QVERIFY2(!Symbols::source(symbol).isEmpty(), qPrintable(symbol));
+    }
+
+    void viewSelectsAndDiscloses()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        WindowFixture fixture({QStringLiteral("--demo-data")});
+        WindowEnvironment::install(fixture.environment);
+        QQmlApplicationEngine engine;
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        auto *view = window->property("view").value<ContentView *>();
+        QTRY_VERIFY(view->hasLoadedPersistedLibraries() && view->sidebarModel()->rowCount() > 10);
+        const std::string id = view->libraries().front().id;
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = findItem(window->contentItem(), QString::fromStdString("sidebar.library." + id))));
+        QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
+        QCOMPARE(view->sidebarSelection(), std::optional(SidebarSelection::library(QString::fromStdString(id))));
+        QTRY_VERIFY(row->property("highlighted").toBool());
+        QQuickItem *all = findItem(window->contentItem(), QStringLiteral("sidebar.allLibraries"));
+        QVERIFY(all && !all->property("highlighted").toBool());
+        WindowEnvironment::install(WindowEnvironment::standard());
+    }
+};
+
+QTEST_MAIN(TstSidebar)
+#include "tst_sidebar.moc"

@@ -1,0 +1,496 @@
+// The start-up load (stored data, its failures, the demonstration data), categories found in the
+// background, merging messages, opening messages and searches handed over from the system search,
+// and the background builds of the in-memory index.
+#include "WindowTestSupport.h"
+
+#include "../common/FakeLanguageModel.h"
+#include "core/DemoData.h"
+#include "core/FullTextSearchIndex.h"
+#include "core/SearchFilters.h"
+#include "foundation/Log.h"
+#include "platform/Translations.h"
+#include "storage/LibraryStore.h"
+#include "storage/MessageStore.h"
+#include "window/MessageFiltering.h"
+#include "window/SearchIndexBuilds.h"
+#include "window/StartupLoad.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+using namespace tavrin;
+using namespace tavrin::testsupport;
+
+namespace {
+
+// Records the calls that reach beyond the window.
+struct RecordingView : ContentView {
+    using ContentView::ContentView;
+    QStringList calls;
+    void discoverRemoteLibraries() override { calls << "discover"; }
+    void startObservingDiscoveredLibraries() override { calls << "observe"; }
+};
+
+// Stored in this order; newest first they are new, mid, old.
+std::vector<EmailMessage> stored()
+{
+    std::vector<EmailMessage> m;
+    m.push_back(message("old", "L1", {"Inbox"}, at(100), "Older budget"));
+    m.push_back(message("new", "L1", {"Inbox"}, at(300), "Newest meeting"));
+    m.push_back(message("mid", "L2", {"Work"}, at(200), "Middle report"));
+    return m;
+}
+
+std::vector<EmailMessage> newestFirst(std::vector<EmailMessage> messages)
+{
+    MessageFiltering::sortNewestFirst(messages);
+    return messages;
+}
+
+// A window whose index is built only when the test asks for it.
+struct BuildsView : ContentView {
+    using ContentView::ContentView;
+    void scheduleSearchIndexRebuild() override { }
+    void recomputeCaches() override { }
+};
+
+void save(ModelContainer &store, const std::vector<EmailMessage> &messages, bool withTokens)
+{
+    QVERIFY(MessageStore(store).saveMessages(messages));
+    if (withTokens)
+        QVERIFY(MessageStore(store).rebuildSearchIndex(messages));
+}
+
+std::int64_t tokenRows(ModelContainer &store)
+{
+    auto statement = store.database().prepare("SELECT count(*) FROM search_token");
+    if (!statement || !statement->step())
+        return -1;
+    return statement->columnInt64(0);
+}
+
+void writeManifest(const QString &folder, const QByteArray &content)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/libraries.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QStringList steps(const QList<std::optional<ImportStatus>> &statuses)
+{
+    QStringList out;
+    for (const auto &status : statuses) {
+        if (!status)
+            out << "none";
+        else if (auto *load = std::get_if<ImportStatus::LoadingDatabase>(&status->value))
+            out << QString::number(int(load->step));
+        else if (std::holds_alternative<ImportStatus::Error>(status->value))
+            out << "error";
+    }
+    return out;
+}
+
+QString ids(const std::vector<EmailMessage> &messages)
+{
+    QStringList out;
+    for (const auto &m : messages)
+        out << QString::fromStdString(m.id);
+    return out.join(' ');
+}
+
+} // namespace
+
+class TstStartupLoad : public QObject {
+    Q_OBJECT
+    std::shared_ptr<log::CaptureSink> m_log = std::make_shared<log::CaptureSink>();
+
+    bool logged(const std::string &text) const
+    {
+        const auto messages = m_log->messages();
+        return std::find(messages.begin(), messages.end(), text) != messages.end();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        log::setSink(m_log);
+        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+    }
+    void init() { m_log->clear(); }
+
+    void loadsTheStore_data()
+    {
+        QTest::addColumn<bool>("withTokens");
+        QTest::addColumn<bool>("storeFile");
+        QTest::newRow("tokens stored") << true << false;
+        QTest::newRow("no tokens stored: the table is made again") << false << false;
+        QTest::newRow("a store file: messages and tokens read side by side") << true << true;
+    }
+    void loadsTheStore()
+    {
+        QFETCH(bool, withTokens);
+        QFETCH(bool, storeFile);
+        QTemporaryDir folder;
+        WindowFixture fixture({}, true, storeFile ? folder.filePath(QStringLiteral("default.store")) : QString());
+        save(fixture.store(), stored(), withTokens);
+        if (withTokens) // a marker only the stored table knows
+            QVERIFY(fixture.store().database().execute(
+                "INSERT INTO search_token (token, messageID) VALUES ('zzmarker', 'mid')"));
+        LibraryStore libraries(fixture.environment.libraryFolder);
+        QVERIFY(libraries.ensureDirectories());
+        QVERIFY(libraries.saveLibraries({library("L2", "Second", 10), library("L1", "First", 20)}));
+
+        RecordingView view(fixture.environment);
+        QList<std::optional<ImportStatus>> statuses;
+        connect(&view, &ContentView::importStatusChanged, this, [&] { statuses << view.importStatus(); });
+        QSignalSpy sheet(&view, &ContentView::showImportStatusSheetChanged);
+        // The index as the load leaves it (a background build replaces it soon after).
+        bool loadedIndexHasMarker = false;
+        connect(&view, &ContentView::isImportingChanged, this,
+            [&] { loadedIndexHasMarker = view.searchIndex().containsToken("zzmarker"); });
+        view.runStartupTask();
+        QVERIFY(view.isImporting() && view.showImportStatusSheet()); // the list, not the welcome screen
+        QVERIFY(!view.showsWelcome());
+        QTRY_VERIFY(!view.isImporting());
+
+        QCOMPARE(steps(statuses), (QStringList {"1", "2", "3", "none"}));
+        QCOMPARE(sheet.count(), 2);
+        QCOMPARE(ids(view.messages()), QStringLiteral("new mid old"));
+        QCOMPARE(view.libraries().front().id, std::string("L1"));
+        QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("new")));
+        QCOMPARE(view.importErrorMessage(), std::nullopt);
+        // The discovery follows the load, then the list changes repeat it.
+        QCOMPARE(view.calls.mid(0, 2), (QStringList {"discover", "observe"}));
+        if (withTokens) {
+            QVERIFY(loadedIndexHasMarker); // the stored table, as it was
+            QVERIFY(tokenRows(fixture.store()) > 0);
+        } else {
+            QVERIFY(tokenRows(fixture.store()) > 0); // made again from the messages
+        }
+        // The in-memory index is built again from the messages in the background.
+        QTRY_VERIFY(view.searchIndex().containsToken("meeting") && !view.searchIndex().containsToken("zzmarker"));
+        view.setSearchText(QStringLiteral("budget"));
+        settle();
+        QCOMPARE(filteredIDs(view), QStringLiteral("old"));
+
+        // Shown again: nothing is loaded and nothing is observed a second time.
+        view.calls.clear();
+        view.runStartupTask();
+        settle();
+        QCOMPARE(view.calls, QStringList());
+    }
+
+    void emptyStoreShowsTheWelcomeScreen()
+    {
+        WindowFixture fixture;
+        RecordingView view(fixture.environment);
+        view.setSelectedMessageID(QStringLiteral("kept")); // an existing selection stays
+        view.runStartupTask();
+        QTRY_VERIFY(!view.isImporting());
+        QVERIFY(view.libraries().empty() && view.messages().empty());
+        QVERIFY(!view.showImportStatusSheet() && !view.importStatus());
+        QCOMPARE(tokenRows(fixture.store()), 0);
+        QVERIFY(view.showsWelcome());
+        QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("kept")));
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("dataSet");
+        QTest::newRow("manifest not valid JSON") << "manifest" << false;
+        QTest::newRow("messages cannot be fetched") << "fetch" << false;
+        QTest::newRow("tokens cannot be read") << "tokens" << false;
+        QTest::newRow("token table cannot be made again") << "rebuild" << true;
+    }
+    void loadFailures()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, dataSet);
+        auto model = test::FakeLanguageModel::install(); // categorisation would be allowed
+        WindowFixture fixture;
+        save(fixture.store(), stored(), failure != QLatin1String("rebuild"));
+        LibraryStore libraries(fixture.environment.libraryFolder);
+        QVERIFY(libraries.ensureDirectories());
+        QVERIFY(libraries.saveLibraries({library("L1", "First", 20)}));
+        if (failure == QLatin1String("manifest"))
+            writeManifest(fixture.environment.libraryFolder, "{ not json");
+        else if (failure == QLatin1String("fetch"))
+            QVERIFY(fixture.store().database().execute("DROP TABLE attachment; DROP TABLE message"));
+        else if (failure == QLatin1String("tokens"))
+            QVERIFY(fixture.store().database().execute("DROP TABLE search_token"));
+        else
+            QVERIFY(fixture.store().database().execute("CREATE TRIGGER refuse BEFORE INSERT ON search_token "
+                                                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+
+        RecordingView view(fixture.environment);
+        view.runStartupTask();
+        QTRY_VERIFY(!view.isImporting());
+        QVERIFY(view.importStatus());
+        const auto *error = std::get_if<ImportStatus::Error>(&view.importStatus()->value);
+        QVERIFY(error && !error->text.isEmpty());
+        QCOMPARE(view.importErrorMessage(), std::optional<QString>(error->text));
+        QVERIFY(view.showImportStatusSheet()); // open on the error until confirmed
+        QCOMPARE(view.messages().size(), dataSet ? std::size_t(3) : std::size_t(0));
+        QCOMPARE(view.libraries().size(), dataSet ? std::size_t(1) : std::size_t(0));
+        QVERIFY(!view.categorizer().isCategorizing());
+        QCOMPARE(view.calls.mid(0, 2), (QStringList {"discover", "observe"})); // the discovery follows anyway
+        LanguageModel::setShared(nullptr);
+    }
+
+    void demonstrationData_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("discovers");
+        QTest::newRow("demo data") << QStringList {"--demo-data"} << true;
+        QTest::newRow("screenshots") << QStringList {"--screenshots"} << false;
+        QTest::newRow("both: as screenshots") << QStringList {"--demo-data", "--screenshots"} << false;
+        QTest::newRow("an argument counts only whole") << QStringList {"--demo-data=1"} << true;
+    }
+    void demonstrationData()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, discovers);
+        WindowFixture fixture(arguments);
+        RecordingView view(fixture.environment);
+        QSignalSpy sheet(&view, &ContentView::showImportStatusSheetChanged);
+        view.runStartupTask();
+        QTRY_VERIFY(view.hasLoadedPersistedLibraries() && !view.isImporting());
+        settle();
+        const bool demo = !arguments.contains(QStringLiteral("--demo-data=1"));
+        QCOMPARE(view.messages().size(), demo ? DemoData::messages().size() : std::size_t(0));
+        if (demo) {
+            QCOMPARE(view.libraries(), DemoData::libraries());
+            QCOMPARE(sheet.count(), 0); // no sheet for the built-in data
+            QVERIFY(view.selectedMessageID());
+            QCOMPARE(view.selectedMessageID()->toStdString(), view.messages().front().id);
+            QTRY_VERIFY(!view.searchIndex().isEmpty());
+            QCOMPARE(MessageStore(fixture.store()).countMessages().value(), std::size_t(0));
+        }
+        QCOMPARE(view.calls.contains(QStringLiteral("observe")), discovers);
+    }
+
+    void categoriesFoundInTheBackground()
+    {
+        auto model = test::FakeLanguageModel::install();
+        model->answer = [](const QString &) { return Result<QString>(QStringLiteral("Finance")); };
+        WindowFixture fixture;
+        save(fixture.store(), stored(), true);
+        auto store = fixture.environment.modelContainer;
+        auto view = std::make_unique<RecordingView>(fixture.environment);
+        view->runStartupTask();
+        QTRY_VERIFY(view->categorizer().isCategorizing());
+        // A category found for a loaded message is set in memory and stored.
+        QTRY_COMPARE(view->messages().front().category, std::optional<std::string>("Finance"));
+        QCOMPARE(MessageStore(*store).fetchMessage("new").value()->category, std::optional<std::string>("Finance"));
+        // One for a message no longer loaded is stored all the same.
+        view->startupLoad().applyCategory(IntelligenceService::EmailCategory::travel, "gone");
+        // The window goes while the runner still works: the rest is stored without it.
+        view.reset();
+        QTRY_COMPARE(MessageStore(*store).fetchMessage("old").value()->category, std::optional<std::string>("Finance"));
+        LanguageModel::setShared(nullptr);
+    }
+
+    void categorisationNeedsSettingsAndModel_data()
+    {
+        QTest::addColumn<bool>("intelligence");
+        QTest::addColumn<bool>("detection");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("all on") << true << true << true << true;
+        QTest::newRow("intelligence off") << false << true << true << false;
+        QTest::newRow("detection off") << true << false << true << false;
+        QTest::newRow("model unavailable") << true << true << false << false;
+    }
+    void categorisationNeedsSettingsAndModel()
+    {
+        QFETCH(bool, intelligence);
+        QFETCH(bool, detection);
+        QFETCH(bool, available);
+        QFETCH(bool, runs);
+        auto model = test::FakeLanguageModel::install();
+        if (!available)
+            model->current = LanguageModelAvailability::unavailable(QStringLiteral("not here"));
+        WindowFixture fixture;
+        RecordingView view(fixture.environment);
+        view.setIntelligenceEnabled(intelligence);
+        view.setEnableCategoryDetection(detection);
+        view.setMessages(stored());
+        view.startCategorizationIfNeeded();
+        QCOMPARE(view.categorizer().isCategorizing(), runs);
+        LanguageModel::setShared(nullptr);
+    }
+
+    void mergeMessages_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("expected"); // id:subject, in order
+        QTest::newRow("a new message goes in by date")
+            << QStringList {"a:1:A", "c:3:C"} << QStringList {"b:2:B"} << "c:C b:B a:A";
+        QTest::newRow("an id already listed is replaced")
+            << QStringList {"a:1:A", "b:2:B"} << QStringList {"a:1:A2"} << "b:B a:A2";
+        QTest::newRow("the later of two listed with one id stays")
+            << QStringList {"a:1:first", "a:1:second"} << QStringList {} << "a:second";
+        QTest::newRow("the later of two given wins") << QStringList {} << QStringList {"x:5:one", "x:5:two"} << "x:two";
+    }
+    void mergeMessages()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, given);
+        QFETCH(QString, expected);
+        const auto make = [](const QStringList &rows) {
+            std::vector<EmailMessage> out;
+            for (const QString &row : rows) {
+                const QStringList p = row.split(':');
+                out.push_back(message(p[0].toStdString(), "L", {}, at(p[1].toLongLong()), p[2].toStdString()));
+            }
+            return out;
+        };
+        WindowFixture fixture;
+        RecordingView view(fixture.environment);
+        view.setMessages(make(listed));
+        view.mergeMessages(make(given));
+        QStringList actual;
+        for (const auto &m : view.messages())
+            actual << QString::fromStdString(m.id + ":" + m.subject);
+        QCOMPARE(actual.join(' '), expected);
+    }
+
+    void openingFromTheSystemSearch_data()
+    {
+        QTest::addColumn<QString>("activation"); // an option as the command line gives it
+        QTest::addColumn<QString>("selected"); // "" for none
+        QTest::addColumn<bool>("reset"); // search, filters and sidebar reset
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("message in memory") << "--open-message=mid"
+                                           << "mid" << true << "new mid old"
+                                           << "";
+        QTest::newRow("message only in the store") << "--open-message=stored"
+                                                   << "stored" << true << "new mid stored old"
+                                                   << "";
+        QTest::newRow("unknown message") << "--open-message=nobody"
+                                         << "old" << true << "new mid old"
+                                         << "Spotlight pidió abrir <private> pero no existe en el store";
+        QTest::newRow("option without value") << "--open-message"
+                                              << "old" << false << "new mid old"
+                                              << "Spotlight activity sin identifier";
+        QTest::newRow("empty id") << "--open-message="
+                                  << "old" << true << "new mid old"
+                                  << "Spotlight pidió abrir <private> pero no existe en el store";
+        // All libraries (a new sidebar selection) with a search the index, not built here, does not
+        // hold: an empty list, so nothing is selected.
+        QTest::newRow("a search continued") << "--search=budget report"
+                                            << "" << false << "new mid old"
+                                            << "";
+        QTest::newRow("a search without text") << "--search"
+                                               << "old" << false << "new mid old"
+                                               << "";
+    }
+    void openingFromTheSystemSearch()
+    {
+        QFETCH(QString, activation);
+        QFETCH(QString, selected);
+        QFETCH(bool, reset);
+        QFETCH(QString, messages);
+        QFETCH(QString, log);
+        WindowFixture fixture;
+        EmailMessage only = message("stored", "L1", {}, at(150), "Only stored");
+        save(fixture.store(), {only}, false);
+        RecordingView view(fixture.environment);
+        view.setMessages(newestFirst(stored()));
+        settle();
+        // A search, filters and another library, with a message chosen there.
+        view.setSidebarSelection(SidebarSelection::library(QStringLiteral("L2")));
+        SearchFilters filters;
+        filters.subjectQuery = "e";
+        view.setAdvancedFilters(filters);
+        view.setSearchText(QStringLiteral("older"));
+        settle();
+        view.setSelectedMessageID(QStringLiteral("old"));
+
+        fixture.router.feed({QStringLiteral("tavrin"), activation});
+        for (const Activation &a : fixture.router.takePending()) {
+            if (a.kind == Activation::Kind::OpenItem)
+                view.handleSpotlightActivity(a);
+            else
+                view.handleSpotlightSearchContinuation(a);
+        }
+        settle();
+        QCOMPARE(view.selectedMessageID(), selected.isEmpty() ? std::nullopt : std::optional<QString>(selected));
+        QCOMPARE(ids(view.messages()), messages);
+        if (reset) {
+            QCOMPARE(view.searchText(), QString());
+            QVERIFY(!view.advancedFilters().isActive());
+            QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
+        }
+        if (activation.startsWith(QLatin1String("--search="))) {
+            QCOMPARE(view.searchText(), activation.mid(9));
+            QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
+            QVERIFY(view.advancedFilters().isActive());
+        }
+        if (!reset && !activation.startsWith(QLatin1String("--search=")))
+            QCOMPARE(view.searchText(), QStringLiteral("older"));
+        if (!log.isEmpty())
+            QVERIFY2(logged(log.toStdString()), qPrintable(log));
+        // Opened twice, a stored message is merged once.
+        if (selected == QLatin1String("stored")) {
+            view.startupLoad().openMessageFromSpotlight(QStringLiteral("stored"));
+            QCOMPARE(ids(view.messages()), messages);
+        }
+    }
+
+    void openingOnTheFirstLaunch()
+    {
+        // The command line of the first launch names a stored message; the window takes it after
+        // its start-up task has begun, and the message stays selected once the load is done.
+        WindowFixture fixture;
+        save(fixture.store(), stored(), true);
+        fixture.router.feed({QStringLiteral("tavrin"), QStringLiteral("--open-message=mid")});
+        RecordingView view(fixture.environment);
+        view.windowAppeared();
+        QTRY_VERIFY(view.hasLoadedPersistedLibraries() && !view.isImporting());
+        settle();
+        QCOMPARE(ids(view.messages()), QStringLiteral("new mid old"));
+        QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("mid")));
+    }
+
+    void indexBuildsAreNumbered()
+    {
+        WindowFixture fixture;
+        BuildsView view(fixture.environment);
+        SearchIndexBuilds &builds = view.searchIndexBuilds();
+        QSignalSpy replaced(&view, &ContentView::searchIndexChanged);
+        view.setMessages({message("a", "L", {}, at(1), "alpha")});
+        builds.schedule();
+        view.setMessages({message("b", "L", {}, at(1), "bravo")});
+        builds.schedule();
+        view.setMessages({message("c", "L", {}, at(1), "charlie")});
+        builds.schedule();
+        // One runs; of the two asked for meanwhile only the newer waits.
+        QVERIFY(builds.isBuilding() && builds.hasWaitingBuild());
+        QTRY_VERIFY(!builds.isBuilding() && !builds.hasWaitingBuild());
+        settle();
+        QTRY_VERIFY(!builds.isBuilding());
+        QCOMPARE(replaced.count(), 2); // alpha, then charlie; bravo never built
+        QVERIFY(view.searchIndex().containsToken("charlie") && !view.searchIndex().containsToken("bravo"));
+
+        // An index set meanwhile by other means is newer than a build asked for before it.
+        view.setMessages({message("d", "L", {}, at(1), "delta")});
+        builds.schedule();
+        FullTextSearchIndex loaded;
+        loaded.build({message("e", "L", {}, at(1), "echo")});
+        view.setSearchIndex(std::move(loaded));
+        QTRY_VERIFY(!builds.isBuilding());
+        QVERIFY(view.searchIndex().containsToken("echo") && !view.searchIndex().containsToken("delta"));
+        // A build asked for afterwards is used.
+        builds.schedule();
+        QTRY_VERIFY(view.searchIndex().containsToken("delta"));
+    }
+};
+
+QTEST_MAIN(TstStartupLoad)
+#include "tst_startupload.moc"
