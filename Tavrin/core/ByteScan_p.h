@@ -174,6 +174,18 @@ inline std::string asciiLowered(std::string_view s)
     return out;
 }
 
+// The value of a hexadecimal digit (either case), or -1.
+inline int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 // The first position at or after `from` where the bytes `a` and `b` follow each other, or npos.
 // Sixteen positions at a time where SSE2 is available.
 inline std::size_t findPair(std::string_view hay, std::size_t from, char a, char b)

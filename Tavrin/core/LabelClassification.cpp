@@ -1,5 +1,6 @@
 #include "core/LabelClassification.h"
 
+#include "core/ByteScan_p.h"
 #include "foundation/Text.h"
 
 #include <algorithm>
@@ -102,20 +103,6 @@ std::optional<GmailCategoryFolder> categoryForNormalized(std::string_view normal
     if (it == map.end())
         return std::nullopt;
     return GmailCategoryFolder(it->second);
-}
-
-bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view lowerPrefix)
-{
-    if (text.size() < lowerPrefix.size())
-        return false;
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-        if (c != lowerPrefix[i])
-            return false;
-    }
-    return true;
 }
 
 std::string pathOfUserLabel(std::string_view label)
@@ -238,15 +225,18 @@ std::string LabelClassification::normalizeLabel(std::string_view label)
         s.remove_prefix(1);
     while (!s.empty() && (s.back() == '"' || s.back() == '\\'))
         s.remove_suffix(1);
+    return text::foldAndLower(withoutFolderPrefix(s));
+}
+
+std::string_view LabelClassification::withoutFolderPrefix(std::string_view label)
+{
     // The prefixes are ASCII and no other character lower-cases into their letters, so comparing
     // bytes ignoring ASCII case is the same as testing a lower-cased copy.
     for (std::string_view prefix : kDroppedPrefixes) {
-        if (startsWithIgnoringAsciiCase(s, prefix)) {
-            s.remove_prefix(prefix.size());
-            break;
-        }
+        if (bytes::startsWithIgnoreAsciiCase(label, prefix))
+            return label.substr(prefix.size());
     }
-    return text::foldAndLower(s);
+    return label;
 }
 
 bool LabelClassification::isIgnorableLabel(std::string_view label)
@@ -327,8 +317,8 @@ LabelClassification LabelClassification::build(const std::vector<EmailMessage> &
         return meaning;
     };
 
-    std::int64_t mailboxCounts[9] = {};
-    std::int64_t categoryCounts[5] = {};
+    MailboxCounts mailboxCounts {};
+    CategoryCounts categoryCounts {};
     for (const EmailMessage &message : messages) {
         const std::uint32_t idNumber = idNumbers.try_emplace(message.id, std::uint32_t(idNumbers.size())).first->second;
         unsigned mailboxes = 0;
@@ -358,23 +348,11 @@ LabelClassification LabelClassification::build(const std::vector<EmailMessage> &
             }
             }
         }
-        for (int i = 0; i < 9; ++i)
+        for (std::size_t i = 0; i < mailboxCounts.size(); ++i)
             mailboxCounts[i] += (mailboxes >> i) & 1u;
-        for (int i = 0; i < 5; ++i)
+        for (std::size_t i = 0; i < categoryCounts.size(); ++i)
             categoryCounts[i] += (categories >> i) & 1u;
     }
-
-    LabelClassification result;
-    for (GmailSystemMailbox mailbox : GmailSystemMailbox::allCases())
-        if (mailboxCounts[mailbox.value()] > 0)
-            result.systemMailboxes.push_back({mailbox, mailboxCounts[mailbox.value()]});
-    std::sort(result.systemMailboxes.begin(), result.systemMailboxes.end(),
-        [](const auto &a, const auto &b) { return a.mailbox.displayPosition() < b.mailbox.displayPosition(); });
-    for (GmailCategoryFolder category : GmailCategoryFolder::allCases())
-        if (categoryCounts[category.value()] > 0)
-            result.gmailCategories.push_back({category, categoryCounts[category.value()]});
-    std::sort(result.gmailCategories.begin(), result.gmailCategories.end(),
-        [](const auto &a, const auto &b) { return a.category.displayPosition() < b.category.displayPosition(); });
 
     // Every interned path is a key of the direct map, the total map or both.
     CountsByPath counts;
@@ -387,7 +365,24 @@ LabelClassification LabelClassification::build(const std::vector<EmailMessage> &
         if (!totalIDs[i].empty())
             c.total = std::int64_t(totalIDs[i].size());
     }
-    result.userLabelTree = treeFromCounts(std::move(counts));
+    return fromCounts(mailboxCounts, categoryCounts, std::move(counts));
+}
+
+LabelClassification LabelClassification::fromCounts(
+    const MailboxCounts &mailboxes, const CategoryCounts &categories, CountsByPath paths)
+{
+    LabelClassification result;
+    for (GmailSystemMailbox mailbox : GmailSystemMailbox::allCases())
+        if (mailboxes[mailbox.value()] > 0)
+            result.systemMailboxes.push_back({mailbox, mailboxes[mailbox.value()]});
+    std::sort(result.systemMailboxes.begin(), result.systemMailboxes.end(),
+        [](const auto &a, const auto &b) { return a.mailbox.displayPosition() < b.mailbox.displayPosition(); });
+    for (GmailCategoryFolder category : GmailCategoryFolder::allCases())
+        if (categories[category.value()] > 0)
+            result.gmailCategories.push_back({category, categories[category.value()]});
+    std::sort(result.gmailCategories.begin(), result.gmailCategories.end(),
+        [](const auto &a, const auto &b) { return a.category.displayPosition() < b.category.displayPosition(); });
+    result.userLabelTree = treeFromCounts(std::move(paths));
     return result;
 }
 
@@ -408,11 +403,6 @@ std::vector<LabelClassification::UserLabelNode> LabelClassification::buildUserLa
         if (auto it = total.find(path); it != total.end())
             c.total = std::int64_t(it->second.size());
     }
-    return treeFromCounts(std::move(counts));
-}
-
-std::vector<LabelClassification::UserLabelNode> LabelClassification::userLabelTreeFromCounts(CountsByPath counts)
-{
     return treeFromCounts(std::move(counts));
 }
 

@@ -7,6 +7,7 @@
 #include "core/GmailCategoryFolder.h"
 #include "core/GmailSystemMailbox.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,9 @@ struct LabelClassification {
         std::optional<std::int64_t> total;
     };
     using CountsByPath = std::unordered_map<std::string, PathCounts>;
+    // Messages per system mailbox and per category, by the case's value().
+    using MailboxCounts = std::array<std::int64_t, 9>;
+    using CategoryCounts = std::array<std::int64_t, 5>;
 
     std::vector<SystemMailboxBucket> systemMailboxes; // in display order
     std::vector<GmailCategoryBucket> gmailCategories; // in display order
@@ -67,6 +71,8 @@ struct LabelClassification {
     // Trims white space, then double quotes and backslashes at both ends, drops one leading
     // "[gmail]/", "[google mail]/" or "[imap]/" (any case), folds diacritics and lower-cases.
     static std::string normalizeLabel(std::string_view label);
+    // The label without one leading "[gmail]/", "[google mail]/" or "[imap]/" (any case).
+    static std::string_view withoutFolderPrefix(std::string_view label);
     // Blank labels, internal prefixes ("imap_", "$", "\", "smartlabel_") and read-state, attachment
     // and mute words, which the sidebar leaves out everywhere.
     static bool isIgnorableLabel(std::string_view label);
@@ -82,8 +88,11 @@ struct LabelClassification {
     // id sets (`count` falls back to `directCount` when `total` has no entry), ancestors included.
     static std::vector<UserLabelNode> buildUserLabelTree(
         const std::set<std::string> &paths, const PathIDs &direct, const PathIDs &total);
-    // The same tree from counts already made; a path missing from `counts` (an ancestor) counts 0.
-    static std::vector<UserLabelNode> userLabelTreeFromCounts(CountsByPath counts);
+    // The classification of counts already made: the mailboxes and categories counted above zero,
+    // each in display order, and the tree over the paths of `paths` and their ancestors (a path
+    // missing from `paths`, an ancestor, counts 0).
+    static LabelClassification fromCounts(
+        const MailboxCounts &mailboxes, const CategoryCounts &categories, CountsByPath paths);
     // The path a user label gives (trimmed already): its pieces between "/" trimmed, empty ones
     // dropped, joined with "/". Empty when no piece is left.
     static std::string userLabelPath(std::string_view label);

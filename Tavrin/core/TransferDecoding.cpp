@@ -9,17 +9,6 @@ namespace tavrin::mail {
 
 namespace {
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 constexpr std::array<signed char, 256> makeBase64Table()
 {
     constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -273,8 +262,8 @@ void appendQuotedPrintable(std::string &out, std::string_view text)
         o += j - i;
         if (j == n)
             break;
-        if (j + 2 < n && hexValue(text[j + 1]) >= 0 && hexValue(text[j + 2]) >= 0) {
-            *o++ = char(hexValue(text[j + 1]) * 16 + hexValue(text[j + 2]));
+        if (j + 2 < n && bytes::hexDigitValue(text[j + 1]) >= 0 && bytes::hexDigitValue(text[j + 2]) >= 0) {
+            *o++ = char(bytes::hexDigitValue(text[j + 1]) * 16 + bytes::hexDigitValue(text[j + 2]));
             i = j + 3;
         } else if (j + 1 < n && text[j + 1] == '\n') {
             i = j + 2;

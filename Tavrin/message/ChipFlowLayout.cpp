@@ -1,6 +1,7 @@
 #include "message/ChipFlowLayout.h"
 
-#include <algorithm>
+#include "platform/FlowArrangement.h"
+
 #include <limits>
 
 namespace tavrin {
@@ -31,40 +32,20 @@ void ChipFlowLayout::setLineSpacing(qreal spacing)
 QSizeF ChipFlowLayout::sizeThatFits(
     const QList<QSizeF> &chips, std::optional<qreal> proposedWidth, qreal spacing, qreal lineSpacing)
 {
-    const qreal available = proposedWidth.value_or(std::numeric_limits<qreal>::infinity());
-    qreal lineWidth = 0, lineHeight = 0, totalHeight = 0, widest = 0;
-    for (const QSizeF &chip : chips) {
-        const qreal candidate = lineWidth + spacing + chip.width();
-        if (lineWidth > 0 && candidate > available) {
-            widest = std::max(widest, lineWidth);
-            totalHeight += lineHeight + lineSpacing;
-            lineWidth = chip.width();
-            lineHeight = chip.height();
-        } else {
-            lineWidth = lineWidth == 0 ? chip.width() : candidate;
-            lineHeight = std::max(lineHeight, chip.height());
-        }
-    }
-    const qreal width = proposedWidth ? *proposedWidth : std::max(widest, lineWidth);
-    return {width, totalHeight + lineHeight};
+    const FlowArrangement flow = FlowArrangement::of(std::span(chips.constData(), std::size_t(chips.size())),
+        proposedWidth.value_or(std::numeric_limits<qreal>::infinity()), spacing, lineSpacing);
+    return {proposedWidth.value_or(flow.size.width()), flow.size.height()};
 }
 
 QList<QPointF> ChipFlowLayout::placeSubviews(
     const QRectF &bounds, const QList<QSizeF> &chips, qreal spacing, qreal lineSpacing)
 {
+    const FlowArrangement flow = FlowArrangement::of(
+        std::span(chips.constData(), std::size_t(chips.size())), bounds.width(), spacing, lineSpacing);
     QList<QPointF> positions;
     positions.reserve(chips.size());
-    qreal x = bounds.left(), y = bounds.top(), lineHeight = 0;
-    for (const QSizeF &chip : chips) {
-        if (x > bounds.left() && x + chip.width() > bounds.right()) {
-            x = bounds.left();
-            y += lineHeight + lineSpacing;
-            lineHeight = 0;
-        }
-        positions << QPointF(x, y);
-        x += chip.width() + spacing;
-        lineHeight = std::max(lineHeight, chip.height());
-    }
+    for (const QPointF &at : flow.positions)
+        positions << at + bounds.topLeft();
     return positions;
 }
 

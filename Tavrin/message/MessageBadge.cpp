@@ -97,20 +97,6 @@ MessageBadge chip(QString id, QString title, const Chip &c)
     return badge;
 }
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix)
-{
-    if (text.size() < lowerPrefix.size())
-        return false;
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-        if (c != lowerPrefix[i])
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QColor BadgeTint::resolved(bool dark) const
@@ -134,13 +120,7 @@ std::string MessageBadge::stripLabelPrefix(std::string_view label)
         name = first == std::string_view::npos ? std::string_view()
                                                : name.substr(first, name.find_last_not_of("\"\\") - first + 1);
     }
-    for (std::string_view prefix : {"[gmail]/", "[google mail]/", "[imap]/"}) {
-        if (startsWithIgnoringCase(name, prefix)) {
-            name.remove_prefix(prefix.size());
-            break;
-        }
-    }
-    return std::string(text::trimmed(name));
+    return std::string(text::trimmed(LabelClassification::withoutFolderPrefix(name)));
 }
 
 std::vector<MessageBadge> MessageBadge::labelBadges(const std::vector<std::string> &labels)

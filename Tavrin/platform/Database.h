@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tavrin::sql {
 
@@ -96,6 +97,8 @@ public:
     Result<Step> step();
     // Steps until done (for statements that return no rows, or whose rows are not wanted).
     Result<void> run();
+    // Steps until done, handing the statement to `row` at each row.
+    template <typename Row> Result<void> forEachRow(Row &&row);
     // Makes the statement ready to step again from the start, with its bindings cleared.
     void reset();
 
@@ -119,6 +122,18 @@ private:
     explicit Statement(std::unique_ptr<Handle> handle);
     std::unique_ptr<Handle> d;
 };
+
+template <typename Row> Result<void> Statement::forEachRow(Row &&row)
+{
+    for (;;) {
+        auto next = step();
+        if (!next)
+            return unexpected(next.error());
+        if (*next == Step::Done)
+            return {};
+        row(std::as_const(*this));
+    }
+}
 
 // A transaction begun by begin(); its destructor rolls it back unless commit() succeeded.
 class Transaction {

@@ -1,6 +1,7 @@
 #include "sheets/DiscoveredFlowLayout.h"
 
-#include <algorithm>
+#include "platform/FlowArrangement.h"
+
 #include <limits>
 
 namespace tavrin {
@@ -21,35 +22,18 @@ void DiscoveredFlowLayout::setSpacing(qreal spacing)
 
 QSizeF DiscoveredFlowLayout::measure(const std::vector<QSizeF> &sizes, std::optional<qreal> width, qreal spacing)
 {
-    const qreal available = width.value_or(std::numeric_limits<qreal>::infinity());
-    qreal x = 0, y = 0, rowHeight = 0;
-    for (const QSizeF &size : sizes) {
-        if (x > 0 && x + size.width() > available) {
-            y += rowHeight + spacing;
-            x = 0;
-            rowHeight = 0;
-        }
-        x += size.width() + spacing;
-        rowHeight = std::max(rowHeight, size.height());
-    }
-    return {width ? *width : x, y + rowHeight};
+    const FlowArrangement flow
+        = FlowArrangement::of(sizes, width.value_or(std::numeric_limits<qreal>::infinity()), spacing, spacing);
+    // Offered no width, the one row counts the spacing after its last child.
+    const qreal unlimited = sizes.empty() ? 0 : flow.size.width() + spacing;
+    return {width.value_or(unlimited), flow.size.height()};
 }
 
 std::vector<QPointF> DiscoveredFlowLayout::place(const std::vector<QSizeF> &sizes, const QRectF &bounds, qreal spacing)
 {
-    std::vector<QPointF> out;
-    out.reserve(sizes.size());
-    qreal x = bounds.left(), y = bounds.top(), rowHeight = 0;
-    for (const QSizeF &size : sizes) {
-        if (x + size.width() > bounds.right() && x > bounds.left()) {
-            x = bounds.left();
-            y += rowHeight + spacing;
-            rowHeight = 0;
-        }
-        out.emplace_back(x, y);
-        x += size.width() + spacing;
-        rowHeight = std::max(rowHeight, size.height());
-    }
+    std::vector<QPointF> out = FlowArrangement::of(sizes, bounds.width(), spacing, spacing).positions;
+    for (QPointF &at : out)
+        at += bounds.topLeft();
     return out;
 }
 

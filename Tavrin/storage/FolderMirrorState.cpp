@@ -43,18 +43,6 @@ FolderMirrorState::Record readRecord(const Statement &s)
     return r;
 }
 
-template <typename Row> Result<void> forEachRow(Statement &statement, Row &&row)
-{
-    for (;;) {
-        auto step = statement.step();
-        if (!step)
-            return unexpected(step.error());
-        if (*step == Statement::Step::Done)
-            return {};
-        row(statement);
-    }
-}
-
 Result<std::int64_t> integerMeta(const Result<std::optional<std::string>> &value)
 {
     if (!value)
@@ -227,7 +215,7 @@ Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::liveRecords()
     if (!select)
         return unexpected(select.error());
     std::vector<Record> out;
-    if (auto r = forEachRow(*select, [&](const Statement &row) { out.push_back(readRecord(row)); }); !r)
+    if (auto r = select->forEachRow([&](const Statement &row) { out.push_back(readRecord(row)); }); !r)
         return unexpected(r.error());
     return out;
 }
@@ -300,7 +288,7 @@ Result<std::vector<std::pair<std::int64_t, std::int64_t>>> FolderMirrorState::pe
         return unexpected(select.error());
     std::vector<std::pair<std::int64_t, std::int64_t>> out;
     if (auto r
-        = forEachRow(*select, [&](const Statement &row) { out.emplace_back(row.columnInt64(0), row.columnInt64(1)); });
+        = select->forEachRow([&](const Statement &row) { out.emplace_back(row.columnInt64(0), row.columnInt64(1)); });
         !r)
         return unexpected(r.error());
     return out;
@@ -334,7 +322,7 @@ Result<std::map<FolderMirrorState::FileKey, FolderMirrorState::FileState>> Folde
     if (!select)
         return unexpected(select.error());
     std::map<FileKey, FileState> out;
-    auto read = forEachRow(*select, [&](const Statement &row) {
+    auto read = select->forEachRow([&](const Statement &row) {
         out[{row.columnString(0), row.columnInt64(1)}]
             = row.columnInt(2) == 1 ? FileState::Applied : FileState::Applying;
     });

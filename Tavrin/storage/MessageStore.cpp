@@ -325,20 +325,6 @@ Result<void> inTransaction(sql::Database &db, Work &&work)
     return tx.commit();
 }
 
-// Steps the statement to its end, handing every row to `row`.
-template<typename Row>
-Result<void> forEachRow(Statement &statement, Row &&row)
-{
-    for (;;) {
-        auto step = statement.step();
-        if (!step)
-            return unexpected(step.error());
-        if (*step == Statement::Step::Done)
-            return {};
-        row(statement);
-    }
-}
-
 // The store keys of a library's records, read only while a change observer listens.
 Result<void> libraryKeys(ModelContainer &container, std::string_view libraryID, std::vector<std::int64_t> &keys)
 {
@@ -348,7 +334,7 @@ Result<void> libraryKeys(ModelContainer &container, std::string_view libraryID, 
     if (!select)
         return unexpected(select.error());
     select->bindText(1, libraryID);
-    return forEachRow(*select, [&](const Statement &row) { keys.push_back(row.columnInt64(0)); });
+    return select->forEachRow([&](const Statement &row) { keys.push_back(row.columnInt64(0)); });
 }
 
 } // namespace
@@ -471,7 +457,7 @@ Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &message
             if (!select)
                 return unexpected(select.error());
             select->bindText(1, std::string_view(ids));
-            if (auto r = forEachRow(*select, keep); !r)
+            if (auto r = select->forEachRow(keep); !r)
                 return r;
         }
         for (std::string_view id : idsWithNul) {
@@ -479,7 +465,7 @@ Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &message
             if (!select)
                 return unexpected(select.error());
             select->bindText(1, id);
-            if (auto r = forEachRow(*select, keep); !r)
+            if (auto r = select->forEachRow(keep); !r)
                 return r;
         }
 
@@ -832,7 +818,7 @@ Result<std::vector<DiscoveredLibrary>> MessageStore::discoverRemoteLibraries(con
             if (!select)
                 return unexpected(select.error());
             select->bindText(1, std::string_view(spelling));
-            auto read = forEachRow(*select, [&](const Statement &row) {
+            auto read = select->forEachRow([&](const Statement &row) {
                 rows.push_back(SummaryRow{row.columnInt64(0), row.columnString(1), row.columnString(2),
                                           row.columnOptionalInt64(3), row.columnString(4), row.columnString(5),
                                           std::string(row.columnBlob(6)), row.columnOptionalText(7)});
@@ -996,7 +982,7 @@ Result<std::vector<std::pair<std::int64_t, std::string>>> MessageStore::recordDi
     if (!select)
         return unexpected(select.error());
     std::vector<std::pair<std::int64_t, std::string>> out;
-    auto read = forEachRow(*select, [&](const Statement &row) {
+    auto read = select->forEachRow([&](const Statement &row) {
         PersistedEmailMessage m;
         m.id = row.columnString(1);
         m.sourceLibraryID = row.columnString(2);

@@ -224,8 +224,8 @@ void makeFacts(Facts &f, std::shared_ptr<const std::vector<EmailMessage>> source
 // what the facts know of each label.
 LabelClassification classify(const Facts &f, const std::vector<std::uint32_t> &rows, const LabelDictionary &dictionary)
 {
-    std::int64_t mailboxCounts[9] = {};
-    std::int64_t categoryCounts[5] = {};
+    LabelClassification::MailboxCounts mailboxCounts {};
+    LabelClassification::CategoryCounts categoryCounts {};
     const std::size_t pathCount = dictionary.paths.size();
     std::vector<std::uint32_t> stampDirect(pathCount, kNone), stampTotal(pathCount, kNone);
     std::vector<std::int64_t> direct(pathCount, 0), total(pathCount, 0);
@@ -257,24 +257,11 @@ LabelClassification classify(const Facts &f, const std::vector<std::uint32_t> &r
         }
     }
 
-    LabelClassification result;
-    for (GmailSystemMailbox mailbox : GmailSystemMailbox::allCases())
-        if (mailboxCounts[mailbox.value()] > 0)
-            result.systemMailboxes.push_back({mailbox, mailboxCounts[mailbox.value()]});
-    std::sort(result.systemMailboxes.begin(), result.systemMailboxes.end(),
-        [](const auto &a, const auto &b) { return a.mailbox.displayPosition() < b.mailbox.displayPosition(); });
-    for (GmailCategoryFolder category : GmailCategoryFolder::allCases())
-        if (categoryCounts[category.value()] > 0)
-            result.gmailCategories.push_back({category, categoryCounts[category.value()]});
-    std::sort(result.gmailCategories.begin(), result.gmailCategories.end(),
-        [](const auto &a, const auto &b) { return a.category.displayPosition() < b.category.displayPosition(); });
-
     LabelClassification::CountsByPath counts;
     for (std::size_t p = 0; p < pathCount; ++p)
         if (total[p] > 0)
             counts.emplace(dictionary.paths[p], LabelClassification::PathCounts {direct[p], total[p]});
-    result.userLabelTree = LabelClassification::userLabelTreeFromCounts(std::move(counts));
-    return result;
+    return LabelClassification::fromCounts(mailboxCounts, categoryCounts, std::move(counts));
 }
 
 template <typename Keep> std::vector<std::uint32_t> keepRows(const std::vector<std::uint32_t> &rows, Keep keep)

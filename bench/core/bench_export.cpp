@@ -11,6 +11,8 @@
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 
+#include "../common/BenchSupport.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -139,18 +140,6 @@ std::vector<EmailMessage> generate(int count, double attachKB)
     return out;
 }
 
-// Resident and peak resident size of this process, in MB.
-double statusMB(const char *field)
-{
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(field);
-    while (std::getline(f, line))
-        if (line.compare(0, n, field) == 0)
-            return std::atof(line.c_str() + n + 1) / 1024.0;
-    return 0;
-}
-
 class NullSink : public log::Sink {
 public:
     void write(const log::Record &) override { }
@@ -174,12 +163,12 @@ int main(int argc, char **argv)
     log::setSink(std::make_shared<NullSink>());
     date::setDefaultLocale("en_US");
     date::setDefaultTimeZone("Europe/Madrid");
-    using Clock = std::chrono::steady_clock;
+    using namespace tavrin::bench;
 
     if (only.empty()) {
-        const auto t0 = Clock::now();
+        const auto t0 = Stopwatch::now();
         const auto messages = generate(count, attachKB);
-        const double genSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        const double genSeconds = secondsSince(t0);
         std::size_t bodyBytes = 0, attachBytes = 0;
         for (const auto &m : messages) {
             bodyBytes += (m.plainBody ? m.plainBody->size() : 0) + (m.htmlBody ? m.htmlBody->size() : 0);
@@ -187,7 +176,7 @@ int main(int argc, char **argv)
                 attachBytes += a.data.size();
         }
         std::printf("%d messages generated in %.2f s: bodies %.1f MB, attachments %.1f MB; resident %.1f MB\n", count,
-            genSeconds, bodyBytes / 1e6, attachBytes / 1e6, statusMB("VmRSS:"));
+            genSeconds, bodyBytes / 1e6, attachBytes / 1e6, statusMiB("VmRSS:"));
         std::printf("%-6s %10s %12s %12s %12s\n", "format", "time (s)", "output (MB)", "peak (MB)", "extra (MB)");
         std::fflush(stdout);
         const std::string n = std::to_string(count), kb = std::to_string(attachKB);
@@ -208,11 +197,11 @@ int main(int argc, char **argv)
     for (ExportUtility::ExportFormat f : ExportUtility::ExportFormat::allCases()) {
         if (f.fileExtension() != only)
             continue;
-        const double base = statusMB("VmRSS:");
-        const auto start = Clock::now();
+        const double base = statusMiB("VmRSS:");
+        const auto start = Stopwatch::now();
         const auto out = ExportUtility::exportMessages(messages, f);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        const double peak = statusMB("VmHWM:");
+        const double seconds = secondsSince(start);
+        const double peak = statusMiB("VmHWM:");
         std::printf("%-6s %10.3f %12.1f %12.1f %12.1f%s\n", f.fileExtension().data(), seconds,
             out.ok() ? out->size() / 1e6 : 0.0, peak, peak - base, out.ok() ? "" : "  FAILED");
         return out.ok() ? 0 : 1;

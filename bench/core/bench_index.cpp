@@ -8,46 +8,25 @@
 #include "core/FullTextSearchIndex.h"
 #include "core/HTMLTextExtractor.h"
 
+#include "../common/BenchSupport.h"
+
 #ifdef TAVRIN_BENCH_FTS5
 #include <sqlite3.h>
 #endif
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 using namespace tavrin;
-using Clock = std::chrono::steady_clock;
+using namespace tavrin::bench;
 
 namespace {
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Resident set size and its peak, in MiB, from /proc/self/status; the peak can be reset.
-double statusMiB(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::atof(line.c_str() + std::strlen(field)) / 1024.0;
-    return 0;
-}
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // A vocabulary of pronounceable words, some with accents, drawn with a Zipf distribution.
 class Corpus {
@@ -176,7 +155,7 @@ struct Query {
 
 template <typename F> double microsecondsPerCall(int repetitions, F &&call)
 {
-    const auto start = Clock::now();
+    const auto start = Stopwatch::now();
     for (int i = 0; i < repetitions; ++i)
         call();
     return msSince(start) * 1000.0 / repetitions;
@@ -204,7 +183,7 @@ Fts5Result runFts5(
     }
     const sqlite3_int64 memoryBefore = sqlite3_memory_used();
     sqlite3_memory_highwater(1);
-    const auto start = Clock::now();
+    const auto start = Stopwatch::now();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt *insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO t(rowid, body) VALUES (?, ?)", -1, &insert, nullptr);
@@ -246,7 +225,7 @@ int main(int argc, char **argv)
     const int repetitions = argc > 2 ? std::atoi(argv[2]) : 2000;
 
     Corpus corpus(50000);
-    auto start = Clock::now();
+    auto start = Stopwatch::now();
     const std::vector<EmailMessage> messages = generate(count, corpus);
     std::size_t bytes = 0;
     for (const auto &m : messages)
@@ -265,8 +244,8 @@ int main(int argc, char **argv)
     };
 
     const double rssBefore = statusMiB("VmRSS:");
-    resetPeak();
-    start = Clock::now();
+    resetPeakResident();
+    start = Stopwatch::now();
     FullTextSearchIndex index;
     index.build(messages);
     const double buildMs = msSince(start);
@@ -285,11 +264,11 @@ int main(int argc, char **argv)
         ourHits.push_back(hits);
     }
 
-    start = Clock::now();
+    start = Stopwatch::now();
     const std::vector<SearchTokenEntry> entries = index.entries();
     const double flattenMs = msSince(start);
     FullTextSearchIndex loaded;
-    start = Clock::now();
+    start = Stopwatch::now();
     loaded.load(entries);
     std::printf("  entries(): %.0f ms, load(entries:): %.0f ms\n", flattenMs, msSince(start));
 

@@ -5,8 +5,9 @@
 #include "core/EmailMessage.h"
 #include "core/LabelClassification.h"
 
+#include "../common/BenchSupport.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -14,16 +15,7 @@
 #include <vector>
 
 using namespace tavrin;
-using Clock = std::chrono::steady_clock;
-
-namespace {
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-} // namespace
+using namespace tavrin::bench;
 
 int main(int argc, char **argv)
 {
@@ -57,7 +49,7 @@ int main(int argc, char **argv)
     LabelClassification result;
     double best = 1e300;
     for (int run = 0; run < 5; ++run) {
-        const auto start = Clock::now();
+        const auto start = Stopwatch::now();
         result = LabelClassification::build(messages);
         best = std::min(best, msSince(start));
     }
@@ -67,7 +59,7 @@ int main(int argc, char **argv)
     std::printf("result: %zu mailboxes, %zu categories, %zu user label roots\n", result.systemMailboxes.size(),
         result.gmailCategories.size(), result.userLabelTree.size());
 
-    const auto start = Clock::now();
+    const auto start = Stopwatch::now();
     std::size_t named = 0;
     for (const EmailMessage &m : messages)
         for (const std::string &label : m.labels)

@@ -8,6 +8,8 @@
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
 
+#include "../common/BenchSupport.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +17,9 @@
 #include <vector>
 
 using namespace tavrin;
+using namespace tavrin::bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 std::vector<EmailMessage> makeMessages(int count, int attachmentKb)
 {
@@ -78,13 +74,13 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int attachmentKb = argc > 2 ? std::atoi(argv[2]) : 8;
 
-    auto start = Clock::now();
+    auto start = Stopwatch::now();
     const std::vector<EmailMessage> messages = makeMessages(count, attachmentKb);
     std::printf("built %d messages in %.3f s\n", count, secondsSince(start));
 
     // Export form: an array of messages, pretty-printed with sorted keys, streamed through a buffer
     // that is handed on (as to a file) whenever it passes 1 MB.
-    start = Clock::now();
+    start = Stopwatch::now();
     std::size_t written = 0;
     {
         std::string buffer;
@@ -115,7 +111,7 @@ int main(int argc, char **argv)
         w.endArray();
     }
 
-    start = Clock::now();
+    start = Stopwatch::now();
     auto parsed = json::parse(exported);
     t = secondsSince(start);
     if (!parsed) {
@@ -124,7 +120,7 @@ int main(int argc, char **argv)
     }
     std::printf("parse   %8.1f MB in %.3f s  = %7.1f MB/s\n", mb, t, mb / t);
 
-    start = Clock::now();
+    start = Stopwatch::now();
     std::vector<EmailMessage> back;
     back.reserve(messages.size());
     for (const json::Value &v : parsed->asArray()) {
@@ -138,21 +134,21 @@ int main(int argc, char **argv)
     t = secondsSince(start);
     std::printf("read    %8d records in %.3f s = %7.0f records/s\n", count, t, count / t);
 
-    start = Clock::now();
+    start = Stopwatch::now();
     std::size_t equal = 0;
     for (std::size_t i = 0; i < messages.size(); ++i)
         equal += messages[i] == back[i];
     t = secondsSince(start);
     std::printf("compare %8d pairs in %.3f s, %zu equal\n", count, t, equal);
 
-    start = Clock::now();
+    start = Stopwatch::now();
     std::size_t sum = 0;
     for (const EmailMessage &m : messages)
         sum += hashValue(m);
     t = secondsSince(start);
     std::printf("hash    %8d messages in %.3f s = %7.0f messages/s (%zx)\n", count, t, count / t, sum & 0xFFFF);
 
-    start = Clock::now();
+    start = Stopwatch::now();
     std::vector<EmailMessage> copies = messages;
     t = secondsSince(start);
     std::printf("copy    %8d messages in %.3f s (bodies and attachments shared)\n", count, t);
@@ -163,7 +159,7 @@ int main(int argc, char **argv)
         ++loads;
         return std::string(1 << 20, 'x');
     });
-    start = Clock::now();
+    start = Stopwatch::now();
     std::size_t total = 0;
     for (int i = 0; i < 1000; ++i) {
         const SharedString copy = lazy;

@@ -10,6 +10,8 @@
 
 #include "platform/LanguageModel.h"
 
+#include "../common/BenchSupport.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,19 +19,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
 using namespace tavrin;
-using Clock = std::chrono::steady_clock;
+using namespace tavrin::bench;
 
 namespace {
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // A model that is available and never answers: only the cost of starting a run is measured.
 class SilentModel : public LanguageModel {
@@ -77,7 +73,7 @@ int main(int argc, char **argv)
         m.plainBody = SharedString(big);
         const int rounds = 2000;
         std::size_t sink = 0;
-        const auto start = Clock::now();
+        const auto start = Stopwatch::now();
         for (int i = 0; i < rounds; ++i)
             sink += IntelligenceService::promptBody(m, 1500).size();
         std::printf("promptBody(8 MB body, 1500 chars): %.2f us/call (%zu)\n", msSince(start) * 1000 / rounds, sink);
@@ -88,7 +84,7 @@ int main(int argc, char **argv)
             "Correo de la familia"};
         const int rounds = 200000;
         int sink = 0;
-        const auto start = Clock::now();
+        const auto start = Stopwatch::now();
         for (int i = 0; i < rounds; ++i)
             sink += int(IntelligenceService::parseCategory(answers[i % 5]));
         std::printf("parseCategory: %.3f us/call (%d)\n", msSince(start) * 1000 / rounds, sink);
@@ -97,7 +93,7 @@ int main(int argc, char **argv)
     for (bool categorized : {true, false}) {
         const auto messages = library(count, categorized);
         CategorizationService runner([](std::chrono::milliseconds) { return QtFuture::makeReadyFuture(); });
-        const auto start = Clock::now();
+        const auto start = Stopwatch::now();
         runner.categorize(messages, nullptr, {});
         std::printf("categorize() start, %d messages, %s: %.1f ms (run started: %s)\n", count,
             categorized ? "all categorised" : "none categorised", msSince(start),
@@ -125,7 +121,7 @@ int main(int argc, char **argv)
             file.write(png);
         }
 
-        auto start = Clock::now();
+        auto start = Stopwatch::now();
         int found = 0;
         for (int i = 0; i < addresses; ++i)
             found += !service.avatar(QStringLiteral("sender%1@example.com").arg(i)).result().isNull();
@@ -133,7 +129,7 @@ int main(int argc, char **argv)
             "avatar() from disk (160 px PNG): %.1f us/call (%d found)\n", msSince(start) * 1000 / addresses, found);
 
         const int rounds = 200000;
-        start = Clock::now();
+        start = Stopwatch::now();
         found = 0;
         for (int i = 0; i < rounds; ++i)
             found += !service.avatar(QStringLiteral(" Sender%1@Example.com").arg(i % addresses)).result().isNull();

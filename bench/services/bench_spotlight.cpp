@@ -21,6 +21,8 @@
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
 
+#include "../common/BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -30,7 +32,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -38,6 +39,7 @@
 #include <string>
 
 using namespace tavrin;
+using namespace tavrin::bench;
 
 namespace {
 
@@ -115,26 +117,6 @@ private:
     std::mt19937 m_rng {42};
 };
 
-// A field of /proc/self/status in MB (VmRSS: now; VmHWM: the peak since the last reset).
-double statusMB(const char *field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(field);
-    while (std::getline(in, line)) {
-        if (line.compare(0, n, field) == 0 && line[n] == ':')
-            return double(std::stol(line.substr(n + 1))) / 1024.0;
-    }
-    return -1;
-}
-
-// Gives freed memory back and starts the peak over from what is resident now.
-void resetPeak()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 struct Run {
     std::size_t records = 0;
     double seconds = 0;
@@ -145,8 +127,10 @@ struct Run {
 Run rebuild(SpotlightIndexService &service, const std::function<std::unique_ptr<StoredMessageBatches>()> &source)
 {
     Run run;
-    resetPeak();
-    run.rssBeforeMB = statusMB("VmRSS");
+    // Freed memory goes back first, so the peak starts from what is in use.
+    malloc_trim(0);
+    resetPeakResident();
+    run.rssBeforeMB = statusMiB("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<StoredMessageBatches> records = source();
@@ -157,7 +141,7 @@ Run rebuild(SpotlightIndexService &service, const std::function<std::unique_ptr<
     while (!future.isFinished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     run.seconds = double(timer.nsecsElapsed()) / 1e9;
-    run.peakMB = statusMB("VmHWM");
+    run.peakMB = statusMiB("VmHWM:");
     if (!future.result().ok())
         std::printf("  failed: %s\n", future.result().error().message.c_str());
     return run;

@@ -10,6 +10,8 @@
 #include "storage/OrrelyApp.h"
 #include "storage/StoreContainerFactory.h"
 
+#include "../common/BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,7 +24,7 @@
 #include <string>
 
 using namespace tavrin;
-using Clock = std::chrono::steady_clock;
+using namespace tavrin::bench;
 
 namespace {
 
@@ -94,11 +96,6 @@ std::vector<EmailMessage> synthesize(int count)
     return out;
 }
 
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 qint64 folderBytes(const QString &folder, int *files)
 {
     qint64 total = 0;
@@ -133,7 +130,7 @@ int main(int argc, char *argv[])
 
     Device a(temporary.filePath(QStringLiteral("a")), folder);
     a.settle();
-    auto start = Clock::now();
+    auto start = Stopwatch::now();
     if (!MessageStore(*a.store).saveMessages(messages)) {
         std::fprintf(stderr, "saving failed\n");
         return 1;
@@ -144,7 +141,7 @@ int main(int argc, char *argv[])
     int files = 0;
     const qint64 bytes = folderBytes(folder, &files);
 
-    start = Clock::now();
+    start = Stopwatch::now();
     Device b(temporary.filePath(QStringLiteral("b")), folder);
     b.settle();
     const double receive = secondsSince(start);

@@ -5,12 +5,14 @@
 //   bench_store [--messages N] [--mbox ARCHIVE] [--folder DIR] [--threads T] [--keep 1]
 //
 // With --mbox the messages come from the MBOX reader (a make-mbox.py archive); without it they
-// are generated here, shaped like such an archive.
+// are generated (bench/common/BenchSupport.h), shaped like such an archive.
 
 #include "core/FullTextSearchIndex.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
 #include "storage/PersistedEmailMessage.h"
+
+#include "../common/BenchSupport.h"
 
 #if __has_include("core/MBOXImporter.h")
 #include "core/MBOXImporter.h"
@@ -26,99 +28,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 using namespace tavrin;
-using Clock = std::chrono::steady_clock;
+using namespace tavrin::bench;
 
 namespace {
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-long statusKiB(const char *field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(field);
-    while (std::getline(in, line)) {
-        if (line.compare(0, n, field) == 0)
-            return std::stol(line.substr(n + 1));
-    }
-    return -1;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-std::vector<EmailMessage> synthesize(int count)
-{
-    static const char *words[] = {"the", "meeting", "agenda", "budget", "quarterly", "report", "invoice", "travel",
-                                  "flight", "hotel", "order", "shipped", "delivery", "receipt", "newsletter",
-                                  "update", "project", "deadline", "review", "draft", "proposal", "contract",
-                                  "reunión", "presupuesto", "envío", "factura", "über", "straße", "café", "naïve",
-                                  "русский", "текст", "日本語", "中文"};
-    static const char *labels[] = {"Inbox", "Sent", "Important", "Starred", "Opened", "Category Personal",
-                                   "Category Updates", "Work", "Work/Projects", "Travel", "Receipts"};
-    std::mt19937 rng(42);
-    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
-    auto sentence = [&](int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i) {
-            if (i)
-                s += ' ';
-            s += words[pick(int(std::size(words)))];
-        }
-        return s + ".";
-    };
-    std::vector<EmailMessage> out;
-    out.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        EmailMessage m;
-        m.id = "<msg" + std::to_string(i) + "@example.com>";
-        m.sourceLibraryID = i % 2 ? "6F1C2E04-0000-4000-8000-000000000001" : "6F1C2E04-0000-4000-8000-000000000002";
-        m.sourceLibraryName = i % 2 ? "Takeout" : "Archive";
-        m.subject = sentence(4 + pick(6));
-        m.from = EmailAddress{std::string("Ana García"), "ana" + std::to_string(pick(200)) + "@example.com"};
-        m.to = {EmailAddress{std::nullopt, "me@example.com"}};
-        if (pick(3) == 0)
-            m.cc = {EmailAddress{std::string("Bob"), "bob@example.org"}};
-        m.date = Date(std::chrono::seconds(1500000000 + std::int64_t(i) * 600));
-        std::string body;
-        for (int p = 0, n = 2 + pick(4); p < n; ++p)
-            body += sentence(8 + pick(20)) + " " + sentence(8 + pick(20)) + "\n\n";
-        m.plainBody = SharedString(body);
-        if (pick(3) == 0)
-            m.htmlBody = SharedString("<html><body><p>" + body + "</p></body></html>");
-        m.snippet = body.substr(0, 180);
-        for (int l = 0, n = 1 + pick(4); l < n; ++l)
-            m.labels.push_back(labels[pick(int(std::size(labels)))]);
-        m.conversationID = "thread-" + std::to_string(i / 3);
-        if (i % 3)
-            m.references = {"<msg" + std::to_string(i - 1) + "@example.com>"};
-        if (pick(2) == 0) {
-            EmailAttachment a;
-            a.id = "00000000-0000-4000-8000-" + std::to_string(100000000000 + i);
-            a.fileName = "report-" + std::to_string(i) + ".pdf";
-            a.mimeType = "application/pdf";
-            a.data = SharedString(std::string(24 * 1024, char('a' + i % 26)));
-            m.attachments.push_back(std::move(a));
-        }
-        out.push_back(std::move(m));
-    }
-    return out;
-}
 
 void check(int rc, sqlite3 *db, const char *what)
 {
@@ -160,7 +78,7 @@ double bareMessageInserts(sqlite3 *db, const std::vector<PersistedEmailMessage> 
         else
             sqlite3_bind_null(s, i);
     };
-    auto start = Clock::now();
+    auto start = Stopwatch::now();
     check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
     for (const PersistedEmailMessage &r : records) {
         text(msg, 1, r.id);
@@ -210,7 +128,7 @@ double bareTokenInserts(sqlite3 *db, const std::vector<SearchTokenEntry> &entrie
     sqlite3_stmt *ins = nullptr;
     check(sqlite3_prepare_v2(db, "INSERT INTO search_token (token, messageID) VALUES (?1, ?2)", -1, &ins, nullptr), db,
           "prepare");
-    auto start = Clock::now();
+    auto start = Stopwatch::now();
     check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
     for (const SearchTokenEntry &e : entries) {
         sqlite3_bind_text(ins, 1, e.token.data(), int(e.token.size()), SQLITE_STATIC);
@@ -251,7 +169,7 @@ int main(int argc, char **argv)
     if (keep)
         std::printf("stores in %s\n", qPrintable(temporary.path()));
 
-    auto start = Clock::now();
+    auto start = Stopwatch::now();
     std::vector<EmailMessage> messages;
     const char *source = "generated";
     if (!mbox.empty()) {
@@ -271,7 +189,8 @@ int main(int argc, char **argv)
 #endif
     }
     if (messages.empty())
-        messages = synthesize(count);
+        messages
+            = generatedMessages(count, "6F1C2E04-0000-4000-8000-000000000002", "6F1C2E04-0000-4000-8000-000000000001");
     std::size_t attachmentCount = 0, attachmentBytes = 0, bodyBytes = 0;
     for (const EmailMessage &m : messages) {
         attachmentCount += m.attachments.size();
@@ -296,7 +215,7 @@ int main(int argc, char **argv)
                  nullptr);
 
     // ---- save ----
-    start = Clock::now();
+    start = Stopwatch::now();
     if (auto r = MessageStore(container).saveMessages(messages); !r) {
         std::fprintf(stderr, "save failed: %s\n", r.error().message.c_str());
         return 1;
@@ -320,10 +239,10 @@ int main(int argc, char **argv)
     messages.clear();
     messages.shrink_to_fit();
     malloc_trim(0);
-    resetPeak();
+    resetPeakResident();
     const long rssBefore = statusKiB("VmRSS:");
     const std::size_t heapBefore = mallinfo2().uordblks;
-    start = Clock::now();
+    start = Stopwatch::now();
     auto fetched = MessageStore(container).fetchAllMessages();
     const double fetch = secondsSince(start);
     if (!fetched) {
@@ -343,12 +262,12 @@ int main(int argc, char **argv)
                 loaded);
 
     // ---- token table ----
-    start = Clock::now();
+    start = Stopwatch::now();
     FullTextSearchIndex index;
     index.build(*fetched);
     const double buildOnly = secondsSince(start);
     const auto entries = index.entries();  // for the bare loop
-    start = Clock::now();
+    start = Stopwatch::now();
     if (auto r = MessageStore(container).rebuildSearchIndex(*fetched); !r) {
         std::fprintf(stderr, "rebuild failed: %s\n", r.error().message.c_str());
         return 1;
@@ -359,10 +278,10 @@ int main(int argc, char **argv)
                 "%7.3f s   ratio table/bare %.2f, whole/bare %.2f\n",
                 rebuild, buildOnly, rebuild - buildOnly, entries.size(), bareTokens, (rebuild - buildOnly) / bareTokens,
                 rebuild / bareTokens);
-    start = Clock::now();
+    start = Stopwatch::now();
     auto loadedIndex = MessageStore(container).loadSearchIndex();
     const double load = secondsSince(start);
-    start = Clock::now();
+    start = Stopwatch::now();
     FullTextSearchIndex fromEntries;
     fromEntries.load(entries);
     const double indexLoad = secondsSince(start);
@@ -373,7 +292,7 @@ int main(int argc, char **argv)
     const std::set<std::string> known(libraryIDs.begin(), libraryIDs.end());
     std::vector<double> nothing;
     for (int i = 0; i < 21; ++i) {
-        start = Clock::now();
+        start = Stopwatch::now();
         auto found = MessageStore(container).discoverRemoteLibraries(known);
         nothing.push_back(secondsSince(start));
         if (!found || !found->empty()) {
@@ -382,7 +301,7 @@ int main(int argc, char **argv)
         }
     }
     std::sort(nothing.begin(), nothing.end());
-    start = Clock::now();
+    start = Stopwatch::now();
     auto all = MessageStore(container).discoverRemoteLibraries({});
     const double everything = secondsSince(start);
     std::printf("discovery:          nothing to discover median %.3f ms (max %.3f ms); all %zu libraries %.3f s\n",

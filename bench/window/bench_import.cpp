@@ -15,6 +15,8 @@
 #include "window/ImportPipeline.h"
 #include "window/WindowEnvironment.h"
 
+#include "../common/BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,32 +25,13 @@
 #include <QUrl>
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <string>
 
 using namespace tavrin;
+using namespace tavrin::bench;
 
 namespace {
-
-long statusKiB(const char *field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(field);
-    while (std::getline(in, line)) {
-        if (line.compare(0, n, field) == 0)
-            return std::stol(line.substr(n + 1));
-    }
-    return -1;
-}
-
-void figure(const char *name, double value, const char *unit)
-{
-    std::printf("figure %s %.3f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
 
 // The step an import status stands for.
 std::string stepName(const ImportStatus &status)
@@ -129,7 +112,7 @@ int main(int argc, char **argv)
             indexAt = clock.nsecsElapsed() / 1e9;
     });
 
-    std::ofstream("/proc/self/clear_refs") << "5"; // the peak from here on
+    resetPeakResident(); // the peak from here on
     const long baseKiB = statusKiB("VmRSS:");
     clock.start();
     QFuture<void> done = view.importPipeline().importFiles(files);

@@ -1,5 +1,6 @@
 // Measures the main window over N stored messages: the start-up load (time and memory), one
-// keystroke in the search field and one change of the sidebar selection.
+// keystroke in the search field, one change of the sidebar selection, and the message list
+// showing a new filtered list.
 //
 //   bench_window [N] [--mbox ARCHIVE] [--folder DIR]
 //
@@ -10,8 +11,10 @@
 //
 // Figures, one per line: figure NAME VALUE UNIT.
 
+#include "app/StaticQmlPlugins.h"
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
+#include "platform/QmlViews.h"
 #include "platform/SettingsStore.h"
 #include "storage/LibraryStore.h"
 #include "storage/MessageStore.h"
@@ -20,114 +23,31 @@
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
 
-#include <QCoreApplication>
+#include "../common/BenchSupport.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <random>
+#include <memory>
 #include <string>
 #include <vector>
 
 using namespace tavrin;
-using Stopwatch = std::chrono::steady_clock;
+using namespace tavrin::bench;
 
 namespace {
 
-double msSince(Stopwatch::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-}
-
-long residentKiB()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, 6, "VmRSS:") == 0)
-            return std::stol(line.substr(7));
-    return -1;
-}
-
-void figure(const char *name, double value, const char *unit)
-{
-    std::printf("figure %s %.3f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 const char *const kLibraries[] = {"6F1C2E04-0000-4000-8000-000000000001", "6F1C2E04-0000-4000-8000-000000000002"};
-
-// The messages of bench_store: the same words, labels, threads and attachments.
-std::vector<EmailMessage> synthesize(int count)
-{
-    static const char *words[] = {"the", "meeting", "agenda", "budget", "quarterly", "report", "invoice", "travel",
-        "flight", "hotel", "order", "shipped", "delivery", "receipt", "newsletter", "update", "project", "deadline",
-        "review", "draft", "proposal", "contract", "reunión", "presupuesto", "envío", "factura", "über", "straße",
-        "café", "naïve", "русский", "текст", "日本語", "中文"};
-    static const char *labels[] = {"Inbox", "Sent", "Important", "Starred", "Opened", "Category Personal",
-        "Category Updates", "Work", "Work/Projects", "Travel", "Receipts"};
-    std::mt19937 rng(42);
-    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
-    auto sentence = [&](int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i) {
-            if (i)
-                s += ' ';
-            s += words[pick(int(std::size(words)))];
-        }
-        return s + ".";
-    };
-    std::vector<EmailMessage> out;
-    out.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        EmailMessage m;
-        m.id = "<msg" + std::to_string(i) + "@example.com>";
-        m.sourceLibraryID = kLibraries[i % 2];
-        m.sourceLibraryName = i % 2 ? "Takeout" : "Archive";
-        m.subject = sentence(4 + pick(6));
-        m.from = EmailAddress {std::string("Ana García"), "ana" + std::to_string(pick(200)) + "@example.com"};
-        m.to = {EmailAddress {std::nullopt, "me@example.com"}};
-        if (pick(3) == 0)
-            m.cc = {EmailAddress {std::string("Bob"), "bob@example.org"}};
-        m.date = Date(std::chrono::seconds(1500000000 + std::int64_t(i) * 600));
-        std::string body;
-        for (int p = 0, n = 2 + pick(4); p < n; ++p)
-            body += sentence(8 + pick(20)) + " " + sentence(8 + pick(20)) + "\n\n";
-        m.plainBody = SharedString(body);
-        if (pick(3) == 0)
-            m.htmlBody = SharedString("<html><body><p>" + body + "</p></body></html>");
-        m.snippet = body.substr(0, 180);
-        for (int l = 0, n = 1 + pick(4); l < n; ++l)
-            m.labels.push_back(labels[pick(int(std::size(labels)))]);
-        m.conversationID = "thread-" + std::to_string(i / 3);
-        if (i % 3)
-            m.references = {"<msg" + std::to_string(i - 1) + "@example.com>"};
-        if (pick(2) == 0) {
-            EmailAttachment a;
-            a.id = "00000000-0000-4000-8000-" + std::to_string(100000000000 + i);
-            a.fileName = "report-" + std::to_string(i) + ".pdf";
-            a.mimeType = "application/pdf";
-            a.data = SharedString(std::string(24 * 1024, char('a' + i % 26)));
-            m.attachments.push_back(std::move(a));
-        }
-        out.push_back(std::move(m));
-    }
-    return out;
-}
 
 // What the messages would take as an MBOX archive: headers, bodies, and attachments in base64.
 double estimatedArchiveBytes(const std::vector<EmailMessage> &messages)
@@ -154,7 +74,11 @@ void runTasks()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The message list is drawn off screen, by the software renderer.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
     int count = 100000;
     std::string mbox;
     QString folder;
@@ -188,7 +112,7 @@ int main(int argc, char **argv)
             messages[i].sourceLibraryID = kLibraries[1];
         archiveBytes = double(QFileInfo(QString::fromStdString(mbox)).size());
     } else {
-        messages = synthesize(count);
+        messages = generatedMessages(count, kLibraries[0], kLibraries[1]);
         archiveBytes = estimatedArchiveBytes(messages);
     }
     std::fprintf(stderr, "%zu messages (%s) in %.1f s\n", messages.size(), mbox.empty() ? "generated" : "MBOX reader",
@@ -230,14 +154,14 @@ int main(int argc, char **argv)
     ContentView view(env);
     runTasks();
     malloc_trim(0);
-    const long rssBefore = residentKiB();
+    const long rssBefore = statusKiB("VmRSS:");
 
     start = Stopwatch::now();
     view.runStartupTask();
     while (view.isImporting() || view.filteredMessageCount() == 0 || view.searchIndex().isEmpty())
         runTasks();
     const double startup = msSince(start);
-    const long rssLoaded = residentKiB();
+    const long rssLoaded = statusKiB("VmRSS:");
     // The in-memory index is then built again from the messages in the background (asked for by
     // the change of the message list).
     view.runChangeHandlers();
@@ -246,7 +170,7 @@ int main(int argc, char **argv)
     const double settled = msSince(start);
     runTasks();
     malloc_trim(0);
-    const long rssSettled = residentKiB();
+    const long rssSettled = statusKiB("VmRSS:");
     if (view.importErrorMessage()) {
         std::fprintf(stderr, "the load failed: %s\n", qPrintable(*view.importErrorMessage()));
         return 1;
@@ -302,6 +226,52 @@ int main(int argc, char **argv)
         }
     }
 
+    // ---- a new filtered list in the message list ----
+    // The list view over the window's message list. The filtered list alternates between all
+    // messages and one library's (half of them), with a message near the middle of both selected.
+    // The window resets the list model when its filtered list changes and then selects the first
+    // message; the selection is put back and a second reset over the same list is timed (leaving
+    // the filtering out): the reset alone, which finds the selected message's row again, and with
+    // the drawing of the rows now visible.
+    view.setSearchText(QString());
+    view.setSidebarSelection(SidebarSelection::library(kLibraries[0]));
+    view.runChangeHandlers();
+    const QString middleID = QString::fromStdString(view.filteredMessage(view.filteredMessageCount() / 2).id);
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(420, 800);
+    QQmlComponent component(&engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessagesListView")));
+    const std::unique_ptr<QObject> listView(
+        component.createWithInitialProperties({{"messages", QVariant::fromValue(view.messageList())},
+            {"searchText", QString()}, {"activeLibraryTitle", view.activeLibraryTitle()}}));
+    if (!listView) {
+        std::fprintf(stderr, "no message list: %s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    auto *listItem = qobject_cast<QQuickItem *>(listView.get());
+    listItem->setParentItem(window.contentItem());
+    listItem->setSize(window.size());
+    window.show();
+    window.grabWindow();
+    std::vector<double> listResets, listFrames, unselectedResets;
+    auto showNewLists = [&](const QString &selectedID, std::vector<double> &resets, std::vector<double> *frames) {
+        for (int round = 0; round < 21; ++round) {
+            view.setSidebarSelection(
+                round % 2 ? SidebarSelection::library(kLibraries[0]) : SidebarSelection::allLibraries());
+            view.runChangeHandlers();
+            view.setSelectedMessageIDText(selectedID);
+            const auto t = Stopwatch::now();
+            view.messageList()->sourceReset();
+            resets.push_back(msSince(t));
+            window.grabWindow();
+            if (frames)
+                frames->push_back(msSince(t));
+        }
+    };
+    showNewLists(middleID, listResets, &listFrames);
+    // The same without a selection: the reset has no row to find.
+    showNewLists(QString(), unselectedResets, nullptr);
+
     figure("messages", view.messageCount(), "count");
     figure("archive_mb", archiveBytes / 1e6, mbox.empty() ? "MB_estimated" : "MB");
     figure("startup_load_s", startup / 1000, "s");
@@ -316,5 +286,8 @@ int main(int argc, char **argv)
     figure("sidebar_library_ms", median(libraryChanges), "ms");
     figure("sidebar_max_ms", *std::max_element(changes.begin(), changes.end()), "ms");
     figure("sidebar_rows_ms", median(rows), "ms");
+    figure("list_model_reset_unselected_ms", median(unselectedResets), "ms");
+    figure("list_model_reset_ms", median(listResets), "ms");
+    figure("list_reset_ms", median(listFrames), "ms");
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "common/Python.h"
 #include "core/ExportUtility.h"
 #include "core/MBOXImporter.h"
 #include "core/ModelJson.h"
@@ -9,13 +10,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
 
 using namespace tavrin;
+using tavrin::test::runPython;
 using Format = ExportUtility::ExportFormat;
 using ExportError = ExportUtility::ExportError;
 
@@ -120,18 +121,6 @@ QString goldenPath(Format f)
 QByteArray qbytes(std::string_view s)
 {
     return QByteArray(s.data(), qsizetype(s.size()));
-}
-
-// Runs python3 with a script over one file and returns what it prints.
-QByteArray runPython(const char *script, const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), file});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return {};
-    }
-    return p.readAllStandardOutput();
 }
 
 // The body that follows the header block of a one-message MBOX export, without the closing line feeds.

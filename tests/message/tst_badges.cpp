@@ -176,6 +176,9 @@ private slots:
             << QList<QSizeF> {{30, 20}, {150, 20}, {30, 20}} << qreal(100) << QSizeF(100, 72);
         QTest::newRow("no chips, no width") << QList<QSizeF> {} << qreal(-1) << QSizeF(0, 0);
         QTest::newRow("no chips") << QList<QSizeF> {} << qreal(80) << QSizeF(80, 0);
+        // An empty chip still has its spacing after it, as placement gives it.
+        QTest::newRow("a chip without width before a full-width one: two lines")
+            << QList<QSizeF> {{0, 20}, {100, 20}} << qreal(100) << QSizeF(100, 46);
     }
     void flowMeasure()
     {

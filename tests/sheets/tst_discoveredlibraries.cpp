@@ -1,6 +1,7 @@
 // The discovered-libraries sheet: its cards' metrics, the chips' flow layout, the card model and
 // the view over it.
 #include "app/StaticQmlPlugins.h"
+#include "common/QuickItems.h"
 #include "foundation/Date.h"
 #include "platform/QmlViews.h"
 #include "platform/Symbols.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace tavrin;
+using tavrin::test::findItem;
 using Metric = DiscoveredLibrariesModel::Metric;
 using Sizes = std::vector<QSizeF>;
 using Points = std::vector<QPointF>;
@@ -39,18 +41,6 @@ DiscoveredLibrary library(std::string id, int messages = 3)
     l.uniqueConversationsCount = 2;
     l.attachmentCount = 0;
     return l;
-}
-
-// The item with this object name in the visual tree below `root` (delegates included).
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QStringList titles(const std::vector<Metric> &metrics)

@@ -1,4 +1,5 @@
 #include "app/StaticQmlPlugins.h"
+#include "common/QuickItems.h"
 #include "foundation/ByteCount.h"
 #include "foundation/Date.h"
 #include "platform/UrlOpener.h"
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 
 using namespace tavrin;
+using tavrin::test::findItem;
 using Format = ExportUtility::ExportFormat;
 
 Q_DECLARE_METATYPE(ExportUtility::ExportFormat::Case)
@@ -73,17 +75,6 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The object named `name` among the visual descendants of `item` (delegates included).
-QObject *findNamed(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QObject *found = findNamed(child, name))
-            return found;
-    return nullptr;
 }
 
 // A writer that waits until the test opens its gate, then writes, or fails as if the text could
@@ -398,7 +389,7 @@ ApplicationWindow {
         auto *window = qobject_cast<QQuickWindow *>(object.get());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto find = [&](const QString &name) {
-            QObject *o = findNamed(window->contentItem(), name);
+            QObject *o = findItem(window->contentItem(), name);
             if (!o)
                 o = window->findChild<QObject *>(name);
             if (!o)

@@ -1,6 +1,7 @@
 // The advanced-search and export sheets over the window's state: the search sheet edits a copy of
 // the applied filters, the export sheet writes the filtered list through the views' save dialog.
 
+#include "common/Python.h"
 #include "core/DemoData.h"
 #include "core/MBOXImporter.h"
 #include "foundation/Date.h"
@@ -12,7 +13,6 @@
 #include "window/ContentView.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,21 +20,10 @@
 #include <map>
 
 using namespace tavrin;
+using tavrin::test::runPython;
 using Format = ExportUtility::ExportFormat;
 
 namespace {
-
-// Runs python3 with a script over one file and returns what it prints.
-QByteArray runPython(const char *script, const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), file});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
 
 std::vector<std::string> strings(const json::Value &array)
 {

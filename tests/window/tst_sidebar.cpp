@@ -1,6 +1,7 @@
 // The sidebar's rows: sections, badges, icons and colours, the smart categories with their
 // progress row, the label tree's disclosure, and the list model under the model tester.
 #include "WindowTestSupport.h"
+#include "common/QuickItems.h"
 
 #include "app/StaticQmlPlugins.h"
 #include "core/FullTextSearchIndex.h"
@@ -20,6 +21,7 @@
 
 using namespace tavrin;
 using namespace tavrin::testsupport;
+using tavrin::test::findItem;
 
 namespace {
 
@@ -81,17 +83,6 @@ std::vector<EmailMessage> labelled()
     m[0].category = "Work";
     m[2].category = "Spam";
     return m;
-}
-
-// A visual descendant by object name (list delegates have no object parent to search).
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
 }
 
 } // namespace

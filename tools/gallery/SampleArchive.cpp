@@ -113,11 +113,13 @@ bool writeSampleArchive(const QString &path, int count, unsigned seed)
         const std::string subject = std::string(i % 3 ? "Re: " : "") + kSubjects[thread % kSubjects.size()];
         const std::string from = *name ? std::string(name) + " <" + address + ">" : std::string(address);
         out += "From 1" + std::to_string(1000 + thread) + "@xxx Mon Jan 1 00:00:00 +0000 2024\n";
-        out += "X-GM-THRID: " + std::to_string(1700000000000 + thread) + "\n";
+        out += "X-GM-THRID: " + std::to_string(1700000000000 + std::uint64_t(seed) * 100000 + thread) + "\n";
         out += "X-Gmail-Labels: " + labels + "\n";
-        out += "Message-ID: <m" + std::to_string(i) + "@gallery.example>\n";
+        // Ids of their own per archive (seed), as two exports of different accounts have.
+        const std::string prefix = "<m" + std::to_string(seed) + "-";
+        out += "Message-ID: " + prefix + std::to_string(i) + "@gallery.example>\n";
         if (i % 3)
-            out += "In-Reply-To: <m" + std::to_string(i - 1) + "@gallery.example>\n";
+            out += "In-Reply-To: " + prefix + std::to_string(i - 1) + "@gallery.example>\n";
         out += "Date: " + std::to_string(day) + " " + kMonths[month] + " 2024 " + (hour < 10 ? "0" : "")
             + std::to_string(hour) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute) + ":00 +0000\n";
         out += "From: " + from + "\nTo: Me Myself <me@example.com>\nSubject: " + subject + "\nMIME-Version: 1.0\n";
