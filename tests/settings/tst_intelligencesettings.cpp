@@ -15,6 +15,7 @@
 #include "settings/SettingsContext.h"
 
 #include "../common/FakeLanguageModel.h"
+#include "../common/QuickItems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -26,6 +27,7 @@
 using namespace tavrin;
 using namespace std::chrono_literals;
 using test::FakeLanguageModel;
+using test::findItem;
 using Case = IntelligenceService::Availability::Case;
 using Status = LanguageModelAvailability::Status;
 
@@ -34,17 +36,6 @@ Q_DECLARE_METATYPE(Status)
 namespace {
 
 const QString kNotConfigured = QStringLiteral("No local language model is configured.");
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // A tab's world: settings of its own (which the QML settings use too), a fake clock, a scripted
 // model and the log.
