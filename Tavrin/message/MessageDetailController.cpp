@@ -7,6 +7,8 @@
 #include "foundation/Localization.h"
 #include "foundation/Text.h"
 #include "message/HTMLPreparation.h"
+#include "platform/Clock.h"
+#include "platform/LanguageModel.h"
 #include "platform/SettingsStore.h"
 #include "platform/StandardSettings.h"
 
@@ -42,15 +44,24 @@ MessageDetailController::MessageDetailController(QObject *parent)
 }
 
 MessageDetailController::MessageDetailController(SettingsStore &settings, QObject *parent)
+    : MessageDetailController(settings, Clock::shared(), parent)
+{
+}
+
+MessageDetailController::MessageDetailController(SettingsStore &settings, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_badges(new MessageBadgeModel(this))
     , m_attachments(new AttachmentListModel(this))
+    , m_replySuggestions(new ReplySuggestionListModel(clock, this))
     , m_generation(std::make_shared<std::atomic<quint64>>(0))
 {
     connect(&m_settings, &SettingsStore::changed, this, [this](const QString &key) {
         if (key == htmlBackgroundModeKey)
             emit appearanceChanged();
+        else if (key == intelligenceEnabledKey || key == enableSmartSummariesKey || key == enableSmartReplyKey
+            || key == enableCategoryDetectionKey || key == enableSentimentAnalysisKey)
+            emit intelligenceChanged();
     });
 }
 
@@ -79,18 +90,26 @@ void MessageDetailController::setMessage(std::optional<EmailMessage> message)
             handleMessageChange();
     }
     m_attachments->setAttachments(m_message ? m_message->attachments : std::vector<EmailAttachment>());
+    if (m_message)
+        followModelAvailability();
     updateBadges();
     emit messageChanged();
     emit bodyChanged();
     emit appearanceChanged();
+    emit intelligenceChanged();
 }
 
 void MessageDetailController::resetToFresh()
 {
     ++*m_generation;
+    ++m_viewGeneration;
     m_displayMode = BodyDisplayMode::html;
-    m_detectedCategory.reset();
-    m_analyzedSentiment.reset();
+    resetIntelligenceState();
+    m_isGeneratingSummary = false;
+    m_isDetectingCategory = false;
+    m_isAnalyzingSentiment = false;
+    m_isGeneratingReplies = false;
+    m_intelligenceError.reset();
     m_resolvedHTMLCache.reset();
     m_resolvedHTMLMessageID.reset();
     m_detectedAppearanceHint.reset();
@@ -122,8 +141,12 @@ void MessageDetailController::handleMessageChange()
 
 void MessageDetailController::resetIntelligenceState()
 {
+    m_generatedSummary.reset();
     m_detectedCategory.reset();
     m_analyzedSentiment.reset();
+    m_replySuggestions->setSuggestions({});
+    m_showSummaryPopover = false;
+    m_showRepliesPopover = false;
 }
 
 void MessageDetailController::loadStoredCategory()
@@ -145,22 +168,22 @@ void MessageDetailController::prepareHTML()
         return;
     }
     const bool wantsText = !m_message->plainBody || m_message->plainBody->empty();
-    auto work = QtConcurrent::run([message = *m_message, token = m_generation, generation,
-                                      wantsText]() -> std::optional<Preparation> {
-        const auto keepGoing = [&] { return token->load() == generation; };
-        if (!keepGoing())
-            return std::nullopt;
-        auto prepared = HTMLPreparation::resolveInlineImages(message, keepGoing);
-        if (!prepared || !keepGoing())
-            return std::nullopt;
-        Preparation out;
-        if (prepared->html)
-            out.html = q(*prepared->html);
-        out.hint = prepared->hint;
-        if (wantsText)
-            out.text = q(HTMLTextExtractor::plainText(message.htmlBody->view()));
-        return out;
-    });
+    auto work = QtConcurrent::run(
+        [message = *m_message, token = m_generation, generation, wantsText]() -> std::optional<Preparation> {
+            const auto keepGoing = [&] { return token->load() == generation; };
+            if (!keepGoing())
+                return std::nullopt;
+            auto prepared = HTMLPreparation::resolveInlineImages(message, keepGoing);
+            if (!prepared || !keepGoing())
+                return std::nullopt;
+            Preparation out;
+            if (prepared->html)
+                out.html = q(*prepared->html);
+            out.hint = prepared->hint;
+            if (wantsText)
+                out.text = q(HTMLTextExtractor::plainText(message.htmlBody->view()));
+            return out;
+        });
     whenFinished(work, this, [this, id](std::optional<Preparation> result) {
         if (!result || !m_message || messageID() != id)
             return; // stopped, or another message is shown now
@@ -396,6 +419,7 @@ void MessageDetailController::setDetectedCategory(std::optional<IntelligenceServ
         return;
     m_detectedCategory = category;
     updateBadges();
+    emit intelligenceChanged();
 }
 
 void MessageDetailController::setAnalyzedSentiment(std::optional<IntelligenceService::Sentiment> sentiment)
@@ -404,6 +428,199 @@ void MessageDetailController::setAnalyzedSentiment(std::optional<IntelligenceSer
         return;
     m_analyzedSentiment = sentiment;
     updateBadges();
+    emit intelligenceChanged();
+}
+
+bool MessageDetailController::feature(const QString &key, bool defaultValue) const
+{
+    return m_settings.boolValue(key, defaultValue);
+}
+
+bool MessageDetailController::anyIntelligenceFeatureEnabled() const
+{
+    return feature(enableSmartSummariesKey, true) || feature(enableSmartReplyKey, true)
+        || feature(enableCategoryDetectionKey, true) || feature(enableSentimentAnalysisKey, false);
+}
+
+bool MessageDetailController::showsIntelligenceToolbar() const
+{
+    return m_message && feature(intelligenceEnabledKey, true) && anyIntelligenceFeatureEnabled()
+        && IntelligenceService::checkAvailability().isAvailable();
+}
+
+bool MessageDetailController::showsSummaryChip() const
+{
+    return feature(enableSmartSummariesKey, true);
+}
+
+bool MessageDetailController::showsCategoryChip() const
+{
+    return feature(enableCategoryDetectionKey, true);
+}
+
+bool MessageDetailController::showsToneChip() const
+{
+    return feature(enableSentimentAnalysisKey, false);
+}
+
+bool MessageDetailController::showsRepliesChip() const
+{
+    return feature(enableSmartReplyKey, true);
+}
+
+// A model that learns its availability in the background says when it changed; the toolbar then
+// looks again instead of waiting for the next message.
+void MessageDetailController::followModelAvailability()
+{
+    auto *model = dynamic_cast<QObject *>(LanguageModel::shared().get());
+    if (model == m_followedModel)
+        return;
+    disconnect(m_availabilityConnection);
+    m_followedModel = model;
+    if (model && model->metaObject()->indexOfSignal("availabilityChanged()") >= 0)
+        m_availabilityConnection
+            = connect(model, SIGNAL(availabilityChanged()), this, SIGNAL(intelligenceChanged()), Qt::QueuedConnection);
+}
+
+void MessageDetailController::setShowSummaryPopover(bool on)
+{
+    if (on == m_showSummaryPopover)
+        return;
+    m_showSummaryPopover = on;
+    emit intelligenceChanged();
+}
+
+void MessageDetailController::setShowRepliesPopover(bool on)
+{
+    if (on == m_showRepliesPopover)
+        return;
+    m_showRepliesPopover = on;
+    emit intelligenceChanged();
+}
+
+void MessageDetailController::setIntelligenceError(std::optional<QString> error)
+{
+    m_intelligenceError = std::move(error);
+    emit intelligenceChanged();
+}
+
+void MessageDetailController::dismissIntelligenceError()
+{
+    if (m_intelligenceError)
+        setIntelligenceError(std::nullopt);
+}
+
+void MessageDetailController::summaryChipClicked()
+{
+    if (m_generatedSummary)
+        setShowSummaryPopover(!m_showSummaryPopover);
+    else
+        generateSummary(false);
+}
+
+void MessageDetailController::repliesChipClicked()
+{
+    if (!m_replySuggestions->isEmpty())
+        setShowRepliesPopover(!m_showRepliesPopover);
+    else
+        generateReplies(false);
+}
+
+void MessageDetailController::generateSummary(bool force)
+{
+    if (!m_message || m_isGeneratingSummary)
+        return;
+    if (!force && m_generatedSummary) {
+        setShowSummaryPopover(true);
+        return;
+    }
+    m_isGeneratingSummary = true;
+    emit intelligenceChanged();
+    whenFinished(IntelligenceService::summarize(*m_message), this,
+        [this, asked = requester()](const IntelligenceResult<std::string> &result) {
+            if (!isSameView(asked))
+                return;
+            if (isShown(asked)) {
+                if (result) {
+                    m_generatedSummary = QString::fromStdString(*result);
+                    m_showSummaryPopover = true;
+                } else {
+                    m_intelligenceError = QString::fromStdString(result.error().description());
+                }
+            }
+            m_isGeneratingSummary = false;
+            emit intelligenceChanged();
+        });
+}
+
+void MessageDetailController::generateReplies(bool force)
+{
+    if (!m_message || m_isGeneratingReplies)
+        return;
+    if (!force && !m_replySuggestions->isEmpty()) {
+        setShowRepliesPopover(true);
+        return;
+    }
+    m_isGeneratingReplies = true;
+    emit intelligenceChanged();
+    whenFinished(IntelligenceService::generateReplySuggestions(*m_message), this,
+        [this, asked = requester()](
+            const IntelligenceResult<std::vector<IntelligenceService::ReplySuggestion>> &result) {
+            if (!isSameView(asked))
+                return;
+            if (isShown(asked)) {
+                if (result) {
+                    m_replySuggestions->setSuggestions(*result);
+                    m_showRepliesPopover = true;
+                } else {
+                    m_intelligenceError = QString::fromStdString(result.error().description());
+                }
+            }
+            m_isGeneratingReplies = false;
+            emit intelligenceChanged();
+        });
+}
+
+void MessageDetailController::detectCategory()
+{
+    if (!m_message || m_isDetectingCategory)
+        return;
+    m_isDetectingCategory = true;
+    emit intelligenceChanged();
+    whenFinished(IntelligenceService::detectCategory(*m_message), this,
+        [this, asked = requester()](const IntelligenceResult<IntelligenceService::EmailCategory> &result) {
+            if (!isSameView(asked))
+                return;
+            if (isShown(asked)) {
+                if (result)
+                    setDetectedCategory(*result);
+                else
+                    m_intelligenceError = QString::fromStdString(result.error().description());
+            }
+            m_isDetectingCategory = false;
+            emit intelligenceChanged();
+        });
+}
+
+void MessageDetailController::analyzeSentiment()
+{
+    if (!m_message || m_isAnalyzingSentiment)
+        return;
+    m_isAnalyzingSentiment = true;
+    emit intelligenceChanged();
+    whenFinished(IntelligenceService::analyzeSentiment(*m_message), this,
+        [this, asked = requester()](const IntelligenceResult<IntelligenceService::Sentiment> &result) {
+            if (!isSameView(asked))
+                return;
+            if (isShown(asked)) {
+                if (result)
+                    setAnalyzedSentiment(*result);
+                else
+                    m_intelligenceError = QString::fromStdString(result.error().description());
+            }
+            m_isAnalyzingSentiment = false;
+            emit intelligenceChanged();
+        });
 }
 
 } // namespace tavrin

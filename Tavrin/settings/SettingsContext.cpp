@@ -1,5 +1,6 @@
 #include "settings/SettingsContext.h"
 
+#include "platform/Clock.h"
 #include "platform/StandardSettings.h"
 #include "services/GravatarService.h"
 #include "services/SpotlightIndexService.h"
@@ -36,6 +37,11 @@ GravatarService &SettingsContext::avatarService() const
 SettingsStore &SettingsContext::settingsStore() const
 {
     return m_services.settings ? *m_services.settings : standardSettings();
+}
+
+Clock &SettingsContext::clock() const
+{
+    return m_services.clock ? *m_services.clock : Clock::shared();
 }
 
 ApplicationInformation SettingsContext::information() const

@@ -1,7 +1,7 @@
 #pragma once
 // What the settings views reach beyond their own settings: the store (a rebuild of the
 // system-search index reads every stored message), the system-search index service, the avatar
-// service, the settings file and the application's version. The window that shows the settings
+// service, the settings file, the clock and the application's version. The window that shows the settings
 // makes one and hands it to the panel; the views only borrow it.
 
 #include "storage/OrrelyApp.h"
@@ -13,6 +13,7 @@
 
 namespace tavrin {
 
+class Clock;
 class GravatarService;
 class ModelContainer;
 class SettingsStore;
@@ -34,6 +35,7 @@ public:
         // The version and build shown in the information section; unset: what the application
         // supplied with setApplicationInformation().
         std::optional<ApplicationInformation> information;
+        Clock *clock = nullptr;
     };
 
     explicit SettingsContext(Services services, QObject *parent = nullptr);
@@ -43,6 +45,7 @@ public:
     SpotlightIndexService &spotlightService() const;
     GravatarService &avatarService() const;
     SettingsStore &settingsStore() const;
+    Clock &clock() const;
     ApplicationInformation information() const;
 
     // The version and build of this process, supplied by the application at start.

@@ -15,6 +15,7 @@ SettingsContext *WindowSettingsContext::make(const WindowEnvironment &environmen
     // Null ones stay null: the shared service and the standard settings, taken when first needed.
     services.spotlight = environment.spotlight;
     services.settings = environment.settings;
+    services.clock = environment.clock;
     return new SettingsContext(std::move(services), parent);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A scripted language model for tests: a fixed availability, and answers computed from the prompt,
-// delivered from the event loop like a real model's. Records what it was asked.
+// delivered from the event loop like a real model's, or held until the test releases them.
+// Records what it was asked.
 
 #include "platform/LanguageModel.h"
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tavrin::test {
 
@@ -25,6 +27,8 @@ public:
     LanguageModelAvailability current = LanguageModelAvailability::available();
     Answerer answer = [](const QString &) { return Result<QString>(QString()); };
     QList<Call> calls;
+    // While true, answers wait for releaseAnswers().
+    bool holdAnswers = false;
 
     LanguageModelAvailability availability() override { return current; }
 
@@ -33,11 +37,28 @@ public:
         calls.append({instructions, prompt});
         auto promise = std::make_shared<QPromise<Result<QString>>>();
         promise->start();
-        QTimer::singleShot(0, [promise, result = answer(prompt)] {
+        auto deliver = [promise, result = answer(prompt)] {
             promise->addResult(result);
             promise->finish();
-        });
+        };
+        if (holdAnswers)
+            m_held.append(deliver);
+        else
+            QTimer::singleShot(0, deliver);
         return promise->future();
+    }
+
+    int heldCount() const { return int(m_held.size()); }
+    // Delivers the held answers (or the `count` oldest), oldest first.
+    void releaseAnswers(int count = -1)
+    {
+        QList<std::function<void()>> due;
+        if (count < 0 || count >= m_held.size())
+            due = std::exchange(m_held, {});
+        else
+            due = m_held.mid(0, count), m_held.remove(0, count);
+        for (const auto &deliver : due)
+            deliver();
     }
 
     // Installs a new fake as the process's model and returns it.
@@ -47,6 +68,9 @@ public:
         LanguageModel::setShared(model);
         return model;
     }
+
+private:
+    QList<std::function<void()>> m_held;
 };
 
 // Waits for a future that always finishes with a value.

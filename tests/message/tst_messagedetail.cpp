@@ -76,14 +76,15 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<SettingsStore> m_settings;
 
-    // The controller after `m` was shown and its preparation has finished.
+    // The controller after `m` was shown and its preparation has finished. A preparation that ends
+    // before the controller waits for it is stored at once, inside setMessage.
     void showPrepared(MessageDetailController &detail, EmailMessage m)
     {
         QSignalSpy prepared(&detail, &MessageDetailController::htmlPrepared);
         const bool hasHTML = m.htmlBody.has_value();
         detail.setMessage(std::move(m));
         if (hasHTML)
-            QVERIFY(prepared.wait(10000));
+            QTRY_VERIFY_WITH_TIMEOUT(prepared.count() > 0, 10000);
     }
 
 private slots:
@@ -341,7 +342,7 @@ private slots:
         // Until its preparation ends, the stored HTML is shown.
         QCOMPARE(detail.htmlToDisplay(), QStringLiteral("<p>pictures</p><img src=\"cid:p0\"><img src=\"cid:p1\">"));
         detail.setMessage(next);
-        QVERIFY(prepared.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(prepared.count() > 0, 10000);
         QTest::qWait(200);
         QCOMPARE(prepared.count(), 1); // the big message's result, if any, was dropped
         QCOMPARE(detail.resolvedHTMLMessageID(), std::optional<QString>(QStringLiteral("next")));
@@ -349,7 +350,7 @@ private slots:
 
         // Shown on its own, the big message is prepared in full.
         detail.setMessage(big);
-        QVERIFY(prepared.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(prepared.count(), 2, 20000);
         QCOMPARE(detail.resolvedHTMLMessageID(), std::optional<QString>(QStringLiteral("big")));
         QVERIFY(detail.htmlToDisplay().size() > 2 * 1024 * 1024);
         QVERIFY(!detail.htmlToDisplay().contains(QStringLiteral("cid:")));

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrin.Message
 
-// One message in full: the header, the place of the language-model toolbar, the attachments and
-// the body, as HTML in a web view or as selectable plain text.
+// One message in full: the header, the language-model toolbar, the attachments and the body, as
+// HTML in a web view or as selectable plain text.
 Pane {
     id: root
 
@@ -35,11 +35,13 @@ Pane {
             Layout.rightMargin: 12
             detail: root.detail
         }
-        // The language-model toolbar goes here.
-        Item {
+        IntelligenceToolbar {
             objectName: "messageDetail.intelligenceToolbar"
             Layout.fillWidth: true
-            visible: false
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            visible: root.detail.showsIntelligenceToolbar
+            detail: root.detail
         }
         Rectangle {
             Layout.fillWidth: true
@@ -74,6 +76,9 @@ Pane {
     }
 
     SaveErrorAlert {
+        detail: root.detail
+    }
+    IntelligenceErrorAlert {
         detail: root.detail
     }
 }

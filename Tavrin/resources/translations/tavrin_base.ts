@@ -1450,5 +1450,173 @@ Error status title</extracomment>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Error de Apple Intelligence">
+        <source>Error de Apple Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cerrar">
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Resumen">
+        <source>Resumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Regenerar resumen">
+        <source>Regenerar resumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Respuestas sugeridas">
+        <source>Respuestas sugeridas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Regenerar respuestas">
+        <source>Regenerar respuestas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copiar al portapapeles">
+        <source>Copiar al portapapeles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Funcionalidades disponibles">
+        <source>Funcionalidades disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Privacidad y seguridad">
+        <source>Privacidad y seguridad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Procesamiento on-device">
+        <source>Procesamiento on-device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.">
+        <source>Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sin conexión requerida">
+        <source>Sin conexión requerida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apple Intelligence funciona completamente offline. No necesitas conexión a internet.">
+        <source>Apple Intelligence funciona completamente offline. No necesitas conexión a internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Privacidad total">
+        <source>Privacidad total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.">
+        <source>Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Requisitos del sistema">
+        <source>Requisitos del sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.">
+        <source>Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apple Intelligence">
+        <source>Apple Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Estado de Apple Intelligence">
+        <source>Estado de Apple Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verificando disponibilidad...">
+        <source>Verificando disponibilidad...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Abrir Ajustes del Sistema">
+        <source>Abrir Ajustes del Sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Activación">
+        <source>Activación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.">
+        <source>Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Habilitar Apple Intelligence">
+        <source>Habilitar Apple Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Funciones">
+        <source>Funciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Selecciona qué funciones de IA quieres utilizar en tus mensajes.">
+        <source>Selecciona qué funciones de IA quieres utilizar en tus mensajes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Resúmenes inteligentes">
+        <source>Resúmenes inteligentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sugerencias de respuesta">
+        <source>Sugerencias de respuesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Detección automática de categorías">
+        <source>Detección automática de categorías</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Análisis de sentimiento">
+        <source>Análisis de sentimiento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apple Intelligence disponible">
+        <source>Apple Intelligence disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Todas las funciones están listas para usar">
+        <source>Todas las funciones están listas para usar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Dispositivo no compatible">
+        <source>Dispositivo no compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Este dispositivo no soporta Apple Intelligence">
+        <source>Este dispositivo no soporta Apple Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apple Intelligence desactivado">
+        <source>Apple Intelligence desactivado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
+        <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Modelo descargándose">
+        <source>Modelo descargándose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apple Intelligence se está descargando o preparando">
+        <source>Apple Intelligence se está descargando o preparando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sistema no compatible">
+        <source>Sistema no compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apple Intelligence requiere iOS 26 o macOS 26">
+        <source>Apple Intelligence requiere iOS 26 o macOS 26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Razón: %@">
+        <source>Razón: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No disponible">
+        <source>No disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -71,7 +71,9 @@ Pane {
                 id: spotlight
                 context: root.context
             }
-            IntelligenceSettingsTab {}
+            IntelligenceSettingsTab {
+                context: root.context
+            }
         }
     }
     Shortcut {

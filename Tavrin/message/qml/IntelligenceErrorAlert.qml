@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Tavrin.Message
+
+// The alert for a failed language-model request: shown while the detail holds the error text;
+// closing it in any way clears the text.
+Dialog {
+    id: root
+
+    required property MessageDetailController detail
+
+    objectName: "intelligenceErrorAlert"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    width: Math.min(420, parent.width - 40)
+    //% "Error de Apple Intelligence"
+    title: qsTrId("Error de Apple Intelligence")
+    visible: false
+
+    Label {
+        width: parent.width
+        text: root.detail.intelligenceError
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+    }
+    footer: DialogButtonBox {
+        Button {
+            //% "OK"
+            text: qsTrId("OK")
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
+        }
+    }
+
+    onClosed: root.detail.dismissIntelligenceError()
+    Connections {
+        target: root.detail
+        function onIntelligenceChanged() {
+            if (root.detail.isShowingIntelligenceError && !root.visible)
+                root.open()
+            else if (!root.detail.isShowingIntelligenceError && root.visible)
+                root.close()
+        }
+    }
+    Component.onCompleted: if (root.detail.isShowingIntelligenceError) root.open()
+}
