@@ -42,18 +42,18 @@ void ContinuousTimer::start(milliseconds interval)
 {
     // An absolute deadline on the boot-time clock, so time asleep counts.
     m_deadline = continuousNow() + (interval.count() > 0 ? nanoseconds(interval) : nanoseconds(1));
-    itimerspec spec {};
-    spec.it_value.tv_sec = duration_cast<seconds>(m_deadline).count();
-    spec.it_value.tv_nsec = (m_deadline % seconds(1)).count();
-    ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    itimerspec timing {};
+    timing.it_value.tv_sec = duration_cast<seconds>(m_deadline).count();
+    timing.it_value.tv_nsec = (m_deadline % seconds(1)).count();
+    ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &timing, nullptr);
     m_active = true;
     m_notifier->setEnabled(true);
 }
 
 void ContinuousTimer::stop()
 {
-    itimerspec spec {};
-    ::timerfd_settime(m_fd, 0, &spec, nullptr);
+    itimerspec timing {};
+    ::timerfd_settime(m_fd, 0, &timing, nullptr);
     m_active = false;
     m_notifier->setEnabled(false);
 }
