@@ -43,8 +43,19 @@ std::size_t commentEnd(std::string_view s, std::size_t open)
     return std::string_view::npos;
 }
 
+// "user at example.com", as list archives write addresses to hide them from harvesters.
+bool isArchiveAddress(std::string_view s)
+{
+    const std::size_t at = s.find(' ');
+    if (at == std::string_view::npos || s.size() < at + 5 || !bytes::equalsIgnoreAsciiCase(s.substr(at, 4), " at "))
+        return false;
+    const std::string_view domain = s.substr(at + 4);
+    return at > 0 && !domain.empty() && domain.find_first_of(" \t") == std::string_view::npos;
+}
+
 // The old form `address (Display Name)`, still written by mail servers and old clients (the
-// comment may also come first). None unless what stands outside the comment is one word.
+// comment may also come first). None unless what stands outside the comment is one word, or an
+// address hidden as "user at example.com".
 std::optional<EmailAddress> readCommentForm(std::string_view decoded)
 {
     const std::size_t open = decoded.find('(');
@@ -55,7 +66,8 @@ std::optional<EmailAddress> readCommentForm(std::string_view decoded)
         return std::nullopt;
     std::string address(bytes::trim(decoded.substr(0, open)));
     address += bytes::trim(decoded.substr(close + 1));
-    if (address.empty() || address.find_first_of(" \t\r\n()<>\"") != std::string::npos)
+    if (address.empty() || address.find_first_of("\r\n()<>\"") != std::string::npos
+        || (address.find_first_of(" \t") != std::string::npos && !isArchiveAddress(address)))
         return std::nullopt;
     EmailAddress a;
     a.address = std::move(address);
@@ -63,6 +75,49 @@ std::optional<EmailAddress> readCommentForm(std::string_view decoded)
     if (!name.empty())
         a.name = std::string(name);
     return a;
+}
+
+// A display name: one quoted string loses its quotes and the backslashes of its escapes
+// ("Eve \"the Attacker\"" in quotes is Eve "the Attacker"); any other name loses the double quotes
+// and spaces at its ends. None when nothing is left.
+std::optional<std::string> readDisplayName(std::string_view text)
+{
+    const std::string_view t = bytes::trim(text);
+    if (t.size() >= 2 && t.front() == '"') {
+        std::string name;
+        std::size_t i = 1;
+        for (; i < t.size() && t[i] != '"'; ++i) {
+            if (t[i] == '\\' && i + 1 < t.size())
+                ++i;
+            name += t[i];
+        }
+        if (i + 1 == t.size()) {
+            const std::string_view trimmed = bytes::trimChars(name, " ");
+            if (trimmed.empty())
+                return std::nullopt;
+            return std::string(trimmed);
+        }
+    }
+    const std::string_view name = bytes::trimChars(text, "\" ");
+    if (name.empty())
+        return std::nullopt;
+    return std::string(name);
+}
+
+// One entry, trimmed, with its encoded words. The structure is read before they are decoded, so
+// that a name whose text holds "<" or a quote stays the name; a value whose angle brackets or name
+// only the decoding shows (one encoded word holding "Name <address>") is decoded first.
+EmailAddress readEncodedMailbox(std::string_view raw)
+{
+    if (raw.find("=?") != std::string_view::npos) {
+        EmailAddress a = readMailbox(raw);
+        if (a.name && a.address.find("=?") == std::string::npos) {
+            std::string name = decodeEncodedWords(*a.name);
+            a.name = name.empty() ? std::nullopt : std::optional<std::string>(std::move(name));
+            return a;
+        }
+    }
+    return readMailbox(decodeEncodedWords(raw));
 }
 
 } // namespace
@@ -80,9 +135,7 @@ EmailAddress readMailbox(std::string_view decoded)
         return EmailAddress {std::nullopt, std::string(decoded)};
     }
     EmailAddress a;
-    const std::string_view name = bytes::trimChars(decoded.substr(0, lt), "\" ");
-    if (!name.empty())
-        a.name = std::string(name);
+    a.name = readDisplayName(decoded.substr(0, lt));
     a.address = std::string(bytes::trim(decoded.substr(lt + 1, gt - lt - 1)));
     return a;
 }
@@ -94,7 +147,7 @@ std::optional<EmailAddress> parseAddress(std::optional<std::string_view> value)
     const std::string_view trimmed = bytes::trim(*value);
     if (trimmed.empty())
         return std::nullopt;
-    return readMailbox(decodeEncodedWords(trimmed));
+    return readEncodedMailbox(trimmed);
 }
 
 std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value)
@@ -106,7 +159,7 @@ std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value
     auto take = [&](std::string_view piece) {
         piece = bytes::trim(piece);
         if (!piece.empty())
-            out.push_back(readMailbox(decodeEncodedWords(piece)));
+            out.push_back(readEncodedMailbox(piece));
     };
     // A quote, bracket or comment that is never closed would swallow the rest of the list: the
     // scan is then repeated from that character with that kind of grouping switched off.

@@ -2,11 +2,13 @@
 
 #include "core/ByteScan_p.h"
 #include "core/ModelJson.h"
+#include "foundation/Base64.h"
 #include "foundation/ByteCount.h"
 #include "foundation/Json.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -230,13 +232,20 @@ constexpr std::string_view kCSVDateSkeleton = "yMdjms";
 
 void appendCSVField(std::string &out, std::string_view s)
 {
+    // A field that a spreadsheet would run as a formula gets a leading single quote, which makes it
+    // text.
+    const bool formula = !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos;
     // A field with a comma, a double quote or a line break is quoted, its quotes doubled. A bare CR
     // counts as a line break: CSV readers end the record at it.
     if (s.find_first_of(",\"\n\r") == std::string_view::npos) {
+        if (formula)
+            out += '\'';
         out += s;
         return;
     }
     out += '"';
+    if (formula)
+        out += '\'';
     std::size_t start = 0;
     for (std::size_t q = s.find('"'); q != std::string_view::npos; q = s.find('"', start)) {
         out.append(s.data() + start, q + 1 - start);
@@ -267,9 +276,9 @@ void appendHeaderValue(std::string &out, std::string_view s)
     out.append(s.data() + start, s.size() - start);
 }
 
-// One item of a header list that the reader cuts at commas outside double quotes (recipients,
-// labels): an item with a comma is written between double quotes, without double quotes of its
-// own, which would end the quoting early.
+// One label of the labels header, which the reader cuts at commas outside double quotes: a label
+// with a comma is written between double quotes, without double quotes of its own, which would end
+// the quoting early.
 void appendListItem(std::string &out, std::string_view s)
 {
     if (s.find(',') == std::string_view::npos) {
@@ -283,22 +292,68 @@ void appendListItem(std::string &out, std::string_view s)
     out += '"';
 }
 
-// Recipients as display strings joined with ", "; a name with a comma is quoted so that the
-// recipient stays one.
+// A display name as the header grammar wants it: as it is when it is ASCII without specials;
+// between double quotes, with a backslash before each quote and backslash, when it holds a
+// special (",", ";", "<", a quote, ...); as encoded words (UTF-8, base64) when it holds anything
+// beyond ASCII. Line breaks become spaces.
+void appendDisplayName(std::string &out, std::string_view name)
+{
+    std::string value;
+    appendHeaderValue(value, name);
+    if (!bytes::isAscii(value)) {
+        // Words of at most 45 bytes (60 base64 characters), cut between characters.
+        std::size_t start = 0;
+        while (start < value.size()) {
+            std::size_t end = std::min(start + 45, value.size());
+            while (end < value.size() && end > start + 1 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+                --end;
+            if (start)
+                out += ' ';
+            out += "=?UTF-8?B?";
+            out += base64::encode(std::string_view(value).substr(start, end - start));
+            out += "?=";
+            start = end;
+        }
+        return;
+    }
+    if (value.find_first_of("()<>[]:;@\\,\"") == std::string::npos) {
+        out += value;
+        return;
+    }
+    out += '"';
+    for (const char c : value) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+// One address as "Name <address>", or the address alone when there is no name; an address alone
+// that the reader would cut or take a name from goes between angle brackets.
+void appendHeaderAddress(std::string &out, const EmailAddress &a)
+{
+    if (a.name && !a.name->empty()) {
+        appendDisplayName(out, *a.name);
+        out += " <";
+        appendHeaderValue(out, a.address);
+        out += '>';
+    } else if (a.address.find_first_of(",(\"<") != std::string::npos) {
+        out += '<';
+        appendHeaderValue(out, a.address);
+        out += '>';
+    } else {
+        appendHeaderValue(out, a.address);
+    }
+}
+
+// Recipients joined with ", ", each written so that the reader reads it back as it was.
 void appendHeaderAddresses(std::string &out, const std::vector<EmailAddress> &list)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i)
             out += ", ";
-        const EmailAddress &a = list[i];
-        if (a.name && !a.name->empty()) {
-            appendListItem(out, *a.name);
-            out += " <";
-            appendHeaderValue(out, a.address);
-            out += '>';
-        } else {
-            appendHeaderValue(out, a.address);
-        }
+        appendHeaderAddress(out, list[i]);
     }
 }
 
@@ -668,7 +723,7 @@ ExportUtility::Output ExportUtility::exportAsMBOX(const std::vector<EmailMessage
     std::string out;
     out.reserve(reserve);
 
-    std::string dateHeader, from;
+    std::string dateHeader;
     for (const EmailMessage &m : messages) {
         dateHeader.clear();
         out += "From ";
@@ -676,9 +731,7 @@ ExportUtility::Output ExportUtility::exportAsMBOX(const std::vector<EmailMessage
         out += ' ';
         appendMboxDates(out, dateHeader, m.date.value_or(now));
         out += "\nFrom: ";
-        from.clear();
-        appendDisplay(from, m.from);
-        appendHeaderValue(out, from);
+        appendHeaderAddress(out, m.from);
         out += "\nTo: ";
         appendHeaderAddresses(out, m.to);
         out += '\n';

@@ -2,8 +2,13 @@
 
 #include "core/ByteScan_p.h"
 
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
 #include <array>
 #include <chrono>
+#include <memory>
+#include <string>
 
 namespace tavrin::mail {
 
@@ -162,15 +167,95 @@ constexpr std::array<NamedZone, 46> kZones {{
     return true;
 }
 
-// A numeric offset or a zone name. A name the table does not hold (one to five letters) is read
-// as UTC, as the value gives no better clue.
-[[nodiscard]] bool readZone(Cursor &c, int &offsetMinutes)
+// Four digits without sign ("0530"), read as an offset east of UTC.
+[[nodiscard]] bool readUnsignedOffset(Cursor &c, int &offsetMinutes)
+{
+    Cursor t = c;
+    int hhmm = 0;
+    if (!t.number(4, 4, hhmm) || hhmm / 100 > 23 || hhmm % 100 > 59)
+        return false;
+    offsetMinutes = hhmm / 100 * 60 + hhmm % 100;
+    c = t;
+    return true;
+}
+
+// The offset of a zone by its Windows name ("Eastern Standard Time", "GMT Daylight Time",
+// "W. Europe Standard Time"): the zone's standard offset, plus its daylight saving for a
+// "Daylight Time" name.
+std::optional<int> windowsZoneMinutes(std::string_view name)
+{
+    std::string key(name);
+    bool daylight = false;
+    if (const std::size_t at = key.find(" Daylight Time"); at != std::string::npos) {
+        key.replace(at, 9, " Standard");
+        daylight = true;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString id;
+    icu::TimeZone::getIDForWindowsID(icu::UnicodeString::fromUTF8(key), nullptr, id, status);
+    if (U_FAILURE(status) || id.isEmpty())
+        return std::nullopt;
+    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
+    int minutes = zone->getRawOffset() / 60000;
+    if (daylight)
+        minutes += zone->getDSTSavings() > 0 ? zone->getDSTSavings() / 60000 : 60;
+    return minutes;
+}
+
+// A Windows zone name: words of letters and dots up to one that is "Time", optionally followed by
+// a region in parentheses ("Pacific Standard Time (Mexico)").
+[[nodiscard]] bool readWindowsZone(Cursor &c, int &offsetMinutes)
+{
+    Cursor t = c;
+    for (int words = 0; words < 6; ++words) {
+        const std::size_t start = t.pos;
+        t.letters();
+        while (t.literal('.'))
+            t.letters();
+        const std::string_view word = t.s.substr(start, t.pos - start);
+        if (word.empty())
+            return false;
+        if (word == "Time") {
+            std::optional<int> minutes;
+            Cursor region = t;
+            if (region.literal(' ') && region.literal('(')) {
+                region.letters();
+                if (region.literal(')'))
+                    minutes = windowsZoneMinutes(c.s.substr(c.pos, region.pos - c.pos));
+            }
+            if (minutes) {
+                t = region;
+            } else {
+                minutes = windowsZoneMinutes(c.s.substr(c.pos, t.pos - c.pos));
+                if (!minutes)
+                    return false;
+            }
+            offsetMinutes = *minutes;
+            c = t;
+            return true;
+        }
+        if (!t.literal(' '))
+            return false;
+    }
+    return false;
+}
+
+enum class UnsignedOffset { Accepted, Refused };
+
+// A zone: a numeric offset, GMT/UTC followed by an offset, an abbreviation, a Windows zone name, or
+// any other word, which is read as UTC since it gives no better clue. False when no zone stands
+// here (nothing is consumed then).
+[[nodiscard]] bool readZone(Cursor &c, UnsignedOffset unsignedOffset, int &offsetMinutes)
 {
     if (readOffset(c, false, offsetMinutes))
         return true;
+    if (unsignedOffset == UnsignedOffset::Accepted && readUnsignedOffset(c, offsetMinutes))
+        return true;
+    if (readWindowsZone(c, offsetMinutes))
+        return true;
     Cursor t = c;
     const std::string_view name = t.letters();
-    if (name.empty() || name.size() > 5)
+    if (name.empty())
         return false;
     offsetMinutes = 0;
     for (const NamedZone &z : kZones) {
@@ -185,31 +270,26 @@ constexpr std::array<NamedZone, 46> kZones {{
         int extra = 0;
         if (readOffset(t, true, extra))
             offsetMinutes = extra;
-        else if (t.peek() == '+' || t.peek() == '-')
-            return false;
     }
     c = t;
     return true;
 }
 
-// A trailing comment such as "(UTC)" or "(Pacific Standard Time)", possibly nested.
-[[nodiscard]] bool readComment(Cursor &c)
+// "AM" or "PM" after the time, in any case, moves the hour to the 24-hour clock.
+void readMeridiem(Cursor &c, int &hour)
 {
-    if (c.peek() != '(')
-        return false;
-    int depth = 0;
-    std::size_t p = c.pos;
-    for (; p < c.s.size(); ++p) {
-        if (c.s[p] == '\\') {
-            ++p;
-        } else if (c.s[p] == '(') {
-            ++depth;
-        } else if (c.s[p] == ')' && --depth == 0) {
-            c.pos = p + 1;
-            return true;
-        }
-    }
-    return false;
+    Cursor t = c;
+    t.skipSpace();
+    const std::string_view word = t.letters();
+    const bool am = bytes::equalsIgnoreAsciiCase(word, "am");
+    const bool pm = bytes::equalsIgnoreAsciiCase(word, "pm");
+    if (!am && !pm)
+        return;
+    if (pm && hour < 12)
+        hour += 12;
+    else if (am && hour == 12)
+        hour = 0;
+    c = t;
 }
 
 } // namespace
@@ -221,35 +301,53 @@ std::optional<Date> parseMailDate(std::optional<std::string_view> value)
     Cursor c {*value};
     c.skipSpace();
 
-    // Optional day name and comma.
+    // Optional day name, then an optional comma.
     {
         Cursor t = c;
         const std::string_view word = t.letters();
-        if (!word.empty()) {
-            if (nameIndex(kDays, word) < 0)
-                return std::nullopt;
+        if (!word.empty() && nameIndex(kDays, word) >= 0) {
             t.skipSpace();
-            if (!t.literal(','))
-                return std::nullopt;
-            t.skipSpace();
+            if (t.literal(','))
+                t.skipSpace();
             c = t;
         }
     }
 
     int day = 0;
-    if (!c.number(1, 2, day) || !c.skipSpace())
-        return std::nullopt;
-    const int month = nameIndex(kMonths, c.letters());
-    if (month < 0 || !c.skipSpace())
-        return std::nullopt;
+    int month = 0;
     int year = 0;
     int yearDigits = 0;
-    if (!c.number(2, 4, year, &yearDigits) || !c.skipSpace())
-        return std::nullopt;
-    if (yearDigits == 2)
-        year += year < 50 ? 2000 : 1900;
-    else if (yearDigits == 3)
-        year += 1900;
+    bool haveYear = false;
+    Cursor t = c;
+    if (const std::string_view word = t.letters(); !word.empty()) {
+        // Month first: "Sep 21 08:18:08 2002" (asctime, the year after the time) or
+        // "April 03, 2002 5:56 AM".
+        month = nameIndex(kMonths, word);
+        c = t;
+        if (month < 0 || !c.skipSpace() || !c.number(1, 2, day))
+            return std::nullopt;
+        c.literal(',');
+        if (!c.skipSpace())
+            return std::nullopt;
+        Cursor y = c;
+        if (y.number(2, 4, year, &yearDigits) && y.peek() != ':') {
+            haveYear = true;
+            c = y;
+            c.literal(',');
+            if (!c.skipSpace())
+                return std::nullopt;
+        }
+    } else {
+        // Day first: "6 Jan 2025 09:05:07".
+        if (!c.number(1, 2, day) || !c.skipSpace())
+            return std::nullopt;
+        month = nameIndex(kMonths, c.letters());
+        if (month < 0 || !c.skipSpace())
+            return std::nullopt;
+        if (!c.number(2, 4, year, &yearDigits) || !c.skipSpace())
+            return std::nullopt;
+        haveYear = true;
+    }
 
     int hour = 0;
     int minute = 0;
@@ -258,17 +356,39 @@ std::optional<Date> parseMailDate(std::optional<std::string_view> value)
         return std::nullopt;
     if (c.literal(':') && !c.number(1, 2, second))
         return std::nullopt;
-    // The zone; a value that names none is read as UTC.
-    const bool spaced = c.skipSpace();
-    int offset = 0;
-    if (!c.atEnd() && c.peek() != '(' && (!spaced || !readZone(c, offset)))
-        return std::nullopt;
-    c.skipSpace();
-    if (readComment(c))
-        c.skipSpace();
-    if (!c.atEnd())
-        return std::nullopt;
+    readMeridiem(c, hour);
 
+    int offset = 0;
+    bool haveZone = false;
+    if (!haveYear) {
+        // The year of the asctime form, possibly after a zone ("08:18:08 EDT 2002").
+        Cursor z = c;
+        z.skipSpace();
+        Cursor y = z;
+        haveZone = readZone(y, UnsignedOffset::Refused, offset);
+        y.skipSpace();
+        if (!haveZone || !y.number(4, 4, year)) {
+            haveZone = false;
+            offset = 0;
+            y = z;
+            if (!y.number(4, 4, year))
+                return std::nullopt;
+        }
+        yearDigits = 4;
+        c = y;
+    }
+    // The zone; whatever follows it (a comment, folded junk) is ignored, and a date without a zone
+    // that can be read is read as UTC.
+    if (!haveZone) {
+        c.skipSpace();
+        if (!readZone(c, UnsignedOffset::Accepted, offset))
+            offset = 0;
+    }
+
+    if (yearDigits == 2)
+        year += year < 50 ? 2000 : 1900;
+    else if (yearDigits == 3)
+        year += 1900;
     if (year < 1 || hour > 23 || minute > 59 || second > 60)
         return std::nullopt;
     const year_month_day ymd {

@@ -8,6 +8,9 @@
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace tavrin::mail {
 
 namespace {
@@ -17,12 +20,98 @@ struct Split {
     bool sawBoundary = false;
 };
 
+// The boundaries that the headers inside a body declare ("boundary=x", "boundary="x""), read
+// only when a line needs them.
+class DeclaredBoundaries {
+public:
+    explicit DeclaredBoundaries(std::string_view body)
+        : m_body(body)
+    {
+    }
+    bool contains(std::string_view boundary)
+    {
+        if (!m_read) {
+            read();
+            m_read = true;
+        }
+        return m_values.contains(boundary);
+    }
+
+private:
+    void read()
+    {
+        constexpr std::string_view kName = "boundary";
+        for (std::size_t p = 0; p < m_body.size();) {
+            const std::size_t hit = findIgnoringCase(p, kName);
+            if (hit == std::string_view::npos)
+                break;
+            std::size_t i = hit + kName.size();
+            p = i;
+            while (i < m_body.size() && (m_body[i] == ' ' || m_body[i] == '\t'))
+                ++i;
+            if (i >= m_body.size() || m_body[i] != '=')
+                continue;
+            ++i;
+            while (i < m_body.size() && (m_body[i] == ' ' || m_body[i] == '\t'))
+                ++i;
+            std::size_t end = i;
+            if (i < m_body.size() && (m_body[i] == '"' || m_body[i] == '\'')) {
+                const char quote = m_body[i++];
+                end = m_body.find_first_of(quote == '"' ? "\"\n" : "'\n", i);
+            } else {
+                end = m_body.find_first_of("; \t\n", i);
+            }
+            if (end == std::string_view::npos)
+                end = m_body.size();
+            if (end > i)
+                m_values.insert(m_body.substr(i, end - i));
+        }
+    }
+    std::size_t findIgnoringCase(std::size_t from, std::string_view lowerNeedle) const
+    {
+        for (std::size_t i = m_body.find_first_of("bB", from); i != std::string_view::npos;
+             i = m_body.find_first_of("bB", i + 1)) {
+            if (bytes::equalsIgnoreAsciiCase(m_body.substr(i, lowerNeedle.size()), lowerNeedle))
+                return i;
+        }
+        return std::string_view::npos;
+    }
+
+    std::string_view m_body;
+    bool m_read = false;
+    std::unordered_set<std::string_view> m_values;
+};
+
+enum class LineKind { Content, Delimiter, Closing };
+
+// What a line that begins with "--" and the boundary is, given the rest of the line after them.
+// White space may follow a delimiter ("--b", then transport padding or even words after a space),
+// anything may follow a closing line ("--b--" with a list footer glued to it); but a line that
+// names a boundary declared inside the body ("--b--alt", "--b two") belongs to a nested multipart.
+LineKind classifyLine(std::string_view line, std::string_view rest, DeclaredBoundaries &declared)
+{
+    const bool closing = rest.starts_with("--");
+    const std::string_view padding = closing ? rest.substr(2) : rest;
+    if (bytes::isBlank(padding))
+        return closing ? LineKind::Closing : LineKind::Delimiter;
+    if (!closing && padding[0] != ' ' && padding[0] != '\t')
+        return LineKind::Content;
+    // The boundary this line would have in a nested multipart: without "--" and its own closing "--".
+    std::string_view named = bytes::trimEnd(line.substr(2));
+    if (declared.contains(named))
+        return LineKind::Content;
+    if (named.ends_with("--") && declared.contains(bytes::trimEnd(named.substr(0, named.size() - 2))))
+        return LineKind::Content;
+    return closing ? LineKind::Closing : LineKind::Delimiter;
+}
+
 // Cuts a body with LF line ends at its delimiter lines.
 Split splitAtDelimiters(std::string_view body, std::string_view boundary)
 {
     Split split;
     std::string delimiter = "--";
     delimiter += boundary;
+    DeclaredBoundaries declared(body);
     bool inside = false;
     std::size_t partStart = 0;
     std::size_t pos = 0;
@@ -34,19 +123,18 @@ Split splitAtDelimiters(std::string_view body, std::string_view boundary)
         if (hit > 0 && body[hit - 1] != '\n')
             continue;
         const std::size_t after = hit + delimiter.size();
-        const bool isDelimiter = after == body.size() || body[after] == '\n';
-        // A closing line closes whatever follows the "--" on its line (white space, a footer
-        // glued to it).
-        const bool isClosing = !isDelimiter && body.compare(after, 2, "--") == 0;
-        if (!isDelimiter && !isClosing)
+        const std::size_t lineEnd = std::min(body.find('\n', after), body.size());
+        const LineKind kind
+            = classifyLine(body.substr(hit, lineEnd - hit), body.substr(after, lineEnd - after), declared);
+        if (kind == LineKind::Content)
             continue;
         split.sawBoundary = true;
         if (inside)
             split.parts.push_back(body.substr(partStart, hit > partStart ? hit - 1 - partStart : 0));
-        if (isClosing)
+        if (kind == LineKind::Closing)
             return split;
         inside = true;
-        partStart = after == body.size() ? after : after + 1;
+        partStart = lineEnd == body.size() ? lineEnd : lineEnd + 1;
         pos = partStart;
     }
     if (inside) // no closing line: the last part still counts

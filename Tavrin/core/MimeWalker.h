@@ -32,10 +32,12 @@ inline constexpr int kMaxMultipartDepth = 32;
 // space at its end, decoded by its charset (HTML for text/html, else plain). Never fails.
 MimePart parseMIMEPart(std::string_view body, const HeaderBlock &headers);
 
-// The part texts of a multipart body, each trimmed, empty ones dropped. Delimiter lines must equal
-// "--boundary" exactly; a line that starts with "--boundary--" is the closing line, whatever else
-// it holds, and ends the body. The preamble and the epilogue are ignored; a last part that no
-// closing line ends is kept.
+// The part texts of a multipart body, each trimmed, empty ones dropped. A delimiter line is
+// "--boundary", then nothing but white space or white space and any text; a line that starts with
+// "--boundary--" is the closing line, whatever else it holds, and ends the body. A line that
+// names a boundary declared inside the body ("--boundary--inner", "--boundary two") is neither,
+// as it belongs to a nested multipart. The preamble and the epilogue are ignored; a last part that
+// no closing line ends is kept.
 std::vector<std::string> splitMultipart(std::string_view body, std::string_view boundary);
 
 // The "filename" parameter of Content-Disposition, else the "name" parameter of Content-Type, with

@@ -293,7 +293,9 @@ std::string_view decodeTransferEncoding(std::string_view body, std::string_view 
     }
     if (bytes::containsIgnoreAsciiCase(encoding, "quoted-printable")) {
         storage.clear();
-        appendQuotedPrintable(storage, body);
+        // A "=" that ends the body is a soft line break whose line end went with the part's last
+        // line break, not text.
+        appendQuotedPrintable(storage, body.ends_with('=') ? body.substr(0, body.size() - 1) : body);
         return storage;
     }
     if (isUuencodeName(encoding) && decodeUuencoded(body, storage))

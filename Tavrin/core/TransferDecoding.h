@@ -12,7 +12,8 @@ namespace tavrin::mail {
 //   another, a single left-over character dropped). The data ends at the first line of text, so
 //   that a footer a mailing list appended after the encoded lines is left out; a body that is text
 //   from its start is returned as it is.
-// - a name containing "quoted-printable": decodeQuotedPrintable.
+// - a name containing "quoted-printable": decodeQuotedPrintable, a "=" at the very end of the body
+//   counting as a soft line break.
 // - "x-uuencode", "uuencode", "x-uue" or "uue": the lines between "begin" and "end"; a body without
 //   a begin line is returned as it is.
 // - anything else: the body as it is.

@@ -348,6 +348,37 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
             QVERIFY2(rows[i] == expected[i], qPrintable(QStringLiteral("row %1").arg(i)));
     }
 
+    // A cell that a spreadsheet would run as a formula is written as text, with a leading single
+    // quote (inside the double quotes when the cell needs them).
+    void csvFormulaCells_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("equals sign") << QByteArray("=cmd|' /C calc'!A0") << QByteArray("'=cmd|' /C calc'!A0");
+        QTest::newRow("plus sign") << QByteArray("+1") << QByteArray("'+1");
+        QTest::newRow("minus sign") << QByteArray("-2+3") << QByteArray("'-2+3");
+        QTest::newRow("at sign") << QByteArray("@SUM(A1)") << QByteArray("'@SUM(A1)");
+        QTest::newRow("tab") << QByteArray("\t=1") << QByteArray("'\t=1");
+        QTest::newRow("carriage return") << QByteArray("\r=1") << QByteArray("\"'\r=1\"");
+        QTest::newRow("quoted cell") << QByteArray("=HYPERLINK(\"http://x\",\"y\")")
+                                     << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"");
+        QTest::newRow("sign inside the text") << QByteArray("a=b-c") << QByteArray("a=b-c");
+    }
+    void csvFormulaCells()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, written);
+        EmailMessage m = fixture()[1];
+        m.id = "f";
+        m.subject = text.toStdString();
+        m.sourceLibraryName = text.toStdString();
+        const auto out = ExportUtility::exportAsCSV({m});
+        QVERIFY(out.ok());
+        const QByteArray row = qbytes(*out).split('\n').value(1);
+        QVERIFY2(row.startsWith("f," + written + ","), row.constData());
+        QVERIFY2(row.endsWith("," + written), row.constData());
+    }
+
     // The CSV date is the locale's numeric date with all four digits of the year, and its time
     // with seconds.
     void csvDate_data()
@@ -461,6 +492,38 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
 
     // A line break inside a header value becomes one space, so no value starts another header or
     // message; the dates use English names in the local time zone.
+    // Display names in MBOX headers follow the header grammar: specials in double quotes, text
+    // beyond ASCII as encoded words.
+    void mboxDisplayNames_data()
+    {
+        QTest::addColumn<QByteArray>("name"); // empty for none
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("plain name") << QByteArray("Bob Smith") << QByteArray("bob@x") << QByteArray("Bob Smith <bob@x>");
+        QTest::newRow("comma") << QByteArray("Eve, the Attacker") << QByteArray("eve@example.com")
+                               << QByteArray("\"Eve, the Attacker\" <eve@example.com>");
+        QTest::newRow("quotes and a backslash")
+            << QByteArray("Roe \"Rick\" \\o/") << QByteArray("r@x") << QByteArray("\"Roe \\\"Rick\\\" \\\\o/\" <r@x>");
+        QTest::newRow("semicolon and bracket") << QByteArray("a; <b") << QByteArray("a@x") << QByteArray("\"a; <b\" <a@x>");
+        QTest::newRow("beyond ASCII") << QByteArray("Zoë") << QByteArray("z@x") << QByteArray("=?UTF-8?B?Wm/Dqw==?= <z@x>");
+        QTest::newRow("address alone with a comma") << QByteArray() << QByteArray("odd,addr@x")
+                                                    << QByteArray("<odd,addr@x>");
+    }
+    void mboxDisplayNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, written);
+        EmailMessage m = fixture()[1];
+        m.from = addr(address.toStdString(),
+            name.isEmpty() ? std::nullopt : std::optional<std::string>(name.toStdString()));
+        m.to = {m.from};
+        const auto out = ExportUtility::exportAsMBOX({m});
+        QVERIFY(out.ok());
+        const QByteArray text = qbytes(*out);
+        QVERIFY2(text.contains("\nFrom: " + written + "\nTo: " + written + "\n"), text.constData());
+    }
+
     void mboxHeaders()
     {
         EmailMessage m;
@@ -492,8 +555,8 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
     }
 
     // Our own reader reads an MBOX export back: ids, subjects, senders, recipients (names with
-    // commas included), dates, labels and plain bodies survive, except that body lines which began
-    // with "From " keep their ">" and double quotes the reader drops.
+    // specials and names beyond ASCII included), dates, labels and plain bodies survive, except
+    // that body lines which began with "From " keep their ">" and labels lose their double quotes.
     void mboxRoundTrip()
     {
         std::vector<EmailMessage> messages;
@@ -522,6 +585,13 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
         messages.back().date = at("1999-12-31T23:59:59Z");
         messages.back().labels = {"Personal", "5\" disk", "Later"};
         messages.back().cc = {addr("roe@example.net", "Roe, \"Rick\" Jr")};
+        make("names@x", "Names with specials", "Names", "Names");
+        messages.back().from = addr("eve@example.com", "Eve, the Attacker");
+        messages.back().to = {addr("zoe@example.org", "Zoë Ünal"), addr("hans@example.org", "Müller; \"Hansi\" <3"),
+            addr("karen@example.org", "<Karen"), addr("pat@example.org", "O'Brien; Pat \\ Co."),
+            addr("long@example.org", std::string(40, 'x') + "\u00E9\u00E9\u00E9\u00E9 " + std::string(30, 'y')),
+            addr("odd,addr@example.org"), addr("user at example.com")};
+        messages.back().cc = {addr("doc@example.net", "\"Doc\" Brown"), addr("ann@example.net", "Ann (home)")};
 
         const auto out = ExportUtility::exportAsMBOX(messages, kNow);
         QVERIFY(out.ok());
@@ -542,6 +612,7 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
             {"plain@x", {"Plan de año", "Hello\n\n>From here on\nBye"}},
             {"snippet@x", {"Only a snippet", ">From the archive: nothing else"}},
             {"breaks@x", {"Two lines", "one\n>From two\nthree"}},
+            {"names@x", {"Names with specials", "Names"}},
         };
         for (const auto &original : messages) {
             QVERIFY2(byID.count(original.id), original.id.c_str());
@@ -550,18 +621,15 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
             QCOMPARE(back.subject, subject);
             QCOMPARE(back.from, original.from);
             QCOMPARE(back.to, original.to);
-            // The reader drops the double quotes of labels, and those of a name that holds a comma.
+            QCOMPARE(back.cc, original.cc);
+            // The reader drops the double quotes of labels.
             auto withoutQuotes = [](std::string s) {
                 std::erase(s, '"');
                 return s;
             };
-            std::vector<EmailAddress> cc = original.cc;
-            for (EmailAddress &a : cc)
-                a.name = a.name ? std::optional(withoutQuotes(*a.name)) : std::nullopt;
             std::vector<std::string> labels;
             for (const std::string &l : original.labels)
                 labels.push_back(withoutQuotes(l));
-            QCOMPARE(back.cc, cc);
             QCOMPARE(back.date, original.date.value_or(kNow));
             QCOMPARE(back.labels, labels);
             QVERIFY(back.plainBody);

@@ -189,6 +189,9 @@ void TestMboxHeaders::address_data()
         << "j@x.com";
     QTest::newRow("empty comment") << QByteArray("joe@x.com ( )") << true << true << "-"
                                    << "joe@x.com";
+    QTest::newRow("address hidden as user at domain")
+        << QByteArray("user at example.com (Full Name)") << true << true << "Full Name"
+        << "user at example.com";
     QTest::newRow("words and a comment are no comment form") << QByteArray("Joe Doe (work)") << true << true << "-"
                                                              << "Joe Doe (work)";
     QTest::newRow("unclosed comment") << QByteArray("joe@x.com (Joe") << true << true << "-"
@@ -199,6 +202,9 @@ void TestMboxHeaders::address_data()
     QTest::newRow("quoted name holding both brackets")
         << QByteArray("\"a <b> c\" <d@x.com>") << true << true << "a <b> c"
         << "d@x.com";
+    QTest::newRow("encoded name holding a bracket and quotes")
+        << QByteArray("=?UTF-8?B?Wm/DqyAiWiIgPDM=?= <z@x.com>") << true << true << "Zoë \"Z\" <3"
+        << "z@x.com";
     QTest::newRow("everything quoted") << QByteArray("\"Joe <j@x.com>\"") << true << true << "Joe"
                                        << "j@x.com";
     QTest::newRow("tab kept in name") << QByteArray("\"\tTab\" <t@x.com>") << true << true << "\tTab"
@@ -232,7 +238,7 @@ void TestMboxHeaders::addressList_data()
     QTest::newRow("quoted comma stays in one recipient")
         << QByteArray("\"Doe, John\" <j@x.com>, Bob <b@x.com>") << "Doe, John <j@x.com> | Bob <b@x.com>";
     QTest::newRow("escaped quote inside quotes")
-        << QByteArray("\"A \\\"B, C\\\"\" <a@x.com>, d@x.com") << "A \\\"B, C\\ <a@x.com> | d@x.com (no name)";
+        << QByteArray("\"A \\\"B, C\\\"\" <a@x.com>, d@x.com") << "A \"B, C\" <a@x.com> | d@x.com (no name)";
     QTest::newRow("comma inside angle brackets")
         << QByteArray("<odd,addr@x.com>, c@x.com") << "odd,addr@x.com (no name) | c@x.com (no name)";
     QTest::newRow("empty entries dropped")
@@ -306,13 +312,47 @@ void TestMboxHeaders::date_data()
     QTest::newRow("JST") << QByteArray("Mon, 6 Jan 2025 09:05:07 JST") << "2025-01-06T00:05:07Z";
     QTest::newRow("NST, half an hour") << QByteArray("Mon, 6 Jan 2025 09:05:07 NST") << "2025-01-06T12:35:07Z";
     QTest::newRow("unknown zone name is UTC") << QByteArray("Mon, 6 Jan 2025 09:05:07 XYZ") << "2025-01-06T09:05:07Z";
-    QTest::newRow("GMT+ without digits") << QByteArray("Mon, 6 Jan 2025 09:05:07 GMT+") << "";
-    QTest::newRow("long word for a zone") << QByteArray("Mon, 6 Jan 2025 09:05:07 tomorrow") << "";
+    QTest::newRow("GMT+ without digits") << QByteArray("Mon, 6 Jan 2025 09:05:07 GMT+") << "2025-01-06T09:05:07Z";
+    QTest::newRow("unknown word for a zone is UTC")
+        << QByteArray("Mon, 6 Jan 2025 09:05:07 tomorrow") << "2025-01-06T09:05:07Z";
+    QTest::newRow("Windows name, daylight")
+        << QByteArray("Wed, 3 Apr 2002 05:56:00 Eastern Daylight Time") << "2002-04-03T09:56:00Z";
+    QTest::newRow("Windows name, GMT daylight")
+        << QByteArray("Mon, 15 Jul 2002 10:00:00 GMT Daylight Time") << "2002-07-15T09:00:00Z";
+    QTest::newRow("Windows name, no daylight saving")
+        << QByteArray("Mon, 15 Jul 2002 10:00:00 US Mountain Standard Time") << "2002-07-15T17:00:00Z";
+    QTest::newRow("Windows name, Arabian")
+        << QByteArray("Mon, 15 Jul 2002 10:00:00 Arabian Standard Time") << "2002-07-15T06:00:00Z";
+    QTest::newRow("Windows name, Greenwich")
+        << QByteArray("Mon, 15 Jul 2002 10:00:00 Greenwich Standard Time") << "2002-07-15T10:00:00Z";
+    QTest::newRow("Windows name with a dot")
+        << QByteArray("Mon, 15 Jul 2002 10:00:00 W. Europe Daylight Time") << "2002-07-15T08:00:00Z";
+    QTest::newRow("Windows name with a region")
+        << QByteArray("Mon, 15 Jul 2002 10:00:00 Pacific Standard Time (Mexico)") << "2002-07-15T18:00:00Z";
+    QTest::newRow("unknown Windows-like name is UTC")
+        << QByteArray("Mon, 15 Jul 2002 10:00:00 Nowhere Standard Time") << "2002-07-15T10:00:00Z";
+    QTest::newRow("offset without sign") << QByteArray("Tue, 2 Apr 2002 18:10:00 0530") << "2002-04-02T12:40:00Z";
+    QTest::newRow("five-digit offset is UTC") << QByteArray("Tue, 2 Apr 2002 18:10:00 01800") << "2002-04-02T18:10:00Z";
+    QTest::newRow("PM and an offset") << QByteArray("Mon, 1 Apr 2002 06:50:21 PM -0400") << "2002-04-01T22:50:21Z";
+    QTest::newRow("12 AM is midnight") << QByteArray("1 Apr 2002 12:05 am +0000") << "2002-04-01T00:05:00Z";
+    QTest::newRow("12 PM is noon") << QByteArray("1 Apr 2002 12:05PM") << "2002-04-01T12:05:00Z";
+    QTest::newRow("asctime") << QByteArray("Sat Sep 21 08:18:08 2002") << "2002-09-21T08:18:08Z";
+    QTest::newRow("asctime, padded day") << QByteArray("Sun Sep  1 08:18:08 2002") << "2002-09-01T08:18:08Z";
+    QTest::newRow("asctime, zone before the year")
+        << QByteArray("Sat Sep 21 08:18:08 EDT 2002") << "2002-09-21T12:18:08Z";
+    QTest::newRow("asctime, offset after the year")
+        << QByteArray("Sat Sep 21 08:18:08 2002 +0200") << "2002-09-21T06:18:08Z";
+    QTest::newRow("asctime without year") << QByteArray("Sat Sep 21 08:18:08") << "";
+    QTest::newRow("long form") << QByteArray("Wednesday, April 03, 2002 5:56 AM") << "2002-04-03T05:56:00Z";
+    QTest::newRow("long form with an offset") << QByteArray("April 3, 2002 5:56:10 PM +0100") << "2002-04-03T16:56:10Z";
+    QTest::newRow("day name without comma") << QByteArray("Mon 6 Jan 2025 09:05:07 +0000") << "2025-01-06T09:05:07Z";
+    QTest::newRow("junk after the zone") << QByteArray("Thu, 4 Apr 2002 11:12:13 +0200 X-Mailer: Junk 1.0")
+                                         << "2002-04-04T09:12:13Z";
     QTest::newRow("three-digit seconds") << QByteArray("Mon, 6 Jan 2025 09:05:070 +0000") << "";
     QTest::newRow("unknown month") << QByteArray("6 Foo 2025 09:05:07 +0000") << "";
     QTest::newRow("ISO 8601") << QByteArray("2025-01-06T09:05:07Z") << "";
-    QTest::newRow("text after the zone") << QByteArray("6 Jan 2025 09:05:07 +0000 tomorrow") << "";
-    QTest::newRow("unclosed comment") << QByteArray("6 Jan 2025 09:05:07 +0000 (UTC") << "";
+    QTest::newRow("text after the zone") << QByteArray("6 Jan 2025 09:05:07 -0100 tomorrow") << "2025-01-06T10:05:07Z";
+    QTest::newRow("unclosed comment") << QByteArray("6 Jan 2025 09:05:07 +0000 (UTC") << "2025-01-06T09:05:07Z";
     QTest::newRow("empty") << QByteArray("") << "";
 }
 
@@ -570,6 +610,66 @@ void TestMboxHeaders::realWorld_data()
                                << ""
                                << ""
                                << "2025-01-06T08:05:07Z";
+    QTest::newRow("Windows zone name, daylight") << "date-windows-daylight@example.com"
+                                                 << "date-windows-daylight"
+                                                 << "a@example.com"
+                                                 << ""
+                                                 << ""
+                                                 << "2002-04-03T09:56:00Z";
+    QTest::newRow("Windows zone name, GMT daylight") << "date-windows-gmt@example.com"
+                                                     << "date-windows-gmt"
+                                                     << "a@example.com"
+                                                     << ""
+                                                     << ""
+                                                     << "2002-07-15T09:00:00Z";
+    QTest::newRow("Windows zone name, no daylight saving") << "date-windows-us-mountain@example.com"
+                                                           << "date-windows-us-mountain"
+                                                           << "a@example.com"
+                                                           << ""
+                                                           << ""
+                                                           << "2002-07-15T17:00:00Z";
+    QTest::newRow("offset without sign") << "date-unsigned-offset@example.com"
+                                         << "date-unsigned-offset"
+                                         << "a@example.com"
+                                         << ""
+                                         << ""
+                                         << "2002-04-02T12:40:00Z";
+    QTest::newRow("five-digit offset") << "date-five-digit-offset@example.com"
+                                       << "date-five-digit-offset"
+                                       << "a@example.com"
+                                       << ""
+                                       << ""
+                                       << "2002-04-02T18:10:00Z";
+    QTest::newRow("PM after the time") << "date-pm@example.com"
+                                       << "date-pm"
+                                       << "a@example.com"
+                                       << ""
+                                       << ""
+                                       << "2002-04-01T22:50:21Z";
+    QTest::newRow("asctime") << "date-asctime@example.com"
+                             << "date-asctime"
+                             << "a@example.com"
+                             << ""
+                             << ""
+                             << "2002-09-21T08:18:08Z";
+    QTest::newRow("long form") << "date-long-form@example.com"
+                               << "date-long-form"
+                               << "a@example.com"
+                               << ""
+                               << ""
+                               << "2002-04-03T05:56:00Z";
+    QTest::newRow("junk folded into the Date header") << "date-junk-continuation@example.com"
+                                                      << "date-junk-continuation"
+                                                      << "a@example.com"
+                                                      << ""
+                                                      << ""
+                                                      << "2002-04-04T09:12:13Z";
+    QTest::newRow("addresses hidden as user at domain") << "list-archive-address@example.com"
+                                                        << "An address as list archives hide it"
+                                                        << "Full Name <user at example.com>"
+                                                        << "Ann Other <ann at example.org> | bob@example.org (no name)"
+                                                        << ""
+                                                        << "";
     QTest::newRow("Big5 subject with one bad byte") << "big5-bad-byte@example.com"
                                                     << "這是\uFFFD一封測試郵件，內容是中文。"
                                                     << "Chen <chen@example.tw>"

@@ -142,10 +142,33 @@ void TestMimeBodies::multipart_data()
     QTest::newRow("empty boundary: body unchanged")
         << QByteArray("multipart/mixed; boundary=\"\"") << QByteArray("--\n\nx\n----") << "--\n\nx\n----"
         << "<none>" << 0;
-    QTest::newRow("delimiter with trailing space is content")
+    QTest::newRow("delimiter with trailing white space")
+        << QByteArray("multipart/alternative; boundary=b")
+        << QByteArray("--b \t\nContent-Type: text/plain\n\none\n--b \nContent-Type: text/html\n\ntwo\n--b--") << "one"
+        << "two" << 0;
+    QTest::newRow("delimiter with words after it")
+        << QByteArray("multipart/alternative; boundary=b")
+        << QByteArray("--b plain\nContent-Type: text/plain\n\none\n--b\thtml\nContent-Type: text/html\n\ntwo\n--b--")
+        << "one"
+        << "two" << 0;
+    QTest::newRow("line that only starts like a delimiter is content")
         << QByteArray("multipart/mixed; boundary=b")
-        << QByteArray("--b\nContent-Type: text/plain\n\none\n--b \ntwo\n--b--") << "one\n--b \ntwo"
+        << QByteArray("--b\nContent-Type: text/plain\n\none\n--bx\ntwo\n--b--") << "one\n--bx\ntwo"
         << "<none>" << 0;
+    QTest::newRow("nested boundary made of the outer one and more")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("--b\nContent-Type: multipart/alternative; boundary=\"b--x\"\n\n--b--x\nContent-Type: "
+                      "text/plain\n\none\n--b--x\nContent-Type: text/html\n\ntwo\n--b--x--\n--b\nContent-Type: "
+                      "image/png; name=a.png\n\nPNG\n--b--")
+        << "one"
+        << "two" << 1;
+    QTest::newRow("nested boundary made of the outer one, a space and more")
+        << QByteArray("multipart/mixed; boundary=b")
+        << QByteArray("--b\nContent-Type: multipart/alternative; boundary=\"b x\"\n\n--b x\nContent-Type: "
+                      "text/plain\n\none\n--b x\nContent-Type: text/html\n\ntwo\n--b x--\n--b\nContent-Type: "
+                      "image/png; name=a.png\n\nPNG\n--b--")
+        << "one"
+        << "two" << 1;
     QTest::newRow("headerless part keeps its first paragraph")
         << QByteArray("multipart/mixed; boundary=b")
         << QByteArray("--b\n\nFirst paragraph: with a colon.\n\nSecond paragraph.\n--b--")
@@ -370,6 +393,26 @@ void TestMimeBodies::realWorld_data()
                                          << "<none>"
                                          << QByteArrayList {
                                                 "naïve résumé.pdf: %PDF-1.4\n", "日本語.txt: Japanese file name."};
+    QTest::newRow("quoted-printable body ending in \"=\"") << "qp-final-equals@example.com"
+                                                           << "Café at the end"
+                                                           << "<none>" << QByteArrayList();
+    QTest::newRow("quoted-printable attachment ending in \"=\"") << "qp-final-equals-attachment@example.com"
+                                                                 << "Notes attached."
+                                                                 << "<none>" << QByteArrayList {"notes.csv: a,b,c"};
+    QTest::newRow("delimiter lines with text after them") << "boundary-with-text@example.com"
+                                                          << "Plain text."
+                                                          << "<p>HTML text.</p>" << QByteArrayList();
+    QTest::newRow("text after the closing line makes no part") << "text-after-closing@example.com"
+                                                               << "The only part."
+                                                               << "<none>" << QByteArrayList();
+    QTest::newRow("inner boundary that starts with the outer one")
+        << "nested-boundary-prefix@example.com"
+        << "Inner plain."
+        << "<p>Inner HTML.</p>" << QByteArrayList {"report.pdf: %PDF-1.4"};
+    QTest::newRow("inner boundary that extends the outer one after a space")
+        << "nested-boundary-space@example.com"
+        << "Second level plain."
+        << "<p>Second level HTML.</p>" << QByteArrayList {"n.txt: note"};
     QTest::newRow("Big5 with one bad byte") << "big5-bad-byte@example.com"
                                             << "這是\uFFFD一封測試郵件，內容是中文。"
                                             << "<none>" << QByteArrayList();

@@ -137,6 +137,10 @@ void TestMimeDecoding::transferEncoding_data()
         "Hi,\n\nthe files are attached.\n") << QByteArray("base64") << QByteArray("Hi,\n\nthe files are attached.\n");
     QTest::newRow("name containing base64") << QByteArray("QUJD") << QByteArray("x-base64") << QByteArray("ABC");
     QTest::newRow("quoted-printable") << QByteArray("a=3D=\nb") << QByteArray("quoted-printable") << QByteArray("a=b");
+    QTest::newRow("quoted-printable, \"=\" ending the body")
+        << QByteArray("a=3D=\nb=") << QByteArray("quoted-printable") << QByteArray("a=b");
+    QTest::newRow("quoted-printable, escape ending the body")
+        << QByteArray("a==3D") << QByteArray("quoted-printable") << QByteArray("a==");
     QTest::newRow("8bit is identity") << QByteArray("caf\xE9 =3D") << QByteArray("8bit") << QByteArray("caf\xE9 =3D");
     const QByteArray uu("begin 644 hi.txt\n&2&5L;&\\*\n`\nend\n");
     for (const char *name : {"x-uuencode", "uuencode", "x-uue", "UUE"})
