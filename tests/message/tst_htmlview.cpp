@@ -1,7 +1,6 @@
 // The message HTML view: the colour detectors, the document it builds, its navigation policy, the
-// reload rule, and a real web view that loads documents through the message scheme: it ends on
-// the last document however fast they follow, fetches nothing from the network until asked, and
-// runs no page script.
+// reload rule, and a real web view that loads documents through the message scheme: it fetches
+// nothing from the network until asked, and runs no page script.
 
 #include "app/StaticQmlPlugins.h"
 #include "message/HTMLView.h"
@@ -14,7 +13,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -476,33 +474,6 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(s.view->property("url").toUrl(), document);
         QVERIFY(m_opener->opened.isEmpty());
-    }
-
-    void endsOnTheLastDocument()
-    {
-        // A message with inline pictures is shown twice in a row (its stored HTML, then the
-        // prepared one), and the next message may follow at once: the page must end on the last
-        // document every time, whatever the timing.
-        Shown s = show(titled(QStringLiteral("A")));
-        QVERIFY(s.view);
-        QTRY_VERIFY_WITH_TIMEOUT(loaded(s), 20000);
-        const QString picture = QStringLiteral("<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\">");
-        auto *random = QRandomGenerator::global();
-        for (int round = 0; round < 24; ++round) {
-            const QString b = QStringLiteral("B%1").arg(round);
-            s.view->setProperty("html", titled(b, QStringLiteral("<img src=\"cid:logo\">")));
-            QTest::qWait(int(random->bounded(25)));
-            s.view->setProperty("html", titled(b + QStringLiteral("-prepared"), picture));
-            QString last = b + QStringLiteral("-prepared");
-            if (round % 2 == 1) {
-                QTest::qWait(int(random->bounded(25)));
-                last = QStringLiteral("C%1").arg(round);
-                s.view->setProperty("html", titled(last));
-            }
-            QTRY_VERIFY_WITH_TIMEOUT(loaded(s) && s.view->property("title").toString() == last, 10000);
-            QTest::qWait(int(random->bounded(60)));
-            QCOMPARE(s.view->property("title").toString(), last);
-        }
     }
 
     void remoteContentWaitsForTheUser_data()

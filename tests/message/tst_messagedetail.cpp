@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -569,6 +570,44 @@ private slots:
             view->findChild<QObject *>(QStringLiteral("messageDetail.attachmentsHeader")), "clicked");
         QVERIFY(detail.isAttachmentsExpanded());
         QVERIFY(view->findChild<QQuickItem *>(QStringLiteral("messageDetail.attachmentList"))->isVisible());
+        QCOMPARE(shown.warnings, QStringList());
+    }
+
+    void fastMovesEndOnTheShownBody()
+    {
+        // A message with inline pictures loads twice (its stored HTML, then the prepared one);
+        // moving on quickly must still leave the shown message's body in the web view.
+        const auto titled = [](const std::string &title, const std::string &body) {
+            return "<html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
+        };
+        EmailMessage a = message("A", titled("A", "<p>first</p>"));
+        EmailMessage b = message("B", titled("B", "<p><img src=\"cid:logo@x\"></p>"));
+        b.attachments = {inlinePart("logo@x", "image/png", std::string(200000, 'p'))};
+        EmailMessage c = message("C", titled("C", "<p>third</p>"));
+        MessageDetailController detail(*m_settings);
+        detail.setMessage(a);
+        DetailView shown(detail);
+        QVERIFY(shown.view);
+        const auto title = [&] {
+            QObject *web = shown.view->findChild<QObject *>(QStringLiteral("messageDetail.html"));
+            return web && !web->property("loading").toBool() ? web->property("title").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("A"), 20000);
+        auto *random = QRandomGenerator::global();
+        for (int round = 0; round < 20; ++round) {
+            detail.setMessage(round % 2 ? a : c);
+            QTest::qWait(int(random->bounded(40)));
+            detail.setMessage(b);
+            QString last = QStringLiteral("B");
+            if (round % 3 == 2) {
+                QTest::qWait(int(random->bounded(50)));
+                detail.setMessage(c);
+                last = QStringLiteral("C");
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(title(), last, 5000);
+            QTest::qWait(int(random->bounded(100)));
+            QCOMPARE(title(), last);
+        }
         QCOMPARE(shown.warnings, QStringList());
     }
 
