@@ -28,11 +28,22 @@ void TextBlockModel::setText(const QString &text)
             start = newline + 1;
             continue;
         }
-        // Else after the last blank; else at the limit, off the middle of a surrogate pair.
-        qsizetype cut = limit;
-        while (cut > start + 1 && !chars[cut - 1].isSpace())
-            --cut;
-        if (cut <= start + 1) {
+        // Else after the last sentence end in the block's last quarter, so the break that
+        // starts the next block falls between sentences; else after the last blank; else at the
+        // limit, off the middle of a surrogate pair.
+        const auto sentenceEnd = [](QChar c) {
+            return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?');
+        };
+        qsizetype cut = 0;
+        for (qsizetype at = limit; !cut && at > start + blockLength * 3 / 4; --at) {
+            if (chars[at - 1].isSpace() && sentenceEnd(chars[at - 2]))
+                cut = at;
+        }
+        for (qsizetype at = limit; !cut && at > start + 1; --at) {
+            if (chars[at - 1].isSpace())
+                cut = at;
+        }
+        if (!cut) {
             cut = limit;
             if (chars[cut].isLowSurrogate())
                 --cut;

@@ -301,6 +301,7 @@ private slots:
         QTest::newRow("short, with lines") << QStringLiteral("one\ntwo\n\nthree\n") << 1;
         QTest::newRow("lines") << QStringLiteral("a line of forty characters, give or take\n").repeated(500) << 11;
         QTest::newRow("one long line of words") << QStringLiteral("word ").repeated(2000) << 5;
+        QTest::newRow("one long line of sentences") << QStringLiteral("A short sentence of words. ").repeated(400) << 6;
         QTest::newRow("no blank anywhere") << QString(5000, QLatin1Char('x')) << 3;
         QTest::newRow("pictographs") << QStringLiteral(u"a") + QStringLiteral(u"\U0001F600").repeated(2500) << 3;
     }
@@ -317,6 +318,8 @@ private slots:
             QVERIFY(block.size() <= TextBlockModel::blockLength);
             QVERIFY(block.isEmpty() || !block.front().isLowSurrogate());
             QVERIFY(block.isEmpty() || !block.back().isHighSurrogate());
+            if (text.startsWith(QLatin1String("A short")) && row + 1 < model.rowCount())
+                QVERIFY(block.endsWith(QLatin1String(". "))); // blocks part between sentences
             joined += block;
         }
         // Nothing is lost or doubled but the line breaks the blocks end at.

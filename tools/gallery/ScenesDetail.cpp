@@ -237,12 +237,12 @@ const Registration registration([] {
             [](QQuickWindow &, ContentView *view) {
                 EmailMessage m = baseMessage("gallery-remote", "Your March statement is ready");
                 m.from = {std::string("Harbor Bank"), "statements@harbor.example"};
-                m.htmlBody = std::string(R"(<html><body style="font-family: sans-serif; padding: 12px">
+                m.htmlBody = std::string(R"html(<html><body style="font-family: sans-serif; padding: 12px">
 <p><img src="https://cdn.harbor.example/logo.png" alt="Harbor Bank" width="180" height="48"></p>
 <p>Your statement for March is ready to view in online banking.</p>
 <p style="background:url(https://cdn.harbor.example/band.png)">Thank you for banking with us.</p>
 <img src="https://track.harbor.example/open.gif?u=8812" width="1" height="1">
-</body></html>)");
+</body></html>)html");
                 show(view, std::move(m));
             },
         .ready =

@@ -14,7 +14,6 @@ ListView {
     objectName: "messageDetail.plainText"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    reuseItems: true
     cacheBuffer: 400
     bottomMargin: 12
     activeFocusOnTab: true
