@@ -1,10 +1,12 @@
 #include "message/AttachmentListModel.h"
 
 #include "foundation/ByteCount.h"
+#include "message/BidiText.h"
 #include "foundation/Localization.h"
 #include "platform/SavePanel.h"
 
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 
 namespace tavrin {
 
@@ -42,7 +44,7 @@ QVariant AttachmentListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case FileNameRole:
     case Qt::DisplayRole:
-        return q(a.fileName);
+        return bidi::withoutControls(q(a.fileName));
     case SymbolRole:
         return attachmentIconName(a);
     case DetailTextRole:
@@ -90,9 +92,34 @@ QString AttachmentListModel::suggestedFileName(const EmailAttachment &attachment
     QString name = q(attachment.fileName);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     name.replace(QChar(u'\0'), QLatin1Char('_'));
+    name = bidi::withoutControls(name);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("attachment");
-    return name;
+    return shortenedFileName(name);
+}
+
+QString AttachmentListModel::shortenedFileName(const QString &name, int maxBytes)
+{
+    if (name.toUtf8().size() <= maxBytes)
+        return name;
+    // The extension stays when it is short; the stem loses whole characters from its end.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    QString extension = dot > 0 ? name.mid(dot) : QString();
+    if (extension.toUtf8().size() > 32)
+        extension.clear();
+    const QString stem = extension.isEmpty() ? name : name.left(dot);
+    const int room = maxBytes - int(extension.toUtf8().size());
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, stem);
+    qsizetype cut = 0;
+    int bytes = 0;
+    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+        const int size = int(QStringView(stem).mid(cut, next - cut).toUtf8().size());
+        if (bytes + size > room)
+            break;
+        bytes += size;
+        cut = next;
+    }
+    return stem.left(cut) + extension;
 }
 
 std::optional<QString> AttachmentListModel::saveAttachment(const EmailAttachment &attachment)

@@ -19,6 +19,7 @@ class AttachmentListModel : public QAbstractListModel {
     QML_UNCREATABLE("The message detail controller makes the attachment list.")
 
 public:
+    // FileNameRole is the stored name without control characters, as the row shows it.
     enum Role { FileNameRole = Qt::UserRole + 1, SymbolRole, DetailTextRole, AttachmentIDRole };
 
     explicit AttachmentListModel(QObject *parent = nullptr);
@@ -38,9 +39,13 @@ public:
     static QString attachmentDetailText(const EmailAttachment &attachment);
     // The count label, "%d attachment(s)".
     static QString countText(int count);
-    // The stored file name made safe as one path component: "/" and NUL become "_", and an
-    // empty name, "." or ".." becomes "attachment".
+    // The stored file name made safe as one path component: "/" and NUL become "_", other control
+    // characters and bidirectional controls are dropped, an empty name, "." or ".." becomes
+    // "attachment", and a name longer than a file system takes is shortened (shortenedFileName).
     static QString suggestedFileName(const EmailAttachment &attachment);
+    // `name` cut to at most `maxBytes` bytes of UTF-8 at a character boundary, keeping its
+    // extension (up to 32 bytes of it).
+    static QString shortenedFileName(const QString &name, int maxBytes = 255);
     // Asks the save panel where to save the attachment and writes its bytes there, replacing an
     // existing file. The error's description when the write failed; none when it was saved or
     // the user cancelled.

@@ -12,11 +12,41 @@ namespace tavrin {
 HTMLViewCoordinator::HTMLViewCoordinator(QObject *parent)
     : QObject(parent)
 {
+    connect(&MessageDocumentScheme::blockedNotifier(), &MessageDocumentScheme::BlockedNotifier::remoteContentBlocked,
+        this, [this](const QUrl &document) {
+            if (document == m_url)
+                setRemoteContentBlocked(true);
+        });
 }
 
 HTMLViewCoordinator::~HTMLViewCoordinator()
 {
+    for (const QUrl &url : std::as_const(m_older))
+        MessageDocumentScheme::withdraw(url);
     MessageDocumentScheme::withdraw(m_url);
+}
+
+void HTMLViewCoordinator::setAllowRemoteContent(bool on)
+{
+    if (on == m_allowRemote)
+        return;
+    m_allowRemote = on;
+    emit allowRemoteContentChanged();
+    scheduleUpdate();
+}
+
+void HTMLViewCoordinator::setRemoteContentBlocked(bool on)
+{
+    if (on == m_remoteBlocked)
+        return;
+    m_remoteBlocked = on;
+    emit remoteContentBlockedChanged();
+}
+
+bool HTMLViewCoordinator::isPublished(const QUrl &url) const
+{
+    const QUrl bare = url.adjusted(QUrl::RemoveFragment);
+    return !bare.isEmpty() && (bare == m_url || m_older.contains(bare));
 }
 
 void HTMLViewCoordinator::setHtml(const QString &html)
@@ -85,24 +115,53 @@ void HTMLViewCoordinator::componentComplete()
 void HTMLViewCoordinator::update()
 {
     m_updateScheduled = false;
-    if (m_lastLoadedHTML && m_lastAppearance && m_lastInvert && *m_lastLoadedHTML == m_html
-        && *m_lastAppearance == m_appearance && *m_lastInvert == m_invert)
+    if (m_lastLoadedHTML && m_lastAppearance && m_lastInvert && m_lastAllowRemote && *m_lastLoadedHTML == m_html
+        && *m_lastAppearance == m_appearance && *m_lastInvert == m_invert && *m_lastAllowRemote == m_allowRemote)
         return;
     m_lastLoadedHTML = m_html;
     m_lastAppearance = m_appearance;
     m_lastInvert = m_invert;
-    const QUrl previous = m_url;
-    m_url = MessageDocumentScheme::publish(HTMLView::makeDocument(m_html, m_appearance, m_invert).toUtf8());
+    m_lastAllowRemote = m_allowRemote;
+    if (!m_url.isEmpty())
+        m_older.append(m_url);
+    // Keeps the list short when the view never reports its loads (no view at all).
+    while (m_older.size() > 8)
+        MessageDocumentScheme::withdraw(m_older.takeFirst());
+    m_url = MessageDocumentScheme::publish(HTMLView::makeDocument(m_html, m_appearance, m_invert).toUtf8(),
+        m_allowRemote ? MessageDocumentScheme::RemoteContent::allowed : MessageDocumentScheme::RemoteContent::blocked);
     ++m_loadCount;
+    m_renavigations = 0;
+    setRemoteContentBlocked(false);
     emit urlChanged();
-    MessageDocumentScheme::withdraw(previous);
+    emit navigate(m_url);
+}
+
+void HTMLViewCoordinator::loadEnded(const QUrl &url, bool succeeded)
+{
+    if (m_url.isEmpty())
+        return;
+    if (succeeded && url.adjusted(QUrl::RemoveFragment) == m_url) {
+        // The newest document is in: the older ones are no longer needed.
+        for (const QUrl &old : std::as_const(m_older))
+            MessageDocumentScheme::withdraw(old);
+        m_older.clear();
+        return;
+    }
+    // An older document finished (or the newest one failed because an older load cut in): go to
+    // the newest again.
+    if (m_renavigations < 3) {
+        ++m_renavigations;
+        emit navigate(m_url);
+    }
 }
 
 void HTMLViewCoordinator::decideNavigation(QWebEngineNavigationRequest *request)
 {
     if (!request)
         return;
-    switch (HTMLView::decideNavigation(request->url(), request->navigationType(), request->isMainFrame(), m_url)) {
+    // A document of this view that is still on its way is its own document too.
+    const QUrl document = isPublished(request->url()) ? request->url().adjusted(QUrl::RemoveFragment) : m_url;
+    switch (HTMLView::decideNavigation(request->url(), request->navigationType(), request->isMainFrame(), document)) {
     case HTMLView::NavigationDecision::allow:
         request->accept();
         return;

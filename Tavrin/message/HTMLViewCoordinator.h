@@ -2,6 +2,14 @@
 // The companion of one message web view: takes the HTML, the appearance and the inversion flag,
 // publishes a new document only when one of the three changed since the last load, and answers
 // every navigation of the view (links leave through the desktop; nothing else leaves the message).
+//
+// Documents follow each other quickly (the stored HTML, then the prepared one, then the next
+// message's): a document stays published until a newer one has loaded, the view's navigations to
+// any document still published are allowed, and a load that ends on anything but the newest
+// document sends the view to the newest one again. So the view always ends on the last document.
+//
+// Remote content (pictures, styles, frames from the network) stays blocked unless
+// allowRemoteContent is set; remoteContentBlocked tells that the document asked for some.
 
 #include "message/HTMLView.h"
 
@@ -33,6 +41,9 @@ class HTMLViewCoordinator : public QObject, public QQmlParserStatus {
     // Drawn behind the page and past its edges.
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY appearanceChanged)
     Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
+    Q_PROPERTY(bool allowRemoteContent READ allowRemoteContent WRITE setAllowRemoteContent NOTIFY
+            allowRemoteContentChanged)
+    Q_PROPERTY(bool remoteContentBlocked READ remoteContentBlocked NOTIFY remoteContentBlockedChanged)
 
 public:
     explicit HTMLViewCoordinator(QObject *parent = nullptr);
@@ -47,6 +58,11 @@ public:
     bool invertContent() const { return m_invert; }
     void setInvertContent(bool on);
 
+    bool allowRemoteContent() const { return m_allowRemote; }
+    void setAllowRemoteContent(bool on);
+    // The document shown now asked for remote content that was blocked.
+    bool remoteContentBlocked() const { return m_remoteBlocked; }
+
     const QUrl &url() const { return m_url; }
     QColor backgroundColor() const;
     QQuickWebEngineProfile *profile() const;
@@ -60,6 +76,8 @@ public:
     // The view's navigation requests and requests for a new window (a link with a target).
     Q_INVOKABLE void decideNavigation(QWebEngineNavigationRequest *request);
     Q_INVOKABLE void handleNewWindow(QWebEngineNewWindowRequest *request);
+    // The view's load of `url` ended (`succeeded` or not).
+    Q_INVOKABLE void loadEnded(const QUrl &url, bool succeeded);
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override;
@@ -69,9 +87,16 @@ signals:
     void appearanceChanged();
     void invertContentChanged();
     void urlChanged();
+    void allowRemoteContentChanged();
+    void remoteContentBlockedChanged();
+    // The view should load `url` (the newest document), also when it is the address it has.
+    void navigate(const QUrl &url);
 
 private:
     void scheduleUpdate();
+    void setRemoteContentBlocked(bool on);
+    // A document this view published and has not withdrawn.
+    bool isPublished(const QUrl &url) const;
 
     QString m_html;
     HTMLAppearance m_appearance = HTMLAppearance::light;
@@ -80,7 +105,14 @@ private:
     std::optional<QString> m_lastLoadedHTML;
     std::optional<HTMLAppearance> m_lastAppearance;
     std::optional<bool> m_lastInvert;
+    std::optional<bool> m_lastAllowRemote;
+    bool m_allowRemote = false;
+    bool m_remoteBlocked = false;
     QUrl m_url;
+    // Documents published before m_url and kept until it has loaded, oldest first.
+    QList<QUrl> m_older;
+    // Times the view was sent to m_url again after a load that ended elsewhere.
+    int m_renavigations = 0;
     int m_loadCount = 0;
     bool m_updateScheduled = false;
     bool m_complete = true; // false between classBegin and componentComplete when made by QML

@@ -6,6 +6,7 @@
 #include "core/MessageDateFormatter.h"
 #include "foundation/Localization.h"
 #include "foundation/Text.h"
+#include "message/BidiText.h"
 #include "message/HTMLPreparation.h"
 #include "platform/Clock.h"
 #include "platform/LanguageModel.h"
@@ -22,6 +23,15 @@ namespace {
 QString q(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// "Name <address>" or the address, each part isolated from the text around it.
+QString isolatedDisplayString(const EmailAddress &a)
+{
+    const QString address = bidi::isolated(q(a.address));
+    if (!a.name || a.name->empty())
+        return address;
+    return bidi::isolated(q(*a.name)) + QStringLiteral(" <") + address + QLatin1Char('>');
 }
 
 QString fill(const QString &format, const QString &value)
@@ -118,6 +128,7 @@ void MessageDetailController::resetToFresh()
     m_storedHTML.reset();
     setIsAttachmentsExpanded(false);
     setSaveErrorMessage(std::nullopt);
+    setRemoteContentAllowed(false);
 }
 
 void MessageDetailController::handleAppear()
@@ -136,6 +147,7 @@ void MessageDetailController::handleMessageChange()
     m_resolvedHTMLMessageID.reset();
     m_detectedAppearanceHint.reset();
     m_storedHTML.reset();
+    setRemoteContentAllowed(false);
     prepareHTML();
 }
 
@@ -224,7 +236,7 @@ QString MessageDetailController::formatAddressList(const std::vector<EmailAddres
         return QStringLiteral("-");
     QStringList items;
     for (const EmailAddress &a : addresses)
-        items << q(a.displayString());
+        items << isolatedDisplayString(a);
     return items.join(QStringLiteral(", "));
 }
 
@@ -232,7 +244,7 @@ QString MessageDetailController::fromLine() const
 {
     //% "From: %@"
     //: From header format
-    return m_message ? fill(qtTrId("detail_from_format"), q(m_message->from.displayString())) : QString();
+    return m_message ? fill(qtTrId("detail_from_format"), isolatedDisplayString(m_message->from)) : QString();
 }
 
 QString MessageDetailController::toLine() const
@@ -385,6 +397,20 @@ QString MessageDetailController::plainTextBody() const
 QString MessageDetailController::attachmentCountText() const
 {
     return AttachmentListModel::countText(m_message ? int(m_message->attachments.size()) : 0);
+}
+
+void MessageDetailController::loadRemoteContent()
+{
+    if (m_message)
+        setRemoteContentAllowed(true);
+}
+
+void MessageDetailController::setRemoteContentAllowed(bool on)
+{
+    if (on == m_remoteContentAllowed)
+        return;
+    m_remoteContentAllowed = on;
+    emit remoteContentAllowedChanged();
 }
 
 void MessageDetailController::setIsAttachmentsExpanded(bool on)

@@ -73,6 +73,8 @@ class MessageDetailController : public QObject {
     Q_PROPERTY(QString effectiveHTMLAppearance READ effectiveHTMLAppearanceText NOTIFY appearanceChanged)
     Q_PROPERTY(bool shouldInvertHTML READ shouldInvertHTML NOTIFY appearanceChanged)
     Q_PROPERTY(QString plainTextBody READ plainTextBody NOTIFY bodyChanged)
+    // The user asked for the shown message's remote content (cleared by every message change).
+    Q_PROPERTY(bool remoteContentAllowed READ remoteContentAllowed NOTIFY remoteContentAllowedChanged)
 
     // Attachments.
     Q_PROPERTY(tavrin::AttachmentListModel *attachments READ attachments CONSTANT)
@@ -167,6 +169,9 @@ public:
     // The plain body; else the text of the HTML body (empty until it has been extracted); else
     // "No body available".
     QString plainTextBody() const;
+    bool remoteContentAllowed() const { return m_remoteContentAllowed; }
+    // The remote content control: loads the shown message's pictures and styles from the network.
+    Q_INVOKABLE void loadRemoteContent();
 
     AttachmentListModel *attachments() const { return m_attachments; }
     bool hasAttachments() const { return m_message && !m_message->attachments.empty(); }
@@ -243,7 +248,8 @@ public:
     const std::optional<HTMLAppearance> &detectedAppearanceHint() const { return m_detectedAppearanceHint; }
 
     // An address list as the header shows it: "Name <address>" or the address, joined with ", ";
-    // "-" for none.
+    // "-" for none. Names and addresses come from the mail: each is isolated from the text around
+    // it (bidi::isolated).
     static QString formatAddressList(const std::vector<EmailAddress> &addresses);
 
 signals:
@@ -252,12 +258,14 @@ signals:
     void bodyChanged();
     void appearanceChanged();
     void isAttachmentsExpandedChanged();
+    void remoteContentAllowedChanged();
     void saveErrorMessageChanged();
     void intelligenceChanged();
     // A preparation result was stored (for tests and the gallery).
     void htmlPrepared();
 
 private:
+    void setRemoteContentAllowed(bool on);
     void resetToFresh();
     void handleAppear();
     void handleMessageChange();
@@ -288,6 +296,7 @@ private:
     std::optional<QString> m_saveErrorMessage;
     BodyDisplayMode m_displayMode = BodyDisplayMode::html;
     bool m_isAttachmentsExpanded = false;
+    bool m_remoteContentAllowed = false;
     bool m_systemDark = false;
     std::optional<IntelligenceService::EmailCategory> m_detectedCategory;
     std::optional<IntelligenceService::Sentiment> m_analyzedSentiment;

@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QHash>
+#include <QMutex>
 #include <QPointer>
+#include <QSet>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -42,14 +45,57 @@ DocumentHandler &handler()
     return *instance;
 }
 
+// The paths of the documents whose remote content the user asked for. Guarded: the web engine
+// may ask from a thread of its own.
+struct RemoteAllowance {
+    QMutex mutex;
+    QSet<QString> paths;
+};
+RemoteAllowance &allowance()
+{
+    static RemoteAllowance instance;
+    return instance;
+}
+
+bool isDocument(const QUrl &url)
+{
+    return url.scheme() == QLatin1String(name);
+}
+
+// Lets through the documents themselves and data: addresses; anything else only for a document
+// whose remote content is allowed.
+class RemoteContentInterceptor : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (isDocument(url) || url.scheme() == QLatin1String("data"))
+            return;
+        const QUrl document = info.firstPartyUrl();
+        if (isDocument(document)) {
+            QMutexLocker lock(&allowance().mutex);
+            if (allowance().paths.contains(document.path()))
+                return;
+        }
+        info.block(true);
+        if (isDocument(document)) {
+            QMetaObject::invokeMethod(
+                &blockedNotifier(), [document] { emit blockedNotifier().remoteContentBlocked(document); },
+                Qt::QueuedConnection);
+        }
+    }
+};
+
 } // namespace
 
 void registerScheme()
 {
     QWebEngineUrlScheme scheme(name);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    // Neither secure nor local: the document may load remote pictures and styles over http as
-    // well as https, and may not read local files.
+    // Neither secure nor local: once the user allows it, the document may load remote pictures
+    // and styles over http as well as https; it may never read local files.
     scheme.setFlags({});
     QWebEngineUrlScheme::registerScheme(scheme);
 }
@@ -60,15 +106,26 @@ QQuickWebEngineProfile *profile()
     if (!shared) {
         shared = new QQuickWebEngineProfile(QCoreApplication::instance());
         shared->installUrlSchemeHandler(name, &handler());
+        shared->setUrlRequestInterceptor(new RemoteContentInterceptor(shared));
     }
     return shared;
 }
 
-QUrl publish(QByteArray document)
+BlockedNotifier &blockedNotifier()
+{
+    static BlockedNotifier *instance = new BlockedNotifier;
+    return *instance;
+}
+
+QUrl publish(QByteArray document, RemoteContent remote)
 {
     DocumentHandler &h = handler();
     const QString path = QStringLiteral("document-%1").arg(h.next++);
     h.documents.insert(path, std::move(document));
+    if (remote == RemoteContent::allowed) {
+        QMutexLocker lock(&allowance().mutex);
+        allowance().paths.insert(path);
+    }
     QUrl url;
     url.setScheme(QString::fromLatin1(name));
     url.setPath(path);
@@ -77,8 +134,11 @@ QUrl publish(QByteArray document)
 
 void withdraw(const QUrl &url)
 {
-    if (url.scheme() == QLatin1String(name))
-        handler().documents.remove(url.path());
+    if (!isDocument(url))
+        return;
+    handler().documents.remove(url.path());
+    QMutexLocker lock(&allowance().mutex);
+    allowance().paths.remove(url.path());
 }
 
 int publishedCount()

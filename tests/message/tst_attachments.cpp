@@ -84,6 +84,24 @@ private slots:
                                << "attachment";
         QTest::newRow("hidden name kept") << ".profile"
                                           << ".profile";
+        // Bidirectional controls would hide the real extension ("invoiceexe.pdf" on screen).
+        QTest::newRow("right-to-left override") << QStringLiteral(u"invoice\u202Efdp.exe") << "invoicefdp.exe";
+        QTest::newRow("every bidirectional control")
+            << QStringLiteral(u"a\u200Eb\u200Fc\u202Ad\u202Be\u202Cf\u202Dg\u2066h\u2067i\u2068j\u2069k\u061Cl")
+            << "abcdefghijkl";
+        QTest::newRow("control characters") << QStringLiteral(u"a\u0001b\u007Fc\u0085d\u001Be") << "abcde";
+        QTest::newRow("line breaks") << QStringLiteral("a\tb\r\nc") << "a b  c";
+        QTest::newRow("only controls") << QStringLiteral(u"\u202E\u200F") << "attachment";
+        // Longer than a file name may be (255 bytes): shortened, keeping the extension.
+        QTest::newRow("long") << QString(300, QLatin1Char('x')) + ".pdf" << QString(251, QLatin1Char('x')) + ".pdf";
+        QTest::newRow("long, two-byte letters")
+            << QString(200, QChar(0xE9)) + ".txt" << QString(125, QChar(0xE9)) + ".txt";
+        QTest::newRow("long, pictographs kept whole")
+            << QString(1, QLatin1Char('a')) + QString(100, QLatin1Char('x')).replace(QLatin1String("x"), QStringLiteral(u"\U0001F600")) + ".png"
+            << QString(1, QLatin1Char('a')) + QString(62, QLatin1Char('x')).replace(QLatin1String("x"), QStringLiteral(u"\U0001F600")) + ".png";
+        QTest::newRow("long, no extension") << QString(260, QLatin1Char('y')) << QString(255, QLatin1Char('y'));
+        QTest::newRow("long extension is not kept")
+            << "a." + QString(300, QLatin1Char('z')) << "a." + QString(253, QLatin1Char('z'));
     }
     void suggestedName()
     {
@@ -105,6 +123,9 @@ private slots:
         QCOMPARE(model.index(0).data(AttachmentListModel::SymbolRole).toString(), QStringLiteral("doc.richtext"));
         QCOMPARE(
             model.index(1).data(AttachmentListModel::DetailTextRole).toString(), QStringLiteral("0 bytes - image/png"));
+        // The shown name has no controls to turn it around.
+        model.setAttachments({attachment("invoice\u202Efdp.exe", "application/pdf")});
+        QCOMPARE(model.index(0).data(AttachmentListModel::FileNameRole).toString(), QStringLiteral("invoicefdp.exe"));
         model.setAttachments({});
         QCOMPARE(model.rowCount(), 0);
     }

@@ -1,5 +1,6 @@
 // The message HTML view: the colour detectors, the document it builds, its navigation policy, the
-// reload rule, and a real web view that loads documents through the message scheme.
+// reload rule, and a real web view that loads documents through the message scheme: it fetches
+// nothing from the network until asked, and runs no page script.
 
 #include "app/StaticQmlPlugins.h"
 #include "message/HTMLView.h"
@@ -13,6 +14,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -114,6 +117,41 @@ img, picture, video, iframe, svg, canvas,
     filter: invert(1) hue-rotate(180deg);
 }
 </style>)";
+
+// Counts every connection made to it on 127.0.0.1 and keeps the request lines; answers each
+// request with an empty 200.
+class Listener {
+public:
+    Listener()
+    {
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                ++connections;
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray data = socket->readAll();
+                    const qsizetype end = data.indexOf("\r\n");
+                    if (end > 0)
+                        requests << QString::fromLatin1(data.left(end));
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        server.listen(QHostAddress::LocalHost);
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+
+    QTcpServer server;
+    int connections = 0;
+    QStringList requests;
+};
+
+// A document whose title names it: the marker read back from the page.
+QString titled(const QString &title, const QString &body = QString())
+{
+    return QStringLiteral("<html><head><title>%1</title></head><body><p>%1</p>%2</body></html>").arg(title, body);
+}
 
 } // namespace
 
@@ -436,6 +474,78 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(s.view->property("url").toUrl(), document);
         QVERIFY(m_opener->opened.isEmpty());
+    }
+
+    void remoteContentWaitsForTheUser_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("fetchedWhenAllowed");
+        QTest::newRow("picture") << R"(<img src="BASE/pixel.gif">)" << true;
+        QTest::newRow("style sheet") << R"(<link rel="stylesheet" href="BASE/style.css">)" << true;
+        QTest::newRow("import") << R"(<style>@import url("BASE/import.css");</style>)" << true;
+        QTest::newRow("background") << R"(<div style="background:url(BASE/bg.png);height:40px">x</div>)" << true;
+        QTest::newRow("table background") << R"(<table background="BASE/table.png"><tr><td>x</td></tr></table>)"
+                                          << true;
+        QTest::newRow("video and poster")
+            << R"(<video poster="BASE/poster.png" src="BASE/clip.mp4" preload="auto"></video>)" << true;
+        QTest::newRow("prefetch") << R"(<link rel="prefetch" href="BASE/next.html">)"
+                                     R"(<link rel="preload" as="image" href="BASE/preload.png">)"
+                                  << true;
+        // The frame itself never loads, remote content or not.
+        QTest::newRow("frame with pictures")
+            << R"(<iframe srcdoc="<img src='BASE/framed.gif'>"></iframe><iframe src="BASE/frame.html"></iframe>)"
+            << false;
+    }
+    void remoteContentWaitsForTheUser()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, fetchedWhenAllowed);
+        Listener listener;
+        QVERIFY(listener.server.isListening());
+        body.replace(QLatin1String("BASE"), listener.base());
+        Shown s = show(titled(QStringLiteral("remote"), body));
+        QVERIFY(s.view);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(s), 20000);
+        QTest::qWait(800);
+        QCOMPARE(listener.requests, QStringList());
+        QCOMPARE(listener.connections, 0);
+        if (!fetchedWhenAllowed)
+            return;
+        QTRY_VERIFY(s.view->property("remoteContentBlocked").toBool());
+
+        // Asked for: the same message loads its remote content.
+        s.view->setProperty("allowRemoteContent", true);
+        QTRY_VERIFY_WITH_TIMEOUT(!listener.requests.isEmpty(), 10000);
+        QVERIFY(!s.view->property("remoteContentBlocked").toBool());
+        // And the next document is blocked again.
+        s.view->setProperty("allowRemoteContent", false);
+        s.view->setProperty("html", titled(QStringLiteral("next"), body));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(s) && s.view->property("title").toString() == QLatin1String("next"), 10000);
+        const int before = listener.connections;
+        QTest::qWait(800);
+        QCOMPARE(listener.connections, before);
+    }
+
+    void pageScriptsStayOff()
+    {
+        // Even with remote content allowed, nothing a script would do happens.
+        Listener listener;
+        const QString base = listener.base();
+        const QString body = QStringLiteral(
+            "<script>document.title='script'; new Image().src='%1/script';</script>"
+            "<img src=\"missing.png\" onerror=\"document.title='onerror'; fetch('%1/onerror')\">"
+            "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\" onload=\"document.title='onload'\">"
+            "<iframe srcdoc=\"<script>parent.document.title='frame'</script>\"></iframe>")
+                                 .arg(base);
+        Shown s = show(QStringLiteral("<html><head><title>quiet</title></head><body onload=\"fetch('%1/body')\">%2"
+                                      "</body></html>")
+                           .arg(base, body));
+        QVERIFY(s.view);
+        s.view->setProperty("allowRemoteContent", true);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(s), 20000);
+        QTest::qWait(1000);
+        QCOMPARE(s.view->property("title").toString(), QStringLiteral("quiet"));
+        QCOMPARE(listener.requests, QStringList());
     }
 
     void largeDocumentLoads()

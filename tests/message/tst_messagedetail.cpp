@@ -6,15 +6,19 @@
 #include "message/HTMLPreparation.h"
 #include "message/MessageDetailController.h"
 #include "message/MessageDocumentScheme.h"
+#include "message/TextBlockModel.h"
 #include "platform/QmlViews.h"
 #include "platform/SavePanel.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +58,12 @@ EmailAttachment inlinePart(std::string contentID, std::string type, std::string 
     return a;
 }
 
+// The text without the isolates that set apart each piece taken from the mail.
+QString bare(QString text)
+{
+    return text.remove(QChar(0x2068)).remove(QChar(0x2069));
+}
+
 std::string url(const std::string &type, const std::string &bytes)
 {
     return "data:" + type + ";base64," + QByteArray::fromStdString(bytes).toBase64().toStdString();
@@ -75,6 +85,34 @@ public:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<SettingsStore> m_settings;
+
+    // A detail view over `detail` in a shown window, with the QML warnings it gave.
+    struct DetailView {
+        explicit DetailView(MessageDetailController &detail)
+        {
+            QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+                for (const QQmlError &e : list)
+                    warnings << e.toString();
+            });
+            QQmlComponent component(
+                &engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessageDetailView")));
+            window.resize(600, 700);
+            object.reset(component.createWithInitialProperties({{"detail", QVariant::fromValue(&detail)}}));
+            if (!object) {
+                qWarning() << component.errorString();
+                return;
+            }
+            view.reset(qobject_cast<QQuickItem *>(object.release()));
+            view->setParentItem(window.contentItem());
+            view->setSize(QSizeF(600, 700));
+            window.show();
+        }
+        QQmlEngine engine;
+        QStringList warnings;
+        QQuickWindow window;
+        std::unique_ptr<QObject> object;
+        std::unique_ptr<QQuickItem> view;
+    };
 
     // The controller after `m` was shown and its preparation has finished. A preparation that ends
     // before the controller waits for it is stored at once, inside setMessage.
@@ -213,7 +251,7 @@ private slots:
         MessageDetailController detail(*m_settings);
         EmailMessage m = message("m1", std::nullopt, std::string("x"));
         detail.setMessage(m);
-        QCOMPARE(detail.fromLine(), QStringLiteral("From: Ann Lee <ann@example.com>"));
+        QCOMPARE(detail.fromLine(), QStringLiteral(u"From: \u2068Ann Lee\u2069 <\u2068ann@example.com\u2069>"));
         QCOMPARE(detail.toLine(), QStringLiteral("To: -"));
         QVERIFY(!detail.hasCc());
         QCOMPARE(detail.dateLine(), QStringLiteral("Date: No date"));
@@ -221,9 +259,71 @@ private slots:
         m.cc = {{std::string("Cy"), "cy@x.org"}};
         m.date = date::fromIso8601("2025-03-14T09:30:00Z");
         detail.setMessage(m);
-        QCOMPARE(detail.toLine(), QStringLiteral("To: a@x.org, b@x.org, Bo <bo@x.org>"));
-        QCOMPARE(detail.ccLine(), QStringLiteral("Cc: Cy <cy@x.org>"));
+        QCOMPARE(bare(detail.toLine()), QStringLiteral("To: a@x.org, b@x.org, Bo <bo@x.org>"));
+        QCOMPARE(bare(detail.ccLine()), QStringLiteral("Cc: Cy <cy@x.org>"));
+        // A name that overrides the direction, or closes an isolate it never opened, cannot reach
+        // the address after it nor the next recipient.
+        m.to = {{std::string("\u2069\u202Emoc.knab"), "evil@x.org"}, {std::string("\u2067Al"), "al@x.org"}};
+        detail.setMessage(m);
+        QCOMPARE(detail.toLine(),
+            QStringLiteral(u"To: \u2068\u202Emoc.knab\u2069 <\u2068evil@x.org\u2069>, "
+                           u"\u2068\u2067Al\u2069\u2069 <\u2068al@x.org\u2069>"));
         QVERIFY(detail.dateLine().startsWith(QStringLiteral("Date: Mar 14, 2025")));
+    }
+
+    void remoteContentBelongsToOneMessage()
+    {
+        MessageDetailController detail(*m_settings);
+        QSignalSpy changed(&detail, &MessageDetailController::remoteContentAllowedChanged);
+        detail.loadRemoteContent(); // no message: nothing to load
+        QVERIFY(!detail.remoteContentAllowed());
+        EmailMessage m = message("m1", std::string("<img src=\"https://example.com/p.gif\">"));
+        detail.setMessage(m);
+        QVERIFY(!detail.remoteContentAllowed());
+        detail.loadRemoteContent();
+        QVERIFY(detail.remoteContentAllowed());
+        m.subject = "Changed"; // the same message again
+        detail.setMessage(m);
+        QVERIFY(detail.remoteContentAllowed());
+        detail.setMessage(message("m2", std::string("<p>next</p>")));
+        QVERIFY(!detail.remoteContentAllowed());
+        detail.loadRemoteContent();
+        detail.setMessage(std::nullopt);
+        QVERIFY(!detail.remoteContentAllowed());
+        QCOMPARE(changed.count(), 4);
+    }
+
+    void textBlocks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("short, with lines") << QStringLiteral("one\ntwo\n\nthree\n") << 1;
+        QTest::newRow("lines") << QStringLiteral("a line of forty characters, give or take\n").repeated(500) << 11;
+        QTest::newRow("one long line of words") << QStringLiteral("word ").repeated(2000) << 5;
+        QTest::newRow("one long line of sentences") << QStringLiteral("A short sentence of words. ").repeated(400) << 6;
+        QTest::newRow("no blank anywhere") << QString(5000, QLatin1Char('x')) << 3;
+        QTest::newRow("pictographs") << QStringLiteral(u"a") + QStringLiteral(u"\U0001F600").repeated(2500) << 3;
+    }
+    void textBlocks()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, blocks);
+        TextBlockModel model;
+        model.setText(text);
+        QCOMPARE(model.rowCount(), blocks);
+        QString joined;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString block = model.index(row).data(TextBlockModel::BlockTextRole).toString();
+            QVERIFY(block.size() <= TextBlockModel::blockLength);
+            QVERIFY(block.isEmpty() || !block.front().isLowSurrogate());
+            QVERIFY(block.isEmpty() || !block.back().isHighSurrogate());
+            if (text.startsWith(QLatin1String("A short")) && row + 1 < model.rowCount())
+                QVERIFY(block.endsWith(QLatin1String(". "))); // blocks part between sentences
+            joined += block;
+        }
+        // Nothing is lost or doubled but the line breaks the blocks end at.
+        QCOMPARE(joined.remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
     }
 
     void storedCategory_data()
@@ -442,26 +542,12 @@ private slots:
         m.attachments = {inlinePart("a", "text/plain", "notes", false)};
         detail.setMessage(m);
 
-        QQmlEngine engine;
-        QStringList warnings;
-        connect(&engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError> &list) {
-            for (const QQmlError &e : list)
-                warnings << e.toString();
-        });
-        QQmlComponent component(
-            &engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessageDetailView")));
-        QQuickWindow window;
-        window.resize(600, 700);
-        std::unique_ptr<QObject> object(
-            component.createWithInitialProperties({{"detail", QVariant::fromValue(&detail)}}));
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto *view = qobject_cast<QQuickItem *>(object.get());
-        view->setParentItem(window.contentItem());
-        view->setSize(QSizeF(600, 700));
-        window.show();
+        DetailView shown(detail);
+        QQuickItem *view = shown.view.get();
+        QVERIFY(view);
         QTRY_VERIFY(view->findChild<QObject *>(QStringLiteral("messageDetail.html")));
         QCOMPARE(view->findChild<QObject *>(QStringLiteral("messageDetail.subject"))->property("text").toString(),
-            QStringLiteral("Subject m1"));
+            QStringLiteral(u"\u2068Subject m1\u2069"));
         QVERIFY(view->findChild<QQuickItem *>(QStringLiteral("messageDetail.cc"))->isVisible());
         QVERIFY(view->findChild<QQuickItem *>(QStringLiteral("messageDetail.background"))->isVisible());
         QCOMPARE(view->findChild<QQuickItem *>(QStringLiteral("messageDetail.badges"))->childItems().size(), 3);
@@ -470,7 +556,10 @@ private slots:
         QMetaObject::invokeMethod(view->findChild<QObject *>(QStringLiteral("messageDetail.bodyMode.text")), "clicked");
         QCOMPARE(detail.displayMode(), Mode::text);
         QTRY_VERIFY(view->findChild<QObject *>(QStringLiteral("messageDetail.plainText")));
-        QCOMPARE(view->findChild<QObject *>(QStringLiteral("messageDetail.plainText"))->property("text").toString(),
+        QCOMPARE(view->findChild<QObject *>(QStringLiteral("messageDetail.plainText"))
+                     ->property("model")
+                     .value<TextBlockModel *>()
+                     ->text(),
             QStringLiteral("Hello plain"));
         QVERIFY(!view->findChild<QQuickItem *>(QStringLiteral("messageDetail.background"))->isVisible());
         QTRY_VERIFY(!view->findChild<QObject *>(QStringLiteral("messageDetail.html")));
@@ -484,7 +573,101 @@ private slots:
             view->findChild<QObject *>(QStringLiteral("messageDetail.attachmentsHeader")), "clicked");
         QVERIFY(detail.isAttachmentsExpanded());
         QVERIFY(view->findChild<QQuickItem *>(QStringLiteral("messageDetail.attachmentList"))->isVisible());
-        QCOMPARE(warnings, QStringList());
+        QCOMPARE(shown.warnings, QStringList());
+    }
+
+    void fastMovesEndOnTheShownBody()
+    {
+        // A message with inline pictures loads twice (its stored HTML, then the prepared one);
+        // moving on quickly must still leave the shown message's body in the web view.
+        const auto titled = [](const std::string &title, const std::string &body) {
+            return "<html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
+        };
+        EmailMessage a = message("A", titled("A", "<p>first</p>"));
+        EmailMessage b = message("B", titled("B", "<p><img src=\"cid:logo@x\"></p>"));
+        b.attachments = {inlinePart("logo@x", "image/png", std::string(200000, 'p'))};
+        EmailMessage c = message("C", titled("C", "<p>third</p>"));
+        MessageDetailController detail(*m_settings);
+        detail.setMessage(a);
+        DetailView shown(detail);
+        QVERIFY(shown.view);
+        const auto title = [&] {
+            QObject *web = shown.view->findChild<QObject *>(QStringLiteral("messageDetail.html"));
+            return web && !web->property("loading").toBool() ? web->property("title").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("A"), 20000);
+        auto *random = QRandomGenerator::global();
+        for (int round = 0; round < 20; ++round) {
+            detail.setMessage(round % 2 ? a : c);
+            QTest::qWait(int(random->bounded(40)));
+            detail.setMessage(b);
+            QString last = QStringLiteral("B");
+            if (round % 3 == 2) {
+                QTest::qWait(int(random->bounded(50)));
+                detail.setMessage(c);
+                last = QStringLiteral("C");
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(title(), last, 5000);
+            QTest::qWait(int(random->bounded(100)));
+            QCOMPARE(title(), last);
+        }
+        QCOMPARE(shown.warnings, QStringList());
+    }
+
+    void headerShowsEveryRecipientAndCopies()
+    {
+        MessageDetailController detail(*m_settings);
+        EmailMessage m = message("m1", std::nullopt, std::string("x"));
+        for (int i = 1; i <= 40; ++i)
+            m.to.push_back({"Recipient " + std::to_string(i), "person" + std::to_string(i) + "@example.com"});
+        m.cc = m.to;
+        detail.setMessage(m);
+        DetailView shown(detail);
+        QVERIFY(shown.view);
+        for (const char *name : {"messageDetail.to", "messageDetail.cc"}) {
+            auto *line = shown.view->findChild<QQuickItem *>(QLatin1String(name));
+            QVERIFY(line);
+            auto *text = line->findChild<QQuickItem *>(QStringLiteral("headerLine.text"));
+            QVERIFY(text);
+            // Every recipient shows: the text wraps over as many lines as it needs, none cut off.
+            QVERIFY2(text->property("lineCount").toInt() > 8, qPrintable(text->property("lineCount").toString()));
+            QTRY_COMPARE(text->height(), text->implicitHeight());
+            QVERIFY(bare(text->property("text").toString()).endsWith(QLatin1String("<person40@example.com>")));
+        }
+        // The header's texts can be selected and copied.
+        auto *to = shown.view->findChild<QQuickItem *>(QStringLiteral("messageDetail.to"))
+                       ->findChild<QQuickItem *>(QStringLiteral("headerLine.text"));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(&shown.window, Qt::LeftButton, {}, to->mapToScene(QPointF(20, 5)).toPoint());
+        QTRY_VERIFY(to->hasActiveFocus());
+        QTest::keyClick(&shown.window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&shown.window, Qt::Key_C, Qt::ControlModifier);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("person40@example.com")));
+        QCOMPARE(shown.warnings, QStringList());
+    }
+
+    void largeTextBodyLaysOutOnlyWhatShows()
+    {
+        // Five megabytes of plain text: only the blocks on screen are made.
+        MessageDetailController detail(*m_settings);
+        std::string body;
+        while (body.size() < 5'000'000)
+            body += "A line of a very long plain message, with words that wrap across the view.\n";
+        detail.setMessage(message("big", std::nullopt, body));
+        DetailView shown(detail);
+        QVERIFY(shown.view);
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = shown.view->findChild<QQuickItem *>(QStringLiteral("messageDetail.plainText"))));
+        QVERIFY(list->property("count").toInt() > 2000);
+        const auto made = [&] { return list->property("contentItem").value<QQuickItem *>()->childItems().size(); };
+        QTRY_VERIFY(made() > 0);
+        QVERIFY2(made() < 20, qPrintable(QString::number(made())));
+        QPointer<QQuickItem> guard(list);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QVERIFY(guard);
+        QTRY_VERIFY(guard && list->property("atYEnd").toBool());
+        QVERIFY2(made() < 20, qPrintable(QString::number(made())));
+        QCOMPARE(shown.warnings, QStringList());
     }
 };
 

@@ -488,12 +488,19 @@ private slots:
 
         source.list = {message("<id-1@example.com>"), message("id-2")};
         source.list[0].attachments.resize(3);
+        // A right-to-left override in the mail stays inside its own text.
+        source.list[0].from = EmailAddress {std::string("Ann \u202E Lee"), "ann@example.com"};
+        source.list[0].snippet = "gnp.exe\u2069\u202E";
         model.sourceReset();
         QVERIFY(!placeholder->isVisible());
         QCOMPARE(child(view, "messages.count")->property("text"), QVariant("2"));
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = child(view, "messages.row.<id-1@example.com>")));
-        QCOMPARE(child(row, "row.subject")->property("text"), QVariant("Subject <id-1@example.com>"));
+        QCOMPARE(child(row, "row.subject")->property("text"), QVariant(QStringLiteral(u"\u2068Subject <id-1@example.com>\u2069")));
+        QCOMPARE(child(row, "row.sender")->property("text"),
+            QVariant(QStringLiteral(u"\u2068Ann \u202E Lee\u2069 <\u2068ann@example.com\u2069>")));
+        // A stray closer cannot end the isolate early.
+        QCOMPARE(child(row, "row.snippet")->property("text"), QVariant(QStringLiteral(u"\u2068gnp.exe\u202E\u2069")));
         QVERIFY(child(row, "row.attachments")->isVisible());
         QVERIFY(!child(row, "row.conversation")->isVisible()); // an empty count map counts 1
 
@@ -513,6 +520,41 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_S);
         QCOMPARE(typed.count(), 1);
         QCOMPARE(typed.at(0).at(0), QVariant("zeppelins"));
+        delete view;
+    }
+
+    void listKeysMoveTheSelection_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << 199 << 199;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 52 << 62;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 38 << 48;
+    }
+    void listKeysMoveTheSelection()
+    {
+        QFETCH(int, key);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        FakeSource source;
+        source.list = manyMessages(200);
+        MessageListModel model(source);
+        QObject *view = nullptr;
+        auto window = show("MessagesListView",
+            {{"messages", QVariant::fromValue(&model)}, {"searchText", QString()}, {"activeLibraryTitle", "All"}},
+            &view);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        model.setSelectedMessageID(QStringLiteral("m50"));
+        auto *list = qobject_cast<QQuickItem *>(child(view, "messages.list"));
+        list->forceActiveFocus();
+        QSignalSpy chosen(view, SIGNAL(messageSelected(QString)));
+        QTest::keyClick(window.get(), Qt::Key(key));
+        QCOMPARE(chosen.count(), 1);
+        const int row = chosen.at(0).at(0).toString().mid(1).toInt();
+        QVERIFY2(row >= lowest && row <= highest, qPrintable(QString::number(row)));
         delete view;
     }
 

@@ -1,5 +1,6 @@
 // Scenes of the message detail: HTML newsletters in their own and in forced appearances, a plain
-// text message, a badge row that wraps, the attachment list and an inline picture.
+// text message, a badge row that wraps, the attachment list, an inline picture, a message whose
+// remote pictures were blocked, forty recipients, and names that try to turn text around.
 
 #include "Gallery.h"
 
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace tavrin::gallery {
@@ -229,6 +231,55 @@ const Registration registration([] {
                 show(view, std::move(m));
             },
         .ready = htmlLoaded});
+    add({.name = "detail-remote-blocked",
+        .description = "an HTML message with remote pictures: nothing fetched, the bar that loads them",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                EmailMessage m = baseMessage("gallery-remote", "Your March statement is ready");
+                m.from = {std::string("Harbor Bank"), "statements@harbor.example"};
+                m.htmlBody = std::string(R"html(<html><body style="font-family: sans-serif; padding: 12px">
+<p><img src="https://cdn.harbor.example/logo.png" alt="Harbor Bank" width="180" height="48"></p>
+<p>Your statement for March is ready to view in online banking.</p>
+<p style="background:url(https://cdn.harbor.example/band.png)">Thank you for banking with us.</p>
+<img src="https://track.harbor.example/open.gif?u=8812" width="1" height="1">
+</body></html>)html");
+                show(view, std::move(m));
+            },
+        .ready =
+            [](QQuickWindow &window, ContentView *view) {
+                auto *bar = window.findChild<QQuickItem *>(QStringLiteral("messageDetail.remoteContentBar"));
+                return htmlLoaded(window, view) && bar && bar->isVisible();
+            }});
+    add({.name = "detail-many-recipients",
+        .description = "forty recipients and a copy line, every address shown",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                EmailMessage m = baseMessage("gallery-recipients", "All-hands on Thursday: agenda and rooms");
+                m.from = {std::string("Office Team"), "office@example.org"};
+                static const char *names[] = {"Ana", "Bruno", "Carla", "Dana", "Eli", "Fern", "Gus", "Hana"};
+                m.to.clear();
+                for (int i = 0; i < 40; ++i)
+                    m.to.push_back({std::string(names[i % 8]) + " " + std::to_string(i + 1),
+                        "person" + std::to_string(i + 1) + "@example.org"});
+                m.cc = {{std::string("Facilities"), "facilities@example.org"}, {std::nullopt, "board@example.org"}};
+                m.plainBody = std::string("Hi all,\n\nThe agenda for Thursday is below.\n\nOffice Team");
+                show(view, std::move(m));
+            },
+        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+    add({.name = "detail-bidi-names",
+        .description = "an attachment named with a right-to-left override, shown and offered as it really is",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                EmailMessage m = baseMessage("gallery-bidi", "Invoice \u202E4202-10\u202C attached");
+                m.from = {std::string("Billing \u202Etnemyap"), "billing@vendor.example"};
+                m.plainBody = std::string("Please find the invoice attached.");
+                m.attachments = {attachment("B1", "invoice\u202Efdp.exe", "application/octet-stream",
+                                     std::string(48000, 'x')),
+                    attachment("B2", "\u202Bfactura\u202C.pdf", "application/pdf", std::string(1200, 'x'))};
+                show(view, std::move(m));
+                view->messageDetail()->setIsAttachmentsExpanded(true);
+            },
+        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
 });
 
 } // namespace

@@ -80,7 +80,7 @@ ColumnLayout {
                     spacing: 2
                     Label {
                         Layout.fillWidth: true
-                        text: row.fileName
+                        text: BidiText.isolated(row.fileName)
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
                     }

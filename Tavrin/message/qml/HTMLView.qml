@@ -2,28 +2,39 @@ import QtQuick
 import QtWebEngine
 import Tavrin.Message
 
-// A message's HTML in a web view of its own: no page scripts, the document served through the
-// message scheme, and every navigation decided by the coordinator (links go to the desktop).
+// A message's HTML in a web view of its own: no page scripts, nothing fetched from the network
+// unless allowRemoteContent is set, the document served through the message scheme, and every
+// navigation decided by the coordinator (links go to the desktop).
 WebEngineView {
     id: root
 
     required property string html
     required property string appearance
     required property bool invertContent
+    property bool allowRemoteContent: false
+    // The document asked for remote content, which was blocked.
+    readonly property bool remoteContentBlocked: coordinator.remoteContentBlocked
 
     HTMLViewCoordinator {
         id: coordinator
         html: root.html
         appearance: root.appearance
         invertContent: root.invertContent
+        allowRemoteContent: root.allowRemoteContent
+        onNavigate: address => root.url = address
     }
 
     profile: coordinator.profile
-    url: coordinator.url
     backgroundColor: coordinator.backgroundColor
     settings.javascriptEnabled: false
     settings.navigateOnDropEnabled: false
     settings.focusOnNavigationEnabled: false
+    settings.hyperlinkAuditingEnabled: false
+    settings.dnsPrefetchEnabled: false
     onNavigationRequested: request => coordinator.decideNavigation(request)
     onNewWindowRequested: request => coordinator.handleNewWindow(request)
+    onLoadingChanged: loading => {
+        if (loading.status !== WebEngineView.LoadStartedStatus)
+            coordinator.loadEnded(loading.url, loading.status === WebEngineView.LoadSucceededStatus)
+    }
 }

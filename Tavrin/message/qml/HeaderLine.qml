@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// One line of the message header: a symbol and a text taken from the mail (shown as plain text).
+// One line of the message header: a symbol and a text taken from the mail, as plain text that
+// wraps in full and can be selected and copied.
 RowLayout {
     id: root
 
@@ -17,13 +18,10 @@ RowLayout {
         tint: root.secondary ? root.palette.placeholderText : root.palette.windowText
         Layout.alignment: Qt.AlignTop
     }
-    Label {
+    SelectableText {
+        objectName: "headerLine.text"
         Layout.fillWidth: true
         text: root.text
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        maximumLineCount: 3
-        elide: Text.ElideRight
         color: root.secondary ? root.palette.placeholderText : root.palette.windowText
         font.pixelSize: root.secondary ? 12 : 13
     }

@@ -70,8 +70,13 @@ Pane {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            onShownChanged: body.setSource(body.shown, {detail: root.detail})
-            Component.onCompleted: body.setSource(body.shown, {detail: root.detail})
+            // Made once per change of kind: a large text body is not built twice.
+            function show() {
+                if (body.source !== body.shown)
+                    body.setSource(body.shown, {detail: root.detail})
+            }
+            onShownChanged: body.show()
+            Component.onCompleted: body.show()
         }
     }
 

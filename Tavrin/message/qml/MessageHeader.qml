@@ -11,16 +11,22 @@ ColumnLayout {
 
     spacing: 6
 
-    Label {
+    // At most two lines of the subject show; all of it can be selected and copied.
+    SelectableText {
         objectName: "messageDetail.subject"
         Layout.fillWidth: true
-        text: root.detail.subject
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        Layout.maximumHeight: subjectMetrics.lineSpacing * 2
+        clip: true
+        text: BidiText.isolated(root.detail.subject)
+        color: root.palette.windowText
         font.pixelSize: 20
         font.weight: Font.DemiBold
+
+        FontMetrics {
+            id: subjectMetrics
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+        }
     }
     BadgeRow {
         Layout.fillWidth: true

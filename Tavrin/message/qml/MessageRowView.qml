@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrin.Message
 
 // One row of the message list: the sender's avatar, subject and date, sender, snippet, and a
-// badge line for attachments and conversations. Every text from the mail is plain text. The row
+// badge line for attachments and conversations. Every text from the mail is plain text, isolated
+// from the text around it. The row
 // only draws; the list decides what a click on it does.
 Control {
     id: root
@@ -54,7 +56,7 @@ Control {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 4
                     Layout.alignment: Qt.AlignBaseline
-                    text: root.subject
+                    text: BidiText.isolated(root.subject)
                     textFormat: Text.PlainText
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
@@ -74,7 +76,7 @@ Control {
             Label {
                 objectName: "row.sender"
                 Layout.fillWidth: true
-                text: root.sender
+                text: BidiText.address(root.senderName, root.senderAddress)
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: root.secondaryColor
@@ -84,7 +86,7 @@ Control {
             Label {
                 objectName: "row.snippet"
                 Layout.fillWidth: true
-                text: root.snippet
+                text: BidiText.isolated(root.snippet)
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: root.secondaryColor

@@ -122,6 +122,20 @@ Item {
                 }
                 Keys.onUpPressed: root.selectRow(Math.max(0, list.currentIndex - 1))
                 Keys.onDownPressed: root.selectRow(list.currentIndex + 1)
+                Keys.onPressed: event => {
+                    const page = Math.max(1, Math.floor(list.height / Math.max(1, list.currentItem ? list.currentItem.height : 60)))
+                    if (event.key === Qt.Key_Home)
+                        root.selectRow(0)
+                    else if (event.key === Qt.Key_End)
+                        root.selectRow(root.messages.count - 1)
+                    else if (event.key === Qt.Key_PageUp)
+                        root.selectRow(Math.max(0, list.currentIndex - page))
+                    else if (event.key === Qt.Key_PageDown)
+                        root.selectRow(Math.min(root.messages.count - 1, list.currentIndex + page))
+                    else
+                        return
+                    event.accepted = true
+                }
             }
             ContentUnavailable {
                 objectName: "messages.placeholder"
