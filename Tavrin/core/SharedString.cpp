@@ -8,6 +8,7 @@ namespace tavrin {
 struct SharedString::Payload {
     std::string bytes;
     std::size_t declaredSize = 0;
+    bool sizeKnown = true;
     std::function<std::string()> load; // empty once the bytes are there
     std::once_flag once;
     std::atomic<bool> loaded {false};
@@ -48,6 +49,13 @@ SharedString SharedString::lazy(std::size_t size, std::function<std::string()> l
     return s;
 }
 
+SharedString SharedString::lazy(std::function<std::string()> load)
+{
+    SharedString s = lazy(0, std::move(load));
+    s.m_p->sizeKnown = false;
+    return s;
+}
+
 std::string_view SharedString::view() const
 {
     if (!m_p)
@@ -62,6 +70,8 @@ std::size_t SharedString::size() const
     // Once read, the content decides (a source may deliver other than it announced).
     if (m_p->loaded.load(std::memory_order_acquire))
         return m_p->bytes.size();
+    if (!m_p->sizeKnown)
+        return m_p->content().size();
     return m_p->declaredSize;
 }
 

@@ -20,6 +20,8 @@ public:
 
     // Content read by `load` on first use (at most once, thread-safe); `size` is known up front.
     static SharedString lazy(std::size_t size, std::function<std::string()> load);
+    // The same with the size not known up front: asking for it reads the content.
+    static SharedString lazy(std::function<std::string()> load);
 
     std::string_view view() const;
     operator std::string_view() const { return view(); }

@@ -126,6 +126,11 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
                 onCategorized(window.data(), id, *result);
         } else {
             logger().error("No se pudo categorizar %{public}s: %{public}s", {id, result.error().description()});
+            // A model that fails once (gone, or answering what cannot be read) would fail for
+            // every message: the run stops here and takes this message again once the model is
+            // seen to come back.
+            waitForModel();
+            return;
         }
         if (runner)
             runner->setCounts(runner->m_totalToProcess, runner->m_processedCount + 1);
@@ -133,6 +138,47 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
         auto self = shared_from_this();
         // The next message starts from the event loop, so a long list never deepens the stack.
         whenEnded(sleeper(kPauseAfterMessage), [self] { QTimer::singleShot(0, [self] { self->step(); }); });
+    }
+
+    // Stopped after a failure: asks for the model's availability every kAvailabilityPoll, and
+    // goes on once the answer is "available" after having been something else since the stop.
+    bool waiting = false;
+    bool sawModelGone = false;
+
+    void waitForModel()
+    {
+        waiting = true;
+        sawModelGone = false;
+        if (runner)
+            runner->setCategorizing(false);
+        pollAvailability();
+    }
+
+    void pollAvailability()
+    {
+        if (!waiting)
+            return;
+        auto self = shared_from_this();
+        whenEnded(sleeper(kAvailabilityPoll), [self] {
+            QTimer::singleShot(0, [self] {
+                if (!self->waiting)
+                    return;
+                // A newer run has replaced this one, or the runner has gone: nothing resumes.
+                if (!self->runner || self->runner->m_currentRun.get() != self.get()) {
+                    self->waiting = false;
+                    return;
+                }
+                if (!IntelligenceService::checkAvailability().isAvailable()) {
+                    self->sawModelGone = true;
+                } else if (self->sawModelGone) {
+                    self->waiting = false;
+                    self->runner->setCategorizing(true);
+                    self->step();
+                    return;
+                }
+                self->pollAvailability();
+            });
+        });
     }
 
     void finish()
@@ -184,6 +230,11 @@ void CategorizationService::setCounts(int total, int processed)
         emit processedCountChanged();
     if (progress() != oldProgress)
         emit progressChanged();
+}
+
+bool CategorizationService::isWaitingForModel() const
+{
+    return m_currentRun && m_currentRun->waiting;
 }
 
 void CategorizationService::categorize(

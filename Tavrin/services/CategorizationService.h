@@ -3,7 +3,9 @@
 // of every message that has none yet, one message at a time, with a short pause after each.
 //
 // A run is never cancelled: it goes to the end of its list even when the runner or the window that
-// started it goes away. It reaches the window only through a guarded pointer, so a closed window is
+// started it goes away. A failed request stops it (the model is gone or answers what cannot be
+// read, and would fail for every message): it takes that message again once the availability check
+// has reported the model unavailable and then available again. A new run replaces a stopped one. It reaches the window only through a guarded pointer, so a closed window is
 // never touched; the callback still runs (with no window) so that the category can be stored.
 
 #include "services/IntelligenceService.h"
@@ -35,6 +37,8 @@ public:
     using Sleeper = std::function<QFuture<void>(std::chrono::milliseconds)>;
 
     static constexpr std::chrono::milliseconds kPauseAfterMessage {150};
+    // How often a run stopped by a failure asks whether the model is back.
+    static constexpr std::chrono::milliseconds kAvailabilityPoll {5000};
 
     explicit CategorizationService(QObject *parent = nullptr);
     CategorizationService(Sleeper sleeper, QObject *parent = nullptr);
@@ -45,6 +49,8 @@ public:
     void categorize(const std::vector<EmailMessage> &messages, QObject *window, CategorizedCallback onCategorized);
 
     bool isCategorizing() const { return m_isCategorizing; }
+    // A run has stopped at a failure and waits for the model to come back.
+    bool isWaitingForModel() const;
     int totalToProcess() const { return m_totalToProcess; }
     int processedCount() const { return m_processedCount; }
     // processedCount / totalToProcess, or 0 before the first run.

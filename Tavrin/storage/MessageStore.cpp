@@ -38,6 +38,12 @@ namespace {
     "pk, id, '', sourceLibraryName, subject, fromName, fromAddress, x'', x'', date, snippet, labelsData, '', "         \
     "NULL, x'', NULL, plainBody, NULL"
 
+// MESSAGE_COLUMNS with whether each body is there instead of the bodies, which are read on first use.
+#define LIST_COLUMNS                                                                                           \
+    "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "       \
+    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody IS NOT NULL, "       \
+    "htmlBody IS NOT NULL"
+
 constexpr const char *kInsertMessage =
     "INSERT INTO message (id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, "
     "date, snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody, htmlBody) "
@@ -56,6 +62,23 @@ constexpr const char *kInsertAttachment =
 // indexing columns only); its attachments are those of the message keys above ?1 up to ?2, the
 // page's last key.
 enum class Scope { All, Library, Message, Page };
+
+// The newest messages first; without bodies (LIST_COLUMNS) when they are read on first use.
+const char *listQuery(Scope scope, bool lazyBodies)
+{
+    if (scope == Scope::All)
+        return lazyBodies ? "SELECT " LIST_COLUMNS " FROM message ORDER BY date DESC, pk DESC"
+                          : "SELECT " MESSAGE_COLUMNS " FROM message ORDER BY date DESC, pk DESC";
+    return lazyBodies
+        ? "SELECT " LIST_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC"
+        : "SELECT " MESSAGE_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC";
+}
+
+const char *newestQuery(bool lazyBodies)
+{
+    return lazyBodies ? "SELECT " LIST_COLUMNS " FROM message ORDER BY date DESC, pk DESC LIMIT ?1"
+                      : "SELECT " MESSAGE_COLUMNS " FROM message ORDER BY date DESC, pk DESC LIMIT ?1";
+}
 
 const char *messageQuery(Scope scope)
 {
@@ -140,8 +163,9 @@ std::optional<SharedString> optionalBody(const Statement &s, int column)
     return SharedString(s.columnText(column));
 }
 
-// The record of the current row (columns as MESSAGE_COLUMNS); a NULL reads as the default.
-PersistedEmailMessage readMessage(const Statement &s)
+// The fields of the current row but the bodies (columns 0-15 of MESSAGE_COLUMNS); a NULL reads as
+// the default.
+PersistedEmailMessage readHeaderFields(const Statement &s)
 {
     PersistedEmailMessage m;
     m.storeKey = s.columnInt64(0);
@@ -161,8 +185,26 @@ PersistedEmailMessage readMessage(const Statement &s)
     m.inReplyTo = s.columnOptionalText(13);
     m.referencesData = std::string(s.columnBlob(14));
     m.category = s.columnOptionalText(15);
+    return m;
+}
+
+// The record of the current row (columns as MESSAGE_COLUMNS).
+PersistedEmailMessage readMessage(const Statement &s)
+{
+    PersistedEmailMessage m = readHeaderFields(s);
     m.plainBody = optionalBody(s, 16);
     m.htmlBody = optionalBody(s, 17);
+    return m;
+}
+
+// The record of the current row (columns as LIST_COLUMNS), its bodies read on first use.
+PersistedEmailMessage readListedMessage(const Statement &s, const ModelContainer &container)
+{
+    PersistedEmailMessage m = readHeaderFields(s);
+    if (s.columnInt64(16))
+        m.plainBody = SharedString::lazy(container.bodyLoader(m.storeKey, false));
+    if (s.columnInt64(17))
+        m.htmlBody = SharedString::lazy(container.bodyLoader(m.storeKey, true));
     return m;
 }
 
@@ -267,30 +309,51 @@ Result<EmailMessage> toEmailMessage(PersistedEmailMessage &&record)
     return m;
 }
 
-Result<std::vector<EmailMessage>> fetchList(ModelContainer &container, Scope scope, std::string_view libraryID)
+// The messages of the scope (All or Library), or with `limit` the newest of all; a file store's
+// bodies are read on first use.
+Result<std::vector<EmailMessage>> fetchList(
+    ModelContainer &container, Scope scope, std::string_view libraryID, std::optional<std::int64_t> limit = {})
 {
     sql::Database &db = container.database();
+    const bool lazyBodies = !container.isStoredInMemoryOnly();
     // One read transaction, so that the attachments and the messages are one snapshot.
     sql::Transaction tx(db);
     if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
         return unexpected(r.error());
-    auto attachments = readAttachments(container, scope, libraryID, 0);
-    if (!attachments)
-        return unexpected(attachments.error());
-    auto statement = db.cachedStatement(messageQuery(scope));
+    std::vector<EmailMessage> out;
+    AttachmentMap attachments;
+    if (!limit) {
+        auto read = readAttachments(container, scope, libraryID, 0);
+        if (!read)
+            return unexpected(read.error());
+        attachments = std::move(*read);
+        if (scope == Scope::All) {
+            auto count = db.cachedStatement("SELECT count(*) FROM message");
+            if (count && count->step())
+                out.reserve(std::size_t(count->columnInt64(0)));
+        }
+    }
+    auto statement = db.cachedStatement(limit ? newestQuery(lazyBodies) : listQuery(scope, lazyBodies));
     if (!statement)
         return unexpected(statement.error());
-    if (scope == Scope::Library)
+    if (limit)
+        statement->bindInt64(1, *limit);
+    else if (scope == Scope::Library)
         statement->bindText(1, libraryID);
-    std::vector<EmailMessage> out;
     for (;;) {
         auto step = statement->step();
         if (!step)
             return unexpected(step.error());
         if (*step == Statement::Step::Done)
             break;
-        PersistedEmailMessage record = readMessage(*statement);
-        if (auto it = attachments->find(record.storeKey); it != attachments->end())
+        PersistedEmailMessage record = lazyBodies ? readListedMessage(*statement, container) : readMessage(*statement);
+        if (limit) {
+            auto own = readAttachments(container, Scope::Message, {}, record.storeKey);
+            if (!own)
+                return unexpected(own.error());
+            attachments = std::move(*own);
+        }
+        if (auto it = attachments.find(record.storeKey); it != attachments.end())
             record.attachments = std::move(it->second);
         auto message = toEmailMessage(std::move(record));
         if (!message)
@@ -342,6 +405,11 @@ Result<void> libraryKeys(ModelContainer &container, std::string_view libraryID, 
 Result<std::vector<EmailMessage>> MessageStore::fetchAllMessages()
 {
     return fetchList(m_container, Scope::All, {});
+}
+
+Result<std::vector<EmailMessage>> MessageStore::fetchNewestMessages(std::size_t limit)
+{
+    return fetchList(m_container, Scope::All, {}, std::int64_t(std::min<std::size_t>(limit, INT64_MAX)));
 }
 
 Result<std::vector<EmailMessage>> MessageStore::fetchMessages(std::string_view libraryID)

@@ -31,8 +31,11 @@ public:
     explicit MessageStore(ModelContainer &container) : m_container(container) {}
 
     // Every stored message, newest first (records without a date last), one per record.
-    // Attachment bytes are read from the store on first use. One undecodable record fails it all.
+    // Attachment bytes, and the bodies of a store kept in a file, are read from the store on first
+    // use. One undecodable record fails it all.
     Result<std::vector<EmailMessage>> fetchAllMessages();
+    // The first `limit` messages of fetchAllMessages(), read without the rest.
+    Result<std::vector<EmailMessage>> fetchNewestMessages(std::size_t limit);
     // The messages whose sourceLibraryID equals `libraryID` exactly, newest first.
     Result<std::vector<EmailMessage>> fetchMessages(std::string_view libraryID);
     // The first stored record (by insertion) with this id, or none.

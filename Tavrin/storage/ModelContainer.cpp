@@ -189,6 +189,28 @@ public:
             .value_or(std::string());
     }
 
+    std::string readBody(std::int64_t storeKey, bool html)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_db) {
+            auto db = sql::Database::open(m_path, sql::OpenMode::ReadOnly);
+            if (!db)
+                return {};
+            m_db.emplace(std::move(*db));
+        }
+        auto statement = m_db->cachedStatement(
+            html ? "SELECT htmlBody FROM message WHERE pk = ?1" : "SELECT plainBody FROM message WHERE pk = ?1");
+        if (!statement)
+            return {};
+        statement->bindInt64(1, storeKey);
+        auto step = statement->step();
+        std::string out;
+        if (step && *step == sql::Statement::Step::Row)
+            out = std::string(statement->columnText(0));
+        statement->reset();
+        return out;
+    }
+
 private:
     std::optional<std::string> readOne(const char *sqlText, std::int64_t storeKey, const std::string &attachmentID)
     {
@@ -265,6 +287,13 @@ std::function<std::string()> ModelContainer::attachmentLoader(std::int64_t store
     if (!m_attachments)
         return {};
     return [source = m_attachments, storeKey, id = std::move(attachmentID)] { return source->read(storeKey, id); };
+}
+
+std::function<std::string()> ModelContainer::bodyLoader(std::int64_t storeKey, bool html) const
+{
+    if (!m_attachments)
+        return {};
+    return [source = m_attachments, storeKey, html] { return source->readBody(storeKey, html); };
 }
 
 } // namespace tavrin

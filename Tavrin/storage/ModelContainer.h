@@ -56,6 +56,9 @@ public:
     // connection of its own, so fetched messages need not hold attachment bytes in memory.
     // Null for an in-memory store (its attachments are read with the messages).
     std::function<std::string()> attachmentLoader(std::int64_t storeKey, std::string attachmentID) const;
+    // The same for a message's plain (or, with `html`, HTML) body, by the record's store key: what
+    // the record holds when it is read (empty when the record has gone since).
+    std::function<std::string()> bodyLoader(std::int64_t storeKey, bool html) const;
 
     // Told, on the main thread, the store keys of the message records that a write of the message
     // store stored, overwrote or deleted, once the write has committed. The store's mirror listens

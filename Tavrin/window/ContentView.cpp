@@ -57,6 +57,12 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
         const EmailMessage *selected = selectedMessage();
         m_messageDetail->setMessage(selected ? std::optional<EmailMessage>(*selected) : std::nullopt);
     });
+    // Activations wait for the messages: those that came during the start-up load are taken once
+    // it is done.
+    connect(m_startupLoad, &StartupLoad::loadFinished, this, [this] {
+        if (m_hasAppeared)
+            takeActivations();
+    }, Qt::QueuedConnection);
     connect(this, &ContentView::importStatusChanged, m_importStatusPresenter,
         [this] { m_importStatusPresenter->setStatus(m_importStatus); });
     connect(this, &ContentView::currentToastChanged, m_toastModifier,
@@ -339,6 +345,8 @@ void ContentView::windowDisappeared()
 
 void ContentView::takeActivations()
 {
+    if (m_startupLoad->isLoading())
+        return;
     for (const Activation &activation : m_env.activationRouter().takePending()) {
         if (activation.kind == Activation::Kind::OpenItem)
             handleSpotlightActivity(activation);

@@ -17,6 +17,14 @@ void SearchIndexBuilds::schedule()
 {
     const std::uint64_t number = ++m_requested;
     Messages messages = m_view.messagesSnapshot();
+    const bool builtFromThis
+        = !m_inUseSource.expired() && !m_inUseSource.owner_before(messages) && !messages.owner_before(m_inUseSource);
+    if (builtFromThis) {
+        // A running or waiting build is from an older list: its result is dropped.
+        m_inUse = number;
+        m_waiting.reset();
+        return;
+    }
     if (m_running) {
         if (messages == m_runningSource) {
             m_runningNumber = number;
@@ -24,12 +32,6 @@ void SearchIndexBuilds::schedule()
         }
         m_waiting = std::move(messages);
         m_waitingNumber = number;
-        return;
-    }
-    const bool builtFromThis
-        = !m_inUseSource.expired() && !m_inUseSource.owner_before(messages) && !messages.owner_before(m_inUseSource);
-    if (builtFromThis) {
-        m_inUse = number;
         return;
     }
     start(std::move(messages), number);
@@ -41,6 +43,13 @@ void SearchIndexBuilds::indexReplaced()
         return;
     m_inUse = m_requested;
     m_inUseSource.reset();
+}
+
+void SearchIndexBuilds::indexMadeFrom(std::shared_ptr<const std::vector<EmailMessage>> messages)
+{
+    m_inUse = m_requested;
+    m_inUseSource = messages;
+    m_waiting.reset();
 }
 
 void SearchIndexBuilds::start(Messages messages, std::uint64_t number)

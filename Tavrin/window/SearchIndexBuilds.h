@@ -31,6 +31,9 @@ public:
     // The window's index was replaced by other means (an index read from the store): the builds
     // asked for before it are older, and their results are dropped.
     void indexReplaced();
+    // The index in use was made from exactly this list (an index read from the store that covers
+    // every one of its messages): a build from it is not started, and a waiting one is dropped.
+    void indexMadeFrom(std::shared_ptr<const std::vector<EmailMessage>> messages);
 
     bool isBuilding() const { return m_running; }
     bool hasWaitingBuild() const { return m_waiting != nullptr; }

@@ -10,11 +10,16 @@
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/MessageFiltering.h"
+#include "window/SearchIndexBuilds.h"
+#include "window/Sidebar.h"
+
+#include "platform/FutureWatch.h"
 
 #include <QFuture>
 #include <QMetaObject>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -25,8 +30,11 @@ namespace {
 const QString screenshotsArgument = QStringLiteral("--screenshots");
 const QString demoDataArgument = QStringLiteral("--demo-data");
 
+// How many of the newest messages are read first, so that the list can be used at once.
+constexpr std::size_t firstPageSize = 400;
+
 // The token table read through a connection of its own, so that it can run beside the read of
-// the messages on the main connection.
+// the messages.
 QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath)
 {
     return QtConcurrent::run([storePath]() -> Result<FullTextSearchIndex> {
@@ -37,13 +45,31 @@ QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath)
     });
 }
 
+// True when every message's id is in the index: the table was made from these messages.
+bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessage> &messages)
+{
+    return std::all_of(
+        messages.begin(), messages.end(), [&](const EmailMessage &m) { return index.idNumber(m.id).has_value(); });
+}
+
 } // namespace
+
+// What the read of a store file hands to the window.
+struct StartupLoad::StoredData {
+    std::vector<EmailMessage> messages;
+    FullTextSearchIndex index;
+    bool indexMadeFromMessages = false;
+    // The token table could not be made again: the messages are shown, then the load fails.
+    std::optional<std::string> tokenTableError;
+};
 
 StartupLoad::StartupLoad(ContentView &view)
     : QObject(&view)
     , m_view(view)
 {
 }
+
+StartupLoad::~StartupLoad() = default;
 
 void StartupLoad::run()
 {
@@ -67,67 +93,166 @@ void StartupLoad::loadPersistedData(std::function<void()> done)
             done();
         return;
     }
+    m_loading = true;
     m_view.setIsImporting(true);
     m_view.setShowImportStatusSheet(true);
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingLibraries}});
-    // The manifest is read as a task of its own, once the window has drawn the sheet; the rest of
-    // the load follows it without yielding.
+    // The manifest is read as a task of its own, once the window has drawn the sheet.
     QMetaObject::invokeMethod(
         this,
-        [this, done = std::move(done)] {
-            continueLoad(m_view.environment().libraryStore().loadLibraries());
-            if (done)
-                done();
+        [this, done = std::move(done)]() mutable {
+            continueLoad(m_view.environment().libraryStore().loadLibraries(), std::move(done));
         },
         Qt::QueuedConnection);
 }
 
-void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest)
+void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::function<void()> done)
 {
-    if (!manifest)
-        return failLoad(manifest.error().message);
+    if (!manifest) {
+        failLoad(manifest.error().message);
+        return finishLoad(std::move(done));
+    }
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingMessages}});
+    ModelContainer *container = m_view.modelContext();
+    if (!container || container->isStoredInMemoryOnly()) {
+        // An in-memory store has one connection only: it is read here.
+        StoredData data;
+        if (container) {
+            auto fetched = MessageStore(*container).fetchAllMessages();
+            if (!fetched) {
+                failLoad(fetched.error().message);
+                return finishLoad(std::move(done));
+            }
+            m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+            auto loaded = MessageStore(*container).loadSearchIndex();
+            if (!loaded) {
+                failLoad(loaded.error().message);
+                return finishLoad(std::move(done));
+            }
+            data.messages = std::move(*fetched);
+            data.index = std::move(*loaded);
+            MessageFiltering::sortNewestFirst(data.messages);
+            if (!data.messages.empty() && data.index.isEmpty()) {
+                // No stored tokens (a store restored from the cloud, say): made again from the messages.
+                data.index.build(data.messages);
+                if (auto r = MessageStore(*container).replaceSearchTokens(data.index); !r)
+                    data.tokenTableError = r.error().message;
+                data.indexMadeFromMessages = true;
+            } else {
+                data.indexMadeFromMessages = indexCovers(data.index, data.messages);
+            }
+        } else {
+            m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+        }
+        showStoredData(std::move(*manifest), std::move(data));
+        return finishLoad(std::move(done));
+    }
 
-    std::vector<EmailMessage> messages;
-    FullTextSearchIndex index;
-    if (ModelContainer *container = m_view.modelContext()) {
-        // The token table is read beside the messages when the store is a file (an in-memory
-        // store has one connection only).
-        QFuture<Result<FullTextSearchIndex>> tokens;
-        if (!container->isStoredInMemoryOnly())
-            tokens = loadTokensAside(container->path());
-        auto fetched = MessageStore(*container).fetchAllMessages();
+    // A store file is read on workers, each with a connection of its own: first the newest
+    // messages, so that the list is there at once, then all messages beside the token table.
+    // The window keeps drawing meanwhile.
+    const QString path = container->path();
+    auto libraries = std::make_shared<std::vector<MBOXLibrary>>(std::move(*manifest));
+    m_fullDataShown = false;
+    whenFinished(QtConcurrent::run([path]() -> Result<std::vector<EmailMessage>> {
+        auto opened = ModelContainer::open(path);
+        if (!opened)
+            return unexpected(opened.error());
+        return MessageStore(*opened).fetchNewestMessages(firstPageSize);
+    }),
+        this, [this, libraries](Result<std::vector<EmailMessage>> page) {
+            if (page)
+                showFirstPage(*libraries, std::move(*page));
+        });
+    whenFinished(QtConcurrent::run([path]() -> Result<StoredData> {
+        QFuture<Result<FullTextSearchIndex>> tokens = loadTokensAside(path);
+        auto opened = ModelContainer::open(path);
+        if (!opened)
+            return unexpected(opened.error());
+        MessageStore store(*opened);
+        auto fetched = store.fetchAllMessages();
         if (!fetched)
-            return failLoad(fetched.error().message);
-        m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
-        auto loaded = tokens.isValid() ? tokens.result() : MessageStore(*container).loadSearchIndex();
+            return unexpected(fetched.error());
+        auto loaded = tokens.result();
         if (!loaded)
-            return failLoad(loaded.error().message);
-        messages = std::move(*fetched);
-        index = std::move(*loaded);
-    } else {
-        m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
-    }
+            return unexpected(loaded.error());
+        StoredData data {std::move(*fetched), std::move(*loaded)};
+        MessageFiltering::sortNewestFirst(data.messages);
+        if (!data.messages.empty() && data.index.isEmpty()) {
+            // No stored tokens (a store restored from the cloud, say): made again from the messages.
+            data.index.build(data.messages);
+            if (auto r = store.replaceSearchTokens(data.index); !r)
+                data.tokenTableError = r.error().message;
+            data.indexMadeFromMessages = true;
+        } else {
+            data.indexMadeFromMessages = indexCovers(data.index, data.messages);
+        }
+        return data;
+    }),
+        this, [this, libraries, done = std::move(done)](Result<StoredData> data) mutable {
+            if (!data)
+                failLoad(data.error().message);
+            else
+                showStoredData(std::move(*libraries), std::move(*data));
+            finishLoad(std::move(done));
+        });
+}
 
-    m_view.setLibraries(std::move(*manifest));
-    MessageFiltering::sortNewestFirst(messages);
-    m_view.setMessages(std::move(messages));
-    m_view.setSearchIndex(std::move(index));
-
-    if (!m_view.messages().empty() && m_view.searchIndex().isEmpty()) {
-        // No stored tokens (a store restored from the cloud, say): made again from the messages.
-        if (auto rebuilt = MessageStore(*m_view.modelContext()).rebuildSearchIndex(m_view.messages()); !rebuilt)
-            return failLoad(rebuilt.error().message);
-        m_view.scheduleSearchIndexRebuild();
-    }
+void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, std::vector<EmailMessage> page)
+{
+    if (m_fullDataShown || page.empty())
+        return;
+    m_view.setLibraries(std::move(libraries));
+    m_view.setMessages(std::move(page));
     if (!m_view.selectedMessageID()) {
         m_view.recomputeCaches();
         m_view.selectFirstFilteredMessage();
     }
+    // The sidebar is filled in the same turn as the list, so that both appear together.
+    m_view.sidebar().refresh();
+    // The list can be used; the status goes on saying that the rest is loading.
+    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+    m_view.setShowImportStatusSheet(false);
+}
+
+void StartupLoad::showStoredData(std::vector<MBOXLibrary> libraries, StoredData data)
+{
+    m_fullDataShown = true;
+    if (data.tokenTableError) {
+        m_view.setLibraries(std::move(libraries));
+        m_view.setMessages(std::move(data.messages));
+        m_view.setSearchIndex(std::move(data.index));
+        return failLoad(*data.tokenTableError);
+    }
+    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+    m_view.setLibraries(std::move(libraries));
+    const bool rebuild = !data.messages.empty() && !data.indexMadeFromMessages;
+    m_view.setMessages(std::move(data.messages));
+    m_view.setSearchIndex(std::move(data.index));
+    // An index made from exactly these messages needs no build in the background; any other is
+    // built again from them.
+    if (rebuild)
+        m_view.scheduleSearchIndexRebuild();
+    else
+        m_view.searchIndexBuilds().indexMadeFrom(m_view.messagesSnapshot());
+    // The lists and counts are those of all the messages from here on, the sidebar's too.
+    m_view.recomputeCaches();
+    if (!m_view.selectedMessageID())
+        m_view.selectFirstFilteredMessage();
     m_view.setShowImportStatusSheet(false);
     m_view.setImportStatus(std::nullopt);
+    m_view.sidebar().refresh();
     m_view.startCategorizationIfNeeded();
+}
+
+void StartupLoad::finishLoad(std::function<void()> done)
+{
+    m_loading = false;
     m_view.setIsImporting(false);
+    if (done)
+        done();
+    // Activations that came during the load are taken now.
+    emit loadFinished();
 }
 
 void StartupLoad::failLoad(const std::string &description)
@@ -135,7 +260,6 @@ void StartupLoad::failLoad(const std::string &description)
     const QString text = QString::fromStdString(description);
     m_view.setImportStatus(ImportStatus {ImportStatus::Error {text}});
     m_view.setImportErrorMessage(text);
-    m_view.setIsImporting(false);
 }
 
 void StartupLoad::loadDemoData()

@@ -25,6 +25,7 @@ class StartupLoad : public QObject {
     Q_OBJECT
 public:
     explicit StartupLoad(ContentView &view);
+    ~StartupLoad() override;
     // The start-up task, run when the window appears: loads once per window, then (unless in
     // screenshot mode) discovers the cloud's libraries and keeps discovering after cloud imports.
     void run();
@@ -33,6 +34,8 @@ public:
     // a failure leaves the sheet open on the error and sets the alert. `done` follows either way.
     void loadPersistedData(std::function<void()> done = {});
     void loadDemoData();
+    // True from the start of the load until its end (the stored data shown, or the error).
+    bool isLoading() const { return m_loading; }
     // Starts the categorisation runner over the messages when both settings are on and the model
     // is available. A category found later is stored even if the window has gone.
     void startCategorizationIfNeeded();
@@ -52,11 +55,20 @@ public:
     // from the store when it is not loaded.
     void openMessageFromSpotlight(const QString &id);
 
+signals:
+    void loadFinished();
+
 private:
-    void continueLoad(Result<std::vector<MBOXLibrary>> manifest);
+    struct StoredData;
+    void continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::function<void()> done);
+    void showFirstPage(std::vector<MBOXLibrary> libraries, std::vector<EmailMessage> page);
+    void showStoredData(std::vector<MBOXLibrary> libraries, StoredData data);
+    void finishLoad(std::function<void()> done);
     void failLoad(const std::string &description);
 
     ContentView &m_view;
+    bool m_loading = false;
+    bool m_fullDataShown = false;
 };
 
 } // namespace tavrin

@@ -2,18 +2,23 @@
 // keystroke in the search field, one change of the sidebar selection, and the message list
 // showing a new filtered list.
 //
-//   bench_window [N] [--mbox ARCHIVE] [--folder DIR]
+//   bench_window [N] [--mbox ARCHIVE] [--folder DIR] [--keep DIR] [--cold]
 //
 // Without --mbox the messages are generated as bench_store generates them (with an estimate of
-// the size their archive would have); with --mbox they come from the MBOX reader (a make-mbox.py
-// archive, whose size is measured). They are saved to a store in a temporary folder, with their
-// search tokens and a library manifest, and the window then loads them as at start.
+// the size their archive would have), and stored a batch at a time so that the benchmark never
+// holds them all; with --mbox they come from the MBOX reader (a make-mbox.py archive, whose size
+// is measured). They are saved to a store in a temporary folder, with their search tokens and a
+// library manifest, and the window then loads them as at start. With --keep the store is made in
+// DIR once and used again by later runs (a large store takes minutes to make). With --cold the
+// store file is dropped from the page cache before the load, and the time a plain sequential read
+// of the whole file takes (from the cache dropped again) is printed as well.
 //
 // Figures, one per line: figure NAME VALUE UNIT.
 
 #include "app/StaticQmlPlugins.h"
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
+#include "platform/Database.h"
 #include "platform/QmlViews.h"
 #include "platform/SettingsStore.h"
 #include "storage/LibraryStore.h"
@@ -26,15 +31,20 @@
 #include "../common/BenchSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -70,6 +80,54 @@ void runTasks()
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// Drops the file's pages from the page cache (they are clean: the store is closed).
+void dropFromCache(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+// Seconds a sequential read of the whole file takes.
+double readWholeFile(const QString &path)
+{
+    const auto start = Stopwatch::now();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return 0;
+    std::vector<char> buffer(8 << 20);
+    while (::read(fd, buffer.data(), buffer.size()) > 0) {
+    }
+    ::close(fd);
+    return secondsSince(start);
+}
+
+// Appends the search tokens of these messages to the token table, in one transaction.
+bool appendSearchTokens(ModelContainer &container, const std::vector<EmailMessage> &messages)
+{
+    FullTextSearchIndex index;
+    index.build(messages);
+    sql::Database &db = container.database();
+    sql::Transaction tx(db);
+    if (!tx.begin())
+        return false;
+    auto insert = db.cachedStatement("INSERT INTO search_token (token, messageID) VALUES (?1, ?2)");
+    if (!insert)
+        return false;
+    bool ok = true;
+    index.forEachEntry([&](std::string_view token, std::string_view messageID) {
+        insert->bindTextView(1, token);
+        insert->bindTextView(2, messageID);
+        ok = insert->run().ok();
+        insert->reset();
+        return ok;
+    });
+    return ok && tx.commit();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -81,65 +139,99 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     int count = 100000;
     std::string mbox;
-    QString folder;
+    QString folder, keep;
+    bool cold = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--mbox" && i + 1 < argc)
             mbox = argv[++i];
         else if (arg == "--folder" && i + 1 < argc)
             folder = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--keep" && i + 1 < argc)
+            keep = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--cold")
+            cold = true;
         else
             count = std::atoi(argv[i]);
     }
     QTemporaryDir temporary((folder.isEmpty() ? QDir::tempPath() : folder) + "/bench_window-XXXXXX");
-    const QString storePath = temporary.filePath(QStringLiteral("default.store"));
+    const QDir place(keep.isEmpty() ? temporary.path() : keep);
+    if (!keep.isEmpty())
+        QDir().mkpath(keep);
+    const QString storePath = place.filePath(QStringLiteral("default.store"));
+    const QString libraryFolder = place.filePath(QStringLiteral("data"));
+    // A kept store is complete when this file, with the archive size in it, is there.
+    const QString madeMarker = place.filePath(QStringLiteral("made"));
 
     // ---- the stored data ----
     auto start = Stopwatch::now();
-    std::vector<EmailMessage> messages;
     double archiveBytes = 0;
-    if (!mbox.empty()) {
-        auto read = MBOXImporter::parseFile(mbox, kLibraries[0], "Takeout");
-        if (!read) {
-            std::fprintf(stderr, "cannot read %s: %s\n", mbox.c_str(), read.error().message.c_str());
-            return 1;
-        }
-        messages = std::move(*read);
-        if (count > 0 && messages.size() > std::size_t(count))
-            messages.resize(std::size_t(count));
-        // Half the messages go to a second library, as in a generated set.
-        for (std::size_t i = 1; i < messages.size(); i += 2)
-            messages[i].sourceLibraryID = kLibraries[1];
-        archiveBytes = double(QFileInfo(QString::fromStdString(mbox)).size());
+    if (QFile marker(madeMarker); !keep.isEmpty() && marker.open(QIODevice::ReadOnly)) {
+        archiveBytes = marker.readAll().trimmed().toDouble();
+        std::fprintf(stderr, "using the store in %s\n", qPrintable(keep));
     } else {
-        messages = generatedMessages(count, kLibraries[0], kLibraries[1]);
-        archiveBytes = estimatedArchiveBytes(messages);
-    }
-    std::fprintf(stderr, "%zu messages (%s) in %.1f s\n", messages.size(), mbox.empty() ? "generated" : "MBOX reader",
-        msSince(start) / 1000);
-    {
+        QFile::remove(storePath);
+        QFile::remove(storePath + "-wal");
+        QFile::remove(storePath + "-shm");
         auto container = ModelContainer::open(storePath);
         if (!container) {
             std::fprintf(stderr, "cannot open the store: %s\n", container.error().message.c_str());
             return 1;
         }
         MessageStore store(*container);
-        if (!store.saveMessages(messages) || !store.rebuildSearchIndex(messages)) {
-            std::fprintf(stderr, "cannot store the messages\n");
-            return 1;
+        int stored = 0;
+        if (!mbox.empty()) {
+            auto read = MBOXImporter::parseFile(mbox, kLibraries[0], "Takeout");
+            if (!read) {
+                std::fprintf(stderr, "cannot read %s: %s\n", mbox.c_str(), read.error().message.c_str());
+                return 1;
+            }
+            std::vector<EmailMessage> messages = std::move(*read);
+            if (count > 0 && messages.size() > std::size_t(count))
+                messages.resize(std::size_t(count));
+            // Half the messages go to a second library, as in a generated set.
+            for (std::size_t i = 1; i < messages.size(); i += 2)
+                messages[i].sourceLibraryID = kLibraries[1];
+            archiveBytes = double(QFileInfo(QString::fromStdString(mbox)).size());
+            if (!store.saveMessages(messages) || !store.rebuildSearchIndex(messages)) {
+                std::fprintf(stderr, "cannot store the messages\n");
+                return 1;
+            }
+            stored = int(messages.size());
+        } else {
+            MessageGenerator generator(kLibraries[0], kLibraries[1]);
+            while (generator.made() < count) {
+                const std::vector<EmailMessage> batch = generator.next(std::min(20000, count - generator.made()));
+                archiveBytes += estimatedArchiveBytes(batch);
+                if (!store.saveMessages(batch) || !appendSearchTokens(*container, batch)) {
+                    std::fprintf(stderr, "cannot store the messages\n");
+                    return 1;
+                }
+                stored += int(batch.size());
+                if (stored % 100000 == 0)
+                    std::fprintf(stderr, "%d stored in %.1f s\n", stored, msSince(start) / 1000);
+            }
         }
-        LibraryStore libraries(temporary.filePath(QStringLiteral("data")));
+        (void)container->database().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        LibraryStore libraries(libraryFolder);
         MBOXLibrary a {kLibraries[0], "Archive", "a.mbox", date::now(), false};
         MBOXLibrary b {kLibraries[1], "Takeout", "b.mbox", date::now(), false};
         if (!libraries.ensureDirectories() || !libraries.saveLibraries({a, b})) {
             std::fprintf(stderr, "cannot write the manifest\n");
             return 1;
         }
+        if (QFile marker(madeMarker); !keep.isEmpty() && marker.open(QIODevice::WriteOnly))
+            marker.write(QByteArray::number(archiveBytes, 'f', 0));
+        std::fprintf(stderr, "%d messages (%s) stored in %.1f s\n", stored, mbox.empty() ? "generated" : "MBOX reader",
+            msSince(start) / 1000);
     }
-    messages.clear();
-    messages.shrink_to_fit();
     malloc_trim(0);
-    std::fprintf(stderr, "stored in %.1f s\n", msSince(start) / 1000);
+    double coldReadSeconds = 0;
+    if (cold) {
+        dropFromCache(storePath);
+        coldReadSeconds = readWholeFile(storePath);
+        dropFromCache(storePath);
+    }
 
     // ---- the start-up load ----
     SettingsStore settings(temporary.filePath(QStringLiteral("settings.conf")));
@@ -148,22 +240,74 @@ int main(int argc, char **argv)
     if (!opened)
         return 1;
     env.modelContainer = std::make_shared<ModelContainer>(std::move(*opened));
-    env.libraryFolder = temporary.filePath(QStringLiteral("data"));
+    env.libraryFolder = libraryFolder;
     env.arguments = {QStringLiteral("bench_window")};
     env.settings = &settings;
     ContentView view(env);
+    // The list view over the window's message list, drawn as the window draws it.
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(420, 800);
+    QQmlComponent component(&engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessagesListView")));
+    auto makeListView = [&] {
+        std::unique_ptr<QObject> made(
+            component.createWithInitialProperties({{"messages", QVariant::fromValue(view.messageList())},
+                {"searchText", QString()}, {"activeLibraryTitle", view.activeLibraryTitle()}}));
+        if (auto *item = qobject_cast<QQuickItem *>(made.get())) {
+            item->setParentItem(window.contentItem());
+            item->setSize(window.size());
+        }
+        return made;
+    };
+    std::unique_ptr<QObject> listView = makeListView();
+    if (!listView) {
+        std::fprintf(stderr, "no message list: %s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    window.show();
     runTasks();
     malloc_trim(0);
     const long rssBefore = statusKiB("VmRSS:");
 
+    // The longest the GUI thread goes without serving a 16 ms timer while the store loads.
+    QElapsedTimer sinceTick;
+    double stallMax = 0;
+    QTimer ticker;
+    ticker.setInterval(16);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        stallMax = std::max(stallMax, double(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+    });
+
+    // The window asks for the load when it appears, then draws its first frame: the load's first
+    // task runs before the frame when it is already queued.
     start = Stopwatch::now();
     view.runStartupTask();
-    while (view.isImporting() || view.filteredMessageCount() == 0 || view.searchIndex().isEmpty())
-        runTasks();
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    const double firstFrame = msSince(start);
+    sinceTick.start();
+    ticker.start();
+    // Usable: the sheet is gone and the list shows messages, one of them selected.
+    double usable = 0;
+    while (view.isImporting() || view.filteredMessageCount() == 0 || view.searchIndex().isEmpty()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        if (usable == 0 && !view.showImportStatusSheet() && view.filteredMessageCount() > 0
+            && view.selectedMessageID() && view.messageList()->rowCount() > 0) {
+            window.grabWindow();
+            usable = msSince(start);
+        }
+    }
     const double startup = msSince(start);
+    ticker.stop();
+    if (usable == 0)
+        usable = startup;
     const long rssLoaded = statusKiB("VmRSS:");
-    // The in-memory index is then built again from the messages in the background (asked for by
-    // the change of the message list).
+    // The keystrokes and sidebar changes are timed without the list view (as the list's own
+    // figures are timed apart, below).
+    listView.reset();
+    // The in-memory index is then built again from the messages in the background, when the change
+    // of the message list asks for it.
     view.runChangeHandlers();
     while (view.searchIndexBuilds().isBuilding() || view.searchIndexBuilds().hasWaitingBuild())
         runTasks();
@@ -237,21 +381,7 @@ int main(int argc, char **argv)
     view.setSidebarSelection(SidebarSelection::library(kLibraries[0]));
     view.runChangeHandlers();
     const QString middleID = QString::fromStdString(view.filteredMessage(view.filteredMessageCount() / 2).id);
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(420, 800);
-    QQmlComponent component(&engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessagesListView")));
-    const std::unique_ptr<QObject> listView(
-        component.createWithInitialProperties({{"messages", QVariant::fromValue(view.messageList())},
-            {"searchText", QString()}, {"activeLibraryTitle", view.activeLibraryTitle()}}));
-    if (!listView) {
-        std::fprintf(stderr, "no message list: %s\n", qPrintable(component.errorString()));
-        return 1;
-    }
-    auto *listItem = qobject_cast<QQuickItem *>(listView.get());
-    listItem->setParentItem(window.contentItem());
-    listItem->setSize(window.size());
-    window.show();
+    listView = makeListView();
     window.grabWindow();
     std::vector<double> listResets, listFrames, unselectedResets;
     auto showNewLists = [&](const QString &selectedID, std::vector<double> &resets, std::vector<double> *frames) {
@@ -274,7 +404,13 @@ int main(int argc, char **argv)
 
     figure("messages", view.messageCount(), "count");
     figure("archive_mb", archiveBytes / 1e6, mbox.empty() ? "MB_estimated" : "MB");
+    figure("first_frame_s", firstFrame / 1000, "s");
+    figure("list_usable_s", usable / 1000, "s");
     figure("startup_load_s", startup / 1000, "s");
+    figure("startup_gui_stall_max_ms", stallMax, "ms");
+    if (cold)
+        figure("store_cold_read_s", coldReadSeconds, "s");
+    figure("store_mb", double(QFileInfo(storePath).size()) / 1e6, "MB");
     figure("startup_rss_mb", (rssLoaded - rssBefore) / 1024.0, "MB");
     figure("startup_rss_ratio", (rssLoaded - rssBefore) * 1024.0 / archiveBytes, "of_archive");
     figure("index_rebuilt_s", settled / 1000, "s");

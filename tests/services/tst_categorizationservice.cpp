@@ -8,6 +8,7 @@
 
 #include "../common/FakeLanguageModel.h"
 
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,7 +43,7 @@ private slots:
     void init();
     void cleanup();
 
-    void secondMessageFails();
+    void stopsAtAFailureUntilTheModelIsBack();
     void picksUncategorizedMessages();
     void secondStartIsIgnored();
     void modelUnavailable();
@@ -93,11 +94,25 @@ void tst_CategorizationService::cleanup()
     LanguageModel::setShared(nullptr);
 }
 
-void tst_CategorizationService::secondMessageFails()
+void tst_CategorizationService::stopsAtAFailureUntilTheModelIsBack()
 {
-    CategorizationService runner(recordingSleeper());
+    // Pauses between messages end at once; the availability polls end when the test says so.
+    QList<std::shared_ptr<QPromise<void>>> polls;
+    CategorizationService runner([&](std::chrono::milliseconds duration) {
+        m_events << QStringLiteral("pause %1").arg(duration.count());
+        if (duration != CategorizationService::kAvailabilityPoll)
+            return QtFuture::makeReadyFuture();
+        auto poll = std::make_shared<QPromise<void>>();
+        poll->start();
+        polls << poll;
+        return poll->future();
+    });
+    auto endPoll = [&] {
+        const qsizetype before = polls.size();
+        polls.back()->finish();
+        QTRY_COMPARE(polls.size(), before + 1); // the next poll is asked for
+    };
     QCOMPARE(runner.progress(), 0.0); // before any run, not a division by zero
-    QSignalSpy running(&runner, &CategorizationService::isCategorizingChanged);
     QSignalSpy processed(&runner, &CategorizationService::processedCountChanged);
     QObject window;
 
@@ -109,26 +124,49 @@ void tst_CategorizationService::secondMessageFails()
     QCOMPARE(runner.totalToProcess(), 3);
     QCOMPARE(runner.processedCount(), 0);
 
-    QTRY_VERIFY(!runner.isCategorizing());
-    const QStringList expected {
-        "ask one", "m1 Finance", "pause 150", "ask two", "pause 150", "ask three", "m3 Travel", "pause 150"};
-    QCOMPARE(m_events, expected);
-    QCOMPARE(m_windows, (QList<QObject *> {&window, &window}));
-    QCOMPARE(runner.processedCount(), 3);
-    QCOMPARE(runner.totalToProcess(), 3);
-    QCOMPARE(runner.progress(), 1.0);
-    QCOMPARE(running.count(), 2);
-    QCOMPARE(processed.count(), 3);
-
+    // The failure stops the run.
+    QTRY_VERIFY(runner.isWaitingForModel());
+    QVERIFY(!runner.isCategorizing());
+    QCOMPARE(m_events, (QStringList {"ask one", "m1 Finance", "pause 150", "ask two", "pause 5000"}));
+    QCOMPARE(runner.processedCount(), 1);
     // The failure line is the one whose values are readable in the log; the model's own failure
     // line stays private.
-    const auto records = m_log->records();
-    const auto failureLine = std::find_if(
-        records.begin(), records.end(), [](const log::Record &r) { return r.category == "CategorizationService"; });
-    QVERIFY(failureLine != records.end());
-    QVERIFY(failureLine->level == log::Level::Error);
-    QCOMPARE(failureLine->message,
+    auto failureLines = [&] {
+        std::vector<log::Record> out;
+        for (const log::Record &r : m_log->records())
+            if (r.category == "CategorizationService")
+                out.push_back(r);
+        return out;
+    };
+    QCOMPARE(failureLines().size(), std::size_t(1));
+    QVERIFY(failureLines()[0].level == log::Level::Error);
+    QCOMPARE(failureLines()[0].message,
         std::string("No se pudo categorizar m2: Error al generar respuesta: The server is busy."));
+
+    // A model that still passes the availability check (a server answering what cannot be read)
+    // is not asked again.
+    endPoll();
+    endPoll();
+    QCOMPARE(m_model->calls.size(), 2);
+    QVERIFY(runner.isWaitingForModel());
+
+    // Gone, then back: the failed message is asked again and the run goes on.
+    m_model->current = LanguageModelAvailability::unavailable(QStringLiteral("The server cannot be reached."));
+    endPoll();
+    m_model->current = LanguageModelAvailability::available();
+    m_model->answer = [this](const QString &prompt) {
+        m_events << QStringLiteral("ask ") + subjectOf(prompt);
+        return Result<QString>(QStringLiteral("Travel"));
+    };
+    m_events.clear();
+    polls.back()->finish();
+    QTRY_VERIFY(!runner.isCategorizing() && !runner.isWaitingForModel());
+    QCOMPARE(m_events, (QStringList {"ask two", "m2 Travel", "pause 150", "ask three", "m3 Travel", "pause 150"}));
+    QCOMPARE(m_windows, (QList<QObject *> {&window, &window, &window}));
+    QCOMPARE(runner.processedCount(), 3);
+    QCOMPARE(runner.progress(), 1.0);
+    QCOMPARE(processed.count(), 3);
+    QCOMPARE(failureLines().size(), std::size_t(1));
 }
 
 void tst_CategorizationService::picksUncategorizedMessages()

@@ -124,20 +124,26 @@ private slots:
     {
         QTest::addColumn<bool>("withTokens");
         QTest::addColumn<bool>("storeFile");
-        QTest::newRow("tokens stored") << true << false;
-        QTest::newRow("no tokens stored: the table is made again") << false << false;
-        QTest::newRow("a store file: messages and tokens read side by side") << true << true;
+        QTest::addColumn<bool>("tableCoversAll");
+        QTest::newRow("tokens stored") << true << false << true;
+        QTest::newRow("no tokens stored: the table is made again") << false << false << false;
+        QTest::newRow("a store file: messages and tokens read side by side") << true << true << true;
+        QTest::newRow("a store file without tokens") << false << true << false;
+        QTest::newRow("a table that misses a message: the index is built again") << true << true << false;
     }
     void loadsTheStore()
     {
         QFETCH(bool, withTokens);
         QFETCH(bool, storeFile);
+        QFETCH(bool, tableCoversAll);
         QTemporaryDir folder;
         WindowFixture fixture({}, true, storeFile ? folder.filePath(QStringLiteral("default.store")) : QString());
         save(fixture.store(), stored(), withTokens);
         if (withTokens) // a marker only the stored table knows
             QVERIFY(fixture.store().database().execute(
                 "INSERT INTO search_token (token, messageID) VALUES ('zzmarker', 'mid')"));
+        if (withTokens && !tableCoversAll)
+            QVERIFY(fixture.store().database().execute("DELETE FROM search_token WHERE messageID = 'old'"));
         LibraryStore libraries(fixture.environment.libraryFolder);
         QVERIFY(libraries.ensureDirectories());
         QVERIFY(libraries.saveLibraries({library("L2", "Second", 10), library("L1", "First", 20)}));
@@ -161,16 +167,22 @@ private slots:
         QCOMPARE(view.libraries().front().id, std::string("L1"));
         QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("new")));
         QCOMPARE(view.importErrorMessage(), std::nullopt);
-        // The discovery follows the load, then the list changes repeat it.
-        QCOMPARE(view.calls.mid(0, 2), (QStringList {"discover", "observe"}));
+        // The discovery follows the load (the observation with it), and list changes repeat it.
+        const qsizetype observed = view.calls.indexOf(QStringLiteral("observe"));
+        QVERIFY(observed >= 1);
+        QCOMPARE(view.calls[observed - 1], QStringLiteral("discover"));
         if (withTokens) {
             QVERIFY(loadedIndexHasMarker); // the stored table, as it was
             QVERIFY(tokenRows(fixture.store()) > 0);
         } else {
             QVERIFY(tokenRows(fixture.store()) > 0); // made again from the messages
         }
-        // The in-memory index is built again from the messages in the background.
-        QTRY_VERIFY(view.searchIndex().containsToken("meeting") && !view.searchIndex().containsToken("zzmarker"));
+        // A stored table that covers every message is used as it is; one that misses a message
+        // is replaced by an index built from the messages in the background.
+        settle();
+        QTRY_VERIFY(!view.searchIndexBuilds().isBuilding() && !view.searchIndexBuilds().hasWaitingBuild());
+        QVERIFY(view.searchIndex().containsToken("meeting"));
+        QCOMPARE(view.searchIndex().containsToken("zzmarker"), withTokens && tableCoversAll);
         view.setSearchText(QStringLiteral("budget"));
         settle();
         QCOMPARE(filteredIDs(view), QStringLiteral("old"));
@@ -443,11 +455,19 @@ private slots:
         }
     }
 
+    void openingOnTheFirstLaunch_data()
+    {
+        QTest::addColumn<bool>("storeFile");
+        QTest::newRow("in memory") << false;
+        QTest::newRow("a store file, read on workers") << true;
+    }
     void openingOnTheFirstLaunch()
     {
-        // The command line of the first launch names a stored message; the window takes it after
-        // its start-up task has begun, and the message stays selected once the load is done.
-        WindowFixture fixture;
+        // The command line of the first launch names a stored message; the window takes it once
+        // the load is done, and the message stays selected.
+        QFETCH(bool, storeFile);
+        QTemporaryDir folder;
+        WindowFixture fixture({}, true, storeFile ? folder.filePath(QStringLiteral("default.store")) : QString());
         save(fixture.store(), stored(), true);
         fixture.router.feed({QStringLiteral("tavrin"), QStringLiteral("--open-message=mid")});
         RecordingView view(fixture.environment);
