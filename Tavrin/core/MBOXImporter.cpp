@@ -16,8 +16,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <thread>
+#include <unordered_set>
 
 namespace tavrin {
 
@@ -34,6 +38,10 @@ void toNfc(EmailAddress &a)
 
 // Files below this size are read by one thread.
 constexpr std::size_t kParallelThreshold = 16u << 20;
+// The size of the pieces parseFileInPieces hands over, and how many of them may be read ahead of
+// the consumer per worker.
+constexpr std::size_t kPieceBytes = 4u << 20;
+constexpr std::size_t kPiecesAheadPerWorker = 3;
 // Pages of the mapping that were read are given back after this many bytes.
 constexpr std::size_t kReleaseStep = 8u << 20;
 
@@ -110,6 +118,27 @@ EmailMessage MBOXImporter::parseMessage(std::string_view text, std::string_view 
     return m;
 }
 
+namespace {
+
+// Appends the messages of the archive's bytes [begin, end) in order, giving the pages read back
+// as it goes.
+void readMessages(const MappedFile &file, std::size_t begin, std::size_t end, std::string_view libraryID,
+    std::string_view libraryName, std::vector<EmailMessage> &out)
+{
+    mail::MboxSplitter splitter(file.bytes(), begin, end);
+    std::size_t released = begin;
+    while (auto text = splitter.next()) {
+        out.push_back(MBOXImporter::parseMessage(*text, libraryID, libraryName));
+        if (splitter.consumed() - released >= kReleaseStep) {
+            file.release(released, splitter.consumed());
+            released = splitter.consumed();
+        }
+    }
+    file.release(released, end);
+}
+
+} // namespace
+
 Result<std::vector<EmailMessage>> MBOXImporter::parseFile(
     const std::filesystem::path &path, std::string_view libraryID, std::string_view libraryName, unsigned threads)
 {
@@ -127,16 +156,7 @@ Result<std::vector<EmailMessage>> MBOXImporter::parseFile(
     std::vector<std::vector<EmailMessage>> results(pieces);
 
     auto readPiece = [&](std::size_t i) {
-        mail::MboxSplitter splitter(archive, cuts[i], cuts[i + 1]);
-        std::size_t released = cuts[i];
-        while (auto text = splitter.next()) {
-            results[i].push_back(parseMessage(*text, libraryID, libraryName));
-            if (splitter.consumed() - released >= kReleaseStep) {
-                file.release(released, splitter.consumed());
-                released = splitter.consumed();
-            }
-        }
-        file.release(released, cuts[i + 1]);
+        readMessages(file, cuts[i], cuts[i + 1], libraryID, libraryName, results[i]);
     };
 
     if (workers == 1 || pieces == 1) {
@@ -165,6 +185,103 @@ Result<std::vector<EmailMessage>> MBOXImporter::parseFile(
         std::vector<EmailMessage>().swap(r);
     }
     return messages;
+}
+
+Result<void> MBOXImporter::parseFileInPieces(const std::filesystem::path &path, std::string_view libraryID,
+    std::string_view libraryName, const std::function<bool(Piece &&)> &consume, PieceIndex indexing, unsigned threads)
+{
+    auto opened = MappedFile::open(path);
+    if (!opened)
+        return unexpected(opened.error());
+    const MappedFile &file = *opened;
+    file.adviseSequential();
+    const std::string_view archive = file.bytes();
+    const std::vector<std::size_t> cuts
+        = mail::MboxSplitter::segments(archive, std::max<std::size_t>(1, archive.size() / kPieceBytes));
+    const std::size_t pieces = cuts.size() - 1;
+
+    auto readPiece = [&](std::size_t i) {
+        Piece piece;
+        piece.bytes = cuts[i + 1] - cuts[i];
+        readMessages(file, cuts[i], cuts[i + 1], libraryID, libraryName, piece.messages);
+        if (indexing == PieceIndex::Build) {
+            std::unordered_set<std::string_view> ids;
+            bool repeated = false;
+            for (const EmailMessage &m : piece.messages)
+                repeated = !ids.insert(m.id).second || repeated;
+            if (!repeated) {
+                piece.index.build(piece.messages);
+            } else {
+                // The last message with an id stands for it, as in the store.
+                std::unordered_set<std::string_view> seen;
+                std::vector<EmailMessage> last;
+                for (auto it = piece.messages.rbegin(); it != piece.messages.rend(); ++it) {
+                    if (seen.insert(it->id).second)
+                        last.push_back(*it);
+                }
+                piece.index.build(last);
+            }
+        }
+        return piece;
+    };
+
+    const unsigned workers = std::min<std::size_t>(workerCount(threads, archive.size()), pieces);
+    if (workers <= 1) {
+        for (std::size_t i = 0; i < pieces; ++i) {
+            if (!consume(readPiece(i)))
+                break;
+        }
+        return {};
+    }
+
+    // Workers take the pieces in order and leave them in `ready`; this thread hands them over in
+    // order. A worker waits while its piece would be too far ahead of the one handed over.
+    std::mutex mutex;
+    std::condition_variable pieceReady, spaceFree;
+    std::vector<std::optional<Piece>> ready(pieces);
+    std::size_t nextToTake = 0, nextToConsume = 0;
+    bool stopped = false;
+    const std::size_t ahead = std::size_t(workers) * kPiecesAheadPerWorker;
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w) {
+        pool.emplace_back([&] {
+            for (;;) {
+                std::size_t i;
+                {
+                    std::unique_lock lock(mutex);
+                    spaceFree.wait(lock, [&] { return stopped || nextToTake < nextToConsume + ahead; });
+                    if (stopped || nextToTake == pieces)
+                        return;
+                    i = nextToTake++;
+                }
+                Piece piece = readPiece(i);
+                std::lock_guard lock(mutex);
+                ready[i] = std::move(piece);
+                pieceReady.notify_all();
+            }
+        });
+    }
+    for (std::size_t i = 0; i < pieces; ++i) {
+        Piece piece;
+        {
+            std::unique_lock lock(mutex);
+            pieceReady.wait(lock, [&] { return ready[i].has_value(); });
+            piece = std::move(*ready[i]);
+            ready[i].reset();
+            nextToConsume = i + 1;
+            spaceFree.notify_all();
+        }
+        if (!consume(std::move(piece)))
+            break;
+    }
+    {
+        std::lock_guard lock(mutex);
+        stopped = true;
+        spaceFree.notify_all();
+    }
+    for (std::thread &t : pool)
+        t.join();
+    return {};
 }
 
 std::vector<EmailMessage> MBOXImporter::parseFiles(const std::vector<std::filesystem::path> &files,
