@@ -10,6 +10,7 @@
 #include "platform/FutureWatch.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
+#include "window/StartupLoad.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -288,22 +289,30 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                 finish();
                 return;
             }
-            auto reading = QtConcurrent::run([path, libraryID = adopted->id]() -> Result<std::vector<EmailMessage>> {
+            // The window's list with the library's messages merged in is made there as well.
+            auto snapshot = m_view.messagesSnapshot();
+            auto reading = QtConcurrent::run([path, libraryID = adopted->id, snapshot]() -> Result<Fetched> {
                 auto aside = ModelContainer::open(path);
                 if (!aside)
                     return unexpected(aside.error());
-                return MessageStore(*aside).fetchMessages(libraryID);
+                auto messages = MessageStore(*aside).fetchMessages(libraryID);
+                if (!messages)
+                    return unexpected(messages.error());
+                Fetched out {std::move(*messages), snapshot, {}};
+                out.merged = StartupLoad::mergedMessages(*snapshot, out.messages);
+                return out;
             });
-            whenFinished(reading, this,
-                [this, library = *adopted, finish](Result<std::vector<EmailMessage>> messages) {
-                    if (!messages) {
-                        m_view.showAdoptionError(QString::fromStdString(messages.error().message));
-                        finish();
-                        return;
-                    }
-                    m_view.completeAdoption(library, *messages);
-                    afterDiscovery(finish);
-                });
+            whenFinished(reading, this, [this, library = *adopted, finish](Result<Fetched> fetched) {
+                if (!fetched) {
+                    m_view.showAdoptionError(QString::fromStdString(fetched.error().message));
+                    finish();
+                    return;
+                }
+                m_premerged = std::make_unique<Fetched>(std::move(*fetched));
+                m_view.completeAdoption(library, m_premerged->messages);
+                m_premerged.reset();
+                afterDiscovery(finish);
+            });
         });
 }
 
@@ -315,7 +324,12 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
         sortLibraries(libraries);
         m_view.setLibraries(std::move(libraries));
     }
-    m_view.mergeMessages(messages);
+    // The list merged on the worker that read the messages stands when the list has not changed
+    // since.
+    if (m_premerged && &m_premerged->messages == &messages && m_premerged->basis == m_view.messagesSnapshot())
+        m_view.setMessages(std::exchange(m_premerged->merged, {}));
+    else
+        m_view.mergeMessages(messages);
     m_view.recomputeCaches();
     m_view.discoverRemoteLibraries();
     //% "\"%@\" added from iCloud"

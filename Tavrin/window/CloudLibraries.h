@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,13 @@ private:
     quint64 m_discoveryRequested = 0;
     quint64 m_discoveryApplied = 0;
     std::vector<std::pair<quint64, std::function<void()>>> m_afterDiscovery;
+    // An adopted library's messages, with the window's list they were merged into on a worker.
+    struct Fetched {
+        std::vector<EmailMessage> messages;
+        std::shared_ptr<const std::vector<EmailMessage>> basis; // the list they were merged into
+        std::vector<EmailMessage> merged;
+    };
+    std::unique_ptr<Fetched> m_premerged;
     // Counts the restores started; the work of one restore carries its number.
     quint64 m_restoreRun = 0;
     bool isCurrentRestore(quint64 run) const;

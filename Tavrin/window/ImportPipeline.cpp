@@ -59,8 +59,8 @@ struct ImportPipeline::Run {
     std::vector<MBOXLibrary> newLibraries; // in pick order
     std::size_t parsedLibraries = 0;
     std::int64_t parsedCount = 0;
-    // The stored messages of the new libraries, library after library, each in file order.
-    std::vector<EmailMessage> stored;
+    // The stored messages of each new library, in file order.
+    std::vector<std::vector<EmailMessage>> stored;
     std::optional<Error> storeError;
     std::shared_ptr<const std::vector<EmailMessage>> storedList; // once merged
     QPromise<void> done;
@@ -250,7 +250,7 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         run->parsedCount += result.parsed;
         if (!result.keys.empty() && m_view.modelContext())
             m_view.modelContext()->messagesChanged(result.keys);
-        std::move(result.stored.begin(), result.stored.end(), std::back_inserter(run->stored));
+        run->stored.push_back(std::move(result.stored));
         if (result.readError) {
             fail(run, describe(*result.readError));
             return;
@@ -296,15 +296,21 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
         m_view.setImportStatus(importing(
             Step::SavingMessages, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
     // The stored messages join the window's list; the merged list is made on a worker thread.
+    struct Merged {
+        std::shared_ptr<const std::vector<EmailMessage>> incoming; // the libraries' messages in order
+        std::vector<EmailMessage> list;
+    };
     auto snapshot = m_view.messagesSnapshot();
-    auto incoming = std::make_shared<const std::vector<EmailMessage>>(std::move(run->stored));
-    run->stored.clear();
-    whenFinished(QtConcurrent::run([snapshot, incoming] {
-        return StartupLoad::mergedMessages(*snapshot, *incoming);
+    whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {})]() mutable {
+        auto incoming = std::make_shared<std::vector<EmailMessage>>();
+        for (auto &library : stored)
+            std::move(library.begin(), library.end(), std::back_inserter(*incoming));
+        return Merged {incoming, StartupLoad::mergedMessages(*snapshot, *incoming)};
     }),
-        this, [this, run, snapshot, incoming](std::vector<EmailMessage> merged) mutable {
+        this, [this, run, snapshot](Merged merged) mutable {
+            const auto incoming = merged.incoming;
             if (m_view.messagesSnapshot() == snapshot)
-                m_view.setMessages(std::move(merged));
+                m_view.setMessages(std::move(merged.list));
             else // the list changed meanwhile
                 m_view.mergeMessages(*incoming);
             releaseAside(std::move(snapshot)); // the list before the import, freed on a worker

@@ -48,11 +48,38 @@ std::string stepName(const ImportStatus &status)
     return status.isFinished() ? "done" : "other";
 }
 
+// Times every event the window's thread handles; the longest one since reset() is reported on
+// standard error (what held the window up).
+class TimedApplication : public QCoreApplication {
+public:
+    using QCoreApplication::QCoreApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        QElapsedTimer t;
+        t.start();
+        const int type = event->type();
+        const bool handled = QCoreApplication::notify(receiver, event);
+        const double ms = t.nsecsElapsed() / 1e6;
+        if (ms > longestMs) {
+            longestMs = ms;
+            longest = QStringLiteral("%1 (event %2)").arg(QLatin1String(receiver->metaObject()->className())).arg(type);
+        }
+        return handled;
+    }
+    void report(const char *what)
+    {
+        std::fprintf(stderr, "bench_import: longest event during %s: %.1f ms, %s\n", what, longestMs, qPrintable(longest));
+        longestMs = 0;
+    }
+    double longestMs = 0;
+    QString longest;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QList<QUrl> files;
     qint64 bytes = 0;
     QString keep;
@@ -141,6 +168,7 @@ int main(int argc, char **argv)
         ticker.start();
     };
 
+    app.longestMs = 0;
     resetPeakResident(); // the peak from here on
     const long baseKiB = statusKiB("VmRSS:");
     clock.start();
@@ -156,6 +184,7 @@ int main(int argc, char **argv)
     const long peakKiB = statusKiB("VmHWM:");
     measuring = false;
     const double importStallMs = longestGapMs;
+    app.report("the import");
 
     if (!view.importStatus() || !std::holds_alternative<ImportStatus::Success>(view.importStatus()->value)) {
         std::fprintf(stderr, "bench_import: the import failed: %s\n",
@@ -198,10 +227,12 @@ int main(int argc, char **argv)
     QElapsedTimer adoptClock;
     adoptClock.start();
     startMeasuring();
+    app.longestMs = 0;
     view.adoptLibrary(cloud);
     while (!view.adoptingLibraryIDs().isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     measuring = false;
+    app.report("the adoption");
     figure("adopt_messages", cloud.messageCount, "messages");
     figure("adopt_s", adoptClock.nsecsElapsed() / 1e9, "s");
     figure("adopt_gui_stall_max_ms", longestGapMs, "ms");
