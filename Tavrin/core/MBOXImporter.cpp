@@ -15,7 +15,6 @@
 #include "foundation/Text.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -142,48 +141,19 @@ void readMessages(const MappedFile &file, std::size_t begin, std::size_t end, st
 Result<std::vector<EmailMessage>> MBOXImporter::parseFile(
     const std::filesystem::path &path, std::string_view libraryID, std::string_view libraryName, unsigned threads)
 {
-    auto opened = MappedFile::open(path);
-    if (!opened)
-        return unexpected(opened.error());
-    const MappedFile &file = *opened;
-    file.adviseSequential();
-    const std::string_view archive = file.bytes();
-
-    const unsigned workers = workerCount(threads, archive.size());
-    // More pieces than workers, handed out in order, so that uneven pieces balance out.
-    const std::vector<std::size_t> cuts = mail::MboxSplitter::segments(archive, workers == 1 ? 1 : workers * 4);
-    const std::size_t pieces = cuts.size() - 1;
-    std::vector<std::vector<EmailMessage>> results(pieces);
-
-    auto readPiece = [&](std::size_t i) {
-        readMessages(file, cuts[i], cuts[i + 1], libraryID, libraryName, results[i]);
-    };
-
-    if (workers == 1 || pieces == 1) {
-        for (std::size_t i = 0; i < pieces; ++i)
-            readPiece(i);
-    } else {
-        std::atomic<std::size_t> nextPiece {0};
-        std::vector<std::thread> pool;
-        for (unsigned w = 0; w < workers; ++w) {
-            pool.emplace_back([&] {
-                for (std::size_t i = nextPiece++; i < pieces; i = nextPiece++)
-                    readPiece(i);
-            });
-        }
-        for (std::thread &t : pool)
-            t.join();
-    }
-
     std::vector<EmailMessage> messages;
-    std::size_t total = 0;
-    for (const auto &r : results)
-        total += r.size();
-    messages.reserve(total);
-    for (auto &r : results) {
-        std::move(r.begin(), r.end(), std::back_inserter(messages));
-        std::vector<EmailMessage>().swap(r);
-    }
+    auto read = parseFileInPieces(
+        path, libraryID, libraryName,
+        [&](Piece &&piece) {
+            if (messages.empty())
+                messages = std::move(piece.messages);
+            else
+                std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(messages));
+            return true;
+        },
+        PieceIndex::None, threads);
+    if (!read)
+        return unexpected(read.error());
     return messages;
 }
 
@@ -196,8 +166,10 @@ Result<void> MBOXImporter::parseFileInPieces(const std::filesystem::path &path, 
     const MappedFile &file = *opened;
     file.adviseSequential();
     const std::string_view archive = file.bytes();
-    const std::vector<std::size_t> cuts
-        = mail::MboxSplitter::segments(archive, std::max<std::size_t>(1, archive.size() / kPieceBytes));
+    // Pieces of about kPieceBytes; when a number of threads is asked for, at least four pieces
+    // each, so that uneven pieces balance out.
+    const std::vector<std::size_t> cuts = mail::MboxSplitter::segments(
+        archive, std::max<std::size_t>({1, archive.size() / kPieceBytes, std::size_t(threads) * 4}));
     const std::size_t pieces = cuts.size() - 1;
 
     auto readPiece = [&](std::size_t i) {
