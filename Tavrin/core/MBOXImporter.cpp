@@ -15,9 +15,12 @@
 #include "foundation/Text.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <thread>
+#include <unordered_set>
 
 namespace tavrin {
 
@@ -34,6 +37,10 @@ void toNfc(EmailAddress &a)
 
 // Files below this size are read by one thread.
 constexpr std::size_t kParallelThreshold = 16u << 20;
+// The size of the pieces parseFileInPieces hands over, and how many of them may be read ahead of
+// the consumer per worker.
+constexpr std::size_t kPieceBytes = 4u << 20;
+constexpr std::size_t kPiecesAheadPerWorker = 3;
 // Pages of the mapping that were read are given back after this many bytes.
 constexpr std::size_t kReleaseStep = 8u << 20;
 
@@ -110,8 +117,48 @@ EmailMessage MBOXImporter::parseMessage(std::string_view text, std::string_view 
     return m;
 }
 
+namespace {
+
+// Appends the messages of the archive's bytes [begin, end) in order, giving the pages read back
+// as it goes.
+void readMessages(const MappedFile &file, std::size_t begin, std::size_t end, std::string_view libraryID,
+    std::string_view libraryName, std::vector<EmailMessage> &out)
+{
+    mail::MboxSplitter splitter(file.bytes(), begin, end);
+    std::size_t released = begin;
+    while (auto text = splitter.next()) {
+        out.push_back(MBOXImporter::parseMessage(*text, libraryID, libraryName));
+        if (splitter.consumed() - released >= kReleaseStep) {
+            file.release(released, splitter.consumed());
+            released = splitter.consumed();
+        }
+    }
+    file.release(released, end);
+}
+
+} // namespace
+
 Result<std::vector<EmailMessage>> MBOXImporter::parseFile(
     const std::filesystem::path &path, std::string_view libraryID, std::string_view libraryName, unsigned threads)
+{
+    std::vector<EmailMessage> messages;
+    auto read = parseFileInPieces(
+        path, libraryID, libraryName,
+        [&](Piece &&piece) {
+            if (messages.empty())
+                messages = std::move(piece.messages);
+            else
+                std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(messages));
+            return true;
+        },
+        PieceIndex::None, threads);
+    if (!read)
+        return unexpected(read.error());
+    return messages;
+}
+
+Result<void> MBOXImporter::parseFileInPieces(const std::filesystem::path &path, std::string_view libraryID,
+    std::string_view libraryName, const std::function<bool(Piece &&)> &consume, PieceIndex indexing, unsigned threads)
 {
     auto opened = MappedFile::open(path);
     if (!opened)
@@ -119,52 +166,94 @@ Result<std::vector<EmailMessage>> MBOXImporter::parseFile(
     const MappedFile &file = *opened;
     file.adviseSequential();
     const std::string_view archive = file.bytes();
-
-    const unsigned workers = workerCount(threads, archive.size());
-    // More pieces than workers, handed out in order, so that uneven pieces balance out.
-    const std::vector<std::size_t> cuts = mail::MboxSplitter::segments(archive, workers == 1 ? 1 : workers * 4);
+    // Pieces of about kPieceBytes; when a number of threads is asked for, at least four pieces
+    // each, so that uneven pieces balance out.
+    const std::vector<std::size_t> cuts = mail::MboxSplitter::segments(
+        archive, std::max<std::size_t>({1, archive.size() / kPieceBytes, std::size_t(threads) * 4}));
     const std::size_t pieces = cuts.size() - 1;
-    std::vector<std::vector<EmailMessage>> results(pieces);
 
     auto readPiece = [&](std::size_t i) {
-        mail::MboxSplitter splitter(archive, cuts[i], cuts[i + 1]);
-        std::size_t released = cuts[i];
-        while (auto text = splitter.next()) {
-            results[i].push_back(parseMessage(*text, libraryID, libraryName));
-            if (splitter.consumed() - released >= kReleaseStep) {
-                file.release(released, splitter.consumed());
-                released = splitter.consumed();
+        Piece piece;
+        piece.bytes = cuts[i + 1] - cuts[i];
+        readMessages(file, cuts[i], cuts[i + 1], libraryID, libraryName, piece.messages);
+        if (indexing == PieceIndex::Build) {
+            std::unordered_set<std::string_view> ids;
+            bool repeated = false;
+            for (const EmailMessage &m : piece.messages)
+                repeated = !ids.insert(m.id).second || repeated;
+            if (!repeated) {
+                piece.index.build(piece.messages);
+            } else {
+                // The last message with an id stands for it, as in the store.
+                std::unordered_set<std::string_view> seen;
+                std::vector<EmailMessage> last;
+                for (auto it = piece.messages.rbegin(); it != piece.messages.rend(); ++it) {
+                    if (seen.insert(it->id).second)
+                        last.push_back(*it);
+                }
+                piece.index.build(last);
             }
         }
-        file.release(released, cuts[i + 1]);
+        return piece;
     };
 
-    if (workers == 1 || pieces == 1) {
-        for (std::size_t i = 0; i < pieces; ++i)
-            readPiece(i);
-    } else {
-        std::atomic<std::size_t> nextPiece {0};
-        std::vector<std::thread> pool;
-        for (unsigned w = 0; w < workers; ++w) {
-            pool.emplace_back([&] {
-                for (std::size_t i = nextPiece++; i < pieces; i = nextPiece++)
-                    readPiece(i);
-            });
+    const unsigned workers = std::min<std::size_t>(workerCount(threads, archive.size()), pieces);
+    if (workers <= 1) {
+        for (std::size_t i = 0; i < pieces; ++i) {
+            if (!consume(readPiece(i)))
+                break;
         }
-        for (std::thread &t : pool)
-            t.join();
+        return {};
     }
 
-    std::vector<EmailMessage> messages;
-    std::size_t total = 0;
-    for (const auto &r : results)
-        total += r.size();
-    messages.reserve(total);
-    for (auto &r : results) {
-        std::move(r.begin(), r.end(), std::back_inserter(messages));
-        std::vector<EmailMessage>().swap(r);
+    // Workers take the pieces in order and leave them in `ready`; this thread hands them over in
+    // order. A worker waits while its piece would be too far ahead of the one handed over.
+    std::mutex mutex;
+    std::condition_variable pieceReady, spaceFree;
+    std::vector<std::optional<Piece>> ready(pieces);
+    std::size_t nextToTake = 0, nextToConsume = 0;
+    bool stopped = false;
+    const std::size_t ahead = std::size_t(workers) * kPiecesAheadPerWorker;
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w) {
+        pool.emplace_back([&] {
+            for (;;) {
+                std::size_t i;
+                {
+                    std::unique_lock lock(mutex);
+                    spaceFree.wait(lock, [&] { return stopped || nextToTake < nextToConsume + ahead; });
+                    if (stopped || nextToTake == pieces)
+                        return;
+                    i = nextToTake++;
+                }
+                Piece piece = readPiece(i);
+                std::lock_guard lock(mutex);
+                ready[i] = std::move(piece);
+                pieceReady.notify_all();
+            }
+        });
     }
-    return messages;
+    for (std::size_t i = 0; i < pieces; ++i) {
+        Piece piece;
+        {
+            std::unique_lock lock(mutex);
+            pieceReady.wait(lock, [&] { return ready[i].has_value(); });
+            piece = std::move(*ready[i]);
+            ready[i].reset();
+            nextToConsume = i + 1;
+            spaceFree.notify_all();
+        }
+        if (!consume(std::move(piece)))
+            break;
+    }
+    {
+        std::lock_guard lock(mutex);
+        stopped = true;
+        spaceFree.notify_all();
+    }
+    for (std::thread &t : pool)
+        t.join();
+    return {};
 }
 
 std::vector<EmailMessage> MBOXImporter::parseFiles(const std::vector<std::filesystem::path> &files,

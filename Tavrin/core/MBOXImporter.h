@@ -3,12 +3,14 @@
 
 #include "core/EmailAddress.h"
 #include "core/EmailMessage.h"
+#include "core/FullTextSearchIndex.h"
 #include "core/HeaderBlock.h"
 #include "core/MimeWalker.h"
 #include "foundation/Date.h"
 #include "foundation/Result.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,23 @@ public:
     // One file's messages in file order. Fails only when the file cannot be read.
     static Result<std::vector<EmailMessage>> parseFile(const std::filesystem::path &file, std::string_view libraryID,
         std::string_view libraryName, unsigned threads = 0);
+
+    // A run of consecutive messages of one file, read by one thread.
+    struct Piece {
+        std::vector<EmailMessage> messages; // in file order
+        std::size_t bytes = 0;              // of the archive
+        FullTextSearchIndex index;          // of the messages, when asked for (the last of an id wins)
+    };
+    enum class PieceIndex { None, Build };
+    // One file's messages in file order, handed to `consume` on the calling thread piece after
+    // piece. The following pieces are read meanwhile by worker threads (`threads` as for
+    // parseFile), at most a few of them ahead of `consume`, so that the memory held stays bounded
+    // whatever the file's size. With PieceIndex::Build each piece's index is built by the thread
+    // that read it. Stops after the piece for which `consume` returns false. Fails only when the
+    // file cannot be read.
+    static Result<void> parseFileInPieces(const std::filesystem::path &file, std::string_view libraryID,
+        std::string_view libraryName, const std::function<bool(Piece &&)> &consume,
+        PieceIndex indexing = PieceIndex::None, unsigned threads = 0);
 
     // One message text (headers, a blank line, the body) to a message. Always gives one. A text that
     // starts with an empty line has no headers (the splitter keeps that line when the message

@@ -248,7 +248,8 @@ void bindMessageFields(Statement &s, const PersistedEmailMessage &m)
 }
 
 Result<void> insertAttachments(sql::Database &db, std::int64_t messageKey,
-                               const std::vector<PersistedEmailAttachment> &attachments)
+                               const std::vector<PersistedEmailAttachment> &attachments,
+                               std::vector<std::int64_t> *keys = nullptr)
 {
     if (attachments.empty())
         return {};
@@ -266,6 +267,8 @@ Result<void> insertAttachments(sql::Database &db, std::int64_t messageKey,
         if (auto r = insert->run(); !r)
             return r;
         insert->reset();
+        if (keys)
+            keys->push_back(db.lastInsertRowId());
     }
     return {};
 }
@@ -492,96 +495,196 @@ Result<EmailMessage> MessageStore::emailMessage(const PersistedEmailMessage &rec
     return toEmailMessage(PersistedEmailMessage(record));
 }
 
+namespace {
+
+// What writeMessages stored: the record key of each message, in order, and the keys of each
+// message's attachment records; the ids that had a record before the write.
+struct Written {
+    std::vector<std::int64_t> keys;
+    std::vector<std::vector<std::int64_t>> attachmentKeys;
+    std::vector<std::string> storedBefore;
+};
+
+// The write of saveMessages, inside the caller's transaction.
+Result<void> writeMessages(sql::Database &db, const std::vector<const EmailMessage *> &messages, Written &written)
+{
+    // The stored records with the batch's ids, in one query: the ids travel as one JSON array
+    // parameter, so a batch of any size stays within the parameter limit.
+    // SQLite's JSON functions cut a text at a NUL character, so an id holding one is looked
+    // up on its own, bound as it is.
+    std::string ids;
+    std::vector<std::string_view> idsWithNul;
+    {
+        json::Writer writer(ids);
+        writer.beginArray();
+        for (const EmailMessage *m : messages) {
+            if (m->id.find('\0') == std::string::npos)
+                writer.string(m->id);
+            else
+                idsWithNul.push_back(m->id);
+        }
+        writer.endArray();
+    }
+    std::unordered_map<std::string, std::int64_t> recordByID;
+    // Ascending rows: the record fetched last (inserted last) is the one kept.
+    auto keep = [&](const Statement &row) { recordByID[row.columnString(0)] = row.columnInt64(1); };
+    {
+        auto select = db.cachedStatement("SELECT id, pk FROM message WHERE id IN (SELECT value FROM json_each(?1)) "
+                                         "ORDER BY pk");
+        if (!select)
+            return unexpected(select.error());
+        select->bindTextView(1, std::string_view(ids));
+        if (auto r = select->forEachRow(keep); !r)
+            return r;
+    }
+    for (std::string_view id : idsWithNul) {
+        auto select = db.cachedStatement("SELECT id, pk FROM message WHERE id = ?1 ORDER BY pk");
+        if (!select)
+            return unexpected(select.error());
+        select->bindText(1, id);
+        if (auto r = select->forEachRow(keep); !r)
+            return r;
+    }
+    written.storedBefore.reserve(recordByID.size());
+    for (const auto &[id, key] : recordByID)
+        written.storedBefore.push_back(id);
+
+    auto insert = db.cachedStatement(kInsertMessage);
+    if (!insert)
+        return unexpected(insert.error());
+    auto update = db.cachedStatement(kUpdateMessage);
+    if (!update)
+        return unexpected(update.error());
+    auto deleteAttachments = db.cachedStatement("DELETE FROM attachment WHERE message = ?1");
+    if (!deleteAttachments)
+        return unexpected(deleteAttachments.error());
+
+    written.keys.reserve(messages.size());
+    written.attachmentKeys.reserve(messages.size());
+    for (const EmailMessage *each : messages) {
+        const EmailMessage &message = *each;
+        const PersistedEmailMessage record = PersistedEmailMessage::from(message);
+        std::int64_t key;
+        if (auto it = recordByID.find(message.id); it != recordByID.end()) {
+            key = it->second;
+            update->bindInt64(1, key);
+            bindMessageFields(*update, record);
+            auto r = update->run();
+            update->reset();
+            if (!r)
+                return r;
+            deleteAttachments->bindInt64(1, key);
+            r = deleteAttachments->run();
+            deleteAttachments->reset();
+            if (!r)
+                return r;
+        } else {
+            insert->bindTextView(1, record.id);
+            bindMessageFields(*insert, record);
+            auto r = insert->run();
+            insert->reset();
+            if (!r)
+                return r;
+            key = db.lastInsertRowId();
+            recordByID.emplace(message.id, key);
+        }
+        written.attachmentKeys.emplace_back();
+        if (auto r = insertAttachments(db, key, record.attachments, &written.attachmentKeys.back()); !r)
+            return r;
+        written.keys.push_back(key);
+    }
+    return {};
+}
+
+} // namespace
+
 Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &messages)
 {
     if (messages.empty())
         return {};
     sql::Database &db = m_container.database();
-    std::vector<std::int64_t> written;
-    auto saved = inTransaction(db, [&]() -> Result<void> {
-        // The stored records with the batch's ids, in one query: the ids travel as one JSON array
-        // parameter, so a batch of any size stays within the parameter limit.
-        // SQLite's JSON functions cut a text at a NUL character, so an id holding one is looked
-        // up on its own, bound as it is.
-        std::string ids;
-        std::vector<std::string_view> idsWithNul;
-        {
-            json::Writer writer(ids);
-            writer.beginArray();
-            for (const EmailMessage &m : messages) {
-                if (m.id.find('\0') == std::string::npos)
-                    writer.string(m.id);
-                else
-                    idsWithNul.push_back(m.id);
-            }
-            writer.endArray();
-        }
-        std::unordered_map<std::string, std::int64_t> recordByID;
-        // Ascending rows: the record fetched last (inserted last) is the one kept.
-        auto keep = [&](const Statement &row) { recordByID[row.columnString(0)] = row.columnInt64(1); };
-        {
-            auto select = db.prepare("SELECT id, pk FROM message WHERE id IN (SELECT value FROM json_each(?1)) "
-                                     "ORDER BY pk");
-            if (!select)
-                return unexpected(select.error());
-            select->bindText(1, std::string_view(ids));
-            if (auto r = select->forEachRow(keep); !r)
-                return r;
-        }
-        for (std::string_view id : idsWithNul) {
-            auto select = db.cachedStatement("SELECT id, pk FROM message WHERE id = ?1 ORDER BY pk");
-            if (!select)
-                return unexpected(select.error());
-            select->bindText(1, id);
-            if (auto r = select->forEachRow(keep); !r)
-                return r;
-        }
+    std::vector<const EmailMessage *> list;
+    list.reserve(messages.size());
+    for (const EmailMessage &m : messages)
+        list.push_back(&m);
+    Written written;
+    auto saved = inTransaction(db, [&]() -> Result<void> { return writeMessages(db, list, written); });
+    if (saved)
+        m_container.messagesChanged(written.keys);
+    return saved;
+}
 
-        auto insert = db.cachedStatement(kInsertMessage);
+Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(std::vector<MBOXImporter::Piece> &pieces)
+{
+    sql::Database &db = m_container.database();
+    std::vector<const EmailMessage *> list;
+    // For each message of the list, whether its piece's token pairs stand for its id: a later
+    // piece with the same id stands for it instead, as the later message does in the store.
+    std::unordered_map<std::string_view, std::size_t> lastPiece;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        for (const EmailMessage &m : pieces[p].messages) {
+            list.push_back(&m);
+            lastPiece.insert_or_assign(std::string_view(m.id), p);
+        }
+    }
+    if (list.empty())
+        return std::vector<std::int64_t>();
+    Written written;
+    auto saved = inTransaction(db, [&]() -> Result<void> {
+        if (auto r = writeMessages(db, list, written); !r)
+            return r;
+        // The token pairs of the ids stored before go: the messages now stored stand for them.
+        if (!written.storedBefore.empty()) {
+            std::string ids;
+            {
+                json::Writer writer(ids);
+                writer.beginArray();
+                for (const std::string &id : written.storedBefore) {
+                    if (id.find('\0') == std::string::npos)
+                        writer.string(id);
+                    else if (auto r = runWith(db, "DELETE FROM search_token WHERE messageID = ?1", id); !r)
+                        return r;
+                }
+                writer.endArray();
+            }
+            if (auto r = runWith(
+                    db, "DELETE FROM search_token WHERE messageID IN (SELECT value FROM json_each(?1))", ids);
+                !r)
+                return r;
+        }
+        auto insert = db.cachedStatement("INSERT INTO search_token (token, messageID) VALUES (?1, ?2)");
         if (!insert)
             return unexpected(insert.error());
-        auto update = db.cachedStatement(kUpdateMessage);
-        if (!update)
-            return unexpected(update.error());
-        auto deleteAttachments = db.cachedStatement("DELETE FROM attachment WHERE message = ?1");
-        if (!deleteAttachments)
-            return unexpected(deleteAttachments.error());
-
-        for (const EmailMessage &message : messages) {
-            const PersistedEmailMessage record = PersistedEmailMessage::from(message);
-            std::int64_t key;
-            if (auto it = recordByID.find(message.id); it != recordByID.end()) {
-                key = it->second;
-                update->bindInt64(1, key);
-                bindMessageFields(*update, record);
-                auto r = update->run();
-                update->reset();
-                if (!r)
-                    return r;
-                deleteAttachments->bindInt64(1, key);
-                r = deleteAttachments->run();
-                deleteAttachments->reset();
-                if (!r)
-                    return r;
-            } else {
-                insert->bindTextView(1, record.id);
-                bindMessageFields(*insert, record);
-                auto r = insert->run();
+        Result<void> outcome;
+        for (std::size_t p = 0; p < pieces.size() && outcome; ++p) {
+            pieces[p].index.forEachEntry([&](std::string_view token, std::string_view messageID) {
+                if (auto it = lastPiece.find(messageID); it != lastPiece.end() && it->second != p)
+                    return true;
+                insert->bindTextView(1, token);
+                insert->bindTextView(2, messageID);
+                outcome = insert->run();
                 insert->reset();
-                if (!r)
-                    return r;
-                key = db.lastInsertRowId();
-                recordByID.emplace(message.id, key);
-            }
-            if (auto r = insertAttachments(db, key, record.attachments); !r)
-                return r;
-            written.push_back(key);
+                return outcome.ok();
+            });
         }
-        return {};
+        return outcome;
     });
-    if (saved)
-        m_container.messagesChanged(written);
-    return saved;
+    if (!saved)
+        return unexpected(saved.error());
+    // The bytes are in the store now; the messages read them from there on first use.
+    std::size_t i = 0;
+    for (auto &piece : pieces) {
+        for (EmailMessage &m : piece.messages) {
+            const std::vector<std::int64_t> &keys = written.attachmentKeys[i++];
+            for (std::size_t a = 0; a < m.attachments.size() && a < keys.size(); ++a) {
+                EmailAttachment &attachment = m.attachments[a];
+                if (auto load = m_container.attachmentLoader(keys[a], attachment.id); load && !attachment.data.empty())
+                    attachment.data = SharedString::lazy(attachment.data.size(), std::move(load));
+            }
+        }
+        piece.index = FullTextSearchIndex();
+    }
+    return std::move(written.keys);
 }
 
 Result<void> MessageStore::deleteMessages(std::string_view libraryID)

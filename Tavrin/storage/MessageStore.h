@@ -10,6 +10,7 @@
 #include "core/DiscoveredLibrary.h"
 #include "core/EmailMessage.h"
 #include "core/FullTextSearchIndex.h"
+#include "core/MBOXImporter.h"
 #include "foundation/Result.h"
 #include "storage/PersistedEmailMessage.h"
 
@@ -57,6 +58,13 @@ public:
     // that id (keeping its category when the message has none); others become new records. A
     // later message of the list with an earlier one's id overwrites the record the earlier made.
     Result<void> saveMessages(const std::vector<EmailMessage> &messages);
+    // Stores the messages of consecutive pieces of an archive, in order, as saveMessages does and,
+    // in the same transaction, keeps the token table in step: the pairs of the ids that had a
+    // record go, and the pieces' index pairs come in (of an id in several pieces, the last
+    // piece's). Afterwards the messages' attachments read their bytes from the store on first use
+    // (a store on disk) and the pieces' indexes are cleared. Returns the record keys written; tells
+    // no change observer (the caller does, on the observer's thread).
+    Result<std::vector<std::int64_t>> saveImportedPieces(std::vector<MBOXImporter::Piece> &pieces);
     // Deletes the library's records and their attachments.
     Result<void> deleteMessages(std::string_view libraryID);
     // Sets sourceLibraryName of the library's records to `newName`, unchanged.

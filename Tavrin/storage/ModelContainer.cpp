@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sqlite3.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +22,10 @@
 namespace tavrin {
 
 namespace {
+
+// The page size of a new store: imported mail is mostly bodies and attachment bytes, which large
+// pages write at about twice the speed of small ones.
+constexpr int kPageSize = 65536;
 
 constexpr const char *kSchema = R"sql(
 CREATE TABLE message (
@@ -108,6 +114,23 @@ Result<void> checkStoreHeader(const QString &path)
     return {};
 }
 
+// Gives the empty database file at `path` the page size of a new store. The page size must be set
+// before anything is written; turning on the write-ahead log writes the header that keeps it.
+Result<void> setPageSize(const std::string &path)
+{
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        const std::string pragmas = "PRAGMA page_size=" + std::to_string(kPageSize) + "; PRAGMA journal_mode=WAL";
+        rc = sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr);
+    }
+    std::string message = rc == SQLITE_OK ? std::string() : std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        return failure("Cannot create the store: " + message, rc);
+    return {};
+}
+
 // Makes a new store beside `path` and moves it into place, so that a store file only ever exists
 // complete. Returns false (and no error) when another file took the place meanwhile.
 Result<bool> createStoreFile(const QString &path)
@@ -124,6 +147,10 @@ Result<bool> createStoreFile(const QString &path)
         QFile::remove(temporary);
     };
     {
+        if (auto r = setPageSize(temporaryName.toStdString()); !r) {
+            removeTemporary();
+            return unexpected(r.error());
+        }
         auto db = sql::Database::open(temporaryName.toStdString(), sql::OpenMode::ReadWrite);
         if (!db) {
             removeTemporary();
@@ -276,6 +303,13 @@ ModelContainer::ModelContainer(sql::Database db, std::shared_ptr<AttachmentSourc
 ModelContainer::ModelContainer(ModelContainer &&) noexcept = default;
 ModelContainer &ModelContainer::operator=(ModelContainer &&) noexcept = default;
 ModelContainer::~ModelContainer() = default;
+
+Result<void> ModelContainer::checkpoint()
+{
+    if (isStoredInMemoryOnly())
+        return {};
+    return m_db.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
 
 QString ModelContainer::path() const
 {

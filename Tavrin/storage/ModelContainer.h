@@ -50,6 +50,9 @@ public:
     // The main connection (the main context): used on the main thread only.
     sql::Database &database() { return m_db; }
     bool isStoredInMemoryOnly() const { return !m_attachments; }
+    // Writes the log back into the store file and empties it, so that the next open has nothing
+    // to replay; it waits for readers that still need the log. Nothing for a store in memory.
+    Result<void> checkpoint();
     QString path() const;
 
     // Reads the bytes of a stored attachment on first use, from any thread and through a

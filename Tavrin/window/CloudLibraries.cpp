@@ -5,10 +5,17 @@
 #include "platform/Clock.h"
 #include "platform/NotificationHub.h"
 #include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
 #include "storage/iCloudSyncMonitor.h"
+#include "platform/FutureWatch.h"
 #include "window/ContentView.h"
+#include "window/LibraryFileQueue.h"
+#include "window/StartupLoad.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -53,13 +60,51 @@ void CloudLibraries::discoverRemoteLibraries()
     std::set<std::string> known;
     for (const MBOXLibrary &library : m_view.libraries())
         known.insert(library.id);
-    auto found = MessageStore(*store).discoverRemoteLibraries(known);
-    if (!found) {
-        m_view.logger().error("Descubrimiento de bibliotecas remotas falló: %s", {found.error().message});
-        m_view.setDiscoveredRemoteLibraries({});
+    const quint64 number = ++m_discoveryRequested;
+    if (store->isStoredInMemoryOnly()) {
+        // A store in memory has no second connection; the demonstration's is read here.
+        applyDiscovery(number, MessageStore(*store).discoverRemoteLibraries(known));
         return;
     }
-    m_view.setDiscoveredRemoteLibraries(std::move(*found));
+    // Every stored record is read: on a worker thread, through a connection of its own.
+    whenFinished(QtConcurrent::run([path = store->path(), known]() -> Result<std::vector<DiscoveredLibrary>> {
+        auto aside = ModelContainer::open(path);
+        if (!aside)
+            return unexpected(aside.error());
+        return MessageStore(*aside).discoverRemoteLibraries(known);
+    }),
+        this, [this, number](Result<std::vector<DiscoveredLibrary>> found) { applyDiscovery(number, std::move(found)); });
+}
+
+void CloudLibraries::applyDiscovery(quint64 number, Result<std::vector<DiscoveredLibrary>> found)
+{
+    // A result older than the one shown changes nothing: it was read before a later change.
+    if (number > m_discoveryApplied) {
+        m_discoveryApplied = number;
+        if (!found) {
+            m_view.logger().error("Descubrimiento de bibliotecas remotas falló: %s", {found.error().message});
+            m_view.setDiscoveredRemoteLibraries({});
+        } else {
+            m_view.setDiscoveredRemoteLibraries(std::move(*found));
+        }
+    }
+    // Work that waited for a discovery asked for no later than this one.
+    auto waiting = std::move(m_afterDiscovery);
+    m_afterDiscovery.clear();
+    for (auto &[after, work] : waiting) {
+        if (after <= number)
+            work();
+        else
+            m_afterDiscovery.emplace_back(after, std::move(work));
+    }
+}
+
+void CloudLibraries::afterDiscovery(std::function<void()> work)
+{
+    if (m_discoveryApplied >= m_discoveryRequested)
+        work(); // none is running
+    else
+        m_afterDiscovery.emplace_back(m_discoveryRequested, std::move(work));
 }
 
 void CloudLibraries::startObservingDiscoveredLibraries()
@@ -213,18 +258,62 @@ void CloudLibraries::finishRestore(bool success)
 void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
 {
     const QString id = QString::fromStdString(library.id);
-    auto adopted = m_view.environment().libraryStore().adoptDiscoveredLibrary(library);
-    if (!adopted) {
-        m_view.showAdoptionError(QString::fromStdString(adopted.error().message));
-    } else if (ModelContainer *store = m_view.modelContext(); !store) {
-        m_view.showAdoptionError(QStringLiteral("The message store is not open."));
-    } else if (auto messages = MessageStore(*store).fetchMessages(adopted->id); !messages) {
-        m_view.showAdoptionError(QString::fromStdString(messages.error().message));
-    } else {
-        m_view.completeAdoption(*adopted, *messages);
+    auto finish = [this, id] {
+        QMetaObject::invokeMethod(
+            this, [this, id] { m_view.finishAdoption(id); }, Qt::QueuedConnection);
+    };
+    ModelContainer *store = m_view.modelContext();
+    if (!store || store->isStoredInMemoryOnly()) {
+        // A store in memory has no second connection; the demonstration's is read here.
+        auto adopted = m_view.environment().libraryStore().adoptDiscoveredLibrary(library);
+        if (!adopted) {
+            m_view.showAdoptionError(QString::fromStdString(adopted.error().message));
+        } else if (!store) {
+            m_view.showAdoptionError(QStringLiteral("The message store is not open."));
+        } else if (auto messages = MessageStore(*store).fetchMessages(adopted->id); !messages) {
+            m_view.showAdoptionError(QString::fromStdString(messages.error().message));
+        } else {
+            m_view.completeAdoption(*adopted, *messages);
+        }
+        afterDiscovery(finish);
+        return;
     }
-    QMetaObject::invokeMethod(
-        this, [this, id] { m_view.finishAdoption(id); }, Qt::QueuedConnection);
+    // The manifest is written on the library files' queue, the library's messages are read on a
+    // worker thread through a connection of its own, and the window only takes the results.
+    const LibraryStore files = m_view.environment().libraryStore();
+    const QString path = store->path();
+    whenFinished(LibraryFileQueue::shared().enqueue([files, library] { return files.adoptDiscoveredLibrary(library); }),
+        this, [this, path, finish](Result<MBOXLibrary> adopted) {
+            if (!adopted) {
+                m_view.showAdoptionError(QString::fromStdString(adopted.error().message));
+                finish();
+                return;
+            }
+            // The window's list with the library's messages merged in is made there as well.
+            auto snapshot = m_view.messagesSnapshot();
+            auto reading = QtConcurrent::run([path, libraryID = adopted->id, snapshot]() -> Result<Fetched> {
+                auto aside = ModelContainer::open(path);
+                if (!aside)
+                    return unexpected(aside.error());
+                auto messages = MessageStore(*aside).fetchMessages(libraryID);
+                if (!messages)
+                    return unexpected(messages.error());
+                Fetched out {std::move(*messages), snapshot, {}};
+                out.merged = StartupLoad::mergedMessages(*snapshot, out.messages);
+                return out;
+            });
+            whenFinished(reading, this, [this, library = *adopted, finish](Result<Fetched> fetched) {
+                if (!fetched) {
+                    m_view.showAdoptionError(QString::fromStdString(fetched.error().message));
+                    finish();
+                    return;
+                }
+                m_premerged = std::make_unique<Fetched>(std::move(*fetched));
+                m_view.completeAdoption(library, m_premerged->messages);
+                m_premerged.reset();
+                afterDiscovery(finish);
+            });
+        });
 }
 
 void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vector<EmailMessage> &messages)
@@ -235,7 +324,12 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
         sortLibraries(libraries);
         m_view.setLibraries(std::move(libraries));
     }
-    m_view.mergeMessages(messages);
+    // The list merged on the worker that read the messages stands when the list has not changed
+    // since.
+    if (m_premerged && &m_premerged->messages == &messages && m_premerged->basis == m_view.messagesSnapshot())
+        m_view.setMessages(std::exchange(m_premerged->merged, {}));
+    else
+        m_view.mergeMessages(messages);
     m_view.recomputeCaches();
     m_view.discoverRemoteLibraries();
     //% "\"%@\" added from iCloud"
@@ -243,8 +337,11 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     const std::string format = qtTrId("library_adopted_toast").toStdString();
     m_view.setCurrentToast(
         Toast {QString::fromStdString(l10n::substitute(format, {library.displayName})), ToastType::Success, 3});
-    if (m_view.discoveredRemoteLibraries().empty())
-        m_view.setIsShowingDiscoveredLibraries(false);
+    // The sheet closes when nothing is left to adopt, once the discovery has answered.
+    afterDiscovery([this] {
+        if (m_view.discoveredRemoteLibraries().empty())
+            m_view.setIsShowingDiscoveredLibraries(false);
+    });
 }
 
 void CloudLibraries::showAdoptionError(const QString &description)

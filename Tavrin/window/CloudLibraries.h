@@ -2,6 +2,9 @@
 // Libraries from the cloud: the restore on a device that has none yet, the discovery of libraries
 // present among synced messages but not on this device, and their adoption.
 //
+// The discovery and the adoption read the store on worker threads, each through a connection of
+// its own (a store in memory is read on the window's thread); the window only takes the results.
+//
 // A restore runs until the first finished cloud import after it began (which reloads what
 // arrived) or until 60 seconds have passed on the continuous clock, whichever comes first. Work
 // that belongs to a restore and comes due after that restore ended (a late import notification,
@@ -10,16 +13,18 @@
 
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
+#include "foundation/Result.h"
 
 #include <QObject>
 #include <QString>
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
-namespace tavrin {
-struct DiscoveredLibrary;
-}
+#include "core/DiscoveredLibrary.h"
 
 namespace tavrin {
 
@@ -54,7 +59,22 @@ public:
     void finishAdoption(const QString &libraryID);
 
 private:
+    void applyDiscovery(quint64 number, Result<std::vector<DiscoveredLibrary>> found);
+    // Runs `work` once the discoveries asked for so far have answered (at once when none runs).
+    void afterDiscovery(std::function<void()> work);
+
     ContentView &m_view;
+    // Discoveries are numbered as asked for; the list shows the newest one answered.
+    quint64 m_discoveryRequested = 0;
+    quint64 m_discoveryApplied = 0;
+    std::vector<std::pair<quint64, std::function<void()>>> m_afterDiscovery;
+    // An adopted library's messages, with the window's list they were merged into on a worker.
+    struct Fetched {
+        std::vector<EmailMessage> messages;
+        std::shared_ptr<const std::vector<EmailMessage>> basis; // the list they were merged into
+        std::vector<EmailMessage> merged;
+    };
+    std::unique_ptr<Fetched> m_premerged;
     // Counts the restores started; the work of one restore carries its number.
     quint64 m_restoreRun = 0;
     bool isCurrentRestore(quint64 run) const;

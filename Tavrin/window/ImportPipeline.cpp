@@ -8,8 +8,10 @@
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
+#include "window/StartupLoad.h"
 
 #include <QFile>
 #include <QMimeDatabase>
@@ -17,6 +19,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -53,15 +57,102 @@ struct ImportPipeline::Run {
     std::int64_t totalFiles = 0;
     qsizetype copied = 0;
     std::vector<MBOXLibrary> newLibraries; // in pick order
-    // Each parsed library's messages, in the order of the new libraries; the first `stored` of
-    // them are in the store.
-    std::vector<std::vector<EmailMessage>> parsedLibraries;
-    std::size_t stored = 0;
+    std::size_t parsedLibraries = 0;
     std::int64_t parsedCount = 0;
+    // The stored messages of each new library, in file order.
+    std::vector<std::vector<EmailMessage>> stored;
     std::optional<Error> storeError;
-    std::vector<EmailMessage> parsed; // all of them, once parsing is over
+    std::shared_ptr<const std::vector<EmailMessage>> storedList; // once merged
     QPromise<void> done;
 };
+
+namespace {
+
+// One library's archive read and stored: what was stored, how many messages were read, and
+// what went wrong.
+struct LibraryImport {
+    std::vector<EmailMessage> stored;
+    std::vector<std::int64_t> keys;
+    std::int64_t parsed = 0;
+    std::optional<Error> readError;
+    std::optional<Error> storeError;
+};
+
+// Pieces are stored in batches of about this much of the archive, each one transaction.
+constexpr std::size_t kBatchBytes = 32u << 20;
+
+// Reads the library's archive piece by piece and stores the pieces in batches while the next
+// ones are read; the token pairs of each batch are stored with it. A batch that cannot be stored
+// ends the reading.
+LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files, const MBOXLibrary &library)
+{
+    LibraryImport out;
+    auto url = files.fileURL(library);
+    if (!url) {
+        out.readError = url.error();
+        return out;
+    }
+    const std::filesystem::path path(QFile::encodeName(url->toLocalFile()).toStdString());
+    MessageStore store(container);
+    std::vector<MBOXImporter::Piece> batch;
+    std::size_t batchBytes = 0;
+    auto storeBatch = [&] {
+        if (batch.empty())
+            return true;
+        auto keys = store.saveImportedPieces(batch);
+        if (!keys) {
+            out.storeError = keys.error();
+        } else {
+            out.keys.insert(out.keys.end(), keys->begin(), keys->end());
+            for (auto &piece : batch)
+                std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(out.stored));
+        }
+        batch.clear();
+        batchBytes = 0;
+        return !out.storeError;
+    };
+    auto read = MBOXImporter::parseFileInPieces(
+        path, library.id, library.displayName,
+        [&](MBOXImporter::Piece &&piece) {
+            out.parsed += std::int64_t(piece.messages.size());
+            batchBytes += piece.bytes;
+            batch.push_back(std::move(piece));
+            return batchBytes < kBatchBytes || storeBatch();
+        },
+        MBOXImporter::PieceIndex::Build);
+    if (!read) {
+        // A file that cannot be read yields no messages, as in parseFiles.
+        const std::string line = "[MBOXImporter] Failed to parse " + path.filename().string() + ": "
+            + read.error().message + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+        return out;
+    }
+    if (!out.storeError)
+        storeBatch();
+    return out;
+}
+
+// Drops a list on a worker thread: freeing a large one would hold up the window.
+void releaseAside(std::shared_ptr<const std::vector<EmailMessage>> list)
+{
+    if (list && list.use_count() == 1)
+        (void)QtConcurrent::run([list = std::move(list)]() mutable { list.reset(); });
+}
+
+// Opens a connection of its own to the store at `path` and imports the library through it.
+LibraryImport importLibraryAside(const QString &path, const LibraryStore &files, const MBOXLibrary &library)
+{
+    auto container = ModelContainer::open(path);
+    if (!container) {
+        LibraryImport out;
+        out.storeError = container.error();
+        return out;
+    }
+    return importLibrary(*container, files, library);
+}
+
+} // namespace
 
 ImportPipeline::ImportPipeline(ContentView &view)
     : QObject(&view)
@@ -144,7 +235,7 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
 
 void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
 {
-    const std::size_t j = run->parsedLibraries.size();
+    const std::size_t j = run->parsedLibraries;
     if (j == run->newLibraries.size()) {
         store(run);
         return;
@@ -152,104 +243,118 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     const MBOXLibrary &library = run->newLibraries[j];
     m_view.setImportStatus(importing(Step::ParsingMessages, QString::fromStdString(library.fileName), std::int64_t(j),
         run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
-    const LibraryStore store = m_view.environment().libraryStore();
-    auto parsing = QtConcurrent::run([store, library]() -> Result<std::vector<EmailMessage>> {
-        auto url = store.fileURL(library);
-        if (!url)
-            return unexpected(url.error());
-        const std::filesystem::path path(QFile::encodeName(url->toLocalFile()).toStdString());
-        return MBOXImporter::parseFiles({path}, library.id, library.displayName);
-    });
-    whenFinished(parsing, this, [this, run](Result<std::vector<EmailMessage>> messages) {
-        if (!messages) {
-            fail(run, describe(messages.error()));
+    const LibraryStore files = m_view.environment().libraryStore();
+    ModelContainer *container = m_view.modelContext();
+    auto imported = [this, run](LibraryImport result) {
+        ++run->parsedLibraries;
+        run->parsedCount += result.parsed;
+        if (!result.keys.empty() && m_view.modelContext())
+            m_view.modelContext()->messagesChanged(result.keys);
+        run->stored.push_back(std::move(result.stored));
+        if (result.readError) {
+            fail(run, describe(*result.readError));
             return;
         }
-        run->parsedCount += std::int64_t(messages->size());
-        run->parsedLibraries.push_back(std::move(*messages));
+        if (result.storeError) {
+            run->storeError = result.storeError;
+            store(run);
+            return;
+        }
         parseNext(run);
-    });
-    // While this library is parsed, the ones parsed before it are stored.
-    QMetaObject::invokeMethod(
-        this, [this, run] { storeParsedLibraries(run); }, Qt::QueuedConnection);
-}
-
-void ImportPipeline::storeParsedLibraries(const std::shared_ptr<Run> &run)
-{
-    ModelContainer *container = m_view.modelContext();
-    for (; run->stored < run->parsedLibraries.size(); ++run->stored) {
-        if (!container || run->storeError)
-            continue;
-        if (auto saved = MessageStore(*container).saveMessages(run->parsedLibraries[run->stored]); !saved)
-            run->storeError = saved.error();
+    };
+    if (!container) {
+        // Without a store the messages are only read, and shown.
+        whenFinished(QtConcurrent::run([files, library] {
+            LibraryImport out;
+            if (auto url = files.fileURL(library); !url)
+                out.readError = url.error();
+            else
+                out.stored = MBOXImporter::parseFiles(
+                    {std::filesystem::path(QFile::encodeName(url->toLocalFile()).toStdString())}, library.id,
+                    library.displayName);
+            out.parsed = std::int64_t(out.stored.size());
+            return out;
+        }),
+            this, imported);
+        return;
     }
+    if (container->isStoredInMemoryOnly()) {
+        // A store in memory has no second connection; the demonstration's is written here.
+        QMetaObject::invokeMethod(
+            this, [imported, container, files, library] { imported(importLibrary(*container, files, library)); },
+            Qt::QueuedConnection);
+        return;
+    }
+    // The archive is read and stored on worker threads, through a connection of their own.
+    whenFinished(QtConcurrent::run(&importLibraryAside, container->path(), files, library), this, imported);
 }
 
 void ImportPipeline::store(const std::shared_ptr<Run> &run)
 {
     const std::int64_t libraryCount = std::int64_t(run->newLibraries.size());
-    m_view.setImportStatus(importing(
-        Step::SavingMessages, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
-    // The rest waits a turn of the event loop, so that the status is drawn before the store is
-    // written.
-    QMetaObject::invokeMethod(
-        this, [this, run] { saveAndMerge(run); }, Qt::QueuedConnection);
+    if (!run->storeError)
+        m_view.setImportStatus(importing(
+            Step::SavingMessages, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
+    // The stored messages join the window's list; the merged list is made on a worker thread.
+    struct Merged {
+        std::shared_ptr<const std::vector<EmailMessage>> incoming; // the libraries' messages in order
+        std::vector<EmailMessage> list;
+    };
+    auto snapshot = m_view.messagesSnapshot();
+    whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {})]() mutable {
+        auto incoming = std::make_shared<std::vector<EmailMessage>>();
+        for (auto &library : stored)
+            std::move(library.begin(), library.end(), std::back_inserter(*incoming));
+        return Merged {incoming, StartupLoad::mergedMessages(*snapshot, *incoming)};
+    }),
+        this, [this, run, snapshot](Merged merged) mutable {
+            const auto incoming = merged.incoming;
+            if (m_view.messagesSnapshot() == snapshot)
+                m_view.setMessages(std::move(merged.list));
+            else // the list changed meanwhile
+                m_view.mergeMessages(*incoming);
+            releaseAside(std::move(snapshot)); // the list before the import, freed on a worker
+            if (run->storeError) {
+                m_view.logger().error(
+                    "No se pudieron guardar los mensajes importados: %@", {run->storeError->message});
+                fail(run, describe(*run->storeError));
+                return;
+            }
+            m_view.setImportStatus(importing(Step::RebuildingIndex, std::nullopt, run->totalFiles, run->totalFiles,
+                std::int64_t(run->newLibraries.size()), run->parsedCount));
+            // The token table was written with the messages; the in-memory index is rebuilt in
+            // the background, and the store's log is written back into the store file, so that
+            // the next start does not replay it.
+            m_view.scheduleSearchIndexRebuild();
+            run->storedList = incoming;
+            checkpointAndIndex(run);
+        });
 }
 
-void ImportPipeline::saveAndMerge(const std::shared_ptr<Run> &run)
+void ImportPipeline::checkpointAndIndex(const std::shared_ptr<Run> &run)
 {
-    const std::int64_t libraryCount = std::int64_t(run->newLibraries.size());
-    // The window's list changes only on this thread, so merging before the last library is stored
-    // looks the same as merging after it; it lets the token index be built while storing.
-    std::vector<EmailMessage> all;
-    all.reserve(std::size_t(run->parsedCount));
-    for (const auto &library : run->parsedLibraries)
-        all.insert(all.end(), library.begin(), library.end());
-    m_view.mergeMessages(std::move(all));
-    QFuture<FullTextSearchIndex> tokens = QtConcurrent::run([messages = m_view.messages()] {
-        FullTextSearchIndex index;
-        index.build(messages);
-        return index;
-    });
-
-    storeParsedLibraries(run);
-    if (run->storeError) {
-        // The messages are in the window and the import goes on, but the user learns that they
-        // will be missing at the next start.
-        m_view.logger().error("No se pudieron guardar los mensajes importados: %@", {run->storeError->message});
-        //% "Imported messages could not be saved"
-        //: Error toast when the imported messages could not be stored
-        m_view.setCurrentToast(Toast {qtTrId("import_save_error_toast"), ToastType::Error, 4});
+    ModelContainer *container = m_view.modelContext();
+    if (!container || container->isStoredInMemoryOnly()) {
+        indexInSpotlight(run);
+        return;
     }
-    run->parsed.reserve(std::size_t(run->parsedCount));
-    for (auto &library : run->parsedLibraries) {
-        std::move(library.begin(), library.end(), std::back_inserter(run->parsed));
-        std::vector<EmailMessage>().swap(library);
-    }
-
-    m_view.setImportStatus(importing(
-        Step::RebuildingIndex, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
-    whenFinished(tokens, this, [this, run](FullTextSearchIndex index) { writeSearchTokens(run, index); });
-}
-
-void ImportPipeline::writeSearchTokens(const std::shared_ptr<Run> &run, const FullTextSearchIndex &index)
-{
-    // The in-memory index is built in the background while the token table is written.
-    m_view.scheduleSearchIndexRebuild();
-    if (ModelContainer *container = m_view.modelContext())
-        (void)MessageStore(*container).replaceSearchTokens(index); // the import goes on without it
-    indexInSpotlight(run);
+    whenFinished(QtConcurrent::run([path = container->path()] {
+        if (auto aside = ModelContainer::open(path))
+            (void)aside->checkpoint(); // a log left behind is replayed at the next start instead
+    }),
+        this, [this, run] { indexInSpotlight(run); });
 }
 
 void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
 {
     if (!m_view.settings().boolValue(QString::fromLatin1(SpotlightIndexService::kIndexingEnabledKey), true)) {
+        releaseAside(std::exchange(run->storedList, {}));
         succeed(run);
         return;
     }
     m_view.setImportStatus(importing(Step::IndexingSpotlight, std::nullopt, run->totalFiles, run->totalFiles,
         std::int64_t(run->newLibraries.size()), run->parsedCount));
-    whenFinished(m_view.environment().spotlightService().indexMessages(std::move(run->parsed), 50), this,
+    whenFinished(m_view.environment().spotlightService().indexMessages(*std::exchange(run->storedList, {}), 50), this,
         [this, run](Result<void> indexed) {
             if (!indexed) {
                 fail(run, describe(indexed.error()));

@@ -3,10 +3,11 @@
 // step by step, with the status sheet following along.
 //
 // The window's state changes only on its own thread, in the order the status sheet shows. The
-// copies run on the library file queue, the parses on worker threads, the in-memory and token
-// indexes are built on worker threads; the store is written on the window's thread (its main
-// connection), overlapped with the work of the workers: a library's messages are stored while the
-// next library is parsed, and the token index is built while the messages are stored.
+// copies run on the library file queue. Each archive is read in pieces by worker threads and
+// stored in batches, with the batches' search tokens, through a connection of its own while the
+// next pieces are read, so memory stays bounded whatever the archive's size; only what was
+// stored joins the window's list. A batch that cannot be stored ends the import with an error.
+// The in-memory index is built on a worker thread.
 
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
@@ -23,7 +24,6 @@
 namespace tavrin {
 
 class ContentView;
-class FullTextSearchIndex;
 
 class ImportPipeline : public QObject {
     Q_OBJECT
@@ -52,10 +52,8 @@ private:
     struct Run;
     void copyNext(const std::shared_ptr<Run> &run);
     void parseNext(const std::shared_ptr<Run> &run);
-    void storeParsedLibraries(const std::shared_ptr<Run> &run);
     void store(const std::shared_ptr<Run> &run);
-    void saveAndMerge(const std::shared_ptr<Run> &run);
-    void writeSearchTokens(const std::shared_ptr<Run> &run, const FullTextSearchIndex &index);
+    void checkpointAndIndex(const std::shared_ptr<Run> &run);
     void indexInSpotlight(const std::shared_ptr<Run> &run);
     void succeed(const std::shared_ptr<Run> &run);
     void fail(const std::shared_ptr<Run> &run, const QString &description);

@@ -1,14 +1,18 @@
 // Measures the window's import of MBOX archives, driven through the import class as the file
 // picker drives it, without a window: over a temporary data root (library folder, store file,
 // settings), with system-search indexing off. It times the whole import (copy, parse, store,
-// token table, in-memory index, until the success status) and each of its steps, and the
-// process's peak resident memory.
+// token table, in-memory index, until the success status) and each of its steps, the process's
+// peak resident memory, and the longest gap between the ticks of a 16 ms timer on the window's
+// thread meanwhile (how long the window could not draw). Then it adopts a library of 2,000
+// messages that another device stored and measures the same gap through the adoption.
 //
-//   bench_import FILE... [--keep DIR]
+//   bench_import FILE... [--keep DIR] [--no-adoption]
 //
 // Prints `figure NAME VALUE UNIT` lines.
 
+#include "core/DiscoveredLibrary.h"
 #include "platform/ActivationRouter.h"
+#include "storage/MessageStore.h"
 #include "platform/SettingsStore.h"
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
@@ -22,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -43,16 +48,48 @@ std::string stepName(const ImportStatus &status)
     return status.isFinished() ? "done" : "other";
 }
 
+// Times every event the window's thread handles; the longest one since reset() is reported on
+// standard error (what held the window up).
+class TimedApplication : public QCoreApplication {
+public:
+    using QCoreApplication::QCoreApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        QElapsedTimer t;
+        t.start();
+        const int type = event->type();
+        const bool handled = QCoreApplication::notify(receiver, event);
+        const double ms = t.nsecsElapsed() / 1e6;
+        if (ms > longestMs) {
+            longestMs = ms;
+            longest = QStringLiteral("%1 (event %2)").arg(QLatin1String(receiver->metaObject()->className())).arg(type);
+        }
+        return handled;
+    }
+    void report(const char *what)
+    {
+        std::fprintf(stderr, "bench_import: longest event during %s: %.1f ms, %s\n", what, longestMs, qPrintable(longest));
+        longestMs = 0;
+    }
+    double longestMs = 0;
+    QString longest;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QList<QUrl> files;
     qint64 bytes = 0;
     QString keep;
+    bool adoption = true;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--no-adoption")) {
+            adoption = false;
+            continue;
+        }
         if (args[i] == QLatin1String("--keep") && i + 1 < args.size()) {
             keep = args[++i];
             continue;
@@ -112,9 +149,30 @@ int main(int argc, char **argv)
             indexAt = clock.nsecsElapsed() / 1e9;
     });
 
+    // The longest gap between two ticks of a 16 ms timer on this thread, while `measuring`.
+    QElapsedTimer sinceTick;
+    double longestGapMs = 0;
+    bool measuring = false;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(16);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (measuring)
+            longestGapMs = std::max(longestGapMs, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+    });
+    auto startMeasuring = [&] {
+        longestGapMs = 0;
+        sinceTick.start();
+        measuring = true;
+        ticker.start();
+    };
+
+    app.longestMs = 0;
     resetPeakResident(); // the peak from here on
     const long baseKiB = statusKiB("VmRSS:");
     clock.start();
+    startMeasuring();
     QFuture<void> done = view.importPipeline().importFiles(files);
     double successAt = -1;
     while (!done.isFinished() || (indexAt < 0 && view.messageCount() > 0)) {
@@ -124,6 +182,9 @@ int main(int argc, char **argv)
     }
     const double total = std::max(successAt, indexAt);
     const long peakKiB = statusKiB("VmHWM:");
+    measuring = false;
+    const double importStallMs = longestGapMs;
+    app.report("the import");
 
     if (!view.importStatus() || !std::holds_alternative<ImportStatus::Success>(view.importStatus()->value)) {
         std::fprintf(stderr, "bench_import: the import failed: %s\n",
@@ -144,5 +205,37 @@ int main(int argc, char **argv)
     figure("peak_rss_mb", peakKiB / 1024.0, "MB");
     figure("peak_rss_over_start_mb", (peakKiB - baseKiB) / 1024.0, "MB");
     figure("peak_rss_per_archive", (peakKiB * 1024.0) / double(bytes), "x");
+    figure("gui_stall_max_ms", importStallMs, "ms");
+    if (!adoption)
+        return 0;
+
+    // Another device's library of 2,000 messages arrives in the store (through a connection of
+    // its own), is discovered and adopted.
+    {
+        auto aside = ModelContainer::open(env.modelContainer->path());
+        if (!aside || !MessageStore(*aside).saveMessages(generatedMessages(2000, "cloud-library", "cloud-library"))) {
+            std::fprintf(stderr, "bench_import: the cloud library could not be stored\n");
+            return 1;
+        }
+    }
+    view.discoverRemoteLibraries();
+    while (view.discoveredCount() == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const DiscoveredLibrary cloud = view.discoveredRemoteLibraries().front();
+    int ticksWhileAdopting = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileAdopting += !view.adoptingLibraryIDs().isEmpty(); });
+    QElapsedTimer adoptClock;
+    adoptClock.start();
+    startMeasuring();
+    app.longestMs = 0;
+    view.adoptLibrary(cloud);
+    while (!view.adoptingLibraryIDs().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    measuring = false;
+    app.report("the adoption");
+    figure("adopt_messages", cloud.messageCount, "messages");
+    figure("adopt_s", adoptClock.nsecsElapsed() / 1e9, "s");
+    figure("adopt_gui_stall_max_ms", longestGapMs, "ms");
+    figure("adopt_ticks_while_adopting", ticksWhileAdopting, "ticks");
     return 0;
 }

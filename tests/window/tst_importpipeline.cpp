@@ -1,4 +1,4 @@
-// The import, driven headless over a temporary library folder, an in-memory store and a fake
+// The import, driven headless over a temporary library folder, a store file and a fake
 // system-search index: the statuses it goes through, its failures, its outcome in the window
 // state and the store; and the same through the main window as the file dialog drives it.
 #include "app/StaticQmlPlugins.h"
@@ -116,7 +116,7 @@ class TstImportPipeline : public QObject {
 
     QTemporaryDir m_dir;
     int m_round = 0;
-    // One window's surroundings: a library folder, an in-memory store, settings, a system-search
+    // One window's surroundings: a library folder, a store file, settings, a system-search
     // index that answers at once, a fake clock.
     struct Setup {
         QString folder;
@@ -134,7 +134,8 @@ class TstImportPipeline : public QObject {
         const QString root = m_dir.filePath(QString::number(++m_round));
         QDir().mkpath(root);
         s->folder = root + QStringLiteral("/data");
-        auto opened = ModelContainer::openInMemory();
+        // A store on disk: the import writes it through a connection of its own.
+        auto opened = ModelContainer::open(root + QStringLiteral("/store/default.store"));
         if (!opened)
             qFatal("no store");
         s->store = std::make_shared<ModelContainer>(std::move(*opened));
@@ -344,24 +345,84 @@ private slots:
 
     void aFailedSaveIsReported()
     {
-        auto s = setup(false);
+        // System search on: messages that were not stored must not reach it either.
+        auto s = setup(true);
         QVERIFY(s->store->database().execute(
             "CREATE TRIGGER refuse BEFORE INSERT ON message BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         auto log = std::make_shared<log::CaptureSink>();
         auto previous = log::setSink(log);
         ImportingView view(s->env);
         run(view, {archive(QStringLiteral("a.mbox"), 2)});
+        // Let anything queued after the import run (a late toast or status would show here).
+        QTest::qWait(50);
         log::setSink(previous);
-        // The import still ends in success, with the messages in the window, and says what failed.
-        QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M2"));
-        QCOMPARE(view.messages().size(), size_t(2));
-        QCOMPARE(view.toasts, QStringList {"1 4 Imported messages could not be saved"});
+        // The import ends in the error status naming the failure, and nothing claims success.
+        QVERIFY2(view.statuses.last().startsWith(QStringLiteral("error ")), qPrintable(view.statuses.last()));
+        QVERIFY2(view.statuses.last().contains(QStringLiteral("disk full")), qPrintable(view.statuses.last()));
+        QCOMPARE(view.importErrorMessage(), std::optional<QString>(view.statuses.last().mid(6)));
+        for (const QString &status : view.statuses)
+            QVERIFY2(!status.startsWith(QStringLiteral("success")) && !status.startsWith(QStringLiteral("spotlight")),
+                qPrintable(status));
+        QCOMPARE(view.toasts, QStringList {});
+        QVERIFY(s->index->items().empty());
+        QCOMPARE(s->index->callCount(FakeSearchableIndex::Operation::IndexItems), 0);
+        // Nothing is shown that the next start would not find; no selection, no categorisation.
         QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(0));
+        QCOMPARE(view.messages().size(), size_t(0));
+        QVERIFY(!view.selectedMessageID());
+        QCOMPARE(view.categorizationStarts, 0);
         bool logged = false;
         for (const log::Record &r : log->records())
             logged = logged || (r.level == log::Level::Error && r.category == "ContentView");
         QVERIFY(logged);
-        QVERIFY(!view.importErrorMessage());
+    }
+
+    // The token table follows the stored messages across imports: a message imported again with
+    // other words, an id twice in one archive (the later copy stands for it), and an archive
+    // larger than one stored batch.
+    void storedTokensFollowTheMessages()
+    {
+        auto s = setup(false);
+        ImportingView view(s->env);
+        auto write = [&](const QString &name, const QList<QPair<QString, QString>> &messages, int padding) {
+            const QString path = m_dir.filePath(QStringLiteral("picked%1/").arg(m_round) + name);
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return QUrl();
+            int n = 0;
+            for (const auto &[id, words] : messages) {
+                file.write(QStringLiteral("From a@example.com Mon Mar 04 09:00:00 2024\n"
+                                          "Message-ID: <%1@test>\nDate: Mon, 4 Mar 2024 09:%2:00 +0000\n"
+                                          "From: a@example.com\nSubject: s\n\n%3\n")
+                               .arg(id)
+                               .arg(n++ % 60, 2, 10, QLatin1Char('0'))
+                               .arg(words)
+                               .toUtf8());
+                file.write(QByteArray(padding, 'x') + "\n\n");
+            }
+            return QUrl::fromLocalFile(path);
+        };
+        run(view, {write(QStringLiteral("first.mbox"), {{"a", "alpha common"}, {"b", "bravo common"}}, 0)});
+        // About 40 MB: more than one stored batch, with "a" early and late.
+        QList<QPair<QString, QString>> second {{"a", "again early"}};
+        for (int i = 0; i < 40; ++i)
+            second.append(qMakePair(QStringLiteral("big%1").arg(i), QStringLiteral("filler")));
+        second.append(qMakePair(QStringLiteral("a"), QStringLiteral("again late")));
+        run(view, {write(QStringLiteral("second.mbox"), second, 1 << 20)});
+        QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M42"));
+        QCOMPARE(view.messages().size(), size_t(42));
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(42));
+
+        FullTextSearchIndex expected;
+        expected.build(view.messages());
+        auto stored = MessageStore(*s->store).loadSearchIndex();
+        QVERIFY(stored);
+        QVERIFY(*stored == expected);
+        QCOMPARE(stored->messageIDs("alpha"), std::vector<std::string> {});
+        QCOMPARE(stored->messageIDs("early"), std::vector<std::string> {});
+        QCOMPARE(stored->messageIDs("late"), std::vector<std::string> {"a@test"});
+        QCOMPARE(stored->messageIDs("bravo"), std::vector<std::string> {"b@test"});
     }
 
     void mergeMessages_data()
