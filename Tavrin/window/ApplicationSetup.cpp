@@ -1,6 +1,7 @@
 #include "window/ApplicationSetup.h"
 
 #include "message/MessageDocumentScheme.h"
+#include "platform/QtLogSink.h"
 
 #include <QCoreApplication>
 #include <QQuickStyle>
@@ -24,6 +25,8 @@ void configure(QCoreApplication &)
     QCoreApplication::setOrganizationName(QStringLiteral("Orrely"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    // Log lines go through Qt's logging categories (debug off unless QT_LOGGING_RULES asks).
+    QtLogSink::install();
 }
 
 } // namespace tavrin::ApplicationSetup

@@ -24,6 +24,22 @@ Item {
         if (row >= 0 && row < root.messages.count)
             root.messageSelected(root.messages.messageID(row))
     }
+    // The chosen row is scrolled into view whenever the choice changes, also when it was made in
+    // the same turn as the rows themselves (an item opened from system search at start): once the
+    // rows are laid out, the list is put on it.
+    function showSelectedRow() {
+        const row = root.messages.selectedRow
+        if (row < 0 || row >= list.count)
+            return
+        list.currentIndex = row
+        list.positionViewAtIndex(row, ListView.Contain)
+    }
+    Connections {
+        target: root.messages
+        function onSelectedRowChanged() {
+            Qt.callLater(root.showSelectedRow)
+        }
+    }
 
     objectName: "messagesListView"
     implicitWidth: 380
@@ -103,7 +119,7 @@ Item {
                 clip: true
                 focus: true
                 model: root.messages
-                currentIndex: root.messages.selectedRow
+                currentIndex: root.messages.selectedRow // kept on it by showSelectedRow() too
                 keyNavigationEnabled: false
                 highlightMoveDuration: 0
                 boundsBehavior: Flickable.StopAtBounds
