@@ -17,6 +17,10 @@ void prepare()
     // The web engine's helper processes refuse to start sandboxed under the root account.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The web engine's own log lines (a GPU context it retries, say) stay off the terminal unless
+    // its flags ask for a log level.
+    if (QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"); !flags.contains("--log-level"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --log-level=3").trimmed());
     QtWebEngineQuick::initialize();
 }
 

@@ -10,6 +10,8 @@
 #include "platform/UrlOpener.h"
 #include "platform/WarningWatch.h"
 #include "sheets/ExportController.h"
+#include "storage/LibraryStore.h"
+#include "storage/MessageStore.h"
 #include "window/ApplicationSetup.h"
 #include "window/ContentView.h"
 #include "window/LibraryManagement.h"
@@ -35,8 +37,11 @@ struct Window {
     QQuickWindow *window = nullptr;
     ContentView *view = nullptr;
 
-    explicit Window(QStringList arguments = {}) : fixture(std::move(arguments))
+    explicit Window(QStringList arguments = {}, const std::function<void(WindowFixture &)> &prepare = {})
+        : fixture(std::move(arguments))
     {
+        if (prepare)
+            prepare(fixture);
         WindowEnvironment::install(fixture.environment);
         engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
         if (engine.rootObjects().isEmpty())
@@ -260,6 +265,35 @@ private slots:
         m_dialogs->answer(1, {});
         QVERIFY(!w.view->isPresentingImporter());
         QCOMPARE(int(w.view->libraries().size()), 2);
+    }
+
+    // A message opened from the system search at start is chosen and scrolled into view, however
+    // far down the list it is.
+    void openedMessageIsScrolledIntoView()
+    {
+        Window w({}, [](WindowFixture &f) {
+            std::vector<EmailMessage> messages;
+            for (int i = 0; i < 300; ++i)
+                messages.push_back(testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i)));
+            QVERIFY(MessageStore(f.store()).saveMessages(messages));
+            const LibraryStore libraries(f.environment.libraryFolder);
+            QVERIFY(libraries.ensureDirectories());
+            QVERIFY(libraries.saveLibraries({testsupport::library("L1", "Archive")}));
+            f.router.feed({QStringLiteral("tavrin"), QStringLiteral("--open-message=m3")});
+        });
+        QTRY_VERIFY(w.loaded());
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m3"));
+        auto *list = qobject_cast<QQuickItem *>(w.item(QStringLiteral("messages.list")));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 296);
+        // The chosen row lies within the list's visible part.
+        QTRY_VERIFY([&] {
+            auto *current = list->property("currentItem").value<QQuickItem *>();
+            if (!current)
+                return false;
+            const double top = list->property("contentY").toDouble();
+            return current->y() >= top && current->y() + current->height() <= top + list->height();
+        }());
     }
 
     // Export: the path the save dialog hands back is written, whatever its shape; Return in the

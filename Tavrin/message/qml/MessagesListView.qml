@@ -34,11 +34,12 @@ Item {
         list.currentIndex = row
         list.positionViewAtIndex(row, ListView.Contain)
     }
-    Connections {
-        target: root.messages
-        function onSelectedRowChanged() {
-            Qt.callLater(root.showSelectedRow)
-        }
+    readonly property int selectedRow: root.messages.selectedRow
+    onSelectedRowChanged: showSelection.restart()
+    Timer {
+        id: showSelection
+        interval: 0
+        onTriggered: root.showSelectedRow()
     }
 
     objectName: "messagesListView"
@@ -121,6 +122,10 @@ Item {
                 model: root.messages
                 currentIndex: root.messages.selectedRow // kept on it by showSelectedRow() too
                 keyNavigationEnabled: false
+                // No rows are made ahead in the background: when the list is replaced while one of
+                // those is on its way, Qt cancels it by a row number the new list may not have,
+                // and warns.
+                cacheBuffer: 0
                 highlightMoveDuration: 0
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}

@@ -27,7 +27,7 @@ MonthGrid {
             color: cell.chosen ? cell.palette.highlight : "transparent"
         }
         TapHandler {
-            onTapped: grid.dayTapped(cell.date.year, cell.date.month + 1, cell.date.day)
+            onTapped: grid.dayTapped(cell.date.year, cell.date.month + 1, cell.date.day) // qmllint disable unqualified
         }
     }
 }

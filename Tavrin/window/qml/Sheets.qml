@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tavrin.Window
 import Tavrin.Sheets
 import Tavrin.Settings
