@@ -1,5 +1,7 @@
 #include "platform/SavePanel.h"
 
+#include "platform/FileDialogs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -31,9 +33,7 @@ std::optional<QString> DesktopSavePanel::chooseLocation(const QString &suggested
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return std::nullopt; // no dialogs without the widgets application
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString folder = FileDialogs::startFolder(QStandardPaths::DownloadLocation);
     const QString path = QFileDialog::getSaveFileName(nullptr, QString(), QDir(folder).filePath(suggestedName));
     if (path.isEmpty())
         return std::nullopt;

@@ -33,7 +33,7 @@ constexpr std::pair<const char *, const char *> table[] = {
     {"square.and.arrow.down", "document-import"},
     {"questionmark.circle", "question"},
     {"magnifyingglass.circle.fill", "edit-find"},
-    {"exclamationmark.triangle.fill", "dialog-warning"},
+    {"exclamationmark.triangle.fill", "data-warning"},
     {"wrench.and.screwdriver", "tools"},
     {"arrow.clockwise", "view-refresh"},
     {"trash", "edit-delete"},

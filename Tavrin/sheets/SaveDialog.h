@@ -36,9 +36,9 @@ public:
     static QString nameFilter(const QString &mimeType);
 };
 
-// The dialog as the views draw it: the export sheet puts up a file dialog on `requested` and hands
-// the user's answer to accept() or reject(). A new request while one is open answers the open one
-// as cancelled.
+// The desktop's save dialog (platform FileDialogs), starting in Documents (else the home folder).
+// Each request is also announced through `requested`, and accept() or reject() answer it in the
+// user's place. A new request while one is open answers the open one as cancelled.
 class QuickSaveDialog : public QObject, public SaveDialog {
     Q_OBJECT
     QML_ELEMENT
@@ -50,12 +50,14 @@ public:
     void present(const Request &request, Completion done) override;
     bool isPending() const { return bool(m_pending); }
 
-    // The file the user chose (a local file URL), or the dialog closed without one.
+    // The file the user chose: a local file URL, an absolute path without a scheme, or a name
+    // relative to the folder the dialog started in.
     Q_INVOKABLE void accept(const QUrl &file);
+    void acceptPath(const QString &path);
     Q_INVOKABLE void reject();
 
 signals:
-    // Put up the dialog: start in `folder` with `suggestedFile` (the suggested name there), offer
+    // A dialog is going up: it starts in `folder` with `suggestedFile` (the suggested name there), offer
     // the one filter, add `defaultSuffix` (without the dot) to a name typed without it.
     void requested(
         const QUrl &folder, const QUrl &suggestedFile, const QStringList &nameFilters, const QString &defaultSuffix);
@@ -65,6 +67,7 @@ signals:
 private:
     void finish(std::optional<QString> path);
     Completion m_pending;
+    QString m_folder; // where the open dialog started
 };
 
 // Remembers each request; the test answers them in any order.

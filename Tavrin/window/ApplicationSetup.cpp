@@ -1,6 +1,7 @@
 #include "window/ApplicationSetup.h"
 
 #include "message/MessageDocumentScheme.h"
+#include "platform/QtLogSink.h"
 
 #include <QCoreApplication>
 #include <QQuickStyle>
@@ -16,6 +17,10 @@ void prepare()
     // The web engine's helper processes refuse to start sandboxed under the root account.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The web engine's own log lines (a GPU context it retries, say) stay off the terminal unless
+    // its flags ask for a log level.
+    if (QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"); !flags.contains("--log-level"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --log-level=3").trimmed());
     QtWebEngineQuick::initialize();
 }
 
@@ -24,6 +29,8 @@ void configure(QCoreApplication &)
     QCoreApplication::setOrganizationName(QStringLiteral("Orrely"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    // Log lines go through Qt's logging categories (debug off unless QT_LOGGING_RULES asks).
+    QtLogSink::install();
 }
 
 } // namespace tavrin::ApplicationSetup

@@ -1,5 +1,7 @@
 #include "window/ContentView.h"
 
+#include "platform/FileDialogs.h"
+
 #include "platform/SettingsStore.h"
 #include "storage/ModelContainer.h"
 #include "window/CloudLibraries.h"
@@ -253,7 +255,21 @@ TAVRIN_SETTER(setImportErrorMessage, m_importErrorMessage, importErrorMessageCha
 TAVRIN_SETTER(setHasLoadedPersistedLibraries, m_hasLoadedPersistedLibraries, hasLoadedPersistedLibrariesChanged)
 TAVRIN_SETTER(setLibraryPendingDeletion, m_libraryPendingDeletion, libraryPendingDeletionChanged)
 TAVRIN_SETTER(setLibraryPendingRename, m_libraryPendingRename, libraryPendingRenameChanged)
-TAVRIN_SETTER(setIsShowingManageLibrariesSheet, m_isShowingManageLibrariesSheet, isShowingManageLibrariesSheetChanged)
+// A confirmation or an outcome left on the delete card goes with the sheet (a running delete
+// keeps the sheet open).
+void ContentView::setIsShowingManageLibrariesSheet(bool on)
+{
+    if (m_isShowingManageLibrariesSheet == on)
+        return;
+    m_isShowingManageLibrariesSheet = on;
+    emit isShowingManageLibrariesSheetChanged();
+    if (on || m_isDeletingLibrary || !m_libraryManagement->showsDeleteCard())
+        return;
+    if (m_libraryManagement->deleteCardShowsStatus())
+        m_libraryManagement->dismissDeleteStatus();
+    else
+        m_libraryManagement->cancelDeleteLibrary();
+}
 TAVRIN_SETTER(setIsShowingAdvancedSearch, m_isShowingAdvancedSearch, isShowingAdvancedSearchChanged)
 TAVRIN_SETTER(setIsShowingExport, m_isShowingExport, isShowingExportChanged)
 TAVRIN_SETTER(setIsShowingSettings, m_isShowingSettings, isShowingSettingsChanged)
@@ -262,7 +278,34 @@ TAVRIN_SETTER(setShowImportStatusSheet, m_showImportStatusSheet, showImportStatu
 TAVRIN_SETTER(setCurrentToast, m_currentToast, currentToastChanged)
 TAVRIN_SETTER(setIsDeletingLibrary, m_isDeletingLibrary, isDeletingLibraryChanged)
 TAVRIN_SETTER(setShowDeleteConfirmation, m_showDeleteConfirmation, showDeleteConfirmationChanged)
-TAVRIN_SETTER(setIsPresentingImporter, m_isPresentingImporter, isPresentingImporterChanged)
+
+// The file picker is up while `isPresentingImporter` is true: the desktop's dialog, which takes
+// several files, starting in the home folder; what the user picks is imported in one run.
+void ContentView::setIsPresentingImporter(bool on)
+{
+    if (m_isPresentingImporter == on)
+        return;
+    m_isPresentingImporter = on;
+    emit isPresentingImporterChanged();
+    if (!on) {
+        FileDialogs::shared().dismiss(this);
+        return;
+    }
+    FileDialogs::Request request;
+    request.mode = FileDialogs::Mode::OpenFiles;
+    request.folder = FileDialogs::startFolder(QStandardPaths::HomeLocation);
+    request.nameFilters = importContentTypes();
+    FileDialogs::shared().present(request, this, [this](const QStringList &paths) {
+        m_isPresentingImporter = false;
+        emit isPresentingImporterChanged();
+        if (paths.isEmpty())
+            return;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        handleImportSelection(urls);
+    });
+}
 TAVRIN_SETTER(setCachedFilteredMessages, m_cachedFilteredMessages, cachedFilteredMessagesChanged)
 TAVRIN_SETTER(setCachedConversationCounts, m_cachedConversationCounts, cachedConversationCountsChanged)
 TAVRIN_SETTER(setCachedLabelClassification, m_cachedLabelClassification, cachedLabelClassificationChanged)

@@ -255,6 +255,15 @@ QFuture<void> LibraryManagement::deleteLibrary(
     setDeleteStatus(deleting(DeleteProgressStep::Preparing));
     setDeleteStatus(deleting(DeleteProgressStep::DeletingFile));
 
+    // The stored messages go first (left behind, they would come back at the next start as a library
+    // found in the cloud: that is no success). Should that fail, the manifest entry and the file
+    // are still there: the library stays listed and the user can delete it again.
+    if (ModelContainer *container = m_view.modelContext()) {
+        if (auto deleted = MessageStore(*container).deleteMessages(id); !deleted) {
+            failDelete(description(deleted.error()));
+            return QtFuture::makeReadyFuture();
+        }
+    }
     const LibraryStore store = m_view.environment().libraryStore();
     return whenFinished(LibraryFileQueue::shared().enqueue([store, id] { return store.deleteLibrary(id); }), this,
             [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](
@@ -266,14 +275,6 @@ QFuture<void> LibraryManagement::deleteLibrary(
                 setDeleteStatus(deleting(DeleteProgressStep::DeletingMessages));
                 m_view.setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
                 ModelContainer *container = m_view.modelContext();
-                if (container) {
-                    // Stored messages left behind would come back at the next start and offer the
-                    // library again as one found in the cloud: that is no success.
-                    if (auto deleted = MessageStore(*container).deleteMessages(id); !deleted) {
-                        failDelete(description(deleted.error()));
-                        return;
-                    }
-                }
                 std::vector<EmailMessage> messages = m_view.messages();
                 std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
                 m_view.setMessages(std::move(messages));

@@ -1,10 +1,13 @@
 #include "foundation/Localization.h"
+#include "platform/FileDialogs.h"
+#include "platform/QtLogSink.h"
 #include "platform/SingleInstance.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -55,6 +58,68 @@ private slots:
             QVERIFY2(QFile::exists(source.mid(3)), qPrintable(source));
         }
         QCOMPARE(Symbols::source(QStringLiteral("no.such.symbol")), QString());
+    }
+
+    // What a file dialog hands back, in each shape, is the local file to read or write.
+    void fileDialogAnswersAreLocalPaths_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("path");
+        const QString folder = QStringLiteral("/home/ana/Documents");
+        QTest::newRow("file URL") << "file:///home/ana/Documents/a.csv" << "/home/ana/Documents/a.csv";
+        QTest::newRow("file URL, escaped") << "file:///home/ana/Mis%20cosas/a%C3%B1o.csv"
+                                           << QStringLiteral("/home/ana/Mis cosas/año.csv");
+        QTest::newRow("absolute path, another folder") << "/tmp/other/b.csv" << "/tmp/other/b.csv";
+        QTest::newRow("name typed alone") << "c.csv" << folder + "/c.csv";
+        QTest::newRow("name typed with a subfolder") << "sub/d.csv" << folder + "/sub/d.csv";
+        QTest::newRow("name typed with ..") << "../e.csv" << "/home/ana/e.csv";
+        QTest::newRow("nothing") << "" << "";
+    }
+    void fileDialogAnswersAreLocalPaths()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, path);
+        QCOMPARE(FileDialogs::localPath(answer, QStringLiteral("/home/ana/Documents")), path);
+    }
+
+    // A dialog starts in the standard folder when it exists, else at home, never in the working
+    // directory.
+    void fileDialogsStartInAStandardFolder()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), QDir::homePath());
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Downloads")));
+        QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), home.filePath(QStringLiteral("Downloads")));
+        qputenv("HOME", oldHome);
+    }
+
+    // Each logger is a Qt logging category named by subsystem and category; its debug lines are
+    // off until the logging rules turn them on, and its texts reach Qt unchanged.
+    void loggersAreQtLoggingCategories()
+    {
+        static QStringList lines;
+        lines.clear();
+        QtLogSink::install();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                                                     const QString &text) {
+            lines << QStringLiteral("%1 %2 %3").arg(int(type)).arg(QLatin1String(context.category), text);
+        });
+        const log::Logger logger("com.orrely", "Spotlight");
+        logger.debug("Lote %ld indexado (%ld mensajes)", {3, 500});
+        logger.info("Indexación completada: %ld mensajes", {500});
+        logger.error("Error: %@", {"secret"});
+        QLoggingCategory::setFilterRules(QStringLiteral("com.orrely.Spotlight.debug=true"));
+        logger.debug("Lote %ld indexado (%ld mensajes)", {4, 500});
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        log::setSink(nullptr);
+        QCOMPARE(lines,
+            QStringList({QStringLiteral("%1 com.orrely.Spotlight Indexación completada: 500 mensajes").arg(int(QtInfoMsg)),
+                QStringLiteral("%1 com.orrely.Spotlight Error: <private>").arg(int(QtCriticalMsg)),
+                QStringLiteral("%1 com.orrely.Spotlight Lote 4 indexado (500 mensajes)").arg(int(QtDebugMsg))}));
     }
 
     void secondLaunchHandsOverItsArguments()

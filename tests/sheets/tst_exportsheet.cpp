@@ -2,6 +2,7 @@
 #include "common/QuickItems.h"
 #include "foundation/ByteCount.h"
 #include "foundation/Date.h"
+#include "platform/FileDialogs.h"
 #include "platform/UrlOpener.h"
 #include "sheets/ExportController.h"
 
@@ -245,6 +246,59 @@ private slots:
         QCOMPARE(m_opener.urls->revealed, QStringList {path});
         QVERIFY(!sheet.hasError());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"chosen.csv"}); // nothing left aside
+    }
+
+    // The sheet's own dialog is the desktop's, starting in Documents (else at home). Whatever path
+    // it hands back, in each shape a real dialog gives, is written; nothing is dropped silently.
+    void desktopDialogAnswersAreWritten_data()
+    {
+        QTest::addColumn<bool>("answeredByTheViews"); // through QuickSaveDialog::accept(url)
+        QTest::addColumn<QString>("answer");          // %1: the temporary home
+        QTest::addColumn<QString>("written");         // relative to it
+        QTest::newRow("file URL") << false << "file://%1/Documents/a.csv" << "Documents/a.csv";
+        QTest::newRow("absolute path, no scheme") << false << "%1/Documents/b.csv" << "Documents/b.csv";
+        QTest::newRow("name typed in another folder") << false << "%1/other/c.csv" << "other/c.csv";
+        QTest::newRow("name typed alone") << false << "d.csv" << "Documents/d.csv";
+        QTest::newRow("views: absolute path, no scheme") << true << "%1/other/e.csv" << "other/e.csv";
+        QTest::newRow("views: name typed alone") << true << "f.csv" << "Documents/f.csv";
+    }
+    void desktopDialogAnswersAreWritten()
+    {
+        QFETCH(bool, answeredByTheViews);
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")) && QDir(home.path()).mkpath(QStringLiteral("other")));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        auto dialogs = std::make_shared<FakeFileDialogs>();
+        FileDialogs::setShared(dialogs);
+
+        ExportController sheet(m_opener.binding());
+        sheet.begin();
+        sheet.setSelectedFormat(Format::csv);
+        sheet.startExport();
+        QTRY_COMPARE(dialogs->requests.size(), 1);
+        const FileDialogs::Request request = dialogs->requests.constFirst();
+        QCOMPARE(request.mode, FileDialogs::Mode::SaveFile);
+        QCOMPARE(request.folder, home.filePath(QStringLiteral("Documents")));
+        QCOMPARE(request.suggestedName, QStringLiteral("mensajes_export.csv"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("csv"));
+        QCOMPARE(request.nameFilters, QStringList {SaveDialog::nameFilter(QStringLiteral("text/csv"))});
+        if (answeredByTheViews) {
+            sheet.quickSaveDialog()->accept(QUrl(answer.replace(QStringLiteral("%1"), home.path())));
+            QVERIFY(!dialogs->isOpen(0)); // answered elsewhere, the desktop's dialog goes away
+        } else {
+            dialogs->answer(0, {answer.replace(QStringLiteral("%1"), home.path())});
+        }
+        const QString path = QDir(home.path()).filePath(written);
+        QCOMPARE(readAll(path), QByteArray::fromStdString(*ExportUtility::exportMessages(m_opener.messages, Format::csv)));
+        QVERIFY(!sheet.hasError());
+        QCOMPARE(m_opener.urls->revealed, QStringList {path});
+
+        FileDialogs::setShared(nullptr);
+        qputenv("HOME", oldHome);
     }
 
     // Cancelling the dialog (or choosing nothing) changes nothing: the sheet stays open, same

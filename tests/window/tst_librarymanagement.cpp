@@ -173,6 +173,11 @@ struct Fixture {
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkpath(path));
     }
+    void repairManifest()
+    {
+        QVERIFY(QDir(folder() + QStringLiteral("/libraries.json")).removeRecursively());
+        QVERIFY(libraryStore().saveLibraries({personal, work, cloud, empty}));
+    }
     // The store refuses every change of a stored message (`operation` UPDATE or DELETE).
     void breakStore(const char *operation)
     {
@@ -413,27 +418,29 @@ private slots:
     void deleteFailures_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<QStringList>("librariesAfter");
-        // The manifest cannot be read: nothing changes. The stored messages cannot be removed: the
-        // entry and its file are gone, but that is no success, and the messages stay where they are.
-        QTest::newRow("library store fails") << "manifest" << QStringList {"L1", "L2", "L3", "L4", "LM"};
-        QTest::newRow("message store fails") << "store" << QStringList {"L2", "L3", "L4", "LM"};
+        QTest::addColumn<bool>("storedRemoved");
+        // The stored messages go first. The manifest cannot be read: the library stays listed with
+        // its file, its stored messages are gone. The stored messages cannot be removed: nothing
+        // changes. Either way the library stays listed, so the user can delete it again.
+        QTest::newRow("library store fails") << "manifest" << true;
+        QTest::newRow("message store fails") << "store" << false;
     }
     void deleteFailures()
     {
         QFETCH(QString, failure);
-        QFETCH(QStringList, librariesAfter);
+        QFETCH(bool, storedRemoved);
         Fixture f;
         if (failure == "manifest")
             f.breakManifest();
         else
             f.breakStore("DELETE");
+        const QStringList librariesBefore = ids(f.view->libraries());
         LibraryManagement &manager = f.view->libraryManagement();
         const QStringList messagesBefore = ids(f.view->messages());
         manager.beginDelete(QStringLiteral("L1"));
         QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
         f.view->confirmDeleteLibrary();
-        QVERIFY(finished.wait());
+        QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0), QVariant(false));
 
         QVERIFY(f.view->importStatus());
@@ -442,9 +449,12 @@ private slots:
         QVERIFY(!f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
         QCOMPARE(f.view->currentToast(), std::optional(Toast {"Failed to delete library", ToastType::Error, 4}));
         QVERIFY(!f.view->isShowingImportError());
-        QCOMPARE(ids(f.view->libraries()), librariesAfter);
+        QCOMPARE(ids(f.view->libraries()), librariesBefore);
         QCOMPARE(ids(f.view->messages()), messagesBefore);
-        QCOMPARE(ids(f.stored()), messagesBefore);
+        QStringList storedAfter = messagesBefore;
+        if (storedRemoved)
+            storedAfter.removeIf([](const QString &id) { return id == "m1" || id == "m2"; }); // L1's
+        QCOMPARE(ids(f.stored()), storedAfter);
         QVERIFY(f.view->calls.isEmpty());
         QCoreApplication::processEvents();
         QCOMPARE(f.index->callCount(Operation::DeleteItems), 0);
@@ -452,6 +462,35 @@ private slots:
         // OK closes the card; the library stays listed where the failure left it.
         f.view->dismissDeleteStatus();
         QVERIFY(!f.view->importStatus() && !manager.showsDeleteCard());
+
+        // Once the cause is gone, deleting it again finishes the delete.
+        if (failure == "manifest")
+            f.repairManifest();
+        else
+            QVERIFY(f.store->database().execute("DROP TRIGGER refuse"));
+        manager.beginDelete(QStringLiteral("L1"));
+        f.view->confirmDeleteLibrary();
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(finished.at(1).at(0), QVariant(true));
+        QVERIFY(!ids(f.view->libraries()).contains(QStringLiteral("L1")));
+        QVERIFY(!ids(f.manifest()).contains(QStringLiteral("L1")));
+        for (const EmailMessage &m : f.stored())
+            QVERIFY(m.sourceLibraryID != "L1");
+    }
+
+    // Closing the sheet takes a pending confirmation with it: reopened, it shows the list.
+    void closingTheSheetClearsThePendingDelete()
+    {
+        Fixture f;
+        LibraryManagement &manager = f.view->libraryManagement();
+        f.view->setIsShowingManageLibrariesSheet(true);
+        manager.beginDelete(QStringLiteral("L1"));
+        QVERIFY(manager.showsDeleteCard());
+        f.view->setIsShowingManageLibrariesSheet(false);
+        QVERIFY(!manager.showsDeleteCard() && !f.view->libraryPendingDeletion() && !f.view->showDeleteConfirmation());
+        f.view->setIsShowingManageLibrariesSheet(true);
+        QVERIFY(!manager.showsDeleteCard());
+        QCOMPARE(ids(f.view->libraries()).size(), 5);
     }
 
     void cardShowsOnlyThisDeletesStatus()

@@ -114,6 +114,15 @@ const Registration registration([] {
                 return true;
             },
         .settleMs = 900});
+    add({.name = "import-error-alert",
+        .description = "the \"Import Error\" alert over the status card of a failed import: both readable",
+        .prepare = openEmptyStore,
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                view->handleImportSelection({QUrl::fromLocalFile(pickedFolder() + QStringLiteral("/Missing.mbox"))});
+            },
+        .ready = importFinished,
+        .settleMs = 900});
     add({.name = "toast",
         .description = "a success toast at the top of the window",
         .drive = [](QQuickWindow &, ContentView *view) {

@@ -8,8 +8,10 @@
 #include "Gallery.h"
 
 #include "app/StaticQmlPlugins.h"
+#include "platform/FileDialogs.h"
 #include "platform/QmlViews.h"
 #include "platform/Translations.h"
+#include "platform/WarningWatch.h"
 #include "window/ApplicationSetup.h"
 #include "window/ContentView.h"
 #include "window/WindowEnvironment.h"
@@ -93,10 +95,17 @@ int render(int argc, char *argv[], const Scene &scene, const QString &out)
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
+    // A scene that makes Qt or QML warn fails: no warning may reach the terminal. (Offscreen, the
+    // web engine finds no graphics to draw with and says so: that is the gallery's set-up.)
+    WarningWatch warnings(qgetenv("QT_QPA_PLATFORM") == "offscreen"
+            ? QStringList {QStringLiteral("No suitable graphics backend found")}
+            : QStringList {});
     ApplicationSetup::prepare();
     QApplication app(argc, argv);
     ApplicationSetup::configure(app);
     Translations::install(app, {QStringLiteral("en")});
+    // Scenes answer their dialogs themselves: no desktop dialog goes up over a scene.
+    FileDialogs::setShared(std::make_shared<FakeFileDialogs>());
 
     WindowEnvironment environment = WindowEnvironment::standard();
     environment.arguments = QStringList {QStringLiteral("tavrin")} + scene.arguments;
@@ -145,6 +154,12 @@ int render(int argc, char *argv[], const Scene &scene, const QString &out)
             const bool saved = !image.isNull() && image.save(out);
             std::fprintf(stderr, "%s: %dx%d %s\n", qPrintable(out), image.width(), image.height(),
                 saved ? "saved" : "NOT saved");
+            if (saved && !warnings.warnings().isEmpty()) {
+                std::fprintf(stderr, "gallery: scene %s printed %d warning(s)\n", qPrintable(scene.name),
+                    int(warnings.warnings().size()));
+                app.exit(4);
+                return;
+            }
             app.exit(saved ? 0 : 1);
         });
     });

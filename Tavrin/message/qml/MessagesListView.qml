@@ -24,6 +24,23 @@ Item {
         if (row >= 0 && row < root.messages.count)
             root.messageSelected(root.messages.messageID(row))
     }
+    // The chosen row is scrolled into view whenever the choice changes, also when it was made in
+    // the same turn as the rows themselves (an item opened from system search at start): once the
+    // rows are laid out, the list is put on it.
+    function showSelectedRow() {
+        const row = root.messages.selectedRow
+        if (row < 0 || row >= list.count)
+            return
+        list.currentIndex = row
+        list.positionViewAtIndex(row, ListView.Contain)
+    }
+    readonly property int selectedRow: root.messages.selectedRow
+    onSelectedRowChanged: showSelection.restart()
+    Timer {
+        id: showSelection
+        interval: 0
+        onTriggered: root.showSelectedRow()
+    }
 
     objectName: "messagesListView"
     implicitWidth: 380
@@ -103,8 +120,12 @@ Item {
                 clip: true
                 focus: true
                 model: root.messages
-                currentIndex: root.messages.selectedRow
+                currentIndex: root.messages.selectedRow // kept on it by showSelectedRow() too
                 keyNavigationEnabled: false
+                // No rows are made ahead in the background: when the list is replaced while one of
+                // those is on its way, Qt cancels it by a row number the new list may not have,
+                // and warns.
+                cacheBuffer: 0
                 highlightMoveDuration: 0
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}

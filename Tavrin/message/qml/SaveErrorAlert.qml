@@ -1,18 +1,16 @@
 import QtQuick
 import QtQuick.Controls
+import Tavrin.Platform
 import Tavrin.Message
 
 // The alert for an attachment that could not be saved: shown while the detail holds the error
 // text; closing it in any way clears the text.
-Dialog {
+AlertDialog {
     id: root
 
     required property MessageDetailController detail
 
     objectName: "saveAttachmentErrorAlert"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(420, parent.width - 40)
     //% "Save Attachment Error"
     //: Save attachment alert title

@@ -1,18 +1,16 @@
 import QtQuick
 import QtQuick.Controls
+import Tavrin.Platform
 
 // An alert over the window: a title, a message and the buttons given as its footer. It is shown
 // while `shown` is true; closing it in any way reports `dismissed`.
-Dialog {
+AlertDialog {
     id: root
 
     required property bool shown
     property string message
     signal dismissed()
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: 420
     visible: false
 

@@ -76,8 +76,9 @@ Pane {
             }
         }
     }
+    // Only while the panel is shown: a closed sheet must leave Escape to the window.
     Shortcut {
-        enabled: root.showsCloseButton
+        enabled: root.showsCloseButton && root.visible
         sequence: StandardKey.Cancel // qmllint disable unqualified
         onActivated: root.closeRequested()
     }

@@ -157,6 +157,7 @@ SettingsForm {
         message: qsTrId("Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.")
         onDismissed: tab.showingRebuildConfirmation = false
         onAccepted: tab.confirmRebuild()
+        defaultButton: rebuildButton
         footer: DialogButtonBox {
             Button {
                 //% "Cancelar"
@@ -164,6 +165,7 @@ SettingsForm {
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
             }
             Button {
+                id: rebuildButton
                 objectName: "spotlight.confirmRebuild"
                 //% "Reconstruir"
                 text: qsTrId("Reconstruir")

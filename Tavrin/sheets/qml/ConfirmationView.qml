@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tavrin.Sheets
 
 // A confirmation card: a pulsing icon, a title and a message, with Cancel (Escape) and a
-// confirming button (Return) tinted by its role: red for a destructive one, grey for a cancelling
+// confirming button (Return; both keys only while the card is shown and enabled) tinted by its role: red for a destructive one, grey for a cancelling
 // one, blue otherwise.
 Item {
     id: root
@@ -92,12 +92,12 @@ Item {
 
     Shortcut {
         sequences: ["Escape"]
-        enabled: root.visible
+        enabled: root.visible && root.enabled
         onActivated: root.cancel()
     }
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: root.visible
+        enabled: root.visible && root.enabled
         onActivated: root.confirm()
     }
 }

@@ -73,30 +73,13 @@ RowLayout {
                 DayOfWeekRow {
                     Layout.fillWidth: true
                 }
-                MonthGrid {
+                MonthCalendarGrid {
                     id: grid
                     Layout.fillWidth: true
-                    delegate: Label {
-                        id: cell
-                        required property var model
-                        readonly property bool chosen: model.year === root.value.getFullYear()
-                            && model.month === root.value.getMonth() && model.day === root.value.getDate()
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        padding: 4
-                        text: model.day
-                        opacity: model.month === grid.month ? 1 : 0.4
-                        color: chosen ? palette.highlightedText : palette.text
-                        background: Rectangle {
-                            radius: 4
-                            color: cell.chosen ? cell.palette.highlight : "transparent"
-                        }
-                        TapHandler {
-                            onTapped: {
-                                root.dayPicked(cell.model.year, cell.model.month + 1, cell.model.day)
-                                calendar.close()
-                            }
-                        }
+                    value: root.value
+                    onDayTapped: (year, month, day) => {
+                        root.dayPicked(year, month, day)
+                        calendar.close()
                     }
                 }
             }

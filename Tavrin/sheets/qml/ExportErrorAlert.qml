@@ -1,18 +1,16 @@
 import QtQuick
 import QtQuick.Controls
+import Tavrin.Platform
 import Tavrin.Sheets
 
 // The export sheet's "Error de Exportación" alert: shown while the controller holds an error text;
 // closing it in any way clears the text.
-Dialog {
+AlertDialog {
     id: root
 
     required property ExportController controller
 
     objectName: "export.errorAlert"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(420, parent.width - 40)
     //% "Error de Exportación"
     title: qsTrId("Error de Exportación")

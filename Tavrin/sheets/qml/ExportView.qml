@@ -2,12 +2,11 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tavrin.Sheets
 
 // The export sheet: the count and size of the messages, the format, and Export, which writes the
-// file and asks where to save it (the dialog is put up here on the controller's request).
+// file and asks where to save it (in the desktop's save dialog).
 Page {
     id: root
 
@@ -32,7 +31,7 @@ Page {
 
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: root.visible && root.controller.exportEnabled && !saveDialog.visible && !errorAlert.visible
+        enabled: root.visible && root.controller.exportEnabled && !errorAlert.visible
         onActivated: root.controller.startExport()
     }
 
@@ -153,24 +152,5 @@ Page {
     ExportErrorAlert {
         id: errorAlert
         controller: root.controller
-    }
-    FileDialog {
-        id: saveDialog
-        fileMode: FileDialog.SaveFile
-        onAccepted: root.controller.saveDialog.accept(selectedFile)
-        onRejected: root.controller.saveDialog.reject()
-    }
-    Connections {
-        target: root.controller.saveDialog
-        function onRequested(folder: url, suggestedFile: url, nameFilters: list<string>, defaultSuffix: string) {
-            saveDialog.currentFolder = folder
-            saveDialog.nameFilters = nameFilters
-            saveDialog.defaultSuffix = defaultSuffix
-            saveDialog.selectedFile = suggestedFile
-            saveDialog.open()
-        }
-        function onFinished() {
-            saveDialog.close()
-        }
     }
 }

@@ -1,20 +1,18 @@
 import QtQuick
 import QtQuick.Controls
+import Tavrin.Platform
 import Tavrin.Window
 
 // The "Import Error" alert: shown while the window holds an error text; closing it in any way
-// clears the text.
-Dialog {
+// clears the text. It sits at the top of the window, so that the status card of the failed import
+// stays readable below it.
+AlertDialog {
     id: root
 
     required property ContentView view
 
     objectName: "importErrorAlert"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    // Above the status sheet, the alert takes the keys while it is shown.
-    focus: true
+    y: 12
     width: Math.min(420, parent.width - 40)
     //% "Import Error"
     //: Import error alert title

@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Tavrin.Platform
 import Tavrin.Window
 import Tavrin.Message
 import Tavrin.Sheets
 
-// The main window: toolbar, three columns, the "Import Error" alert, the seven sheets, the file
-// picker and the toast overlay, all driven by the window state in `view`.
+// The main window: toolbar, three columns, the "Import Error" alert, the seven sheets and the
+// toast overlay, all driven by the window state in `view` (which also puts up the file picker).
 ApplicationWindow {
     id: root
 
@@ -100,25 +99,14 @@ ApplicationWindow {
         }
     }
 
-    ImportErrorAlert { view: state }
-    Sheets { view: state }
-
-    FileDialog {
-        id: importer
-        fileMode: FileDialog.OpenFiles
-        nameFilters: state.importContentTypes
-        onAccepted: {
-            state.isPresentingImporter = false
-            state.handleImportSelection(selectedFiles)
-        }
-        onRejected: state.isPresentingImporter = false
+    ImportErrorAlert {
+        id: importErrorAlert
+        view: state
     }
-    Connections {
-        target: state
-        function onIsPresentingImporterChanged() {
-            if (state.isPresentingImporter)
-                importer.open()
-        }
+    Sheets {
+        view: state
+        // The status card of a failed import stays below the alert that reports it.
+        statusTopInset: importErrorAlert.opened ? importErrorAlert.y + importErrorAlert.height + 12 : 0
     }
 
     ToastOverlay {

@@ -118,6 +118,8 @@ Pane {
         width: card.implicitWidth
         height: card.implicitHeight
         visible: opacity > 0
+        // Fading out, it no longer answers keys.
+        enabled: root.manager.showsDeleteCard
         opacity: root.manager.showsDeleteCard ? 1 : 0
         scale: root.manager.showsDeleteCard ? 1 : 0.9
         Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
@@ -146,5 +148,11 @@ Pane {
                 onDismiss: root.view.dismissDeleteStatus()
             }
         }
+    }
+    // Escape closes the delete's outcome as OK does (the confirmation takes Escape itself).
+    Shortcut {
+        sequences: [StandardKey.Cancel] // qmllint disable unqualified
+        enabled: root.visible && root.manager.deleteCardShowsStatus && root.view.importStatusPresenter.isFinished
+        onActivated: root.view.dismissDeleteStatus()
     }
 }

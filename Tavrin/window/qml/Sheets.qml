@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tavrin.Window
 import Tavrin.Sheets
 import Tavrin.Settings
@@ -9,6 +8,8 @@ Item {
     id: root
 
     required property ContentView view
+    // The status sheet stays below this line of the window.
+    property real statusTopInset: 0
 
     SheetSlot {
         objectName: "sheet.rename"
@@ -22,8 +23,8 @@ Item {
         objectName: "sheet.manageLibraries"
         presented: root.view.isShowingManageLibrariesSheet
         onDismissed: root.view.isShowingManageLibrariesSheet = false
-        // Nothing closes it while a delete runs.
-        closePolicy: root.view.isDeletingLibrary ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
+        // Nothing closes it while a delete runs; the delete card over its list takes Escape.
+        closesOnEscape: !root.view.isDeletingLibrary && !root.view.libraryManager.showsDeleteCard
         contentItem: ManageLibrariesSheet { view: root.view }
     }
     SheetSlot {
@@ -67,7 +68,10 @@ Item {
     SheetSlot {
         objectName: "sheet.importStatus"
         presented: root.view.showImportStatusSheet
-        onDismissed: root.view.showImportStatusSheet = false
+        minimumY: root.statusTopInset
+        // It stays while the work runs; once finished, Escape does what OK does.
+        closesOnEscape: root.view.importStatusPresenter.isFinished
+        onDismissed: root.view.dismissImportStatus()
         // The status view with the then-current status; nothing while there is none.
         contentItem: ImportStatusView {
             visible: root.view.hasImportStatus

@@ -1,0 +1,110 @@
+#include "platform/FileDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QWindow>
+
+namespace tavrin {
+
+namespace {
+std::shared_ptr<FileDialogs> &sharedDialogs()
+{
+    static std::shared_ptr<FileDialogs> dialogs = std::make_shared<DesktopFileDialogs>();
+    return dialogs;
+}
+} // namespace
+
+FileDialogs::~FileDialogs() = default;
+
+FileDialogs &FileDialogs::shared()
+{
+    return *sharedDialogs();
+}
+
+void FileDialogs::setShared(std::shared_ptr<FileDialogs> dialogs)
+{
+    sharedDialogs() = dialogs ? std::move(dialogs) : std::make_shared<DesktopFileDialogs>();
+}
+
+QString FileDialogs::startFolder(QStandardPaths::StandardLocation location)
+{
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && folder != QDir::currentPath())
+        return folder;
+    return QDir::homePath();
+}
+
+QString FileDialogs::localPath(const QString &answer, const QString &folder)
+{
+    if (answer.isEmpty())
+        return {};
+    QString path = answer.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ? QUrl(answer).toLocalFile() : answer;
+    if (path.isEmpty())
+        return {};
+    if (QDir::isRelativePath(path))
+        path = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(path);
+    return QDir::cleanPath(path);
+}
+
+void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer done)
+{
+    dismiss(owner);
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return; // no dialogs without the widgets application
+    auto *dialog = new QFileDialog(nullptr, request.title, request.folder);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (!request.nameFilters.isEmpty())
+        dialog->setNameFilters(request.nameFilters);
+    if (request.mode == Mode::SaveFile) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setDefaultSuffix(request.defaultSuffix);
+        if (!request.suggestedName.isEmpty())
+            dialog->selectFile(QDir(request.folder).filePath(request.suggestedName));
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFiles);
+    }
+    // Over the window the user is working in.
+    dialog->winId();
+    if (QWindow *parent = QGuiApplication::focusWindow(); parent && dialog->windowHandle())
+        dialog->windowHandle()->setTransientParent(parent);
+
+    QPointer<QObject> guard(owner);
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, guard, done, answered](int result) {
+        if (std::exchange(*answered, true) || !guard)
+            return;
+        QStringList paths;
+        if (result == QDialog::Accepted) {
+            for (const QString &file : dialog->selectedFiles())
+                if (const QString path = localPath(file, dialog->directory().absolutePath()); !path.isEmpty())
+                    paths << path;
+        }
+        done(paths);
+    });
+    m_open.push_back({owner, dialog});
+    dialog->open();
+}
+
+void DesktopFileDialogs::dismiss(QObject *owner)
+{
+    std::erase_if(m_open, [owner](const Open &open) {
+        if (!open.dialog || !open.owner)
+            return true;
+        if (open.owner != owner)
+            return false;
+        auto *dialog = static_cast<QFileDialog *>(open.dialog.data());
+        // Taken away without an answer.
+        QObject::disconnect(dialog, &QDialog::finished, nullptr, nullptr);
+        dialog->close();
+        return true;
+    });
+}
+
+} // namespace tavrin

@@ -1,0 +1,336 @@
+// The assembled main window driven by real key and mouse events: sheets are modal (a press outside
+// leaves them open), Escape and Return act in every sheet and alert, the focus follows them, the
+// file dialogs hand their paths to the import and the export, and nothing makes Qt or QML warn.
+
+#include "app/StaticQmlPlugins.h"
+#include "core/DemoData.h"
+#include "platform/FileDialogs.h"
+#include "platform/QmlViews.h"
+#include "platform/Translations.h"
+#include "platform/UrlOpener.h"
+#include "platform/WarningWatch.h"
+#include "sheets/ExportController.h"
+#include "storage/LibraryStore.h"
+#include "storage/MessageStore.h"
+#include "window/ApplicationSetup.h"
+#include "window/ContentView.h"
+#include "window/LibraryManagement.h"
+#include "window/WindowEnvironment.h"
+
+#include "../common/QuickItems.h"
+#include "WindowTestSupport.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace tavrin;
+using testsupport::WindowFixture;
+
+namespace {
+
+// The main window over a fixture of its own, loaded as the application loads it.
+struct Window {
+    WindowFixture fixture;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    ContentView *view = nullptr;
+
+    explicit Window(QStringList arguments = {}, const std::function<void(WindowFixture &)> &prepare = {})
+        : fixture(std::move(arguments))
+    {
+        if (prepare)
+            prepare(fixture);
+        WindowEnvironment::install(fixture.environment);
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        if (engine.rootObjects().isEmpty())
+            return;
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        view = window ? window->property("view").value<ContentView *>() : nullptr;
+        if (window) {
+            window->requestActivate();
+            (void)QTest::qWaitForWindowActive(window);
+        }
+    }
+    bool loaded() const { return view && view->hasLoadedPersistedLibraries() && !view->isImporting(); }
+
+    QQuickItem *item(const QString &name) const { return test::findItem(window->contentItem(), name); }
+    // A sheet or an alert (a popup) by its object name, and whether it is open.
+    QObject *popup(const QString &name) const { return window->findChild<QObject *>(name); }
+    bool isOpen(const QString &name) const
+    {
+        QObject *p = popup(name);
+        return p && p->property("opened").toBool();
+    }
+    void key(Qt::Key key) { QTest::keyClick(window, key); }
+    // A press on the toolbar's far left, outside any sheet.
+    void clickOutside() { QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(6, window->height() - 6)); }
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    // True when the keyboard focus is inside the popup named `name`.
+    bool focusInside(const QString &name) const
+    {
+        QObject *p = popup(name);
+        auto *content = p ? p->property("contentItem").value<QQuickItem *>() : nullptr;
+        QQuickItem *popupItem = content ? content->parentItem() : nullptr;
+        for (QQuickItem *i = window->activeFocusItem(); i && popupItem; i = i->parentItem())
+            if (i == popupItem)
+                return true;
+        return false;
+    }
+};
+
+QString archive(const char *name)
+{
+    return QStringLiteral(TAVRIN_TESTDATA "/mbox/") + QLatin1String(name);
+}
+
+} // namespace
+
+class TstMainWindow : public QObject {
+    Q_OBJECT
+
+public:
+    static void initMain() { ApplicationSetup::prepare(); }
+
+private:
+    std::unique_ptr<WarningWatch> m_warnings;
+    std::shared_ptr<FakeFileDialogs> m_dialogs;
+
+private slots:
+    void initTestCase()
+    {
+        // Without a display the web engine finds no graphics to draw with and says so: that is
+        // this test's set-up, not the window's.
+        m_warnings = std::make_unique<WarningWatch>(QStringList {QStringLiteral("No suitable graphics backend found")});
+        ApplicationSetup::configure(*QCoreApplication::instance());
+        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+    }
+    void init()
+    {
+        m_dialogs = std::make_shared<FakeFileDialogs>();
+        FileDialogs::setShared(m_dialogs);
+        UrlOpener::setShared(std::make_shared<FakeUrlOpener>());
+        m_warnings->clear();
+    }
+    // Every test ends without a Qt or QML warning.
+    void cleanup()
+    {
+        QCoreApplication::processEvents();
+        const QStringList warnings = m_warnings->warnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        FileDialogs::setShared(nullptr);
+    }
+
+    // A start with the demonstration data draws the whole window without a warning.
+    void startsQuietly()
+    {
+        Window w({QStringLiteral("--demo-data")});
+        QVERIFY(w.window && w.view);
+        QTRY_VERIFY(w.loaded());
+        QTRY_COMPARE(w.view->filteredMessageCount(), int(DemoData::messages().size()));
+        QTest::qWait(200);
+    }
+
+    // Each sheet: opening it puts the focus inside; a press outside leaves it open; Escape closes it.
+    void sheetsAreModalAndEscapeClosesThem_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QByteArray>("presented");
+        QTest::addColumn<QByteArray>("show");
+        QTest::newRow("manage libraries") << "sheet.manageLibraries" << QByteArray("isShowingManageLibrariesSheet")
+                                          << QByteArray("showManageLibraries");
+        QTest::newRow("advanced search") << "sheet.advancedSearch" << QByteArray("isShowingAdvancedSearch")
+                                         << QByteArray("showAdvancedSearch");
+        QTest::newRow("export") << "sheet.export" << QByteArray("isShowingExport") << QByteArray("showExport");
+        QTest::newRow("settings") << "sheet.settings" << QByteArray("isShowingSettings") << QByteArray("showSettings");
+        QTest::newRow("discovered libraries") << "sheet.discoveredLibraries"
+                                              << QByteArray("isShowingDiscoveredLibraries")
+                                              << QByteArray("showDiscoveredLibraries");
+    }
+    void sheetsAreModalAndEscapeClosesThem()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QByteArray, presented);
+        QFETCH(QByteArray, show);
+        Window w({QStringLiteral("--demo-data")});
+        QTRY_VERIFY(w.loaded());
+        QVERIFY(QMetaObject::invokeMethod(w.view, show.constData()));
+        QTRY_VERIFY(w.isOpen(sheet));
+        QTRY_VERIFY(w.focusInside(sheet));
+
+        w.clickOutside();
+        QTest::qWait(100);
+        QVERIFY(w.view->property(presented).toBool());
+        QVERIFY(w.isOpen(sheet));
+
+        w.key(Qt::Key_Escape);
+        QTRY_VERIFY(!w.view->property(presented).toBool());
+        QTRY_VERIFY(!w.isOpen(sheet));
+    }
+
+    // The delete card: Escape cancels the confirmation and leaves the sheet open; closing the
+    // sheet forgets a pending confirmation.
+    void deleteConfirmationTakesEscape()
+    {
+        Window w({QStringLiteral("--demo-data")});
+        QTRY_VERIFY(w.loaded());
+        LibraryManagement &manager = w.view->libraryManagement();
+        w.view->showManageLibraries();
+        QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.manageLibraries")));
+        manager.beginDelete(QString::fromStdString(w.view->libraries().front().id));
+        QTRY_VERIFY(manager.showsDeleteCard());
+
+        w.clickOutside();
+        QTest::qWait(100);
+        QVERIFY(manager.showsDeleteCard() && w.view->isShowingManageLibrariesSheet());
+
+        w.key(Qt::Key_Escape);
+        QTRY_VERIFY(!manager.showsDeleteCard());
+        QVERIFY(w.view->isShowingManageLibrariesSheet());
+        w.key(Qt::Key_Escape);
+        QTRY_VERIFY(!w.view->isShowingManageLibrariesSheet());
+    }
+
+    // The status card of an import stays while it runs and until OK once it is finished; the
+    // "Import Error" alert above it takes the keys, and closing it gives them back to the card.
+    void importErrorAlertOverTheStatusCard()
+    {
+        Window w;
+        QTRY_VERIFY(w.loaded());
+        w.view->setImportStatus(ImportStatus {ImportStatus::Error {QStringLiteral("The file could not be read.")}});
+        w.view->setShowImportStatusSheet(true);
+        w.view->setImportErrorMessage(QStringLiteral("The file could not be read."));
+        QTRY_VERIFY(w.isOpen(QStringLiteral("importErrorAlert")));
+        QTRY_VERIFY(w.focusInside(QStringLiteral("importErrorAlert")));
+
+        w.clickOutside();
+        QTest::qWait(100);
+        QVERIFY(w.view->isShowingImportError() && w.view->showImportStatusSheet());
+
+        // Return presses the alert's OK; the card below has the focus again.
+        w.key(Qt::Key_Return);
+        QTRY_VERIFY(!w.view->isShowingImportError());
+        QVERIFY(w.view->showImportStatusSheet());
+        QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.importStatus")));
+        // Space presses the card's OK, not a toolbar button behind it.
+        w.key(Qt::Key_Space);
+        QTRY_VERIFY(!w.view->showImportStatusSheet());
+        QVERIFY(!w.view->isPresentingImporter() && m_dialogs->requests.isEmpty());
+
+        // Escape closes an alert, too.
+        w.view->setImportErrorMessage(QStringLiteral("Again."));
+        QTRY_VERIFY(w.focusInside(QStringLiteral("importErrorAlert")));
+        w.key(Qt::Key_Escape);
+        QTRY_VERIFY(!w.view->isShowingImportError());
+    }
+
+    // Import: the toolbar button puts up the desktop's picker for several files; the two files
+    // picked are imported in one run.
+    void importsEveryPickedFile()
+    {
+        Window w;
+        QTRY_VERIFY(w.loaded());
+        w.click(w.item(QStringLiteral("toolbar.import")));
+        QTRY_COMPARE(m_dialogs->requests.size(), 1);
+        const FileDialogs::Request request = m_dialogs->requests.constFirst();
+        QCOMPARE(request.mode, FileDialogs::Mode::OpenFiles);
+        QVERIFY(QFileInfo(request.folder).isDir() && request.folder != QDir::currentPath());
+        QVERIFY(!request.nameFilters.isEmpty());
+        QVERIFY(w.view->isPresentingImporter());
+
+        m_dialogs->answer(0, {archive("threads.mbox"), QUrl::fromLocalFile(archive("charsets.mbox")).toString()});
+        QVERIFY(!w.view->isPresentingImporter());
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->importStatus()
+                && std::holds_alternative<ImportStatus::Success>(w.view->importStatus()->value),
+            20000);
+        QCOMPARE(std::get<ImportStatus::Success>(w.view->importStatus()->value).librariesCount, 2);
+        QCOMPARE(int(w.view->libraries().size()), 2);
+
+        // Finished, the card stays through a press outside; Escape closes it as OK does.
+        w.clickOutside();
+        QTest::qWait(100);
+        QVERIFY(w.view->showImportStatusSheet());
+        w.key(Qt::Key_Escape);
+        QTRY_VERIFY(!w.view->showImportStatusSheet());
+
+        // A cancelled picker imports nothing.
+        w.view->presentImporter();
+        QTRY_COMPARE(m_dialogs->requests.size(), 2);
+        m_dialogs->answer(1, {});
+        QVERIFY(!w.view->isPresentingImporter());
+        QCOMPARE(int(w.view->libraries().size()), 2);
+    }
+
+    // A message opened from the system search at start is chosen and scrolled into view, however
+    // far down the list it is.
+    void openedMessageIsScrolledIntoView()
+    {
+        Window w({}, [](WindowFixture &f) {
+            std::vector<EmailMessage> messages;
+            for (int i = 0; i < 300; ++i)
+                messages.push_back(testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i)));
+            QVERIFY(MessageStore(f.store()).saveMessages(messages));
+            const LibraryStore libraries(f.environment.libraryFolder);
+            QVERIFY(libraries.ensureDirectories());
+            QVERIFY(libraries.saveLibraries({testsupport::library("L1", "Archive")}));
+            f.router.feed({QStringLiteral("tavrin"), QStringLiteral("--open-message=m3")});
+        });
+        QTRY_VERIFY(w.loaded());
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m3"));
+        auto *list = qobject_cast<QQuickItem *>(w.item(QStringLiteral("messages.list")));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 296);
+        // The chosen row lies within the list's visible part.
+        QTRY_VERIFY([&] {
+            auto *current = list->property("currentItem").value<QQuickItem *>();
+            if (!current)
+                return false;
+            const double top = list->property("contentY").toDouble();
+            return current->y() >= top && current->y() + current->height() <= top + list->height();
+        }());
+    }
+
+    // Export: the path the save dialog hands back is written, whatever its shape; Return in the
+    // sheet exports.
+    void exportWritesWhereTheDialogSays_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written"); // relative to the temporary folder
+        QTest::newRow("file URL") << "file://%1/a.html" << "a.html";
+        QTest::newRow("absolute path without a scheme") << "%1/b.html" << "b.html";
+        QTest::newRow("a name typed in another folder") << "%1/other/c.html" << "other/c.html";
+    }
+    void exportWritesWhereTheDialogSays()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        QTemporaryDir out;
+        QVERIFY(QDir(out.path()).mkpath(QStringLiteral("other")));
+        Window w({QStringLiteral("--demo-data")});
+        QTRY_VERIFY(w.loaded());
+        QTRY_VERIFY(w.view->filteredMessageCount() > 0);
+        w.view->showExport();
+        QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.export")));
+        w.key(Qt::Key_Return);
+        QTRY_COMPARE(m_dialogs->requests.size(), 1);
+        const FileDialogs::Request request = m_dialogs->requests.constFirst();
+        QCOMPARE(request.mode, FileDialogs::Mode::SaveFile);
+        QCOMPARE(request.suggestedName, QStringLiteral("mensajes_export.html"));
+        QVERIFY(QFileInfo(request.folder).isDir());
+
+        m_dialogs->answer(0, {answer.arg(out.path())});
+        const QString path = QDir(out.path()).filePath(written);
+        QTRY_VERIFY(QFileInfo(path).size() > 0);
+        QTRY_VERIFY(!w.view->isShowingExport());
+        QVERIFY(!w.view->exportController()->hasError());
+    }
+};
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"
