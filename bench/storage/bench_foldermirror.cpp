@@ -1,7 +1,13 @@
 // Measures the folder mirror: one device stores N messages (every fifth with a 24 KB attachment)
 // and sends them; a second device over the same folder takes them in at its first setup.
 //
-//   bench_foldermirror [--messages N] [--folder DIR]
+// Then a kill loop: a child process takes the folder in as a new device and is killed at random
+// points, started again each time, until it finishes; the first device then deletes everything,
+// and the child, started once more, takes the deletion in. Rows left on the child's device and
+// records it sent are counted as resurrected (`--kill-rounds R`, 0 to skip).
+//
+//   bench_foldermirror [--messages N] [--folder DIR] [--kill-rounds R]
+//   bench_foldermirror --child DATA_ROOT SYNC_FOLDER    (the kill loop's child)
 
 #include "platform/NotificationHub.h"
 #include "storage/FolderMirror.h"
@@ -13,6 +19,8 @@
 #include "../common/BenchSupport.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -109,18 +117,62 @@ qint64 folderBytes(const QString &folder, int *files)
     return total;
 }
 
+// Runs the child until it finishes, killing it at random points first; the number of kills.
+int runKilled(const QString &root, const QString &folder, int kills, double fullSeconds)
+{
+    int killed = 0;
+    for (int attempt = 0;; ++attempt) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), root, folder});
+        if (!child.waitForStarted())
+            return killed;
+        if (attempt < kills) {
+            const int ms = 30 + int(QRandomGenerator::global()->bounded(std::max(1.0, fullSeconds * 1000.0)));
+            if (!child.waitForFinished(ms)) {
+                child.kill();
+                child.waitForFinished();
+                ++killed;
+                continue;
+            }
+        }
+        child.waitForFinished(-1);
+        return killed;
+    }
+}
+
+int changesIn(const QString &deviceFolder)
+{
+    int files = 0;
+    QDirIterator it(deviceFolder, {QStringLiteral("*.change")}, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        ++files;
+    }
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--child") {
+        Device device(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        device.settle();
+        device.mirror->checkNow();
+        device.settle();
+        return 0;
+    }
     int count = 5000;
+    int killRounds = 5;
     QString base;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--messages")
             count = std::atoi(argv[i + 1]);
         else if (std::string(argv[i]) == "--folder")
             base = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::string(argv[i]) == "--kill-rounds")
+            killRounds = std::atoi(argv[i + 1]);
     }
     QTemporaryDir temporary(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/bench_foldermirror-XXXXXX")
                                            : base + QStringLiteral("/bench_foldermirror-XXXXXX"));
@@ -156,5 +208,47 @@ int main(int argc, char *argv[])
     std::printf("figure mirror_receive %.3f s\n", receive);
     std::printf("figure mirror_receive_rate %.0f messages/s\n", count / receive);
     std::printf("figure received %zu count\n", received ? *received : 0);
-    return received && *received == std::size_t(count) ? 0 : 1;
+    if (!received || *received != std::size_t(count))
+        return 1;
+
+    // The kill loop, each round over a folder of its own.
+    std::size_t resurrected = 0;
+    int kills = 0;
+    for (int round = 0; round < killRounds; ++round) {
+        const QString roundFolder = temporary.filePath(QStringLiteral("KillSync%1").arg(round));
+        QDir().mkpath(roundFolder);
+        auto writer = std::make_unique<Device>(temporary.filePath(QStringLiteral("kw%1").arg(round)), roundFolder);
+        writer->settle();
+        MessageStore(*writer->store).saveMessages(messages);
+        writer->settle();
+        const QString childRoot = temporary.filePath(QStringLiteral("kc%1").arg(round));
+        kills += runKilled(childRoot, roundFolder, 4, receive);
+        for (int library = 0; library < 3; ++library)
+            MessageStore(*writer->store).deleteMessages("LIB-" + std::to_string(library));
+        writer->settle();
+        kills += runKilled(childRoot, roundFolder, 1, receive / 4);
+        runKilled(childRoot, roundFolder, 0, 0);
+        writer->mirror->checkNow();
+        writer->settle();
+        const std::size_t childRows = [&] {
+            auto plain = ModelContainer::open(childRoot + QStringLiteral("/default.store"));
+            if (!plain)
+                return std::size_t(0);
+            auto n = MessageStore(*plain).countMessages();
+            return n ? *n : std::size_t(0);
+        }();
+        auto writerCount = MessageStore(*writer->store).countMessages();
+        const std::size_t writerRows = writerCount ? *writerCount : 0;
+        int sentBack = 0;
+        for (const QString &device : QDir(roundFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (device != writer->mirror->deviceID())
+                sentBack += changesIn(QDir(roundFolder).filePath(device));
+        resurrected += childRows + writerRows + std::size_t(sentBack);
+        writer.reset();
+    }
+    if (killRounds > 0) {
+        std::printf("figure kill_loop_kills %d count\n", kills);
+        std::printf("figure resurrected_after_kill_loop %zu count\n", resurrected);
+    }
+    return 0;
 }
