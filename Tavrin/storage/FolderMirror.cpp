@@ -11,10 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -28,6 +31,9 @@ constexpr qint64 kMaxFileSize = qint64(1) << 30;
 // A change file holds at most this many changes and, roughly, this many bytes of records.
 constexpr std::size_t kMaxChangesPerFile = 500;
 constexpr std::size_t kMaxBytesPerFile = std::size_t(32) << 20;
+// Compaction joins this many files of fewer changes than kSmallFile into one.
+constexpr std::size_t kSmallFilesJoined = 16;
+constexpr std::int64_t kSmallFile = 64;
 
 const log::Logger &logger()
 {
@@ -90,6 +96,8 @@ struct FolderMirror::ScanResult {
     std::vector<Candidate> candidates;
     QStringList deviceFolders;
     std::vector<std::int64_t> ownDamaged; // this device's change files that no longer check out
+    std::map<std::string, std::set<std::int64_t>> present;
+    std::map<std::string, Acknowledgement> acknowledgements;
 };
 
 struct FolderMirror::ReadResult {
@@ -109,6 +117,7 @@ struct FolderMirror::ExportItem {
 struct FolderMirror::WriteResult {
     std::size_t written = 0; // the first this many items are in files now
     std::vector<std::int64_t> sequences; // the file of each of them
+    std::vector<std::pair<std::int64_t, std::int64_t>> files; // sequence, changes
     std::int64_t nextSequence = 1;
     std::optional<QString> error;
 };
@@ -147,6 +156,12 @@ FolderMirror::FolderMirror(NotificationHub &hub, QString folder, FolderMirrorSta
     m_watchDelay.setInterval(500);
     connect(&m_watchDelay, &QTimer::timeout, this, &FolderMirror::checkNow);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_watchDelay.start(); });
+    m_exportDelay.setSingleShot(true);
+    m_exportDelay.setInterval(exportDelay);
+    connect(&m_exportDelay, &QTimer::timeout, this, [this] {
+        m_wantExport = true;
+        pump();
+    });
     m_periodicCheck.setInterval(std::chrono::milliseconds(checkInterval));
     connect(&m_periodicCheck, &QTimer::timeout, this, &FolderMirror::checkNow);
 }
@@ -187,7 +202,7 @@ bool FolderMirror::isBusy() const
 {
     if (m_halted)
         return false;
-    return m_busy || m_pumpScheduled || m_wantSetup || m_wantImport || m_wantExport;
+    return m_exportDelay.isActive() || m_busy || m_pumpScheduled || m_wantSetup || m_wantImport || m_wantExport;
 }
 
 void FolderMirror::schedulePump()
@@ -342,8 +357,9 @@ void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
         reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
         return;
     }
-    m_wantExport = true;
-    schedulePump();
+    // Changes that come one after another (a categorisation, a rename) go out together.
+    if (!m_exportDelay.isActive())
+        m_exportDelay.start();
 }
 
 void FolderMirror::watch(const QStringList &deviceFolders)
@@ -407,6 +423,8 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
         return;
     }
     watch(scan.deviceFolders);
+    m_present = std::move(scan.present);
+    m_acknowledgements = std::move(scan.acknowledgements);
     if (!scan.ownDamaged.empty())
         rewriteOwnFiles(scan.ownDamaged);
     // A refused file that is gone (written again, or removed by its device) no longer counts.
@@ -418,6 +436,8 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
     }
     if (scan.candidates.empty() && !forced) {
         m_busy = false;
+        publishAcknowledgement();
+        compact();
         if (const auto failure = refusedFailure())
             reportFailure(Type::Import, *failure);
         schedulePump();
@@ -480,6 +500,10 @@ std::optional<QString> FolderMirror::refusedFailure()
 void FolderMirror::endImport()
 {
     m_busy = false;
+    if (auto r = restoreFromSnapshots(); !r)
+        reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(r.error().message));
+    publishAcknowledgement();
+    compact();
     if (const auto failure = refusedFailure())
         reportFailure(CloudMirrorEvent::Type::Import, *failure);
     else
@@ -541,11 +565,20 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
         JournalEntry entry;
     };
     std::vector<Step> steps;
+    std::vector<Record> moved;
     for (const auto &[identity, change] : latestOf) {
         auto current = m_state.recordByIdentity(identity);
         if (!current)
             return unexpected(current.error());
-        // The last writer wins: a later version, then the higher device id.
+        // The last writer wins: a later version, then the higher device id. The same change again
+        // (its writer compacted its files) notes the file that holds it now.
+        if (*current && change->version == (*current)->version && file.device == (*current)->writer) {
+            if ((*current)->sequence != file.sequence) {
+                (*current)->sequence = file.sequence;
+                moved.push_back(**current);
+            }
+            continue;
+        }
         if (*current && std::tie(change->version, file.device) <= std::tie((*current)->version, (*current)->writer))
             continue;
         if (*current && (*current)->storeKey) {
@@ -558,7 +591,7 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
         }
         JournalEntry entry;
         entry.record = Record {identity, std::nullopt, change->version, file.device,
-            change->message ? MessageStore::recordDigest(*change->message) : std::string(), std::nullopt};
+            change->message ? MessageStore::recordDigest(*change->message) : std::string(), file.sequence};
         entry.previousKey = *current ? (*current)->storeKey : std::nullopt;
         entry.deleted = !change->message;
         steps.push_back({change, std::move(entry)});
@@ -645,6 +678,10 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
     if (auto r = bookkeeping.begin(); !r)
         return r;
     for (const Record &record : applied) {
+        if (auto r = m_state.putRecord(record); !r)
+            return r;
+    }
+    for (const Record &record : moved) {
         if (auto r = m_state.putRecord(record); !r)
             return r;
     }
@@ -765,56 +802,295 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
 // may hold the old number as read), and the damaged one is removed.
 void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences)
 {
-    auto fail = [this](const QString &description) { reportFailure(CloudMirrorEvent::Type::Export, description); };
+    if (auto r = moveOwnRecords(sequences); !r)
+        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
+}
+
+// Writes the records whose last change is in these files of this device into a new file, with
+// the same versions, then removes the files.
+Result<void> FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences)
+{
     const QDir own(QDir(m_folder).filePath(deviceID()));
-    for (std::int64_t damaged : sequences) {
-        auto records = m_state.recordsInFile(damaged);
-        if (!records)
-            return fail(QString::fromStdString(records.error().message));
-        if (records->empty())
-            continue; // nothing of it is current (or it was written before files were noted)
-        std::vector<std::int64_t> keys;
-        for (const FolderMirrorState::Record &r : *records) {
-            if (r.storeKey)
-                keys.push_back(*r.storeKey);
+    std::vector<FolderMirrorState::Record> records;
+    for (std::int64_t sequence : sequences) {
+        auto in = m_state.recordsInFile(sequence);
+        if (!in)
+            return unexpected(in.error());
+        records.insert(records.end(), in->begin(), in->end());
+    }
+    if (records.empty())
+        return {}; // nothing of it is current (or it was written before files were noted)
+    std::vector<std::int64_t> keys;
+    for (const FolderMirrorState::Record &r : records) {
+        if (r.storeKey)
+            keys.push_back(*r.storeKey);
+    }
+    auto stored = MessageStore(*m_store).fetchRecords(keys);
+    if (!stored)
+        return unexpected(stored.error());
+    std::map<std::int64_t, const PersistedEmailMessage *> byKey;
+    for (const PersistedEmailMessage &m : *stored)
+        byKey.emplace(m.storeKey, &m);
+    std::vector<ExportItem> items;
+    std::vector<std::size_t> recordOf;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const FolderMirrorState::Record &r = records[i];
+        if (!r.storeKey) {
+            items.push_back({0, 0, {r.identity, r.version, std::nullopt}});
+        } else if (const auto found = byKey.find(*r.storeKey); found != byKey.end()) {
+            items.push_back({*r.storeKey, 0, {r.identity, r.version, *found->second}});
+        } else {
+            continue;
         }
-        auto stored = MessageStore(*m_store).fetchRecords(keys);
-        if (!stored)
-            return fail(QString::fromStdString(stored.error().message));
-        std::map<std::int64_t, const PersistedEmailMessage *> byKey;
-        for (const PersistedEmailMessage &m : *stored)
-            byKey.emplace(m.storeKey, &m);
-        std::vector<ExportItem> items;
-        for (const FolderMirrorState::Record &r : *records) {
-            if (!r.storeKey) {
-                items.push_back({0, 0, {r.identity, r.version, std::nullopt}});
-            } else if (const auto found = byKey.find(*r.storeKey); found != byKey.end()) {
-                items.push_back({*r.storeKey, 0, {r.identity, r.version, *found->second}});
+        recordOf.push_back(i);
+    }
+    auto first = m_state.nextSequence();
+    if (!first)
+        return unexpected(first.error());
+    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *first, items);
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    for (std::size_t i = 0; i < written.written; ++i) {
+        FolderMirrorState::Record &record = records[recordOf[i]];
+        record.sequence = written.sequences[i];
+        if (auto r = m_state.putRecord(record); !r)
+            return r;
+    }
+    for (const auto &[sequence, changes] : written.files) {
+        if (auto r = m_state.noteOwnFile(sequence, changes); !r)
+            return r;
+    }
+    if (auto r = m_state.setNextSequence(written.nextSequence); !r)
+        return r;
+    if (written.error) {
+        if (auto r = tx.commit(); !r)
+            return r;
+        return failure(written.error->toStdString());
+    }
+    for (std::int64_t sequence : sequences) {
+        if (auto r = m_state.forgetOwnFile(sequence); !r)
+            return r;
+    }
+    if (auto r = tx.commit(); !r)
+        return r;
+    for (std::int64_t sequence : sequences)
+        QFile::remove(own.filePath(MirrorChangeFile::fileName(sequence)));
+    return {};
+}
+
+// ---- acknowledgements and compaction ----
+
+namespace {
+
+QByteArray encodeAcknowledgement(const std::string &device, const FolderMirror::Acknowledgement &ack)
+{
+    QJsonObject read;
+    for (const auto &[other, sequence] : ack.read)
+        read.insert(QString::fromStdString(other), double(sequence));
+    return QJsonDocument(QJsonObject {{QStringLiteral("device"), QString::fromStdString(device)},
+                             {QStringLiteral("seen"), double(ack.seen)}, {QStringLiteral("read"), read}})
+        .toJson(QJsonDocument::Compact);
+}
+
+std::optional<FolderMirror::Acknowledgement> decodeAcknowledgement(const QByteArray &content, const QString &device)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(content);
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(QStringLiteral("device")).toString() != device
+        || !root.value(QStringLiteral("seen")).isDouble() || !root.value(QStringLiteral("read")).isObject())
+        return std::nullopt;
+    FolderMirror::Acknowledgement ack;
+    ack.seen = std::int64_t(root.value(QStringLiteral("seen")).toDouble());
+    const QJsonObject read = root.value(QStringLiteral("read")).toObject();
+    for (auto it = read.begin(); it != read.end(); ++it) {
+        if (!MirrorChangeFile::isIdentity(it.key()) || !it.value().isDouble())
+            return std::nullopt;
+        ack.read[it.key().toStdString()] = std::int64_t(it.value().toDouble());
+    }
+    return ack;
+}
+
+} // namespace
+
+// A device that was away while another compacted has missed files that no longer exist: the
+// deletions in them among others. Once every present file of that device is read, a record that
+// device wrote last and whose file is gone was deleted there (what it still holds is in its
+// present files), and is deleted here too, without being sent.
+Result<void> FolderMirror::restoreFromSnapshots()
+{
+    auto imported = m_state.importedFiles();
+    if (!imported)
+        return unexpected(imported.error());
+    std::vector<FolderMirrorState::Record> gone;
+    for (const auto &[device, present] : m_present) {
+        if (present.empty())
+            continue;
+        const std::int64_t last = *present.rbegin();
+        std::int64_t accounted = 0;
+        bool allRead = true;
+        for (auto it = imported->lower_bound({device, 1}); it != imported->end() && it->first.first == device; ++it) {
+            if (it->first.second <= last && it->second == FolderMirrorState::FileState::Applied)
+                ++accounted;
+        }
+        for (std::int64_t sequence : present) {
+            const auto state = imported->find({device, sequence});
+            if (state == imported->end() || state->second != FolderMirrorState::FileState::Applied) {
+                allRead = false;
+                break;
             }
         }
-        auto first = m_state.nextSequence();
-        if (!first)
-            return fail(QString::fromStdString(first.error().message));
-        const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *first, items);
-        sql::Transaction tx(m_state.database());
-        if (auto r = tx.begin(); !r)
-            return fail(QString::fromStdString(r.error().message));
-        for (std::size_t i = 0; i < written.written; ++i) {
-            auto record = std::find_if(records->begin(), records->end(),
-                [&](const FolderMirrorState::Record &r) { return r.identity == items[i].change.record; });
-            record->sequence = written.sequences[i];
-            if (auto r = m_state.putRecord(*record); !r)
-                return fail(QString::fromStdString(r.error().message));
+        // Sequences run from 1 without gaps: any not read and not present was missed.
+        if (!allRead || accounted >= last)
+            continue;
+        auto records = m_state.storedRecordsOf(device);
+        if (!records)
+            return unexpected(records.error());
+        for (const FolderMirrorState::Record &record : *records) {
+            if (record.sequence && present.count(*record.sequence))
+                continue;
+            auto pending = m_state.isPending(*record.storeKey);
+            if (!pending)
+                return unexpected(pending.error());
+            if (!*pending)
+                gone.push_back(record);
         }
-        if (auto r = m_state.setNextSequence(written.nextSequence); !r)
-            return fail(QString::fromStdString(r.error().message));
-        if (auto r = tx.commit(); !r)
-            return fail(QString::fromStdString(r.error().message));
-        if (written.error)
-            return fail(*written.error);
-        QFile::remove(own.filePath(MirrorChangeFile::fileName(damaged)));
-        logger().info("Archivo de cambios propio reescrito: %s", {std::to_string(damaged)});
     }
+    if (gone.empty())
+        return {};
+    MessageStore store(*m_store);
+    sql::Transaction tx(m_store->database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    for (const FolderMirrorState::Record &record : gone) {
+        if (auto r = store.deleteRecord(*record.storeKey); !r)
+            return r;
+    }
+    if (auto r = tx.commit(); !r)
+        return r;
+    sql::Transaction bookkeeping(m_state.database());
+    if (auto r = bookkeeping.begin(); !r)
+        return r;
+    for (FolderMirrorState::Record record : gone) {
+        record.storeKey.reset();
+        record.digest.clear();
+        record.sequence.reset();
+        if (auto r = m_state.putRecord(record); !r)
+            return r;
+    }
+    logger().info("Registros eliminados en otro dispositivo durante la ausencia: %s", {std::to_string(gone.size())});
+    return bookkeeping.commit();
+}
+
+void FolderMirror::publishAcknowledgement()
+{
+    auto imported = m_state.importedFiles();
+    if (!imported)
+        return;
+    const Acknowledgement *previous = nullptr;
+    if (const auto found = m_acknowledgements.find(m_state.device()); found != m_acknowledgements.end())
+        previous = &found->second;
+    Acknowledgement ack;
+    for (const auto &[device, sequences] : m_present) {
+        std::int64_t read = 0;
+        if (previous) {
+            if (const auto known = previous->read.find(device); known != previous->read.end())
+                read = known->second;
+        }
+        // Up to the first file present and not taken in: every earlier one has been read.
+        for (std::int64_t sequence : sequences) {
+            const auto state = imported->find({device, sequence});
+            if (state == imported->end() || state->second != FolderMirrorState::FileState::Applied)
+                break;
+            read = std::max(read, sequence);
+        }
+        ack.read[device] = read;
+    }
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    constexpr std::int64_t day = 24 * 3600 * 1000;
+    if (previous && previous->read == ack.read && now - previous->seen < day)
+        return; // unchanged, and recent enough
+    ack.seen = now;
+    const QString path = QDir(QDir(m_folder).filePath(deviceID())).filePath(acknowledgementFile);
+    if (const auto error = writePrivateFile(path, encodeAcknowledgement(m_state.device(), ack))) {
+        reportFailure(CloudMirrorEvent::Type::Import,
+            QStringLiteral("The file %1 cannot be written: %2").arg(folderText(path), *error));
+        return;
+    }
+    m_acknowledgements[m_state.device()] = ack;
+}
+
+void FolderMirror::compact()
+{
+    // How far every known device has read this one's files. A device that says nothing holds
+    // everything back; one unseen for long holds nothing back.
+    const std::int64_t staleBefore = QDateTime::currentMSecsSinceEpoch()
+        - std::chrono::duration_cast<std::chrono::milliseconds>(staleAfter).count();
+    std::int64_t readByAll = std::numeric_limits<std::int64_t>::max();
+    for (const auto &[device, sequences] : m_present) {
+        const auto ack = m_acknowledgements.find(device);
+        if (ack == m_acknowledgements.end()) {
+            readByAll = 0;
+            break;
+        }
+        if (ack->second.seen < staleBefore)
+            continue;
+        const auto read = ack->second.read.find(m_state.device());
+        readByAll = std::min(readByAll, read == ack->second.read.end() ? std::int64_t(0) : read->second);
+    }
+    auto files = m_state.ownFiles();
+    if (!files)
+        return;
+    std::vector<std::int64_t> emptied;
+    std::vector<std::int64_t> wasteful;
+    for (const FolderMirrorState::OwnFile &file : *files) {
+        if (file.sequence > readByAll)
+            break;
+        if (file.live == 0)
+            emptied.push_back(file.sequence); // every change in it replaced, or a deletion all have
+        else if (file.live < file.changes)
+            wasteful.push_back(file.sequence);
+    }
+    // Several files with little left are joined; one alone is left as it is unless most of it is
+    // gone.
+    std::int64_t live = 0;
+    std::int64_t changes = 0;
+    for (const FolderMirrorState::OwnFile &file : *files) {
+        if (std::find(wasteful.begin(), wasteful.end(), file.sequence) != wasteful.end()) {
+            live += file.live;
+            changes += file.changes;
+        }
+    }
+    if (wasteful.size() == 1 && live * 2 > changes)
+        wasteful.clear();
+    // Many small files read by all (changes sent one burst at a time) are joined as well.
+    std::vector<std::int64_t> small;
+    for (const FolderMirrorState::OwnFile &file : *files) {
+        if (file.sequence <= readByAll && file.live == file.changes && file.changes < kSmallFile)
+            small.push_back(file.sequence);
+    }
+    if (small.size() >= kSmallFilesJoined)
+        wasteful.insert(wasteful.end(), small.begin(), small.end());
+    if (!wasteful.empty()) {
+        if (auto r = moveOwnRecords(wasteful); !r) {
+            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
+            return;
+        }
+    }
+    if (emptied.empty())
+        return;
+    const QDir own(QDir(m_folder).filePath(deviceID()));
+    sql::Transaction tx(m_state.database());
+    if (!tx.begin())
+        return;
+    for (std::int64_t sequence : emptied) {
+        if (!m_state.forgetOwnFile(sequence))
+            return;
+    }
+    if (!tx.commit())
+        return;
+    for (std::int64_t sequence : emptied)
+        QFile::remove(own.filePath(MirrorChangeFile::fileName(sequence)));
 }
 
 // ---- export ----
@@ -920,6 +1196,10 @@ void FolderMirror::finishExport(const std::vector<ExportItem> &items, WriteResul
         if (auto r = m_state.clearPending(item.storeKey, item.stamp); !r)
             return fail(QString::fromStdString(r.error().message));
     }
+    for (const auto &[sequence, changes] : written.files) {
+        if (auto r = m_state.noteOwnFile(sequence, changes); !r)
+            return fail(QString::fromStdString(r.error().message));
+    }
     if (auto r = m_state.setNextSequence(written.nextSequence); !r)
         return fail(QString::fromStdString(r.error().message));
     if (auto r = tx.commit(); !r)
@@ -957,9 +1237,17 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
         }
     }
     for (const QString &device : devices) {
-        if (!MirrorChangeFile::isIdentity(device) || device.toStdString() == ownDevice)
+        if (!MirrorChangeFile::isIdentity(device))
             continue;
         const QDir deviceFolder(root.filePath(device));
+        QFile ackFile(deviceFolder.filePath(FolderMirror::acknowledgementFile));
+        if (ackFile.open(QIODevice::ReadOnly) && ackFile.size() < (qint64(1) << 24)) {
+            if (auto ack = decodeAcknowledgement(ackFile.readAll(), device))
+                out.acknowledgements[device.toStdString()] = std::move(*ack);
+        }
+        if (device.toStdString() == ownDevice)
+            continue;
+        out.present[device.toStdString()];
         out.deviceFolders << deviceFolder.path();
         const QFileInfoList files = deviceFolder.entryInfoList(QDir::Files, QDir::Name);
         for (const QFileInfo &file : files) {
@@ -967,6 +1255,7 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
             if (!sequence)
                 continue; // a sync tool's temporary file, or something else
             const FolderMirrorState::FileKey key {device.toStdString(), *sequence};
+            out.present[key.first].insert(*sequence);
             const auto state = imported.find(key);
             if (state != imported.end() && state->second == FolderMirrorState::FileState::Applied)
                 continue;
@@ -1018,6 +1307,7 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
             out.error = QStringLiteral("The change file %1 cannot be written: %2").arg(folderText(path), *error);
             break;
         }
+        out.files.emplace_back(sequence, std::int64_t(end - start));
         out.written = end;
         out.sequences.resize(end, sequence);
         start = end;

@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tavrin {
@@ -50,9 +51,22 @@ public:
     static QString statePath(const QString &storePath);
 
     static constexpr std::chrono::seconds checkInterval {20};
+    // How long changes of the store gather before they are sent together.
+    static constexpr std::chrono::milliseconds exportDelay {1500};
     // How long a change file of another device may stay unreadable (the sync tool may still be
     // writing it) before the import fails naming it.
     static constexpr std::chrono::minutes refusedGrace {2};
+    // A device whose acknowledgement is older than this no longer holds compaction back.
+    static constexpr std::chrono::days staleAfter {90};
+    // The file in each device's folder that says how far that device has read the others.
+    static inline const QString acknowledgementFile = QStringLiteral("read.json");
+
+    // What a device's acknowledgement says: when it was written (ms since 1970) and, per device,
+    // the last change file of that device it has read with every earlier one still there.
+    struct Acknowledgement {
+        std::int64_t seen = 0;
+        std::map<std::string, std::int64_t> read;
+    };
 
     // A mirror through `folder` with its bookkeeping at `statePath` (made when missing). Fails
     // when the bookkeeping cannot be opened; a folder that is missing only fails its events.
@@ -141,12 +155,22 @@ private:
     void endImport();
     // Writes this device's damaged change files again, under new numbers.
     void rewriteOwnFiles(const std::vector<std::int64_t> &sequences);
+    Result<void> moveOwnRecords(const std::vector<std::int64_t> &sequences);
     bool m_ownFilesChecked = false;
+    // Tells the other devices how far this one has read them.
+    void publishAcknowledgement();
+    Result<void> restoreFromSnapshots();
+    // Removes this device's change files that every known device has read, rewriting the records
+    // they still hold last into a new file.
+    void compact();
+    std::map<std::string, std::set<std::int64_t>> m_present; // other devices' files at the last scan
+    std::map<std::string, Acknowledgement> m_acknowledgements; // every device's, this one's included
     std::vector<Candidate> m_importQueue;
 
     QFileSystemWatcher m_watcher;
     QTimer m_watchDelay;
     QTimer m_periodicCheck;
+    QTimer m_exportDelay;
 };
 
 } // namespace tavrin

@@ -45,8 +45,10 @@ CREATE TABLE applying (
     version INTEGER NOT NULL,
     writer TEXT NOT NULL,
     digest TEXT NOT NULL,
-    deleted INTEGER NOT NULL
+    deleted INTEGER NOT NULL,
+    sequence INTEGER
 );
+CREATE TABLE ownFile (sequence INTEGER PRIMARY KEY, changes INTEGER NOT NULL);
 )sql";
 
 constexpr const char *kRecordColumns = "identity, storeKey, version, writer, digest, sequence";
@@ -307,6 +309,63 @@ Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::recordsInFile(
     return out;
 }
 
+Result<void> FolderMirrorState::noteOwnFile(std::int64_t sequence, std::int64_t changes)
+{
+    auto upsert = m_db.cachedStatement("INSERT OR REPLACE INTO ownFile (sequence, changes) VALUES (?1, ?2)");
+    if (!upsert)
+        return unexpected(upsert.error());
+    upsert->bindInt64(1, sequence);
+    upsert->bindInt64(2, changes);
+    return upsert->run();
+}
+
+Result<void> FolderMirrorState::forgetOwnFile(std::int64_t sequence)
+{
+    auto remove = m_db.cachedStatement("DELETE FROM ownFile WHERE sequence = ?1");
+    if (!remove)
+        return unexpected(remove.error());
+    remove->bindInt64(1, sequence);
+    if (auto r = remove->run(); !r)
+        return r;
+    auto release = m_db.cachedStatement("UPDATE record SET sequence = NULL WHERE writer = ?1 AND sequence = ?2");
+    if (!release)
+        return unexpected(release.error());
+    release->bindText(1, std::string_view(m_device));
+    release->bindInt64(2, sequence);
+    return release->run();
+}
+
+Result<std::vector<FolderMirrorState::OwnFile>> FolderMirrorState::ownFiles()
+{
+    auto select = m_db.prepare(
+        "SELECT f.sequence, f.changes, "
+        "(SELECT count(*) FROM record r WHERE r.writer = ?1 AND r.sequence = f.sequence AND r.storeKey IS NOT NULL) "
+        "FROM ownFile f ORDER BY f.sequence");
+    if (!select)
+        return unexpected(select.error());
+    select->bindText(1, std::string_view(m_device));
+    std::vector<OwnFile> out;
+    auto read = select->forEachRow([&](const Statement &row) {
+        out.push_back({row.columnInt64(0), row.columnInt64(1), row.columnInt64(2)});
+    });
+    if (!read)
+        return unexpected(read.error());
+    return out;
+}
+
+Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::storedRecordsOf(const std::string &writer)
+{
+    auto select = m_db.prepare(
+        std::string("SELECT ") + kRecordColumns + " FROM record WHERE writer = ?1 AND storeKey IS NOT NULL");
+    if (!select)
+        return unexpected(select.error());
+    select->bindText(1, std::string_view(writer));
+    std::vector<Record> out;
+    if (auto r = select->forEachRow([&](const Statement &row) { out.push_back(readRecord(row)); }); !r)
+        return unexpected(r.error());
+    return out;
+}
+
 Result<void> FolderMirrorState::removeRecord(const std::string &identity)
 {
     auto remove = m_db.cachedStatement("DELETE FROM record WHERE identity = ?1");
@@ -412,7 +471,7 @@ Result<void> FolderMirrorState::setJournal(const FileKey &file, const std::vecto
         !r)
         return r;
     auto insert = m_db.cachedStatement("INSERT OR REPLACE INTO applying (identity, storeKey, version, writer, digest, "
-                                       "deleted) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+                                       "deleted, sequence) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     if (!insert)
         return unexpected(insert.error());
     for (const JournalEntry &e : entries) {
@@ -422,6 +481,7 @@ Result<void> FolderMirrorState::setJournal(const FileKey &file, const std::vecto
         insert->bindText(4, std::string_view(e.record.writer));
         insert->bindText(5, std::string_view(e.record.digest));
         insert->bindBool(6, e.deleted);
+        insert->bindInt64(7, e.record.sequence);
         auto r = insert->run();
         insert->reset();
         if (!r)
@@ -446,7 +506,7 @@ FolderMirrorState::journal()
             return failure("The sync bookkeeping holds a damaged file name.");
         key = FileKey {text.substr(0, space), sequence};
     }
-    auto select = m_db.prepare("SELECT identity, storeKey, version, writer, digest, deleted FROM applying");
+    auto select = m_db.prepare("SELECT identity, storeKey, version, writer, digest, deleted, sequence FROM applying");
     if (!select)
         return unexpected(select.error());
     std::vector<JournalEntry> out;
@@ -458,6 +518,7 @@ FolderMirrorState::journal()
         e.record.writer = row.columnString(3);
         e.record.digest = row.columnString(4);
         e.deleted = row.columnInt(5) != 0;
+        e.record.sequence = row.columnOptionalInt64(6);
         out.push_back(std::move(e));
     });
     if (!read)

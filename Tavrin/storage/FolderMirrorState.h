@@ -8,8 +8,8 @@
 // Tables (PRAGMA user_version 1):
 //   meta      key -> value: "device", "folder", "clock", "nextSequence"
 //   record    identity, storeKey (the store's row; NULL once deleted), version, writer (device id),
-//             digest (of the record as last sent or taken in), sequence (the change file of this
-//             device holding its last change, when this device wrote it; version 2)
+//             digest (of the record as last sent or taken in), sequence (the writer's change
+//             file that holds its last change; version 2)
 //   pending   storeKey -> stamp: records changed here since they were last sent; the stamp tells
 //             a change made while a send was under way from the one that was sent
 //   imported  (device, sequence) -> state: a change file being applied (0) or applied (1)
@@ -18,6 +18,8 @@
 //             replaces or deletes), version, writer, digest (of the record it stores), deleted.
 //             Should the process end between the two commits, the next open reads the store
 //             against it and records what the store holds (version 2)
+//   ownFile   sequence -> changes: this device's change files in the folder and how many changes
+//             each holds (version 2; files written before are not listed and never compacted)
 // The file is owner-only. Used on the main thread only.
 
 #include "foundation/Result.h"
@@ -42,7 +44,7 @@ public:
         std::int64_t version = 0; // 0: given an identity here but never sent
         std::string writer;
         std::string digest;
-        std::optional<std::int64_t> sequence; // this device's file holding it
+        std::optional<std::int64_t> sequence; // the writer's file holding its last change
     };
     enum class FileState { Applying = 0, Applied = 1 };
     using FileKey = std::pair<std::string, std::int64_t>; // device, sequence
@@ -72,6 +74,19 @@ public:
     // Every record that has a stored row.
     Result<std::vector<Record>> liveRecords();
     Result<void> putRecord(const Record &record);
+    // This device's change files: how many changes each holds and how many of those are still
+    // the last change of a stored record.
+    struct OwnFile {
+        std::int64_t sequence = 0;
+        std::int64_t changes = 0;
+        std::int64_t live = 0;
+    };
+    Result<std::vector<OwnFile>> ownFiles();
+    Result<void> noteOwnFile(std::int64_t sequence, std::int64_t changes);
+    // The file is gone: the records it held last are held by no file of this device any more.
+    Result<void> forgetOwnFile(std::int64_t sequence);
+    // The stored records whose last change `writer` made.
+    Result<std::vector<Record>> storedRecordsOf(const std::string &writer);
     // The records whose last change is in this device's change file `sequence`.
     Result<std::vector<Record>> recordsInFile(std::int64_t sequence);
     Result<void> removeRecord(const std::string &identity);

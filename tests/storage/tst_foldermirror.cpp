@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -351,6 +353,114 @@ private slots:
         QCOMPARE(QFileInfo::exists(path), !rewritten);
         QCOMPARE(stored(b).size(), std::size_t(rewritten ? 2 : 0));
         QCOMPARE(b.monitor.phase().kind, rewritten ? Phase::Completed : Phase::Failed);
+    }
+
+    // Once every known device has read them, a device removes the files whose changes later ones
+    // replaced and the deletions; a device that has not read them holds that back, one unseen
+    // for long does not, and a device that comes later gets the live records alone.
+    void compactionKeepsTheFolderSmall()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("gone1", "L1", 100), fullMessage("gone2", "L1", 200),
+            fullMessage("kept", "L2", 300)}));
+        QVERIFY(a.settle() && b.sync() && a.sync());
+        for (const char *name : {"First", "Second", "Third"}) {
+            QVERIFY(a.messages().renameLibrary("L1", name));
+            QVERIFY(a.settle() && b.sync());
+        }
+        QVERIFY(a.messages().deleteMessages("L1"));
+        QVERIFY(a.settle());
+        const auto holds = [&](const QByteArray &text) {
+            for (const QString &path : changeFiles(folder)) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+                    return true;
+            }
+            return false;
+        };
+        // A device that says it has read nothing of a's holds everything back; so does b until it
+        // has read the deletion.
+        const QString silent = QDir(folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
+        QVERIFY(QDir().mkpath(silent));
+        const auto acknowledge = [&](std::int64_t seen) {
+            QFile ack(QDir(silent).filePath(FolderMirror::acknowledgementFile));
+            QVERIFY(ack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ack.write(QJsonDocument(QJsonObject {{"device", QFileInfo(silent).fileName()}, {"seen", double(seen)},
+                                        {"read", QJsonObject()}})
+                          .toJson());
+        };
+        acknowledge(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(a.sync());
+        QVERIFY(holds("gone1"));
+        QVERIFY(b.sync() && a.sync());
+        QVERIFY(holds("gone1"));
+        QCOMPARE(stored(b).size(), std::size_t(1));
+
+        // Unseen for longer than the limit: it holds nothing back any more.
+        acknowledge(QDateTime::currentDateTimeUtc()
+                        .addDays(-std::chrono::duration_cast<std::chrono::days>(FolderMirror::staleAfter).count() - 1)
+                        .toMSecsSinceEpoch());
+        QVERIFY(a.sync());
+        QVERIFY(!holds("gone1") && !holds("gone2"));
+        QVERIFY(holds("kept"));
+        QCOMPARE(changeFiles(QDir(folder).filePath(a.mirror->deviceID())).size(), 1);
+
+        // What remains is enough for a device that comes later, and nothing is sent twice.
+        SyncDevice c(dir.filePath("c"), folder);
+        QVERIFY(c.settle() && c.sync());
+        QCOMPARE(stored(c), stored(a));
+        QCOMPARE(stored(c).size(), std::size_t(1));
+        QVERIFY(b.sync() && a.sync());
+        QCOMPARE(stored(b), stored(a));
+        QCOMPARE(changeFiles(QDir(folder).filePath(c.mirror->deviceID())), QStringList());
+    }
+
+    // A device away for longer than the limit no longer holds compaction back; when it comes back
+    // the deletions it missed are no longer in the folder, and it takes them from what is.
+    void returningDeviceRestoresFromSnapshots()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        auto b = std::make_unique<SyncDevice>(dir.filePath("b"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("gone1", "L1", 100), fullMessage("kept", "L2", 300)}));
+        QVERIFY(a.settle() && b->sync() && a.sync());
+        QCOMPARE(stored(*b).size(), std::size_t(2));
+        const QString bDevice = b->mirror->deviceID();
+        b.reset();
+
+        // b's acknowledgement, aged past the limit.
+        const QString ackPath = QDir(QDir(folder).filePath(bDevice)).filePath(FolderMirror::acknowledgementFile);
+        QFile ack(ackPath);
+        QVERIFY(ack.open(QIODevice::ReadOnly));
+        QJsonObject content = QJsonDocument::fromJson(ack.readAll()).object();
+        ack.close();
+        content["seen"] = double(QDateTime::currentDateTimeUtc()
+                                     .addDays(-std::chrono::duration_cast<std::chrono::days>(FolderMirror::staleAfter)
+                                                 .count()
+                                         - 1)
+                                     .toMSecsSinceEpoch());
+        QVERIFY(ack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ack.write(QJsonDocument(content).toJson());
+        ack.close();
+
+        QVERIFY(a.messages().deleteMessages("L1"));
+        QVERIFY(a.messages().renameLibrary("L2", "Renamed"));
+        QVERIFY(a.settle() && a.sync());
+        const QStringList aFiles = changeFiles(QDir(folder).filePath(a.mirror->deviceID()));
+        QCOMPARE(aFiles.size(), 1); // the deletion is no longer in the folder
+
+        b = std::make_unique<SyncDevice>(dir.filePath("b"), folder);
+        QVERIFY(b->settle() && b->sync());
+        QCOMPARE(stored(*b), stored(a));
+        QCOMPARE(stored(*b).size(), std::size_t(1));
+        QCOMPARE(stored(*b).front().sourceLibraryName, std::string("Renamed"));
+        QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
     }
 
     // A folder that is missing fails setup (once, not at every check); changes made meanwhile
