@@ -357,9 +357,15 @@ void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
         reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
         return;
     }
-    // Changes that come one after another (a categorisation, a rename) go out together.
-    if (!m_exportDelay.isActive())
+    // Changes that come one after another (a categorisation, a rename) go out together; a change
+    // that fills a file on its own goes at once.
+    if (keys.size() >= kMaxChangesPerFile) {
+        m_exportDelay.stop();
+        m_wantExport = true;
+        schedulePump();
+    } else if (!m_exportDelay.isActive()) {
         m_exportDelay.start();
+    }
 }
 
 void FolderMirror::watch(const QStringList &deviceFolders)

@@ -6,10 +6,15 @@
 // and the child, started once more, takes the deletion in. Rows left on the child's device and
 // records it sent are counted as resurrected (`--kill-rounds R`, 0 to skip).
 //
-//   bench_foldermirror [--messages N] [--folder DIR] [--kill-rounds R]
+// With an archive, the folder's size over the archive's: after an import, three renames and a
+// delete, and after categorising every message, each time with both devices synced and the
+// folder compacted.
+//
+//   bench_foldermirror [--messages N] [--folder DIR] [--kill-rounds R] [--mbox ARCHIVE]
 //   bench_foldermirror --child DATA_ROOT SYNC_FOLDER    (the kill loop's child)
 
 #include "platform/NotificationHub.h"
+#include "core/MBOXImporter.h"
 #include "storage/FolderMirror.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
@@ -24,6 +29,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -69,6 +75,11 @@ struct Device {
         QDeadlineTimer deadline(std::chrono::minutes(30));
         while (mirror->isBusy() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    void sync()
+    {
+        mirror->checkNow();
+        settle();
     }
 };
 
@@ -140,6 +151,41 @@ int runKilled(const QString &root, const QString &folder, int kills, double full
     }
 }
 
+// Every byte in the sync folder.
+qint64 allBytes(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+// Two devices over a new folder: the first stores the archive's messages, `change` runs on it,
+// and both sync until the folder is compacted. The folder's bytes at the end.
+template<typename Change>
+qint64 folderAfter(const QString &base, const QString &name, const std::vector<EmailMessage> &messages, Change change)
+{
+    const QString folder = base + QStringLiteral("/") + name;
+    QDir().mkpath(folder);
+    Device a(base + QStringLiteral("/") + name + QStringLiteral("-a"), folder);
+    Device b(base + QStringLiteral("/") + name + QStringLiteral("-b"), folder);
+    a.settle();
+    b.settle();
+    MessageStore(*a.store).saveMessages(messages);
+    a.settle();
+    b.sync();
+    a.sync();
+    change(a, b);
+    for (int round = 0; round < 2; ++round) {
+        b.sync();
+        a.sync();
+    }
+    return allBytes(folder);
+}
+
 int changesIn(const QString &deviceFolder)
 {
     int files = 0;
@@ -165,6 +211,7 @@ int main(int argc, char *argv[])
     }
     int count = 5000;
     int killRounds = 5;
+    std::string archive;
     QString base;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--messages")
@@ -173,6 +220,8 @@ int main(int argc, char *argv[])
             base = QString::fromLocal8Bit(argv[i + 1]);
         else if (std::string(argv[i]) == "--kill-rounds")
             killRounds = std::atoi(argv[i + 1]);
+        else if (std::string(argv[i]) == "--mbox")
+            archive = argv[i + 1];
     }
     QTemporaryDir temporary(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/bench_foldermirror-XXXXXX")
                                            : base + QStringLiteral("/bench_foldermirror-XXXXXX"));
@@ -249,6 +298,33 @@ int main(int argc, char *argv[])
     if (killRounds > 0) {
         std::printf("figure kill_loop_kills %d count\n", kills);
         std::printf("figure resurrected_after_kill_loop %zu count\n", resurrected);
+    }
+
+    if (!archive.empty()) {
+        const std::string library = "ARCHIVE";
+        const std::vector<EmailMessage> parsed = MBOXImporter::parseFiles({archive}, library, "Archive", 0);
+        const double archiveBytes = double(QFileInfo(QString::fromStdString(archive)).size());
+        const qint64 afterDelete = folderAfter(temporary.path(), QStringLiteral("Delete"), parsed, [&](Device &a, Device &b) {
+            for (const char *name : {"First", "Second", "Third"}) {
+                MessageStore(*a.store).renameLibrary(library, name);
+                a.settle();
+                b.sync();
+                a.sync();
+            }
+            MessageStore(*a.store).deleteMessages(library);
+            a.settle();
+        });
+        const qint64 afterCategorise
+            = folderAfter(temporary.path(), QStringLiteral("Categorise"), parsed, [&](Device &a, Device &) {
+                  for (const EmailMessage &m : parsed) {
+                      MessageStore(*a.store).updateCategory(m.id, "Work");
+                      QCoreApplication::processEvents();
+                  }
+                  a.settle();
+              });
+        std::printf("figure archive_bytes %.1f MB\n", archiveBytes / 1e6);
+        std::printf("figure folder_size_after_delete_ratio %.4f ratio\n", double(afterDelete) / archiveBytes);
+        std::printf("figure folder_size_after_categorise_ratio %.3f ratio\n", double(afterCategorise) / archiveBytes);
     }
     return 0;
 }
