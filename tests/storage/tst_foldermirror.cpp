@@ -72,6 +72,13 @@ QStringList sharedWithOthers(const QString &root)
     return out;
 }
 
+// A moment a day longer ago than a device may stay unseen, in milliseconds since 1970.
+double beyondStaleLimit()
+{
+    const auto days = std::chrono::duration_cast<std::chrono::days>(FolderMirror::staleAfter).count();
+    return double(QDateTime::currentDateTimeUtc().addDays(-days - 1).toMSecsSinceEpoch());
+}
+
 QStringList changeFiles(const QString &folder)
 {
     QStringList out;
@@ -386,10 +393,10 @@ private slots:
         // has read the deletion.
         const QString silent = QDir(folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
         QVERIFY(QDir().mkpath(silent));
-        const auto acknowledge = [&](std::int64_t seen) {
+        const auto acknowledge = [&](double seen) {
             QFile ack(QDir(silent).filePath(FolderMirror::acknowledgementFile));
             QVERIFY(ack.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ack.write(QJsonDocument(QJsonObject {{"device", QFileInfo(silent).fileName()}, {"seen", double(seen)},
+            ack.write(QJsonDocument(QJsonObject {{"device", QFileInfo(silent).fileName()}, {"seen", seen},
                                         {"read", QJsonObject()}})
                           .toJson());
         };
@@ -401,9 +408,7 @@ private slots:
         QCOMPARE(stored(b).size(), std::size_t(1));
 
         // Unseen for longer than the limit: it holds nothing back any more.
-        acknowledge(QDateTime::currentDateTimeUtc()
-                        .addDays(-std::chrono::duration_cast<std::chrono::days>(FolderMirror::staleAfter).count() - 1)
-                        .toMSecsSinceEpoch());
+        acknowledge(beyondStaleLimit());
         QVERIFY(a.sync());
         QVERIFY(!holds("gone1") && !holds("gone2"));
         QVERIFY(holds("kept"));
@@ -440,11 +445,7 @@ private slots:
         QVERIFY(ack.open(QIODevice::ReadOnly));
         QJsonObject content = QJsonDocument::fromJson(ack.readAll()).object();
         ack.close();
-        content["seen"] = double(QDateTime::currentDateTimeUtc()
-                                     .addDays(-std::chrono::duration_cast<std::chrono::days>(FolderMirror::staleAfter)
-                                                 .count()
-                                         - 1)
-                                     .toMSecsSinceEpoch());
+        content["seen"] = beyondStaleLimit();
         QVERIFY(ack.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ack.write(QJsonDocument(content).toJson());
         ack.close();
