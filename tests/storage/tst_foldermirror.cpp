@@ -464,6 +464,43 @@ private slots:
         QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
     }
 
+    // Bookkeeping written by the earlier version opens, keeps its device id and records, and
+    // takes the new columns.
+    void earlierBookkeepingIsUpgraded()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("folder-mirror.db");
+        const std::string device = MirrorChangeFile::newIdentity();
+        {
+            auto db = sql::Database::open(QFile::encodeName(path).toStdString());
+            QVERIFY(db);
+            QVERIFY(db->execute(R"sql(
+CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE record (identity TEXT PRIMARY KEY, storeKey INTEGER, version INTEGER NOT NULL,
+                     writer TEXT NOT NULL, digest TEXT NOT NULL);
+CREATE UNIQUE INDEX record_storeKey ON record (storeKey) WHERE storeKey IS NOT NULL;
+CREATE TABLE pending (storeKey INTEGER PRIMARY KEY, stamp INTEGER NOT NULL);
+CREATE TABLE imported (device TEXT NOT NULL, sequence INTEGER NOT NULL, state INTEGER NOT NULL,
+                       PRIMARY KEY (device, sequence));
+INSERT INTO record VALUES ('r1', 7, 5, 'w', 'd');
+PRAGMA user_version = 1;)sql"));
+            QVERIFY(db->execute("INSERT INTO meta VALUES ('device', '" + device + "')"));
+        }
+        auto state = FolderMirrorState::open(path);
+        QVERIFY2(state, state ? "" : state.error().message.c_str());
+        QCOMPARE(state->device(), device);
+        auto record = state->recordByKey(7);
+        QVERIFY(record && *record);
+        QCOMPARE((*record)->identity, std::string("r1"));
+        QCOMPARE((*record)->sequence, std::nullopt);
+        QVERIFY(state->noteOwnFile(3, 1));
+        auto files = state->ownFiles();
+        QVERIFY(files && files->size() == 1);
+        auto journal = state->journal();
+        QVERIFY(journal && !journal->first);
+        QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    }
+
     // A folder that is missing fails setup (once, not at every check); changes made meanwhile
     // are sent once it is back. The store keeps its schema; the bookkeeping lives beside it.
     void missingFolderFailsAndRecovers()
