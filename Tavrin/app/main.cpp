@@ -11,6 +11,7 @@
 #include "platform/QmlViews.h"
 #include "platform/SingleInstance.h"
 #include "platform/StandardSettings.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Translations.h"
 #include "services/SpotlightIndexService.h"
 #include "settings/SettingsContext.h"
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (!instance.claim(QApplication::arguments()))
         return 0; // the running instance has the command line now
+    // Logout, shutdown and Ctrl-C end through the same path as the Quit command.
+    TerminationSignals terminationSignals;
 
     SettingsStore &settings = standardSettings();
     const QString storePath = ModelContainer::defaultStorePath();

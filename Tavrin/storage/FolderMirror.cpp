@@ -11,10 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -28,6 +31,9 @@ constexpr qint64 kMaxFileSize = qint64(1) << 30;
 // A change file holds at most this many changes and, roughly, this many bytes of records.
 constexpr std::size_t kMaxChangesPerFile = 500;
 constexpr std::size_t kMaxBytesPerFile = std::size_t(32) << 20;
+// Compaction joins this many files of fewer changes than kSmallFile into one.
+constexpr std::size_t kSmallFilesJoined = 16;
+constexpr std::int64_t kSmallFile = 64;
 
 const log::Logger &logger()
 {
@@ -38,6 +44,27 @@ const log::Logger &logger()
 QString folderText(const QString &path)
 {
     return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+}
+
+constexpr QFileDevice::Permissions kOwnerOnlyFolder
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Makes (or makes private) this device's folder in the sync folder.
+bool ensureOwnFolder(const QDir &root, const QString &name)
+{
+    if (!root.exists(name))
+        return root.mkdir(name, kOwnerOnlyFolder);
+    return QFile::setPermissions(root.filePath(name), kOwnerOnlyFolder);
+}
+
+// Writes a file whole (never half) and owner-only; an error text when it cannot.
+std::optional<QString> writePrivateFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile save(path);
+    if (!save.open(QIODevice::WriteOnly) || !save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || save.write(content) != content.size() || !save.commit())
+        return save.errorString();
+    return std::nullopt;
 }
 
 // Roughly the size a record takes in a change file.
@@ -68,11 +95,15 @@ struct FolderMirror::ScanResult {
     std::optional<QString> folderError;
     std::vector<Candidate> candidates;
     QStringList deviceFolders;
+    std::vector<std::int64_t> ownDamaged; // this device's change files that no longer check out
+    std::map<std::string, std::set<std::int64_t>> present;
+    std::map<std::string, Acknowledgement> acknowledgements;
 };
 
 struct FolderMirror::ReadResult {
     std::optional<MirrorChangeFile> file;
     QString reason; // why it was refused
+    bool newer = false; // of a later format
     qint64 size = 0;
     QDateTime modified;
 };
@@ -85,6 +116,8 @@ struct FolderMirror::ExportItem {
 
 struct FolderMirror::WriteResult {
     std::size_t written = 0; // the first this many items are in files now
+    std::vector<std::int64_t> sequences; // the file of each of them
+    std::vector<std::pair<std::int64_t, std::int64_t>> files; // sequence, changes
     std::int64_t nextSequence = 1;
     std::optional<QString> error;
 };
@@ -123,6 +156,12 @@ FolderMirror::FolderMirror(NotificationHub &hub, QString folder, FolderMirrorSta
     m_watchDelay.setInterval(500);
     connect(&m_watchDelay, &QTimer::timeout, this, &FolderMirror::checkNow);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_watchDelay.start(); });
+    m_exportDelay.setSingleShot(true);
+    m_exportDelay.setInterval(exportDelay);
+    connect(&m_exportDelay, &QTimer::timeout, this, [this] {
+        m_wantExport = true;
+        pump();
+    });
     m_periodicCheck.setInterval(std::chrono::milliseconds(checkInterval));
     connect(&m_periodicCheck, &QTimer::timeout, this, &FolderMirror::checkNow);
 }
@@ -161,7 +200,9 @@ void FolderMirror::checkNow()
 
 bool FolderMirror::isBusy() const
 {
-    return m_busy || m_pumpScheduled || m_wantSetup || m_wantImport || m_wantExport;
+    if (m_halted)
+        return false;
+    return m_exportDelay.isActive() || m_busy || m_pumpScheduled || m_wantSetup || m_wantImport || m_wantExport;
 }
 
 void FolderMirror::schedulePump()
@@ -175,7 +216,7 @@ void FolderMirror::schedulePump()
 void FolderMirror::pump()
 {
     m_pumpScheduled = false;
-    if (m_busy || !m_store)
+    if (m_busy || !m_store || m_halted)
         return;
     if (!m_setUp && (m_wantImport || m_wantExport)) {
         // Nothing moves before the folder is usable; a change waits in the bookkeeping.
@@ -247,7 +288,7 @@ void FolderMirror::runSetup()
     }
     reportRunning(Type::Setup);
     QDir root(m_folder);
-    if (!root.exists(deviceID()) && !root.mkdir(deviceID())) {
+    if (!ensureOwnFolder(root, deviceID())) {
         reportFailure(
             Type::Setup, QStringLiteral("The folder %1 cannot be made.").arg(folderText(root.filePath(deviceID()))));
         schedulePump();
@@ -269,6 +310,8 @@ void FolderMirror::runSetup()
 // records made, changed or deleted while nothing mirrored them, and all of them for a new folder.
 Result<void> FolderMirror::reconcile()
 {
+    if (auto r = recoverInterruptedApply(); !r)
+        return r;
     auto digests = MessageStore(*m_store).recordDigests();
     if (!digests)
         return unexpected(digests.error());
@@ -308,12 +351,21 @@ Result<void> FolderMirror::reconcile()
 
 void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
 {
+    if (m_halted)
+        return;
     if (auto r = m_state.markPending(keys); !r) {
         reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
         return;
     }
-    m_wantExport = true;
-    schedulePump();
+    // Changes that come one after another (a categorisation, a rename) go out together; a change
+    // that fills a file on its own goes at once.
+    if (keys.size() >= kMaxChangesPerFile) {
+        m_exportDelay.stop();
+        m_wantExport = true;
+        schedulePump();
+    } else if (!m_exportDelay.isActive()) {
+        m_exportDelay.start();
+    }
 }
 
 void FolderMirror::watch(const QStringList &deviceFolders)
@@ -337,7 +389,7 @@ namespace {
 
 FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ownDevice,
     const std::map<FolderMirrorState::FileKey, FolderMirrorState::FileState> &imported,
-    const QHash<QString, std::pair<qint64, QDateTime>> &refused);
+    const QHash<QString, std::pair<qint64, QDateTime>> &refused, bool checkOwnFiles);
 
 } // namespace
 
@@ -353,9 +405,14 @@ void FolderMirror::runImport(bool forced)
         schedulePump();
         return;
     }
+    QHash<QString, std::pair<qint64, QDateTime>> refused;
+    for (auto it = m_refusedFiles.cbegin(); it != m_refusedFiles.cend(); ++it)
+        refused.insert(it.key(), {it->size, it->modified});
+    // This device's own files are read through once per start: one damaged since is written again.
+    const bool checkOwn = !std::exchange(m_ownFilesChecked, true);
     auto scanned = QtConcurrent::run([folder = m_folder, device = m_state.device(), imported = std::move(*imported),
-                                         refused = m_refusedFiles] {
-        return scanFolder(folder, device, imported, refused);
+                                         refused = std::move(refused), checkOwn] {
+        return scanFolder(folder, device, imported, refused, checkOwn);
     });
     whenFinished(scanned, this, [this, forced](ScanResult scan) { finishScan(forced, std::move(scan)); });
 }
@@ -372,8 +429,23 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
         return;
     }
     watch(scan.deviceFolders);
+    m_present = std::move(scan.present);
+    m_acknowledgements = std::move(scan.acknowledgements);
+    if (!scan.ownDamaged.empty())
+        rewriteOwnFiles(scan.ownDamaged);
+    // A refused file that is gone (written again, or removed by its device) no longer counts.
+    for (auto it = m_refusedFiles.begin(); it != m_refusedFiles.end();) {
+        if (QFileInfo::exists(it.key()))
+            ++it;
+        else
+            it = m_refusedFiles.erase(it);
+    }
     if (scan.candidates.empty() && !forced) {
         m_busy = false;
+        publishAcknowledgement();
+        compact();
+        if (const auto failure = refusedFailure())
+            reportFailure(Type::Import, *failure);
         schedulePump();
         return;
     }
@@ -403,6 +475,7 @@ FolderMirror::ReadResult readChangeFile(const QString &path, const FolderMirrorS
     auto decoded = MirrorChangeFile::decode(file.readAll());
     if (!decoded) {
         out.reason = QString::fromStdString(decoded.error().message);
+        out.newer = decoded.error().code == MirrorChangeFile::newerFormatCode;
         return out;
     }
     if (decoded->device != key.first || decoded->sequence != key.second) {
@@ -415,12 +488,39 @@ FolderMirror::ReadResult readChangeFile(const QString &path, const FolderMirrorS
 
 } // namespace
 
+std::optional<QString> FolderMirror::refusedFailure()
+{
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(
+        -std::chrono::duration_cast<std::chrono::seconds>(refusedGrace).count());
+    QStringList paths = m_refusedFiles.keys();
+    paths.sort();
+    for (const QString &path : std::as_const(paths)) {
+        const Refused &refused = m_refusedFiles[path];
+        if (refused.modified.isValid() && refused.modified > settled)
+            continue; // may still be on its way
+        return QStringLiteral("The change file %1 cannot be read: %2").arg(folderText(path), refused.reason);
+    }
+    return std::nullopt;
+}
+
+void FolderMirror::endImport()
+{
+    m_busy = false;
+    if (auto r = restoreFromSnapshots(); !r)
+        reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(r.error().message));
+    publishAcknowledgement();
+    compact();
+    if (const auto failure = refusedFailure())
+        reportFailure(CloudMirrorEvent::Type::Import, *failure);
+    else
+        reportEnded(CloudMirrorEvent::Type::Import);
+    schedulePump();
+}
+
 void FolderMirror::importNext()
 {
     if (m_importQueue.empty()) {
-        m_busy = false;
-        reportEnded(CloudMirrorEvent::Type::Import);
-        schedulePump();
+        endImport();
         return;
     }
     Candidate next = std::move(m_importQueue.front());
@@ -428,8 +528,9 @@ void FolderMirror::importNext()
     auto reading = QtConcurrent::run([path = next.path, key = next.key] { return readChangeFile(path, key); });
     whenFinished(reading, this, [this, next](ReadResult read) {
         if (!read.file) {
-            // Half synced or damaged: skipped, and read again once it has changed.
-            m_refusedFiles.insert(next.path, {read.size, read.modified});
+            // Half synced or damaged: skipped, and read again once it has changed; the import
+            // fails naming it once it has stayed so for a while.
+            m_refusedFiles.insert(next.path, {read.size, read.modified, read.reason});
             logger().info("Archivo de cambios omitido: %s", {read.reason.toStdString()});
             importNext();
             return;
@@ -438,6 +539,8 @@ void FolderMirror::importNext()
         if (auto r = applyFile(*read.file, next.recovering); !r) {
             m_importQueue.clear();
             m_busy = false;
+            if (m_halted)
+                return;
             reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(r.error().message));
             schedulePump();
             return;
@@ -449,75 +552,111 @@ void FolderMirror::importNext()
 Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recovering)
 {
     using Record = FolderMirrorState::Record;
+    using JournalEntry = FolderMirrorState::JournalEntry;
     const FolderMirrorState::FileKey fileKey {file.device, file.sequence};
-    // Marked first: should the two commits below be cut apart, the next apply knows to look for
-    // records that the first one stored.
-    if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applying); !r)
-        return r;
 
-    MessageStore store(*m_store);
-    std::multimap<std::string, std::int64_t> unclaimed; // digest -> store key of records with no identity
-    if (recovering) {
-        auto digests = store.recordDigests();
-        if (!digests)
-            return unexpected(digests.error());
-        auto live = m_state.liveRecords();
-        if (!live)
-            return unexpected(live.error());
-        std::set<std::int64_t> claimed;
-        for (const Record &r : *live)
-            claimed.insert(*r.storeKey);
-        for (const auto &[key, digest] : *digests) {
-            if (!claimed.count(key))
-                unclaimed.emplace(digest, key);
-        }
-    }
-
-    std::map<std::string, Record> applied;
+    // The last writer wins, so of the changes a file holds for one record only the latest counts.
+    std::map<std::string, const MirrorChange *> latestOf;
     std::int64_t latest = 0;
-    sql::Transaction tx(m_store->database());
-    if (auto r = tx.begin(); !r)
-        return r;
     for (const MirrorChange &change : file.changes) {
         latest = std::max(latest, change.version);
-        std::optional<Record> current;
-        if (auto found = applied.find(change.record); found != applied.end()) {
-            current = found->second;
-        } else {
-            auto stored = m_state.recordByIdentity(change.record);
-            if (!stored)
-                return unexpected(stored.error());
-            current = std::move(*stored);
-        }
-        // The last writer wins: a later version, then the higher device id.
-        if (current && std::tie(change.version, file.device) <= std::tie(current->version, current->writer))
+        const MirrorChange *&slot = latestOf[change.record];
+        if (!slot || slot->version <= change.version)
+            slot = &change;
+    }
+
+    // What the file changes, decided against the bookkeeping before anything is written.
+    struct Step {
+        const MirrorChange *change;
+        JournalEntry entry;
+    };
+    std::vector<Step> steps;
+    std::vector<Record> moved;
+    for (const auto &[identity, change] : latestOf) {
+        auto current = m_state.recordByIdentity(identity);
+        if (!current)
+            return unexpected(current.error());
+        // The last writer wins: a later version, then the higher device id. The same change again
+        // (its writer compacted its files) notes the file that holds it now.
+        if (*current && change->version == (*current)->version && file.device == (*current)->writer) {
+            if ((*current)->sequence != file.sequence) {
+                (*current)->sequence = file.sequence;
+                moved.push_back(**current);
+            }
             continue;
-        if (current && current->storeKey) {
+        }
+        if (*current && std::tie(change->version, file.device) <= std::tie((*current)->version, (*current)->writer))
+            continue;
+        if (*current && (*current)->storeKey) {
             // A change made here and not sent yet is later than anything taken in.
-            auto pending = m_state.isPending(*current->storeKey);
+            auto pending = m_state.isPending(*(*current)->storeKey);
             if (!pending)
                 return unexpected(pending.error());
             if (*pending)
                 continue;
         }
-        Record next {change.record, std::nullopt, change.version, file.device, std::string()};
-        if (!change.message) {
-            if (current && current->storeKey) {
-                if (auto r = store.deleteRecord(*current->storeKey); !r)
+        JournalEntry entry;
+        entry.record = Record {identity, std::nullopt, change->version, file.device,
+            change->message ? MessageStore::recordDigest(*change->message) : std::string(), file.sequence};
+        entry.previousKey = *current ? (*current)->storeKey : std::nullopt;
+        entry.deleted = !change->message;
+        steps.push_back({change, std::move(entry)});
+    }
+
+    // The outcome goes into the bookkeeping first: should the process end after the store's
+    // commit and before the bookkeeping's, the next open finds it (recoverInterruptedApply).
+    {
+        std::vector<JournalEntry> entries;
+        entries.reserve(steps.size());
+        for (const Step &step : steps)
+            entries.push_back(step.entry);
+        sql::Transaction tx(m_state.database());
+        if (auto r = tx.begin(); !r)
+            return r;
+        if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applying); !r)
+            return r;
+        if (auto r = m_state.setJournal(fileKey, entries); !r)
+            return r;
+        if (auto r = tx.commit(); !r)
+            return r;
+    }
+    if (interrupted(ApplyStep::JournalWritten))
+        return failure("interrupted");
+
+    MessageStore store(*m_store);
+    std::multimap<std::string, std::int64_t> unclaimed; // digest -> store key of records with no identity
+    if (recovering) {
+        auto found = unclaimedRecords();
+        if (!found)
+            return unexpected(found.error());
+        unclaimed = std::move(*found);
+    }
+
+    std::vector<Record> applied;
+    applied.reserve(steps.size());
+    sql::Transaction tx(m_store->database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    for (const Step &step : steps) {
+        Record next = step.entry.record;
+        const auto &previous = step.entry.previousKey;
+        if (step.entry.deleted) {
+            if (previous) {
+                if (auto r = store.deleteRecord(*previous); !r)
                     return r;
             }
         } else {
-            next.digest = MessageStore::recordDigest(*change.message);
-            if (current && current->storeKey) {
-                auto replaced = store.replaceRecord(*current->storeKey, *change.message);
+            const PersistedEmailMessage &message = *step.change->message;
+            if (previous) {
+                auto replaced = store.replaceRecord(*previous, message);
                 if (!replaced)
                     return unexpected(replaced.error());
                 if (*replaced)
-                    next.storeKey = current->storeKey;
+                    next.storeKey = previous;
             }
             if (!next.storeKey && recovering) {
                 if (auto found = unclaimed.find(next.digest); found != unclaimed.end()) {
-                    auto replaced = store.replaceRecord(found->second, *change.message);
+                    auto replaced = store.replaceRecord(found->second, message);
                     if (!replaced)
                         return unexpected(replaced.error());
                     if (*replaced)
@@ -526,21 +665,29 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
                 }
             }
             if (!next.storeKey) {
-                auto inserted = store.insertRecord(*change.message);
+                auto inserted = store.insertRecord(message);
                 if (!inserted)
                     return unexpected(inserted.error());
                 next.storeKey = *inserted;
             }
         }
-        applied[change.record] = std::move(next);
+        applied.push_back(std::move(next));
     }
+    if (interrupted(ApplyStep::StoreWritten))
+        return failure("interrupted");
     if (auto r = tx.commit(); !r)
         return r;
+    if (interrupted(ApplyStep::StoreCommitted))
+        return failure("interrupted");
 
     sql::Transaction bookkeeping(m_state.database());
     if (auto r = bookkeeping.begin(); !r)
         return r;
-    for (const auto &[identity, record] : applied) {
+    for (const Record &record : applied) {
+        if (auto r = m_state.putRecord(record); !r)
+            return r;
+    }
+    for (const Record &record : moved) {
         if (auto r = m_state.putRecord(record); !r)
             return r;
     }
@@ -549,10 +696,105 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
         return r;
     if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applied); !r)
         return r;
+    if (auto r = m_state.setJournal(fileKey, {}); !r)
+        return r;
     return bookkeeping.commit();
 }
 
-// ---- export ----
+// Stored records that the bookkeeping gives no identity and that wait to be sent by nobody, by
+// digest: what an apply cut short may have stored.
+Result<std::multimap<std::string, std::int64_t>> FolderMirror::unclaimedRecords()
+{
+    auto digests = MessageStore(*m_store).recordDigests();
+    if (!digests)
+        return unexpected(digests.error());
+    auto live = m_state.liveRecords();
+    if (!live)
+        return unexpected(live.error());
+    auto pending = m_state.pending();
+    if (!pending)
+        return unexpected(pending.error());
+    std::set<std::int64_t> claimed;
+    for (const FolderMirrorState::Record &r : *live)
+        claimed.insert(*r.storeKey);
+    for (const auto &[key, stamp] : *pending)
+        claimed.insert(key);
+    std::multimap<std::string, std::int64_t> out;
+    for (const auto &[key, digest] : *digests) {
+        if (!claimed.count(key))
+            out.emplace(digest, key);
+    }
+    return out;
+}
+
+// An apply whose journal is still there was cut short: the store holds either all of its changes
+// or none. Each change the store holds is recorded as taken in, before reconcile could take it for
+// an edit made here; the file counts as applied once all are, and is applied again otherwise
+// (changes recorded here are then skipped as known).
+Result<void> FolderMirror::recoverInterruptedApply()
+{
+    auto journal = m_state.journal();
+    if (!journal)
+        return unexpected(journal.error());
+    auto &[file, entries] = *journal;
+    if (!file)
+        return {};
+    auto digests = MessageStore(*m_store).recordDigests();
+    if (!digests)
+        return unexpected(digests.error());
+    const std::map<std::int64_t, std::string> stored(digests->begin(), digests->end());
+    auto unclaimed = unclaimedRecords();
+    if (!unclaimed)
+        return unexpected(unclaimed.error());
+
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    bool all = true;
+    for (FolderMirrorState::JournalEntry &entry : entries) {
+        FolderMirrorState::Record &record = entry.record;
+        const auto previous = entry.previousKey ? stored.find(*entry.previousKey) : stored.end();
+        if (entry.deleted) {
+            if (previous != stored.end()) {
+                all = false;
+                continue;
+            }
+        } else if (previous != stored.end() && previous->second == record.digest) {
+            record.storeKey = previous->first;
+        } else if (auto found = unclaimed->find(record.digest); found != unclaimed->end()) {
+            record.storeKey = found->second;
+            unclaimed->erase(found);
+        } else {
+            all = false;
+            continue;
+        }
+        if (auto r = m_state.putRecord(record); !r)
+            return r;
+        m_state.observeVersion(record.version);
+    }
+    if (auto r = m_state.saveClock(); !r)
+        return r;
+    if (all) {
+        if (auto r = m_state.setFileState(*file, FolderMirrorState::FileState::Applied); !r)
+            return r;
+    }
+    if (auto r = m_state.setJournal(*file, {}); !r)
+        return r;
+    return tx.commit();
+}
+
+bool FolderMirror::interrupted(ApplyStep step)
+{
+    if (!m_interruption || !m_interruption(step))
+        return false;
+    m_halted = true;
+    return true;
+}
+
+void FolderMirror::interruptApplyForTesting(std::function<bool(ApplyStep)> interruption)
+{
+    m_interruption = std::move(interruption);
+}
 
 namespace {
 
@@ -560,6 +802,304 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
     const std::vector<FolderMirror::ExportItem> &items);
 
 } // namespace
+
+// A change file of this device that no longer checks out is written again: the records whose
+// last change it held go, with the same versions, into a file with a new number (another device
+// may hold the old number as read), and the damaged one is removed.
+void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences)
+{
+    if (auto r = moveOwnRecords(sequences); !r)
+        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
+}
+
+// Writes the records whose last change is in these files of this device into a new file, with
+// the same versions, then removes the files.
+Result<void> FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences)
+{
+    const QDir own(QDir(m_folder).filePath(deviceID()));
+    std::vector<FolderMirrorState::Record> records;
+    for (std::int64_t sequence : sequences) {
+        auto in = m_state.recordsInFile(sequence);
+        if (!in)
+            return unexpected(in.error());
+        records.insert(records.end(), in->begin(), in->end());
+    }
+    if (records.empty())
+        return {}; // nothing of it is current (or it was written before files were noted)
+    std::vector<std::int64_t> keys;
+    for (const FolderMirrorState::Record &r : records) {
+        if (r.storeKey)
+            keys.push_back(*r.storeKey);
+    }
+    auto stored = MessageStore(*m_store).fetchRecords(keys);
+    if (!stored)
+        return unexpected(stored.error());
+    std::map<std::int64_t, const PersistedEmailMessage *> byKey;
+    for (const PersistedEmailMessage &m : *stored)
+        byKey.emplace(m.storeKey, &m);
+    std::vector<ExportItem> items;
+    std::vector<std::size_t> recordOf;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const FolderMirrorState::Record &r = records[i];
+        if (!r.storeKey) {
+            items.push_back({0, 0, {r.identity, r.version, std::nullopt}});
+        } else if (const auto found = byKey.find(*r.storeKey); found != byKey.end()) {
+            items.push_back({*r.storeKey, 0, {r.identity, r.version, *found->second}});
+        } else {
+            continue;
+        }
+        recordOf.push_back(i);
+    }
+    auto first = m_state.nextSequence();
+    if (!first)
+        return unexpected(first.error());
+    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *first, items);
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    for (std::size_t i = 0; i < written.written; ++i) {
+        FolderMirrorState::Record &record = records[recordOf[i]];
+        record.sequence = written.sequences[i];
+        if (auto r = m_state.putRecord(record); !r)
+            return r;
+    }
+    for (const auto &[sequence, changes] : written.files) {
+        if (auto r = m_state.noteOwnFile(sequence, changes); !r)
+            return r;
+    }
+    if (auto r = m_state.setNextSequence(written.nextSequence); !r)
+        return r;
+    if (written.error) {
+        if (auto r = tx.commit(); !r)
+            return r;
+        return failure(written.error->toStdString());
+    }
+    for (std::int64_t sequence : sequences) {
+        if (auto r = m_state.forgetOwnFile(sequence); !r)
+            return r;
+    }
+    if (auto r = tx.commit(); !r)
+        return r;
+    for (std::int64_t sequence : sequences)
+        QFile::remove(own.filePath(MirrorChangeFile::fileName(sequence)));
+    return {};
+}
+
+// ---- acknowledgements and compaction ----
+
+namespace {
+
+QByteArray encodeAcknowledgement(const std::string &device, const FolderMirror::Acknowledgement &ack)
+{
+    QJsonObject read;
+    for (const auto &[other, sequence] : ack.read)
+        read.insert(QString::fromStdString(other), double(sequence));
+    return QJsonDocument(QJsonObject {{QStringLiteral("device"), QString::fromStdString(device)},
+                             {QStringLiteral("seen"), double(ack.seen)}, {QStringLiteral("read"), read}})
+        .toJson(QJsonDocument::Compact);
+}
+
+std::optional<FolderMirror::Acknowledgement> decodeAcknowledgement(const QByteArray &content, const QString &device)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(content);
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(QStringLiteral("device")).toString() != device
+        || !root.value(QStringLiteral("seen")).isDouble() || !root.value(QStringLiteral("read")).isObject())
+        return std::nullopt;
+    FolderMirror::Acknowledgement ack;
+    ack.seen = std::int64_t(root.value(QStringLiteral("seen")).toDouble());
+    const QJsonObject read = root.value(QStringLiteral("read")).toObject();
+    for (auto it = read.begin(); it != read.end(); ++it) {
+        if (!MirrorChangeFile::isIdentity(it.key()) || !it.value().isDouble())
+            return std::nullopt;
+        ack.read[it.key().toStdString()] = std::int64_t(it.value().toDouble());
+    }
+    return ack;
+}
+
+} // namespace
+
+// A device that was away while another compacted has missed files that no longer exist: the
+// deletions in them among others. Once every present file of that device is read, a record that
+// device wrote last and whose file is gone was deleted there (what it still holds is in its
+// present files), and is deleted here too, without being sent.
+Result<void> FolderMirror::restoreFromSnapshots()
+{
+    auto imported = m_state.importedFiles();
+    if (!imported)
+        return unexpected(imported.error());
+    std::vector<FolderMirrorState::Record> gone;
+    for (const auto &[device, present] : m_present) {
+        if (present.empty())
+            continue;
+        const std::int64_t last = *present.rbegin();
+        std::int64_t accounted = 0;
+        bool allRead = true;
+        for (auto it = imported->lower_bound({device, 1}); it != imported->end() && it->first.first == device; ++it) {
+            if (it->first.second <= last && it->second == FolderMirrorState::FileState::Applied)
+                ++accounted;
+        }
+        for (std::int64_t sequence : present) {
+            const auto state = imported->find({device, sequence});
+            if (state == imported->end() || state->second != FolderMirrorState::FileState::Applied) {
+                allRead = false;
+                break;
+            }
+        }
+        // Sequences run from 1 without gaps: any not read and not present was missed.
+        if (!allRead || accounted >= last)
+            continue;
+        auto records = m_state.storedRecordsOf(device);
+        if (!records)
+            return unexpected(records.error());
+        for (const FolderMirrorState::Record &record : *records) {
+            if (record.sequence && present.count(*record.sequence))
+                continue;
+            auto pending = m_state.isPending(*record.storeKey);
+            if (!pending)
+                return unexpected(pending.error());
+            if (!*pending)
+                gone.push_back(record);
+        }
+    }
+    if (gone.empty())
+        return {};
+    MessageStore store(*m_store);
+    sql::Transaction tx(m_store->database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    for (const FolderMirrorState::Record &record : gone) {
+        if (auto r = store.deleteRecord(*record.storeKey); !r)
+            return r;
+    }
+    if (auto r = tx.commit(); !r)
+        return r;
+    sql::Transaction bookkeeping(m_state.database());
+    if (auto r = bookkeeping.begin(); !r)
+        return r;
+    for (FolderMirrorState::Record record : gone) {
+        record.storeKey.reset();
+        record.digest.clear();
+        record.sequence.reset();
+        if (auto r = m_state.putRecord(record); !r)
+            return r;
+    }
+    logger().info("Registros eliminados en otro dispositivo durante la ausencia: %s", {std::to_string(gone.size())});
+    return bookkeeping.commit();
+}
+
+void FolderMirror::publishAcknowledgement()
+{
+    auto imported = m_state.importedFiles();
+    if (!imported)
+        return;
+    const Acknowledgement *previous = nullptr;
+    if (const auto found = m_acknowledgements.find(m_state.device()); found != m_acknowledgements.end())
+        previous = &found->second;
+    Acknowledgement ack;
+    for (const auto &[device, sequences] : m_present) {
+        std::int64_t read = 0;
+        if (previous) {
+            if (const auto known = previous->read.find(device); known != previous->read.end())
+                read = known->second;
+        }
+        // Up to the first file present and not taken in: every earlier one has been read.
+        for (std::int64_t sequence : sequences) {
+            const auto state = imported->find({device, sequence});
+            if (state == imported->end() || state->second != FolderMirrorState::FileState::Applied)
+                break;
+            read = std::max(read, sequence);
+        }
+        ack.read[device] = read;
+    }
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    constexpr std::int64_t day = 24 * 3600 * 1000;
+    if (previous && previous->read == ack.read && now - previous->seen < day)
+        return; // unchanged, and recent enough
+    ack.seen = now;
+    const QString path = QDir(QDir(m_folder).filePath(deviceID())).filePath(acknowledgementFile);
+    if (const auto error = writePrivateFile(path, encodeAcknowledgement(m_state.device(), ack))) {
+        reportFailure(CloudMirrorEvent::Type::Import,
+            QStringLiteral("The file %1 cannot be written: %2").arg(folderText(path), *error));
+        return;
+    }
+    m_acknowledgements[m_state.device()] = ack;
+}
+
+void FolderMirror::compact()
+{
+    // How far every known device has read this one's files. A device that says nothing holds
+    // everything back; one unseen for long holds nothing back.
+    const std::int64_t staleBefore = QDateTime::currentMSecsSinceEpoch()
+        - std::chrono::duration_cast<std::chrono::milliseconds>(staleAfter).count();
+    std::int64_t readByAll = std::numeric_limits<std::int64_t>::max();
+    for (const auto &[device, sequences] : m_present) {
+        const auto ack = m_acknowledgements.find(device);
+        if (ack == m_acknowledgements.end()) {
+            readByAll = 0;
+            break;
+        }
+        if (ack->second.seen < staleBefore)
+            continue;
+        const auto read = ack->second.read.find(m_state.device());
+        readByAll = std::min(readByAll, read == ack->second.read.end() ? std::int64_t(0) : read->second);
+    }
+    auto files = m_state.ownFiles();
+    if (!files)
+        return;
+    std::vector<std::int64_t> emptied;
+    std::vector<std::int64_t> wasteful;
+    for (const FolderMirrorState::OwnFile &file : *files) {
+        if (file.sequence > readByAll)
+            break;
+        if (file.live == 0)
+            emptied.push_back(file.sequence); // every change in it replaced, or a deletion all have
+        else if (file.live < file.changes)
+            wasteful.push_back(file.sequence);
+    }
+    // Several files with little left are joined; one alone is left as it is unless most of it is
+    // gone.
+    std::int64_t live = 0;
+    std::int64_t changes = 0;
+    for (const FolderMirrorState::OwnFile &file : *files) {
+        if (std::find(wasteful.begin(), wasteful.end(), file.sequence) != wasteful.end()) {
+            live += file.live;
+            changes += file.changes;
+        }
+    }
+    if (wasteful.size() == 1 && live * 2 > changes)
+        wasteful.clear();
+    // Many small files read by all (changes sent one burst at a time) are joined as well.
+    std::vector<std::int64_t> small;
+    for (const FolderMirrorState::OwnFile &file : *files) {
+        if (file.sequence <= readByAll && file.live == file.changes && file.changes < kSmallFile)
+            small.push_back(file.sequence);
+    }
+    if (small.size() >= kSmallFilesJoined)
+        wasteful.insert(wasteful.end(), small.begin(), small.end());
+    if (!wasteful.empty()) {
+        if (auto r = moveOwnRecords(wasteful); !r) {
+            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
+            return;
+        }
+    }
+    if (emptied.empty())
+        return;
+    const QDir own(QDir(m_folder).filePath(deviceID()));
+    sql::Transaction tx(m_state.database());
+    if (!tx.begin())
+        return;
+    for (std::int64_t sequence : emptied) {
+        if (!m_state.forgetOwnFile(sequence))
+            return;
+    }
+    if (!tx.commit())
+        return;
+    for (std::int64_t sequence : emptied)
+        QFile::remove(own.filePath(MirrorChangeFile::fileName(sequence)));
+}
+
+// ---- export ----
 
 void FolderMirror::runExport()
 {
@@ -608,7 +1148,7 @@ void FolderMirror::runExport()
         if (row != byKey.end()) {
             std::string identity = *known ? (*known)->identity : MirrorChangeFile::newIdentity();
             if (!*known) {
-                if (auto r = m_state.putRecord({identity, key, 0, m_state.device(), std::string()}); !r)
+                if (auto r = m_state.putRecord({identity, key, 0, m_state.device(), std::string(), std::nullopt}); !r)
                     return fail(r.error());
             }
             items->push_back({key, stamp, {std::move(identity), m_state.nextVersion(now), *row->second}});
@@ -655,10 +1195,15 @@ void FolderMirror::finishExport(const std::vector<ExportItem> &items, WriteResul
         const ExportItem &item = items[i];
         const auto &message = item.change.message;
         FolderMirrorState::Record record {item.change.record, message ? std::optional(item.storeKey) : std::nullopt,
-            item.change.version, m_state.device(), message ? MessageStore::recordDigest(*message) : std::string()};
+            item.change.version, m_state.device(), message ? MessageStore::recordDigest(*message) : std::string(),
+            written.sequences[i]};
         if (auto r = m_state.putRecord(record); !r)
             return fail(QString::fromStdString(r.error().message));
         if (auto r = m_state.clearPending(item.storeKey, item.stamp); !r)
+            return fail(QString::fromStdString(r.error().message));
+    }
+    for (const auto &[sequence, changes] : written.files) {
+        if (auto r = m_state.noteOwnFile(sequence, changes); !r)
             return fail(QString::fromStdString(r.error().message));
     }
     if (auto r = m_state.setNextSequence(written.nextSequence); !r)
@@ -675,7 +1220,7 @@ namespace {
 
 FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ownDevice,
     const std::map<FolderMirrorState::FileKey, FolderMirrorState::FileState> &imported,
-    const QHash<QString, std::pair<qint64, QDateTime>> &refused)
+    const QHash<QString, std::pair<qint64, QDateTime>> &refused, bool checkOwnFiles)
 {
     FolderMirror::ScanResult out;
     const QFileInfo info(folder);
@@ -686,10 +1231,29 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
     }
     const QDir root(folder);
     const QStringList devices = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    if (checkOwnFiles && devices.contains(QString::fromStdString(ownDevice))) {
+        const QDir own(root.filePath(QString::fromStdString(ownDevice)));
+        for (const QFileInfo &file : own.entryInfoList(QDir::Files, QDir::Name)) {
+            const auto sequence = MirrorChangeFile::sequenceOf(file.fileName());
+            if (!sequence)
+                continue;
+            const FolderMirror::ReadResult read = readChangeFile(file.filePath(), {ownDevice, *sequence});
+            if (!read.file && !read.newer)
+                out.ownDamaged.push_back(*sequence);
+        }
+    }
     for (const QString &device : devices) {
-        if (!MirrorChangeFile::isIdentity(device) || device.toStdString() == ownDevice)
+        if (!MirrorChangeFile::isIdentity(device))
             continue;
         const QDir deviceFolder(root.filePath(device));
+        QFile ackFile(deviceFolder.filePath(FolderMirror::acknowledgementFile));
+        if (ackFile.open(QIODevice::ReadOnly) && ackFile.size() < (qint64(1) << 24)) {
+            if (auto ack = decodeAcknowledgement(ackFile.readAll(), device))
+                out.acknowledgements[device.toStdString()] = std::move(*ack);
+        }
+        if (device.toStdString() == ownDevice)
+            continue;
+        out.present[device.toStdString()];
         out.deviceFolders << deviceFolder.path();
         const QFileInfoList files = deviceFolder.entryInfoList(QDir::Files, QDir::Name);
         for (const QFileInfo &file : files) {
@@ -697,6 +1261,7 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
             if (!sequence)
                 continue; // a sync tool's temporary file, or something else
             const FolderMirrorState::FileKey key {device.toStdString(), *sequence};
+            out.present[key.first].insert(*sequence);
             const auto state = imported.find(key);
             if (state != imported.end() && state->second == FolderMirrorState::FileState::Applied)
                 continue;
@@ -720,7 +1285,7 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
         out.error = QStringLiteral("The sync folder %1 is missing.").arg(folderText(folder));
         return out;
     }
-    if (!own.exists() && !QDir(folder).mkdir(QString::fromStdString(device))) {
+    if (!own.exists() && !ensureOwnFolder(QDir(folder), QString::fromStdString(device))) {
         out.nextSequence = firstSequence;
         out.error = QStringLiteral("The folder %1 cannot be made.").arg(folderText(own.path()));
         return out;
@@ -743,13 +1308,14 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
             file.changes.push_back(items[end].change);
             ++end;
         }
-        QSaveFile save(own.filePath(MirrorChangeFile::fileName(sequence)));
-        if (!save.open(QIODevice::WriteOnly) || save.write(file.encode()) < 0 || !save.commit()) {
-            out.error = QStringLiteral("The change file %1 cannot be written: %2")
-                            .arg(folderText(save.fileName()), save.errorString());
+        const QString path = own.filePath(MirrorChangeFile::fileName(sequence));
+        if (const auto error = writePrivateFile(path, file.encode())) {
+            out.error = QStringLiteral("The change file %1 cannot be written: %2").arg(folderText(path), *error);
             break;
         }
+        out.files.emplace_back(sequence, std::int64_t(end - start));
         out.written = end;
+        out.sequences.resize(end, sequence);
         start = end;
         ++sequence;
     }

@@ -28,8 +28,11 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tavrin {
@@ -48,6 +51,22 @@ public:
     static QString statePath(const QString &storePath);
 
     static constexpr std::chrono::seconds checkInterval {20};
+    // How long changes of the store gather before they are sent together.
+    static constexpr std::chrono::milliseconds exportDelay {1500};
+    // How long a change file of another device may stay unreadable (the sync tool may still be
+    // writing it) before the import fails naming it.
+    static constexpr std::chrono::minutes refusedGrace {2};
+    // A device whose acknowledgement is older than this no longer holds compaction back.
+    static constexpr std::chrono::days staleAfter {90};
+    // The file in each device's folder that says how far that device has read the others.
+    static inline const QString acknowledgementFile = QStringLiteral("read.json");
+
+    // What a device's acknowledgement says: when it was written (ms since 1970) and, per device,
+    // the last change file of that device it has read with every earlier one still there.
+    struct Acknowledgement {
+        std::int64_t seen = 0;
+        std::map<std::string, std::int64_t> read;
+    };
 
     // A mirror through `folder` with its bookkeeping at `statePath` (made when missing). Fails
     // when the bookkeeping cannot be opened; a folder that is missing only fails its events.
@@ -66,6 +85,11 @@ public:
     QString deviceID() const { return QString::fromStdString(m_state.device()); }
     // True while an operation runs or waits.
     bool isBusy() const;
+
+    // Where an apply of a change file can be cut short. Tests stand in for a process that ends
+    // there: once the function returns true the mirror stops (no further write of any kind).
+    enum class ApplyStep { JournalWritten, StoreWritten, StoreCommitted };
+    void interruptApplyForTesting(std::function<bool(ApplyStep)> interruption);
 
     // What the steps done on worker threads hand back (defined in the source file).
     struct Candidate;
@@ -92,6 +116,9 @@ private:
 
     Result<void> reconcile();
     Result<void> applyFile(const MirrorChangeFile &file, bool recovering);
+    Result<void> recoverInterruptedApply();
+    Result<std::multimap<std::string, std::int64_t>> unclaimedRecords();
+    bool interrupted(ApplyStep step);
     void storeChanged(const std::vector<std::int64_t> &keys);
 
     // Why the folder cannot be used now; empty when it can.
@@ -112,15 +139,38 @@ private:
     bool m_wantImport = false;
     bool m_importForced = false;
     bool m_wantExport = false;
+    bool m_halted = false;
+    std::function<bool(ApplyStep)> m_interruption;
     // The failure last reported; the same failure is not reported again until an event succeeds.
     std::optional<std::pair<CloudMirrorEvent::Type, QString>> m_lastFailure;
-    // Change files that did not check out, with the size and time they had then.
-    QHash<QString, std::pair<qint64, QDateTime>> m_refusedFiles;
+    // Change files that did not check out, with the size and time they had then and why.
+    struct Refused {
+        qint64 size = 0;
+        QDateTime modified;
+        QString reason;
+    };
+    QHash<QString, Refused> m_refusedFiles;
+    // The import's failure while a change file stays refused; none when every file was read.
+    std::optional<QString> refusedFailure();
+    void endImport();
+    // Writes this device's damaged change files again, under new numbers.
+    void rewriteOwnFiles(const std::vector<std::int64_t> &sequences);
+    Result<void> moveOwnRecords(const std::vector<std::int64_t> &sequences);
+    bool m_ownFilesChecked = false;
+    // Tells the other devices how far this one has read them.
+    void publishAcknowledgement();
+    Result<void> restoreFromSnapshots();
+    // Removes this device's change files that every known device has read, rewriting the records
+    // they still hold last into a new file.
+    void compact();
+    std::map<std::string, std::set<std::int64_t>> m_present; // other devices' files at the last scan
+    std::map<std::string, Acknowledgement> m_acknowledgements; // every device's, this one's included
     std::vector<Candidate> m_importQueue;
 
     QFileSystemWatcher m_watcher;
     QTimer m_watchDelay;
     QTimer m_periodicCheck;
+    QTimer m_exportDelay;
 };
 
 } // namespace tavrin

@@ -7,13 +7,17 @@
 #include <algorithm>
 #include <charconv>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tavrin {
 
 using sql::Statement;
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
+constexpr std::int32_t kVersion = 2;
 
 constexpr const char *kSchema = R"sql(
 CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
@@ -22,7 +26,8 @@ CREATE TABLE record (
     storeKey INTEGER,
     version INTEGER NOT NULL,
     writer TEXT NOT NULL,
-    digest TEXT NOT NULL
+    digest TEXT NOT NULL,
+    sequence INTEGER
 );
 CREATE UNIQUE INDEX record_storeKey ON record (storeKey) WHERE storeKey IS NOT NULL;
 CREATE TABLE pending (storeKey INTEGER PRIMARY KEY, stamp INTEGER NOT NULL);
@@ -30,7 +35,23 @@ CREATE TABLE imported (device TEXT NOT NULL, sequence INTEGER NOT NULL, state IN
                        PRIMARY KEY (device, sequence));
 )sql";
 
-constexpr const char *kRecordColumns = "identity, storeKey, version, writer, digest";
+// What version 2 adds to a file of version 1.
+constexpr const char *kUpgrade1 = "ALTER TABLE record ADD COLUMN sequence INTEGER;";
+// Added by version 2.
+constexpr const char *kJournalSchema = R"sql(
+CREATE TABLE applying (
+    identity TEXT PRIMARY KEY,
+    storeKey INTEGER,
+    version INTEGER NOT NULL,
+    writer TEXT NOT NULL,
+    digest TEXT NOT NULL,
+    deleted INTEGER NOT NULL,
+    sequence INTEGER
+);
+CREATE TABLE ownFile (sequence INTEGER PRIMARY KEY, changes INTEGER NOT NULL);
+)sql";
+
+constexpr const char *kRecordColumns = "identity, storeKey, version, writer, digest, sequence";
 
 FolderMirrorState::Record readRecord(const Statement &s)
 {
@@ -40,6 +61,7 @@ FolderMirrorState::Record readRecord(const Statement &s)
     r.version = s.columnInt64(2);
     r.writer = s.columnString(3);
     r.digest = s.columnString(4);
+    r.sequence = s.columnOptionalInt64(5);
     return r;
 }
 
@@ -62,6 +84,17 @@ Result<std::int64_t> integerMeta(const Result<std::optional<std::string>> &value
 Result<FolderMirrorState> FolderMirrorState::open(const QString &path)
 {
     const std::string name = QFile::encodeName(path).toStdString();
+    // Owner-only, also when an earlier version made it readable by others; SQLite gives its log
+    // files the mode of the database file.
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return failure("The sync bookkeeping " + name + " cannot be opened.");
+    const bool privateMode = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    ::close(fd);
+    if (!privateMode)
+        return failure("The sync bookkeeping " + name + " cannot be made private.");
+    for (const char *suffix : {"-wal", "-shm"})
+        ::chmod((name + suffix).c_str(), S_IRUSR | S_IWUSR);
     auto db = sql::Database::open(name, sql::OpenMode::ReadWriteCreate);
     if (!db)
         return unexpected(db.error());
@@ -83,14 +116,29 @@ Result<FolderMirrorState> FolderMirrorState::open(const QString &path)
             return unexpected(r.error());
         if (auto r = state.m_db.execute(kSchema); !r)
             return unexpected(r.error());
+        if (auto r = state.m_db.execute(kJournalSchema); !r)
+            return unexpected(r.error());
         if (auto r = state.setMeta("device", MirrorChangeFile::newIdentity()); !r)
             return unexpected(r.error());
         if (auto r = state.m_db.setUserVersion(kVersion); !r)
             return unexpected(r.error());
         if (auto r = tx.commit(); !r)
             return unexpected(r.error());
+    } else if (*version == 1) {
+        sql::Transaction tx(state.m_db);
+        if (auto r = tx.begin(); !r)
+            return unexpected(r.error());
+        if (auto r = state.m_db.execute(kUpgrade1); !r)
+            return unexpected(r.error());
+        if (auto r = state.m_db.execute(kJournalSchema); !r)
+            return unexpected(r.error());
+        if (auto r = state.m_db.setUserVersion(kVersion); !r)
+            return unexpected(r.error());
+        if (auto r = tx.commit(); !r)
+            return unexpected(r.error());
     } else if (*version != kVersion) {
-        return failure("The sync bookkeeping " + name + " has version " + std::to_string(*version) + ", not 1.");
+        return failure("The sync bookkeeping " + name + " has version " + std::to_string(*version) + ", not "
+            + std::to_string(kVersion) + ".");
     }
 
     auto device = state.meta("device");
@@ -233,9 +281,9 @@ Result<void> FolderMirrorState::putRecord(const Record &record)
             return r;
     }
     auto upsert = m_db.cachedStatement(
-        "INSERT INTO record (identity, storeKey, version, writer, digest) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "INSERT INTO record (identity, storeKey, version, writer, digest, sequence) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
         "ON CONFLICT (identity) DO UPDATE SET storeKey = excluded.storeKey, version = excluded.version, "
-        "writer = excluded.writer, digest = excluded.digest");
+        "writer = excluded.writer, digest = excluded.digest, sequence = excluded.sequence");
     if (!upsert)
         return unexpected(upsert.error());
     upsert->bindText(1, std::string_view(record.identity));
@@ -243,7 +291,79 @@ Result<void> FolderMirrorState::putRecord(const Record &record)
     upsert->bindInt64(3, record.version);
     upsert->bindText(4, std::string_view(record.writer));
     upsert->bindText(5, std::string_view(record.digest));
+    upsert->bindInt64(6, record.sequence);
     return upsert->run();
+}
+
+Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::recordsInFile(std::int64_t sequence)
+{
+    auto select = m_db.prepare(
+        std::string("SELECT ") + kRecordColumns + " FROM record WHERE writer = ?1 AND sequence = ?2");
+    if (!select)
+        return unexpected(select.error());
+    select->bindText(1, std::string_view(m_device));
+    select->bindInt64(2, sequence);
+    std::vector<Record> out;
+    if (auto r = select->forEachRow([&](const Statement &row) { out.push_back(readRecord(row)); }); !r)
+        return unexpected(r.error());
+    return out;
+}
+
+Result<void> FolderMirrorState::noteOwnFile(std::int64_t sequence, std::int64_t changes)
+{
+    auto upsert = m_db.cachedStatement("INSERT OR REPLACE INTO ownFile (sequence, changes) VALUES (?1, ?2)");
+    if (!upsert)
+        return unexpected(upsert.error());
+    upsert->bindInt64(1, sequence);
+    upsert->bindInt64(2, changes);
+    return upsert->run();
+}
+
+Result<void> FolderMirrorState::forgetOwnFile(std::int64_t sequence)
+{
+    auto remove = m_db.cachedStatement("DELETE FROM ownFile WHERE sequence = ?1");
+    if (!remove)
+        return unexpected(remove.error());
+    remove->bindInt64(1, sequence);
+    if (auto r = remove->run(); !r)
+        return r;
+    auto release = m_db.cachedStatement("UPDATE record SET sequence = NULL WHERE writer = ?1 AND sequence = ?2");
+    if (!release)
+        return unexpected(release.error());
+    release->bindText(1, std::string_view(m_device));
+    release->bindInt64(2, sequence);
+    return release->run();
+}
+
+Result<std::vector<FolderMirrorState::OwnFile>> FolderMirrorState::ownFiles()
+{
+    auto select = m_db.prepare(
+        "SELECT f.sequence, f.changes, "
+        "(SELECT count(*) FROM record r WHERE r.writer = ?1 AND r.sequence = f.sequence AND r.storeKey IS NOT NULL) "
+        "FROM ownFile f ORDER BY f.sequence");
+    if (!select)
+        return unexpected(select.error());
+    select->bindText(1, std::string_view(m_device));
+    std::vector<OwnFile> out;
+    auto read = select->forEachRow([&](const Statement &row) {
+        out.push_back({row.columnInt64(0), row.columnInt64(1), row.columnInt64(2)});
+    });
+    if (!read)
+        return unexpected(read.error());
+    return out;
+}
+
+Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::storedRecordsOf(const std::string &writer)
+{
+    auto select = m_db.prepare(
+        std::string("SELECT ") + kRecordColumns + " FROM record WHERE writer = ?1 AND storeKey IS NOT NULL");
+    if (!select)
+        return unexpected(select.error());
+    select->bindText(1, std::string_view(writer));
+    std::vector<Record> out;
+    if (auto r = select->forEachRow([&](const Statement &row) { out.push_back(readRecord(row)); }); !r)
+        return unexpected(r.error());
+    return out;
 }
 
 Result<void> FolderMirrorState::removeRecord(const std::string &identity)
@@ -341,6 +461,69 @@ Result<void> FolderMirrorState::setFileState(const FileKey &file, FileState stat
     upsert->bindInt64(2, file.second);
     upsert->bindInt(3, int(state));
     return upsert->run();
+}
+
+Result<void> FolderMirrorState::setJournal(const FileKey &file, const std::vector<JournalEntry> &entries)
+{
+    if (auto r = m_db.execute("DELETE FROM applying"); !r)
+        return r;
+    if (auto r = setMeta("journalFile", entries.empty() ? std::string() : file.first + ' ' + std::to_string(file.second));
+        !r)
+        return r;
+    auto insert = m_db.cachedStatement("INSERT OR REPLACE INTO applying (identity, storeKey, version, writer, digest, "
+                                       "deleted, sequence) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    if (!insert)
+        return unexpected(insert.error());
+    for (const JournalEntry &e : entries) {
+        insert->bindText(1, std::string_view(e.record.identity));
+        insert->bindInt64(2, e.previousKey);
+        insert->bindInt64(3, e.record.version);
+        insert->bindText(4, std::string_view(e.record.writer));
+        insert->bindText(5, std::string_view(e.record.digest));
+        insert->bindBool(6, e.deleted);
+        insert->bindInt64(7, e.record.sequence);
+        auto r = insert->run();
+        insert->reset();
+        if (!r)
+            return r;
+    }
+    return {};
+}
+
+Result<std::pair<std::optional<FolderMirrorState::FileKey>, std::vector<FolderMirrorState::JournalEntry>>>
+FolderMirrorState::journal()
+{
+    auto file = meta("journalFile");
+    if (!file)
+        return unexpected(file.error());
+    std::optional<FileKey> key;
+    if (*file && !(*file)->empty()) {
+        const std::string &text = **file;
+        const auto space = text.find(' ');
+        std::int64_t sequence = 0;
+        if (space == std::string::npos
+            || std::from_chars(text.data() + space + 1, text.data() + text.size(), sequence).ec != std::errc())
+            return failure("The sync bookkeeping holds a damaged file name.");
+        key = FileKey {text.substr(0, space), sequence};
+    }
+    auto select = m_db.prepare("SELECT identity, storeKey, version, writer, digest, deleted, sequence FROM applying");
+    if (!select)
+        return unexpected(select.error());
+    std::vector<JournalEntry> out;
+    auto read = select->forEachRow([&](const Statement &row) {
+        JournalEntry e;
+        e.record.identity = row.columnString(0);
+        e.previousKey = row.columnOptionalInt64(1);
+        e.record.version = row.columnInt64(2);
+        e.record.writer = row.columnString(3);
+        e.record.digest = row.columnString(4);
+        e.deleted = row.columnInt(5) != 0;
+        e.record.sequence = row.columnOptionalInt64(6);
+        out.push_back(std::move(e));
+    });
+    if (!read)
+        return unexpected(read.error());
+    return std::pair(key, std::move(out));
 }
 
 } // namespace tavrin

@@ -8,11 +8,19 @@
 // Tables (PRAGMA user_version 1):
 //   meta      key -> value: "device", "folder", "clock", "nextSequence"
 //   record    identity, storeKey (the store's row; NULL once deleted), version, writer (device id),
-//             digest (of the record as last sent or taken in)
+//             digest (of the record as last sent or taken in), sequence (the writer's change
+//             file that holds its last change; version 2)
 //   pending   storeKey -> stamp: records changed here since they were last sent; the stamp tells
 //             a change made while a send was under way from the one that was sent
 //   imported  (device, sequence) -> state: a change file being applied (0) or applied (1)
-// Used on the main thread only.
+//   applying  the outcome of the change file being applied, written before the store is changed
+//             and cleared with the record rows that follow it: identity, storeKey (the row it
+//             replaces or deletes), version, writer, digest (of the record it stores), deleted.
+//             Should the process end between the two commits, the next open reads the store
+//             against it and records what the store holds (version 2)
+//   ownFile   sequence -> changes: this device's change files in the folder and how many changes
+//             each holds (version 2; files written before are not listed and never compacted)
+// The file is owner-only. Used on the main thread only.
 
 #include "foundation/Result.h"
 #include "platform/Database.h"
@@ -36,6 +44,7 @@ public:
         std::int64_t version = 0; // 0: given an identity here but never sent
         std::string writer;
         std::string digest;
+        std::optional<std::int64_t> sequence; // the writer's file holding its last change
     };
     enum class FileState { Applying = 0, Applied = 1 };
     using FileKey = std::pair<std::string, std::int64_t>; // device, sequence
@@ -65,6 +74,21 @@ public:
     // Every record that has a stored row.
     Result<std::vector<Record>> liveRecords();
     Result<void> putRecord(const Record &record);
+    // This device's change files: how many changes each holds and how many of those are still
+    // the last change of a stored record.
+    struct OwnFile {
+        std::int64_t sequence = 0;
+        std::int64_t changes = 0;
+        std::int64_t live = 0;
+    };
+    Result<std::vector<OwnFile>> ownFiles();
+    Result<void> noteOwnFile(std::int64_t sequence, std::int64_t changes);
+    // The file is gone: the records it held last are held by no file of this device any more.
+    Result<void> forgetOwnFile(std::int64_t sequence);
+    // The stored records whose last change `writer` made.
+    Result<std::vector<Record>> storedRecordsOf(const std::string &writer);
+    // The records whose last change is in this device's change file `sequence`.
+    Result<std::vector<Record>> recordsInFile(std::int64_t sequence);
     Result<void> removeRecord(const std::string &identity);
 
     // Marks the records as changed here (a new stamp each time).
@@ -74,6 +98,18 @@ public:
     Result<bool> isPending(std::int64_t storeKey);
     // Unmarks a record unless it changed again since `stamp`.
     Result<void> clearPending(std::int64_t storeKey, std::int64_t stamp);
+
+    // One change of the file being applied, as the bookkeeping will hold it once applied.
+    struct JournalEntry {
+        Record record; // storeKey unused: the row is known only once stored
+        std::optional<std::int64_t> previousKey; // the row replaced or deleted
+        bool deleted = false;
+    };
+    // Replaces the journal of the file being applied (inside the caller's transaction); no
+    // entries clears it.
+    Result<void> setJournal(const FileKey &file, const std::vector<JournalEntry> &entries);
+    // The file the journal belongs to (none when it is empty) and its entries.
+    Result<std::pair<std::optional<FileKey>, std::vector<JournalEntry>>> journal();
 
     Result<std::map<FileKey, FileState>> importedFiles();
     Result<void> setFileState(const FileKey &file, FileState state);

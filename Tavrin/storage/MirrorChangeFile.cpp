@@ -239,8 +239,12 @@ Result<MirrorChangeFile> MirrorChangeFile::decode(const QByteArray &content)
     const QList<QByteArray> header = content.left(newline).split(' ');
     if (header.size() != 4 || header[0] != kMagic)
         return refused("no change file header");
-    if (header[1] != kFormatVersion)
+    if (header[1] != kFormatVersion) {
+        bool numeric = false;
+        if (header[1].toLongLong(&numeric) > 1 && numeric)
+            return failure("The change file was made by a newer Tavrin.", newerFormatCode);
         return refused("a format this version does not read");
+    }
     bool sizeOk = false;
     const qlonglong size = header[2].toLongLong(&sizeOk);
     const QByteArray payload = content.mid(newline + 1);

@@ -52,6 +52,8 @@ struct MirrorChangeFile {
 
     // The file's content. Attachment bytes that are read on first use are read here.
     QByteArray encode() const;
+    // The error code of decode() for a file of a later format.
+    static constexpr int newerFormatCode = 2;
     // Reads a file's content, checking it whole.
     static Result<MirrorChangeFile> decode(const QByteArray &content);
 

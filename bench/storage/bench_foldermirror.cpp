@@ -1,9 +1,20 @@
 // Measures the folder mirror: one device stores N messages (every fifth with a 24 KB attachment)
 // and sends them; a second device over the same folder takes them in at its first setup.
 //
-//   bench_foldermirror [--messages N] [--folder DIR]
+// Then a kill loop: a child process takes the folder in as a new device and is killed at random
+// points, started again each time, until it finishes; the first device then deletes everything,
+// and the child, started once more, takes the deletion in. Rows left on the child's device and
+// records it sent are counted as resurrected (`--kill-rounds R`, 0 to skip).
+//
+// With an archive, the folder's size over the archive's: after an import, three renames and a
+// delete, and after categorising every message, each time with both devices synced and the
+// folder compacted.
+//
+//   bench_foldermirror [--messages N] [--folder DIR] [--kill-rounds R] [--mbox ARCHIVE]
+//   bench_foldermirror --child DATA_ROOT SYNC_FOLDER    (the kill loop's child)
 
 #include "platform/NotificationHub.h"
+#include "core/MBOXImporter.h"
 #include "storage/FolderMirror.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
@@ -13,9 +24,12 @@
 #include "../common/BenchSupport.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -61,6 +75,11 @@ struct Device {
         QDeadlineTimer deadline(std::chrono::minutes(30));
         while (mirror->isBusy() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    void sync()
+    {
+        mirror->checkNow();
+        settle();
     }
 };
 
@@ -109,18 +128,100 @@ qint64 folderBytes(const QString &folder, int *files)
     return total;
 }
 
+// Runs the child until it finishes, killing it at random points first; the number of kills.
+int runKilled(const QString &root, const QString &folder, int kills, double fullSeconds)
+{
+    int killed = 0;
+    for (int attempt = 0;; ++attempt) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), root, folder});
+        if (!child.waitForStarted())
+            return killed;
+        if (attempt < kills) {
+            const int ms = 30 + int(QRandomGenerator::global()->bounded(std::max(1.0, fullSeconds * 1000.0)));
+            if (!child.waitForFinished(ms)) {
+                child.kill();
+                child.waitForFinished();
+                ++killed;
+                continue;
+            }
+        }
+        child.waitForFinished(-1);
+        return killed;
+    }
+}
+
+// Every byte in the sync folder.
+qint64 allBytes(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+// Two devices over a new folder: the first stores the archive's messages, `change` runs on it,
+// and both sync until the folder is compacted. The folder's bytes at the end.
+template<typename Change>
+qint64 folderAfter(const QString &base, const QString &name, const std::vector<EmailMessage> &messages, Change change)
+{
+    const QString folder = base + QStringLiteral("/") + name;
+    QDir().mkpath(folder);
+    Device a(base + QStringLiteral("/") + name + QStringLiteral("-a"), folder);
+    Device b(base + QStringLiteral("/") + name + QStringLiteral("-b"), folder);
+    a.settle();
+    b.settle();
+    MessageStore(*a.store).saveMessages(messages);
+    a.settle();
+    b.sync();
+    a.sync();
+    change(a, b);
+    for (int round = 0; round < 2; ++round) {
+        b.sync();
+        a.sync();
+    }
+    return allBytes(folder);
+}
+
+int changesIn(const QString &deviceFolder)
+{
+    int files = 0;
+    QDirIterator it(deviceFolder, {QStringLiteral("*.change")}, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        ++files;
+    }
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--child") {
+        Device device(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        device.settle();
+        device.mirror->checkNow();
+        device.settle();
+        return 0;
+    }
     int count = 5000;
+    int killRounds = 5;
+    std::string archive;
     QString base;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--messages")
             count = std::atoi(argv[i + 1]);
         else if (std::string(argv[i]) == "--folder")
             base = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::string(argv[i]) == "--kill-rounds")
+            killRounds = std::atoi(argv[i + 1]);
+        else if (std::string(argv[i]) == "--mbox")
+            archive = argv[i + 1];
     }
     QTemporaryDir temporary(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/bench_foldermirror-XXXXXX")
                                            : base + QStringLiteral("/bench_foldermirror-XXXXXX"));
@@ -156,5 +257,74 @@ int main(int argc, char *argv[])
     std::printf("figure mirror_receive %.3f s\n", receive);
     std::printf("figure mirror_receive_rate %.0f messages/s\n", count / receive);
     std::printf("figure received %zu count\n", received ? *received : 0);
-    return received && *received == std::size_t(count) ? 0 : 1;
+    if (!received || *received != std::size_t(count))
+        return 1;
+
+    // The kill loop, each round over a folder of its own.
+    std::size_t resurrected = 0;
+    int kills = 0;
+    for (int round = 0; round < killRounds; ++round) {
+        const QString roundFolder = temporary.filePath(QStringLiteral("KillSync%1").arg(round));
+        QDir().mkpath(roundFolder);
+        auto writer = std::make_unique<Device>(temporary.filePath(QStringLiteral("kw%1").arg(round)), roundFolder);
+        writer->settle();
+        MessageStore(*writer->store).saveMessages(messages);
+        writer->settle();
+        const QString childRoot = temporary.filePath(QStringLiteral("kc%1").arg(round));
+        kills += runKilled(childRoot, roundFolder, 4, receive);
+        for (int library = 0; library < 3; ++library)
+            MessageStore(*writer->store).deleteMessages("LIB-" + std::to_string(library));
+        writer->settle();
+        kills += runKilled(childRoot, roundFolder, 1, receive / 4);
+        runKilled(childRoot, roundFolder, 0, 0);
+        writer->mirror->checkNow();
+        writer->settle();
+        const std::size_t childRows = [&] {
+            auto plain = ModelContainer::open(childRoot + QStringLiteral("/default.store"));
+            if (!plain)
+                return std::size_t(0);
+            auto n = MessageStore(*plain).countMessages();
+            return n ? *n : std::size_t(0);
+        }();
+        auto writerCount = MessageStore(*writer->store).countMessages();
+        const std::size_t writerRows = writerCount ? *writerCount : 0;
+        int sentBack = 0;
+        for (const QString &device : QDir(roundFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (device != writer->mirror->deviceID())
+                sentBack += changesIn(QDir(roundFolder).filePath(device));
+        resurrected += childRows + writerRows + std::size_t(sentBack);
+        writer.reset();
+    }
+    if (killRounds > 0) {
+        std::printf("figure kill_loop_kills %d count\n", kills);
+        std::printf("figure resurrected_after_kill_loop %zu count\n", resurrected);
+    }
+
+    if (!archive.empty()) {
+        const std::string library = "ARCHIVE";
+        const std::vector<EmailMessage> parsed = MBOXImporter::parseFiles({archive}, library, "Archive", 0);
+        const double archiveBytes = double(QFileInfo(QString::fromStdString(archive)).size());
+        const qint64 afterDelete = folderAfter(temporary.path(), QStringLiteral("Delete"), parsed, [&](Device &a, Device &b) {
+            for (const char *name : {"First", "Second", "Third"}) {
+                MessageStore(*a.store).renameLibrary(library, name);
+                a.settle();
+                b.sync();
+                a.sync();
+            }
+            MessageStore(*a.store).deleteMessages(library);
+            a.settle();
+        });
+        const qint64 afterCategorise
+            = folderAfter(temporary.path(), QStringLiteral("Categorise"), parsed, [&](Device &a, Device &) {
+                  for (const EmailMessage &m : parsed) {
+                      MessageStore(*a.store).updateCategory(m.id, "Work");
+                      QCoreApplication::processEvents();
+                  }
+                  a.settle();
+              });
+        std::printf("figure archive_bytes %.1f MB\n", archiveBytes / 1e6);
+        std::printf("figure folder_size_after_delete_ratio %.4f ratio\n", double(afterDelete) / archiveBytes);
+        std::printf("figure folder_size_after_categorise_ratio %.3f ratio\n", double(afterCategorise) / archiveBytes);
+    }
+    return 0;
 }

@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +56,29 @@ std::vector<EmailMessage> stored(SyncDevice &device)
     return byID(*all);
 }
 
+// Every file and folder under `root` that others than the owner may read, write or enter.
+QStringList sharedWithOthers(const QString &root)
+{
+    constexpr auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        // The test keeps a device's settings in its root; Tavrin keeps them in the config folder.
+        if (it.fileName() != QLatin1String("settings.conf") && (it.fileInfo().permissions() & others))
+            out << it.filePath();
+    }
+    return out;
+}
+
+// A moment a day longer ago than a device may stay unseen, in milliseconds since 1970.
+double beyondStaleLimit()
+{
+    const auto days = std::chrono::duration_cast<std::chrono::days>(FolderMirror::staleAfter).count();
+    return double(QDateTime::currentDateTimeUtc().addDays(-days - 1).toMSecsSinceEpoch());
+}
+
 QStringList changeFiles(const QString &folder)
 {
     QStringList out;
@@ -88,45 +113,47 @@ private slots:
     {
         QTest::addColumn<std::function<QByteArray(QByteArray)>>("damage");
         QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("refusal");
         const auto payloadStart = [](const QByteArray &b) { return b.indexOf('\n') + 1; };
-        QTest::newRow("as written") << std::function([](QByteArray b) { return b; }) << true;
+        QTest::newRow("as written") << std::function([](QByteArray b) { return b; }) << true << QString();
         QTest::newRow("cut short (half synced)")
-            << std::function([](QByteArray b) { return b.left(b.size() - 10); }) << false;
-        QTest::newRow("one byte more") << std::function([](QByteArray b) { return b + ' '; }) << false;
+            << std::function([](QByteArray b) { return b.left(b.size() - 10); }) << false << "incomplete or damaged";
+        QTest::newRow("one byte more") << std::function([](QByteArray b) { return b + ' '; }) << false << "incomplete or damaged";
         QTest::newRow("one byte changed") << std::function([=](QByteArray b) {
             b[payloadStart(b) + 5] = 'X';
             return b;
-        }) << false;
-        QTest::newRow("empty") << std::function([](QByteArray) { return QByteArray(); }) << false;
+        }) << false << "incomplete or damaged";
+        QTest::newRow("empty") << std::function([](QByteArray) { return QByteArray(); }) << false << "incomplete or damaged";
         QTest::newRow("later format") << std::function([](QByteArray b) {
             return b.replace("TAVRIN-CHANGES 1 ", "TAVRIN-CHANGES 2 ");
-        }) << false;
+        }) << false << "made by a newer Tavrin";
         // Consistent size and digest around content that is not a change file.
         const auto rewrap = [](const QByteArray &payload) {
             return "TAVRIN-CHANGES 1 " + QByteArray::number(payload.size()) + ' '
                 + QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex() + '\n' + payload;
         };
-        QTest::newRow("not JSON") << std::function([=](QByteArray) { return rewrap("{\"device\":"); }) << false;
+        QTest::newRow("not JSON") << std::function([=](QByteArray) { return rewrap("{\"device\":"); }) << false << "incomplete or damaged";
         QTest::newRow("change both deleted and stored") << std::function([=](QByteArray b) {
             QByteArray payload = b.mid(payloadStart(b));
             payload.replace("\"deleted\":true", "\"deleted\":true,\"message\":{}");
             return rewrap(payload);
-        }) << false;
+        }) << false << "incomplete or damaged";
         QTest::newRow("record without its attachments") << std::function([=](QByteArray b) {
             QByteArray payload = b.mid(payloadStart(b));
             payload.replace("\"attachments\":", "\"attachmentz\":");
             return rewrap(payload);
-        }) << false;
+        }) << false << "incomplete or damaged";
     }
     void changeFileChecksItsContent()
     {
         QFETCH(std::function<QByteArray(QByteArray)>, damage);
         QFETCH(bool, accepted);
+        QFETCH(QString, refusal);
         const MirrorChangeFile file = sampleFile();
         auto read = MirrorChangeFile::decode(damage(file.encode()));
         QCOMPARE(read.ok(), accepted);
         if (!accepted) {
-            QVERIFY(QString::fromStdString(read.error().message).contains("incomplete or damaged"));
+            QVERIFY2(QString::fromStdString(read.error().message).contains(refusal), read.error().message.c_str());
             return;
         }
         QCOMPARE(read->device, file.device);
@@ -285,6 +312,195 @@ private slots:
         QCOMPARE(stored(b)[0], fullMessage("m1", "L1", 100));
     }
 
+    // A change file that stays unreadable past the grace period fails the import, naming the file,
+    // instead of being passed over; the device that wrote a damaged file writes it again.
+    void refusedFileIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true;
+        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false;
+    }
+    void refusedFileIsReported()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QString, reason);
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        QVERIFY(a->messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
+        QVERIFY(a->settle());
+        a.reset();
+        const QString path = changeFiles(folder).value(0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray content = file.readAll();
+        if (header.isEmpty())
+            content.chop(40);
+        else
+            content.replace(0, header.size(), header);
+        QVERIFY(file.resize(0) && file.seek(0) && file.write(content) == content.size() && file.flush());
+        const QDateTime longAgo = QDateTime::currentDateTime().addSecs(
+            -std::chrono::duration_cast<std::chrono::seconds>(FolderMirror::refusedGrace).count() - 60);
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        file.close();
+
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(b.settle() && b.sync());
+        QCOMPARE(b.monitor.phase().kind, Phase::Failed);
+        QVERIFY2(b.monitor.phase().failure.contains(QFileInfo(path).fileName()), qPrintable(b.monitor.phase().failure));
+        QVERIFY2(b.monitor.phase().failure.contains(reason), qPrintable(b.monitor.phase().failure));
+        QCOMPARE(stored(b).size(), std::size_t(0));
+
+        a = std::make_unique<SyncDevice>(dir.filePath("a"), folder); // its next start
+        QVERIFY(a->settle() && b.sync());
+        QCOMPARE(QFileInfo::exists(path), !rewritten);
+        QCOMPARE(stored(b).size(), std::size_t(rewritten ? 2 : 0));
+        QCOMPARE(b.monitor.phase().kind, rewritten ? Phase::Completed : Phase::Failed);
+    }
+
+    // Once every known device has read them, a device removes the files whose changes later ones
+    // replaced and the deletions; a device that has not read them holds that back, one unseen
+    // for long does not, and a device that comes later gets the live records alone.
+    void compactionKeepsTheFolderSmall()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("gone1", "L1", 100), fullMessage("gone2", "L1", 200),
+            fullMessage("kept", "L2", 300)}));
+        QVERIFY(a.settle() && b.sync() && a.sync());
+        for (const char *name : {"First", "Second", "Third"}) {
+            QVERIFY(a.messages().renameLibrary("L1", name));
+            QVERIFY(a.settle() && b.sync());
+        }
+        QVERIFY(a.messages().deleteMessages("L1"));
+        QVERIFY(a.settle());
+        const auto holds = [&](const QByteArray &text) {
+            for (const QString &path : changeFiles(folder)) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+                    return true;
+            }
+            return false;
+        };
+        // A device that says it has read nothing of a's holds everything back; so does b until it
+        // has read the deletion.
+        const QString silent = QDir(folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
+        QVERIFY(QDir().mkpath(silent));
+        const auto acknowledge = [&](double seen) {
+            QFile ack(QDir(silent).filePath(FolderMirror::acknowledgementFile));
+            QVERIFY(ack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ack.write(QJsonDocument(QJsonObject {{"device", QFileInfo(silent).fileName()}, {"seen", seen},
+                                        {"read", QJsonObject()}})
+                          .toJson());
+        };
+        acknowledge(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(a.sync());
+        QVERIFY(holds("gone1"));
+        QVERIFY(b.sync() && a.sync());
+        QVERIFY(holds("gone1"));
+        QCOMPARE(stored(b).size(), std::size_t(1));
+
+        // Unseen for longer than the limit: it holds nothing back any more.
+        acknowledge(beyondStaleLimit());
+        QVERIFY(a.sync());
+        QVERIFY(!holds("gone1") && !holds("gone2"));
+        QVERIFY(holds("kept"));
+        QCOMPARE(changeFiles(QDir(folder).filePath(a.mirror->deviceID())).size(), 1);
+
+        // What remains is enough for a device that comes later, and nothing is sent twice.
+        SyncDevice c(dir.filePath("c"), folder);
+        QVERIFY(c.settle() && c.sync());
+        QCOMPARE(stored(c), stored(a));
+        QCOMPARE(stored(c).size(), std::size_t(1));
+        QVERIFY(b.sync() && a.sync());
+        QCOMPARE(stored(b), stored(a));
+        QCOMPARE(changeFiles(QDir(folder).filePath(c.mirror->deviceID())), QStringList());
+    }
+
+    // A device away for longer than the limit no longer holds compaction back; when it comes back
+    // the deletions it missed are no longer in the folder, and it takes them from what is.
+    void returningDeviceRestoresFromSnapshots()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        auto b = std::make_unique<SyncDevice>(dir.filePath("b"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("gone1", "L1", 100), fullMessage("kept", "L2", 300)}));
+        QVERIFY(a.settle() && b->sync() && a.sync());
+        QCOMPARE(stored(*b).size(), std::size_t(2));
+        const QString bDevice = b->mirror->deviceID();
+        b.reset();
+
+        // b's acknowledgement, aged past the limit.
+        const QString ackPath = QDir(QDir(folder).filePath(bDevice)).filePath(FolderMirror::acknowledgementFile);
+        QFile ack(ackPath);
+        QVERIFY(ack.open(QIODevice::ReadOnly));
+        QJsonObject content = QJsonDocument::fromJson(ack.readAll()).object();
+        ack.close();
+        content["seen"] = beyondStaleLimit();
+        QVERIFY(ack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ack.write(QJsonDocument(content).toJson());
+        ack.close();
+
+        QVERIFY(a.messages().deleteMessages("L1"));
+        QVERIFY(a.messages().renameLibrary("L2", "Renamed"));
+        QVERIFY(a.settle() && a.sync());
+        const QStringList aFiles = changeFiles(QDir(folder).filePath(a.mirror->deviceID()));
+        QCOMPARE(aFiles.size(), 1); // the deletion is no longer in the folder
+
+        b = std::make_unique<SyncDevice>(dir.filePath("b"), folder);
+        QVERIFY(b->settle() && b->sync());
+        QCOMPARE(stored(*b), stored(a));
+        QCOMPARE(stored(*b).size(), std::size_t(1));
+        QCOMPARE(stored(*b).front().sourceLibraryName, std::string("Renamed"));
+        QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
+    }
+
+    // Bookkeeping written by the earlier version opens, keeps its device id and records, and
+    // takes the new columns.
+    void earlierBookkeepingIsUpgraded()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("folder-mirror.db");
+        const std::string device = MirrorChangeFile::newIdentity();
+        {
+            auto db = sql::Database::open(QFile::encodeName(path).toStdString());
+            QVERIFY(db);
+            QVERIFY(db->execute(R"sql(
+CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE record (identity TEXT PRIMARY KEY, storeKey INTEGER, version INTEGER NOT NULL,
+                     writer TEXT NOT NULL, digest TEXT NOT NULL);
+CREATE UNIQUE INDEX record_storeKey ON record (storeKey) WHERE storeKey IS NOT NULL;
+CREATE TABLE pending (storeKey INTEGER PRIMARY KEY, stamp INTEGER NOT NULL);
+CREATE TABLE imported (device TEXT NOT NULL, sequence INTEGER NOT NULL, state INTEGER NOT NULL,
+                       PRIMARY KEY (device, sequence));
+INSERT INTO record VALUES ('r1', 7, 5, 'w', 'd');
+PRAGMA user_version = 1;)sql"));
+            QVERIFY(db->execute("INSERT INTO meta VALUES ('device', '" + device + "')"));
+        }
+        auto state = FolderMirrorState::open(path);
+        QVERIFY2(state, state ? "" : state.error().message.c_str());
+        QCOMPARE(state->device(), device);
+        auto record = state->recordByKey(7);
+        QVERIFY(record && *record);
+        QCOMPARE((*record)->identity, std::string("r1"));
+        QCOMPARE((*record)->sequence, std::nullopt);
+        QVERIFY(state->noteOwnFile(3, 1));
+        auto files = state->ownFiles();
+        QVERIFY(files && files->size() == 1);
+        auto journal = state->journal();
+        QVERIFY(journal && !journal->first);
+        QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    }
+
     // A folder that is missing fails setup (once, not at every check); changes made meanwhile
     // are sent once it is back. The store keeps its schema; the bookkeeping lives beside it.
     void missingFolderFailsAndRecovers()
@@ -313,6 +529,72 @@ private slots:
         QCOMPARE(scalar(*a.store, "PRAGMA user_version"), std::int64_t(ModelContainer::SchemaVersion));
         QCOMPARE(scalar(*a.store, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::int64_t(3));
         QVERIFY(QFileInfo::exists(dir.filePath("a/folder-mirror.db")));
+    }
+
+    // A process that ends in the middle of taking a change file in (here: stops writing at each
+    // step of it) takes the records as received at its next start, not as edits of its own: a
+    // later deletion removes them all, and it sends nothing back.
+    void interruptedApplyNeverResurrects_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("after the journal") << int(FolderMirror::ApplyStep::JournalWritten);
+        QTest::newRow("store written, not committed") << int(FolderMirror::ApplyStep::StoreWritten);
+        QTest::newRow("store committed, bookkeeping not") << int(FolderMirror::ApplyStep::StoreCommitted);
+        QTest::newRow("not cut") << -1;
+    }
+    void interruptedApplyNeverResurrects()
+    {
+        QFETCH(int, step);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        QVERIFY(a.messages().saveMessages(
+            {fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200), fullMessage("m3", "L1", 300)}));
+        QVERIFY(a.settle());
+
+        SyncDevice b(dir.filePath("b"), folder);
+        bool cut = false;
+        b.mirror->interruptApplyForTesting([&](FolderMirror::ApplyStep at) {
+            cut = cut || int(at) == step;
+            return int(at) == step;
+        });
+        QVERIFY(b.settle());
+        QCOMPARE(cut, step >= 0);
+        b.open(folder);
+        QVERIFY(b.settle());
+        QCOMPARE(stored(b), stored(a));
+
+        QVERIFY(a.messages().deleteMessages("L1"));
+        QVERIFY(a.settle() && b.sync() && b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(0));
+        QCOMPARE(changeFiles(QDir(folder).filePath(b.mirror->deviceID())), QStringList());
+        QVERIFY(a.sync());
+        QCOMPARE(stored(a).size(), std::size_t(0));
+    }
+
+    // The bookkeeping, its log, the device folders and the change files are the owner's only,
+    // a bookkeeping file an earlier version left readable included.
+    void filesAreOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        {
+            SyncDevice a(dir.filePath("a"), folder);
+            QVERIFY(a.settle());
+        }
+        QVERIFY(QFile::setPermissions(dir.filePath("a/folder-mirror.db"),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
+        QVERIFY(a.settle() && b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(1));
+        QVERIFY(!changeFiles(folder).isEmpty());
+        QCOMPARE(sharedWithOthers(dir.filePath("a")), QStringList());
+        QCOMPARE(sharedWithOthers(dir.filePath("b")), QStringList());
+        QCOMPARE(sharedWithOthers(folder), QStringList());
     }
 
     // Closing and opening again sends nothing twice; a change made while no mirror was attached
