@@ -38,11 +38,13 @@ namespace {
     "pk, id, '', sourceLibraryName, subject, fromName, fromAddress, x'', x'', date, snippet, labelsData, '', "         \
     "NULL, x'', NULL, plainBody, NULL"
 
-// MESSAGE_COLUMNS with whether each body is there instead of the bodies, which are read on first use.
+// MESSAGE_COLUMNS with the length of each body (NULL when it has none) instead of the bodies, which
+// are read on first use. The length counts characters: it stands for the size until the body is
+// read (exact for ASCII text, below the byte count otherwise).
 #define LIST_COLUMNS                                                                                           \
     "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "       \
-    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody IS NOT NULL, "       \
-    "htmlBody IS NOT NULL"
+    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, length(plainBody), "          \
+    "length(htmlBody)"
 
 constexpr const char *kInsertMessage =
     "INSERT INTO message (id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, "
@@ -207,10 +209,10 @@ PersistedEmailMessage readMessage(const Statement &s)
 PersistedEmailMessage readListedMessage(const Statement &s, const ModelContainer &container)
 {
     PersistedEmailMessage m = readHeaderFields(s);
-    if (s.columnInt64(16))
-        m.plainBody = SharedString::lazy(container.bodyLoader(m.storeKey, false));
-    if (s.columnInt64(17))
-        m.htmlBody = SharedString::lazy(container.bodyLoader(m.storeKey, true));
+    if (!s.columnIsNull(16))
+        m.plainBody = SharedString::lazy(std::size_t(s.columnInt64(16)), container.bodyLoader(m.storeKey, false));
+    if (!s.columnIsNull(17))
+        m.htmlBody = SharedString::lazy(std::size_t(s.columnInt64(17)), container.bodyLoader(m.storeKey, true));
     return m;
 }
 

@@ -225,6 +225,10 @@ private slots:
         QCOMPARE(ids(view.messages()), ids(*expected));
         QCOMPARE(ids(view.messages()), QStringLiteral("m6 m2 m8 m7 m3 m0 m4 m5 m1"));
         const EmailMessage &withParts = view.messages()[6];
+        // The bodies are read when first asked for; their size is known before.
+        QVERIFY(!withParts.plainBody->isLoaded());
+        QCOMPARE(withParts.plainBody->size(), std::size_t(7));
+        QVERIFY(!withParts.plainBody->isLoaded());
         QCOMPARE(withParts.plainBody->view(), std::string_view("plain 4"));
         QCOMPARE(withParts.htmlBody->view(), std::string_view("<p>html</p>"));
         QCOMPARE(withParts.attachments.size(), std::size_t(1));
