@@ -38,11 +38,13 @@ namespace {
     "pk, id, '', sourceLibraryName, subject, fromName, fromAddress, x'', x'', date, snippet, labelsData, '', "         \
     "NULL, x'', NULL, plainBody, NULL"
 
-// MESSAGE_COLUMNS with whether each body is there instead of the bodies, which are read on first use.
+// MESSAGE_COLUMNS with the length of each body (NULL when it has none) instead of the bodies, which
+// are read on first use. The length counts characters: it stands for the size until the body is
+// read (exact for ASCII text, below the byte count otherwise).
 #define LIST_COLUMNS                                                                                           \
     "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "       \
-    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody IS NOT NULL, "       \
-    "htmlBody IS NOT NULL"
+    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, length(plainBody), "          \
+    "length(htmlBody)"
 
 constexpr const char *kInsertMessage =
     "INSERT INTO message (id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, "
@@ -72,6 +74,12 @@ const char *listQuery(Scope scope, bool lazyBodies)
     return lazyBodies
         ? "SELECT " LIST_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC"
         : "SELECT " MESSAGE_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC";
+}
+
+const char *keyRangeQuery(bool lazyBodies)
+{
+    return lazyBodies ? "SELECT " LIST_COLUMNS " FROM message WHERE pk > ?1 AND pk <= ?2 ORDER BY pk"
+                      : "SELECT " MESSAGE_COLUMNS " FROM message WHERE pk > ?1 AND pk <= ?2 ORDER BY pk";
 }
 
 const char *newestQuery(bool lazyBodies)
@@ -201,10 +209,10 @@ PersistedEmailMessage readMessage(const Statement &s)
 PersistedEmailMessage readListedMessage(const Statement &s, const ModelContainer &container)
 {
     PersistedEmailMessage m = readHeaderFields(s);
-    if (s.columnInt64(16))
-        m.plainBody = SharedString::lazy(container.bodyLoader(m.storeKey, false));
-    if (s.columnInt64(17))
-        m.htmlBody = SharedString::lazy(container.bodyLoader(m.storeKey, true));
+    if (!s.columnIsNull(16))
+        m.plainBody = SharedString::lazy(std::size_t(s.columnInt64(16)), container.bodyLoader(m.storeKey, false));
+    if (!s.columnIsNull(17))
+        m.htmlBody = SharedString::lazy(std::size_t(s.columnInt64(17)), container.bodyLoader(m.storeKey, true));
     return m;
 }
 
@@ -408,6 +416,51 @@ Result<void> libraryKeys(ModelContainer &container, std::string_view libraryID, 
 Result<std::vector<EmailMessage>> MessageStore::fetchAllMessages()
 {
     return fetchList(m_container, Scope::All, {});
+}
+
+Result<std::pair<std::int64_t, std::int64_t>> MessageStore::keyRange()
+{
+    auto statement = m_container.database().cachedStatement("SELECT coalesce(min(pk), 0), coalesce(max(pk), 0) FROM message");
+    if (!statement)
+        return unexpected(statement.error());
+    auto step = statement->step();
+    if (!step)
+        return unexpected(step.error());
+    return std::pair(statement->columnInt64(0), statement->columnInt64(1));
+}
+
+Result<std::vector<EmailMessage>> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey)
+{
+    sql::Database &db = m_container.database();
+    const bool lazyBodies = !m_container.isStoredInMemoryOnly();
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+        return unexpected(r.error());
+    auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, lastKey);
+    if (!attachments)
+        return unexpected(attachments.error());
+    auto statement = db.cachedStatement(keyRangeQuery(lazyBodies));
+    if (!statement)
+        return unexpected(statement.error());
+    statement->bindInt64(1, afterKey);
+    statement->bindInt64(2, lastKey);
+    std::vector<EmailMessage> out;
+    for (;;) {
+        auto step = statement->step();
+        if (!step)
+            return unexpected(step.error());
+        if (*step == Statement::Step::Done)
+            break;
+        PersistedEmailMessage record
+            = lazyBodies ? readListedMessage(*statement, m_container) : readMessage(*statement);
+        if (auto it = attachments->find(record.storeKey); it != attachments->end())
+            record.attachments = std::move(it->second);
+        auto message = toEmailMessage(std::move(record));
+        if (!message)
+            return unexpected(message.error());
+        out.push_back(std::move(*message));
+    }
+    return out;
 }
 
 Result<std::vector<EmailMessage>> MessageStore::fetchNewestMessages(std::size_t limit)

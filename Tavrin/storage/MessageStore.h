@@ -37,6 +37,11 @@ public:
     Result<std::vector<EmailMessage>> fetchAllMessages();
     // The first `limit` messages of fetchAllMessages(), read without the rest.
     Result<std::vector<EmailMessage>> fetchNewestMessages(std::size_t limit);
+    // The lowest and highest store key of the message records (0 and 0 when there is none).
+    Result<std::pair<std::int64_t, std::int64_t>> keyRange();
+    // The messages whose store key is above `afterKey` and at most `lastKey`, in key order, read
+    // as fetchAllMessages() reads them (so that parts of the store can be read side by side).
+    Result<std::vector<EmailMessage>> fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey);
     // The messages whose sourceLibraryID equals `libraryID` exactly, newest first.
     Result<std::vector<EmailMessage>> fetchMessages(std::string_view libraryID);
     // The first stored record (by insertion) with this id, or none.

@@ -157,9 +157,17 @@ void ContentView::setMessages(std::vector<EmailMessage> messages)
 {
     if (std::equal(messages.begin(), messages.end(), m_messages->begin(), m_messages->end(), sameMessage))
         return;
+    setMessages(std::make_shared<std::vector<EmailMessage>>(std::move(messages)));
+}
+
+void ContentView::setMessages(std::shared_ptr<std::vector<EmailMessage>> messages)
+{
+    if (!messages || messages == m_messages
+        || std::equal(messages->begin(), messages->end(), m_messages->begin(), m_messages->end(), sameMessage))
+        return;
     const bool welcome = showsWelcome();
     const bool hadSelected = hasSelectedMessage();
-    m_messages = std::make_shared<std::vector<EmailMessage>>(std::move(messages));
+    m_messages = std::move(messages);
     emit messagesChanged();
     if (hadSelected || hasSelectedMessage())
         emit selectedMessageChanged();

@@ -179,6 +179,8 @@ public:
     // Replaces the list. It counts as unchanged when every message has equal fields and the very
     // same bodies and attachment contents (bodies and attachment bytes are never read to compare).
     void setMessages(std::vector<EmailMessage> messages);
+    // The same with the list already in its shared holder (one made on a worker thread, say).
+    void setMessages(std::shared_ptr<std::vector<EmailMessage>> messages);
     int messageCount() const { return int(m_messages->size()); }
     // Sets the category of the message at `index` in place: the caches are recomputed, the index
     // is not rebuilt and the discovery not repeated (neither depends on categories).

@@ -277,6 +277,30 @@ template <typename Keep> std::vector<std::uint32_t> keepRows(const std::vector<s
 
 } // namespace
 
+struct MessageFiltering::Prepared {
+    LabelDictionary dictionary;
+    Facts facts;
+    std::vector<std::uint32_t> allRows;
+    ConversationCounts counts;
+    LabelClassification classification;
+};
+
+std::shared_ptr<MessageFiltering::Prepared> MessageFiltering::prepare(
+    std::shared_ptr<const std::vector<EmailMessage>> messages)
+{
+    auto p = std::make_shared<Prepared>();
+    makeFacts(p->facts, std::move(messages), p->dictionary);
+    p->allRows.resize(p->facts.library.size());
+    for (std::uint32_t i = 0; i < p->allRows.size(); ++i)
+        p->allRows[i] = i;
+    std::vector<std::int32_t> counts(p->facts.conversations->numbers.size(), 0);
+    for (const std::uint32_t row : p->allRows)
+        ++counts[p->facts.conversation[row]];
+    p->counts = ConversationCounts(p->facts.conversations, std::move(counts));
+    p->classification = classify(p->facts, p->allRows, p->dictionary);
+    return p;
+}
+
 struct MessageFiltering::Impl {
     LabelDictionary dictionary;
     Facts facts;
@@ -312,6 +336,12 @@ struct MessageFiltering::Impl {
     } searched;
 
     // Derived from the scope.
+    struct KeptClassification {
+        std::uint64_t facts = 0;
+        std::optional<std::string> library;
+        LabelClassification classification;
+    };
+    std::vector<KeptClassification> keptClassifications;
     std::uint64_t countsScope = 0;
     std::uint64_t classificationScope = 0;
     ConversationCounts counts;
@@ -325,13 +355,41 @@ struct MessageFiltering::Impl {
     std::vector<std::uint32_t> indexNumberOfId;
     std::vector<std::uint8_t> matchBuffer;
 
+    // Worked out ahead for a list the window is about to take (see adopt()).
+    std::shared_ptr<Prepared> pending;
+
     void ensureFacts(const ContentView &view)
     {
         auto source = view.messagesSnapshot();
         if (facts.generation != 0 && facts.source == source)
             return;
+        if (pending && pending->facts.source == source) {
+            takePending();
+            return;
+        }
+        pending.reset();
         makeFacts(facts, std::move(source), dictionary);
         facts.generation = nextGeneration++;
+    }
+
+    void takePending()
+    {
+        // The label numbers of the facts are those of the prepared dictionary: both are taken.
+        Prepared &p = *pending;
+        dictionary = std::move(p.dictionary);
+        facts = std::move(p.facts);
+        facts.generation = nextGeneration++;
+        scope.facts = facts.generation;
+        scope.library.reset();
+        scope.rows = std::move(p.allRows);
+        scope.generation = nextGeneration++;
+        counts = std::move(p.counts);
+        countsScope = scope.generation;
+        classification = std::move(p.classification);
+        classificationScope = scope.generation;
+        keptClassifications.clear();
+        keptClassifications.push_back({facts.generation, std::nullopt, classification});
+        pending.reset();
     }
 
     const Scope &ensureScope(const ContentView &view)
@@ -510,6 +568,11 @@ MessageFiltering::MessageFiltering(ContentView &view)
 
 MessageFiltering::~MessageFiltering() = default;
 
+void MessageFiltering::adopt(std::shared_ptr<Prepared> prepared)
+{
+    d->pending = std::move(prepared);
+}
+
 void MessageFiltering::recomputeCaches()
 {
     const Impl::Searched &searched = d->ensureSearched(m_view);
@@ -525,7 +588,18 @@ void MessageFiltering::recomputeCaches()
     }
     m_view.setCachedConversationCounts(d->counts);
     if (d->classificationScope != scope.generation) {
-        d->classification = classify(d->facts, scope.rows, d->dictionary);
+        // A few scopes' classifications are kept: going back to a library is then immediate.
+        auto &kept = d->keptClassifications;
+        const auto found = std::find_if(kept.begin(), kept.end(),
+            [&](const auto &k) { return k.facts == d->facts.generation && k.library == scope.library; });
+        if (found != kept.end()) {
+            d->classification = found->classification;
+        } else {
+            d->classification = classify(d->facts, scope.rows, d->dictionary);
+            if (kept.size() >= 4)
+                kept.erase(kept.begin());
+            kept.push_back({d->facts.generation, scope.library, d->classification});
+        }
         d->classificationScope = scope.generation;
     }
     m_view.setCachedLabelClassification(d->classification);

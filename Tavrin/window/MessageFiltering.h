@@ -48,6 +48,15 @@ public:
     // The message at `index` got another category in place.
     void messageCategoryChanged(std::size_t index);
 
+    // What recomputeCaches() first works out about a message list, worked out ahead, on any
+    // thread, for a list the window is about to take (its messages, its scope of all libraries,
+    // their conversation counts and label classification).
+    struct Prepared;
+    static std::shared_ptr<Prepared> prepare(std::shared_ptr<const std::vector<EmailMessage>> messages);
+    // Keeps what was worked out ahead, and takes it when the window's list becomes that list
+    // (a list made otherwise drops it).
+    void adopt(std::shared_ptr<Prepared> prepared);
+
     // True when `a` sorts before `b`: a later date first, a missing date after every date.
     static bool messageDateDescending(const EmailMessage &a, const EmailMessage &b);
     // Stable sorts: messages newest date first, libraries newest import first.

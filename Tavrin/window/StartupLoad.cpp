@@ -20,6 +20,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 
@@ -32,6 +33,8 @@ const QString demoDataArgument = QStringLiteral("--demo-data");
 
 // How many of the newest messages are read first, so that the list can be used at once.
 constexpr std::size_t firstPageSize = 400;
+// How many ranges of the message table are read side by side.
+constexpr int messageReadParts = 4;
 
 // The token table read through a connection of its own, so that it can run beside the read of
 // the messages.
@@ -43,6 +46,61 @@ QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath)
             return unexpected(container.error());
         return MessageStore(*container).loadSearchIndex();
     });
+}
+
+// Every stored message, newest first as MessageStore::fetchAllMessages() gives them, read in
+// `parts` ranges of store keys side by side, each through a connection of its own.
+Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int parts)
+{
+    auto opened = ModelContainer::open(storePath);
+    if (!opened)
+        return unexpected(opened.error());
+    auto range = MessageStore(*opened).keyRange();
+    if (!range)
+        return unexpected(range.error());
+    const auto [low, high] = *range;
+    const std::int64_t span = (high - low + parts) / parts;
+    std::vector<QFuture<Result<std::vector<EmailMessage>>>> reads;
+    for (int part = 0; part < parts; ++part) {
+        const std::int64_t after = low - 1 + span * part;
+        const std::int64_t last = part + 1 == parts ? high : std::min(high, after + span);
+        reads.push_back(QtConcurrent::run([storePath, after, last]() -> Result<std::vector<EmailMessage>> {
+            auto container = ModelContainer::open(storePath);
+            if (!container)
+                return unexpected(container.error());
+            return MessageStore(*container).fetchMessagesByKey(after, last);
+        }));
+    }
+    std::vector<std::vector<EmailMessage>> pieces;
+    std::size_t total = 0;
+    for (auto &read : reads) {
+        auto piece = read.takeResult();
+        if (!piece)
+            return unexpected(piece.error());
+        total += piece->size();
+        pieces.push_back(std::move(*piece));
+    }
+    // Highest key first, then newest first: records of one date stay in descending key order, as
+    // the store's own order has them.
+    std::vector<EmailMessage> messages;
+    messages.reserve(total);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        std::move(piece->rbegin(), piece->rend(), std::back_inserter(messages));
+        std::vector<EmailMessage>().swap(*piece);
+    }
+    if (std::is_sorted(messages.begin(), messages.end(), MessageFiltering::messageDateDescending))
+        return messages;
+    std::vector<std::uint32_t> order(messages.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return MessageFiltering::messageDateDescending(messages[a], messages[b]);
+    });
+    std::vector<EmailMessage> sorted;
+    sorted.reserve(messages.size());
+    for (const std::uint32_t i : order)
+        sorted.push_back(std::move(messages[i]));
+    return sorted;
 }
 
 // True when every message's id is in the index: the table was made from these messages.
@@ -61,6 +119,10 @@ struct StartupLoad::StoredData {
     bool indexMadeFromMessages = false;
     // The token table could not be made again: the messages are shown, then the load fails.
     std::optional<std::string> tokenTableError;
+    // The messages in the holder the window keeps, with the filtering's first work on them done
+    // (on the worker, so that the window does not wait for it).
+    std::shared_ptr<std::vector<EmailMessage>> held;
+    std::shared_ptr<MessageFiltering::Prepared> prepared;
 };
 
 StartupLoad::StartupLoad(ContentView &view)
@@ -166,18 +228,17 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         });
     whenFinished(QtConcurrent::run([path]() -> Result<StoredData> {
         QFuture<Result<FullTextSearchIndex>> tokens = loadTokensAside(path);
+        auto fetched = readAllMessages(path, messageReadParts);
+        if (!fetched)
+            return unexpected(fetched.error());
         auto opened = ModelContainer::open(path);
         if (!opened)
             return unexpected(opened.error());
         MessageStore store(*opened);
-        auto fetched = store.fetchAllMessages();
-        if (!fetched)
-            return unexpected(fetched.error());
         auto loaded = tokens.result();
         if (!loaded)
             return unexpected(loaded.error());
         StoredData data {std::move(*fetched), std::move(*loaded)};
-        MessageFiltering::sortNewestFirst(data.messages);
         if (!data.messages.empty() && data.index.isEmpty()) {
             // No stored tokens (a store restored from the cloud, say): made again from the messages.
             data.index.build(data.messages);
@@ -187,6 +248,8 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         } else {
             data.indexMadeFromMessages = indexCovers(data.index, data.messages);
         }
+        data.held = std::make_shared<std::vector<EmailMessage>>(std::move(data.messages));
+        data.prepared = MessageFiltering::prepare(data.held);
         return data;
     }),
         this, [this, libraries, done = std::move(done)](Result<StoredData> data) mutable {
@@ -220,21 +283,25 @@ void StartupLoad::showStoredData(std::vector<MBOXLibrary> libraries, StoredData 
     m_fullDataShown = true;
     if (data.tokenTableError) {
         m_view.setLibraries(std::move(libraries));
-        m_view.setMessages(std::move(data.messages));
+        if (data.held)
+            m_view.setMessages(std::move(data.held));
+        else
+            m_view.setMessages(std::move(data.messages));
         m_view.setSearchIndex(std::move(data.index));
         return failLoad(*data.tokenTableError);
     }
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
     m_view.setLibraries(std::move(libraries));
-    const bool rebuild = !data.messages.empty() && !data.indexMadeFromMessages;
-    m_view.setMessages(std::move(data.messages));
-    m_view.setSearchIndex(std::move(data.index));
-    // An index made from exactly these messages needs no build in the background; any other is
-    // built again from them.
-    if (rebuild)
-        m_view.scheduleSearchIndexRebuild();
-    else
-        m_view.searchIndexBuilds().indexMadeFrom(m_view.messagesSnapshot());
+    if (data.held) {
+        const bool rebuild = !data.held->empty() && !data.indexMadeFromMessages;
+        m_view.filtering().adopt(std::move(data.prepared));
+        m_view.setMessages(std::move(data.held));
+        showIndex(std::move(data.index), rebuild);
+    } else {
+        const bool rebuild = !data.messages.empty() && !data.indexMadeFromMessages;
+        m_view.setMessages(std::move(data.messages));
+        showIndex(std::move(data.index), rebuild);
+    }
     // The lists and counts are those of all the messages from here on, the sidebar's too.
     m_view.recomputeCaches();
     if (!m_view.selectedMessageID())
@@ -243,6 +310,17 @@ void StartupLoad::showStoredData(std::vector<MBOXLibrary> libraries, StoredData 
     m_view.setImportStatus(std::nullopt);
     m_view.sidebar().refresh();
     m_view.startCategorizationIfNeeded();
+}
+
+void StartupLoad::showIndex(FullTextSearchIndex index, bool rebuild)
+{
+    m_view.setSearchIndex(std::move(index));
+    // An index made from exactly these messages needs no build in the background; any other is
+    // built again from them.
+    if (rebuild)
+        m_view.scheduleSearchIndexRebuild();
+    else
+        m_view.searchIndexBuilds().indexMadeFrom(m_view.messagesSnapshot());
 }
 
 void StartupLoad::finishLoad(std::function<void()> done)

@@ -4,6 +4,7 @@
 // message or a search handed over from the system search.
 
 #include "core/EmailMessage.h"
+#include "core/FullTextSearchIndex.h"
 #include "foundation/Result.h"
 #include "services/IntelligenceService.h"
 
@@ -63,6 +64,7 @@ private:
     void continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::function<void()> done);
     void showFirstPage(std::vector<MBOXLibrary> libraries, std::vector<EmailMessage> page);
     void showStoredData(std::vector<MBOXLibrary> libraries, StoredData data);
+    void showIndex(FullTextSearchIndex index, bool rebuild);
     void finishLoad(std::function<void()> done);
     void failLoad(const std::string &description);
 

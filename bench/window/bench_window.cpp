@@ -299,6 +299,7 @@ int main(int argc, char **argv)
         }
     }
     const double startup = msSince(start);
+    stallMax = std::max(stallMax, double(sinceTick.nsecsElapsed()) / 1e6);
     ticker.stop();
     if (usable == 0)
         usable = startup;

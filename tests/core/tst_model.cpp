@@ -514,6 +514,20 @@ void tst_Model::sharedStringLoadsLazilyOnce()
     QCOMPARE(bytes(liar.view()), QByteArray("abc"));
     QCOMPARE(liar.size(), std::size_t(3));
     QVERIFY(liar == SharedString("abc"));
+
+    // Without a size announced, asking for the size reads the content (once); copies are still
+    // told apart from other content without reading when they are the same value.
+    std::atomic<int> unsizedLoads {0};
+    const SharedString unsized = SharedString::lazy([&] {
+        ++unsizedLoads;
+        return std::string("body");
+    });
+    QVERIFY(unsized == SharedString(unsized));
+    QCOMPARE(unsizedLoads.load(), 0);
+    QCOMPARE(unsized.size(), std::size_t(4));
+    QVERIFY(!unsized.empty());
+    QCOMPARE(bytes(unsized.view()), QByteArray("body"));
+    QCOMPARE(unsizedLoads.load(), 1);
 }
 
 void tst_Model::copiesShareTheirPayload()

@@ -30,7 +30,7 @@ struct SidebarView : ContentView {
     void scheduleSearchIndexRebuild() override { }
 };
 
-// A model whose answers the test releases one by one, each as a failure (no category found).
+// A model whose answers the test releases one by one, each naming the category "Work".
 class HeldLanguageModel : public LanguageModel {
 public:
     std::vector<std::shared_ptr<QPromise<Result<QString>>>> pending;
@@ -48,7 +48,7 @@ public:
             return false;
         auto promise = pending.front();
         pending.erase(pending.begin());
-        promise->addResult(Result<QString>(failure("The model is busy.")));
+        promise->addResult(Result<QString>(QStringLiteral("Work")));
         promise->finish();
         return true;
     }
@@ -220,7 +220,8 @@ private slots:
         }
         settle();
         QStringList rows = render(view.sidebar().model());
-        QCOMPARE(rows.mid(2), (QStringList {"# Smart Categories", "progress|Categorizing 3 of 4…"}));
+        QCOMPARE(rows.mid(2),
+            (QStringList {"# Smart Categories", "category:Work|Work", "progress|Categorizing 3 of 4…"}));
         QCOMPARE(view.sidebar().model().rows().back().progress, 0.75);
 
         // Detection off: the section goes, running or not.
@@ -233,7 +234,8 @@ private slots:
         model->releaseOne();
         QTRY_VERIFY(!view.categorizer().isCategorizing());
         settle();
-        QCOMPARE(render(view.sidebar().model()).size(), 2); // the run ended with no category
+        // The run ended: the found category stays, the progress goes.
+        QCOMPARE(render(view.sidebar().model()).mid(2), (QStringList {"# Smart Categories", "category:Work|Work"}));
         LanguageModel::setShared(nullptr);
     }
 

@@ -194,6 +194,48 @@ private slots:
         QCOMPARE(view.calls, QStringList());
     }
 
+    void aStoreFileLoadsInTheStoresOrder()
+    {
+        // Read in parts side by side, the messages come in the store's order: newest first, one
+        // date's records highest key first, undated ones last; bodies and attachments as stored.
+        QTemporaryDir folder;
+        WindowFixture fixture({}, true, folder.filePath(QStringLiteral("default.store")));
+        std::vector<EmailMessage> messages;
+        const std::optional<Date> dates[] = {at(5), std::nullopt, at(9), at(5), at(1), std::nullopt, at(9), at(5), at(7)};
+        for (int i = 0; i < 9; ++i) {
+            EmailMessage m = message("m" + std::to_string(i), i % 2 ? "L1" : "L2", {}, dates[i]);
+            m.plainBody = SharedString("plain " + std::to_string(i));
+            if (i == 4) {
+                m.htmlBody = SharedString("<p>html</p>");
+                EmailAttachment a;
+                a.id = "00000000-0000-4000-8000-000000000004";
+                a.fileName = "a.pdf";
+                a.data = SharedString("bytes");
+                m.attachments.push_back(a);
+            }
+            messages.push_back(std::move(m));
+        }
+        save(fixture.store(), messages, true);
+        auto expected = MessageStore(fixture.store()).fetchAllMessages();
+        QVERIFY(expected);
+
+        RecordingView view(fixture.environment);
+        view.runStartupTask();
+        QTRY_VERIFY(!view.isImporting());
+        QCOMPARE(ids(view.messages()), ids(*expected));
+        QCOMPARE(ids(view.messages()), QStringLiteral("m6 m2 m8 m7 m3 m0 m4 m5 m1"));
+        const EmailMessage &withParts = view.messages()[6];
+        // The bodies are read when first asked for; their size is known before.
+        QVERIFY(!withParts.plainBody->isLoaded());
+        QCOMPARE(withParts.plainBody->size(), std::size_t(7));
+        QVERIFY(!withParts.plainBody->isLoaded());
+        QCOMPARE(withParts.plainBody->view(), std::string_view("plain 4"));
+        QCOMPARE(withParts.htmlBody->view(), std::string_view("<p>html</p>"));
+        QCOMPARE(withParts.attachments.size(), std::size_t(1));
+        QCOMPARE(withParts.attachments[0].data.view(), std::string_view("bytes"));
+        QVERIFY(!view.messages()[0].htmlBody);
+    }
+
     void emptyStoreShowsTheWelcomeScreen()
     {
         WindowFixture fixture;
