@@ -1,6 +1,9 @@
 #include "window/ApplicationSetup.h"
 
+#include "core/AppLanguage.h"
 #include "message/MessageDocumentScheme.h"
+#include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QQuickStyle>
@@ -24,6 +27,17 @@ void configure(QCoreApplication &)
     QCoreApplication::setOrganizationName(QStringLiteral("Orrely"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+}
+
+void applyLanguage(SettingsStore &settings, const QString &rawValue)
+{
+    AppLanguage::fromRawValue(rawValue.toStdString()).value_or(AppLanguage::System).apply(settings);
+}
+
+QString installInterfaceLanguage(QCoreApplication &app, const SettingsStore &settings)
+{
+    return Translations::install(
+        app, Translations::preferredLanguages(settings.stringListValue(QStringLiteral("AppleLanguages"))));
 }
 
 } // namespace tavrin::ApplicationSetup

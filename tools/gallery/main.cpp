@@ -96,7 +96,7 @@ int render(int argc, char *argv[], const Scene &scene, const QString &out)
     ApplicationSetup::prepare();
     QApplication app(argc, argv);
     ApplicationSetup::configure(app);
-    Translations::install(app, {QStringLiteral("en")});
+    Translations::install(app, {scene.language});
 
     WindowEnvironment environment = WindowEnvironment::standard();
     environment.arguments = QStringList {QStringLiteral("tavrin")} + scene.arguments;
