@@ -2,6 +2,7 @@
 // interface language is chosen from the stored choice or the desktop's settings, with its locale,
 // writing direction and script font.
 
+#include "core/SearchFilters.h"
 #include "foundation/Date.h"
 #include "platform/Translations.h"
 
@@ -175,6 +176,19 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
         QCOMPARE(qtTrId("attachments_count_format", count), text);
+    }
+
+    // The core's texts reach the catalog too: the advanced-search summary in English, the user's
+    // text (even one that looks like a placeholder) kept as typed.
+    void searchSummaryFollowsTheLanguage()
+    {
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+        SearchFilters filters;
+        QCOMPARE(filters.summary(), std::string("No filters"));
+        filters.subjectQuery = "50%@ off";
+        filters.fromQuery = "Ana";
+        filters.attachmentFilter = AttachmentFilter::withoutAttachments;
+        QCOMPARE(filters.summary(), std::string("subject contains '50%@ off', from 'Ana', without attachments"));
     }
 
     void catalogFor_data()

@@ -1755,5 +1755,40 @@ Error status title</extracomment>
         <extracomment>Settings tab label</extracomment>
         <translation>الذكاء</translation>
     </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>الموضوع يحتوي على '%@'</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>المحتوى يحتوي على '%@'</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>من '%@'</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>بين %@ و%@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>مع مرفقات</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>بدون مرفقات</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>لا توجد عوامل تصفية</translation>
+    </message>
 </context>
 </TS>

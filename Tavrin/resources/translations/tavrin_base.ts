@@ -1679,5 +1679,40 @@ Error status title</extracomment>
         <extracomment>Settings tab label</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene &apos;%@&apos;</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene &apos;%@&apos;</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="de '%@'">
+        <source>de &apos;%@&apos;</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

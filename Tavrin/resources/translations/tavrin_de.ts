@@ -1683,5 +1683,40 @@ Error status title</extracomment>
         <extracomment>Settings tab label</extracomment>
         <translation>Intelligenz</translation>
     </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>Betreff enthält „%@“</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>Inhalt enthält „%@“</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>von „%@“</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>zwischen %@ und %@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>mit Anhängen</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>ohne Anhänge</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>Keine Filter</translation>
+    </message>
 </context>
 </TS>

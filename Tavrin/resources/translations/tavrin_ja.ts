@@ -1665,5 +1665,40 @@ Error status title</extracomment>
         <extracomment>Settings tab label</extracomment>
         <translation>インテリジェンス</translation>
     </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>件名に「%@」を含む</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>本文に「%@」を含む</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>差出人「%@」</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>%@〜%@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>添付ファイルあり</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>添付ファイルなし</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>フィルタなし</translation>
+    </message>
 </context>
 </TS>

@@ -1683,5 +1683,40 @@ Error status title</extracomment>
         <extracomment>Settings tab label</extracomment>
         <translation>Inteligência</translation>
     </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>assunto contém '%@'</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>conteúdo contém '%@'</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>de '%@'</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>entre %@ e %@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>com anexos</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>sem anexos</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>Sem filtros</translation>
+    </message>
 </context>
 </TS>

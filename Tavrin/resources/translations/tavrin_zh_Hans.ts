@@ -1665,5 +1665,40 @@ Error status title</extracomment>
         <extracomment>Settings tab label</extracomment>
         <translation>智能</translation>
     </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>主题包含“%@”</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>内容包含“%@”</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>发件人“%@”</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>%@ 至 %@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>有附件</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>无附件</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>无筛选条件</translation>
+    </message>
 </context>
 </TS>
