@@ -2,7 +2,6 @@
 // start-up sequence and shows the main window (the settings window on request).
 
 #include "app/StaticQmlPlugins.h"
-#include "core/AppLanguage.h"
 #include "platform/ActivationRouter.h"
 #include "platform/LanguageModel.h"
 #include "platform/LocalSearchableIndex.h"
@@ -12,7 +11,6 @@
 #include "platform/SingleInstance.h"
 #include "platform/StandardSettings.h"
 #include "platform/TerminationSignals.h"
-#include "platform/Translations.h"
 #include "services/SpotlightIndexService.h"
 #include "settings/SettingsContext.h"
 #include "storage/ModelContainer.h"
@@ -80,9 +78,7 @@ int main(int argc, char *argv[])
     env.arguments = QApplication::arguments();
     env.information = {std::nullopt, QStringLiteral(TAVRIN_VERSION), QStringLiteral(TAVRIN_BUILD)};
     env.containerFactory = &factory;
-    env.applyLanguage = [&settings](const QString &raw) {
-        AppLanguage::fromRawValue(raw.toStdString()).value_or(AppLanguage::System).apply(settings);
-    };
+    env.applyLanguage = [&settings](const QString &raw) { ApplicationSetup::applyLanguage(settings, raw); };
     env.startSyncMonitor = [] { iCloudSyncMonitor::shared().start(); };
     env.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
@@ -104,8 +100,7 @@ int main(int argc, char *argv[])
     // The first launch's own activations wait in the router until the window takes them.
     ActivationRouter::shared().feed(QApplication::arguments());
 
-    Translations::install(
-        app, Translations::preferredLanguages(settings.stringListValue(QStringLiteral("AppleLanguages"))));
+    ApplicationSetup::installInterfaceLanguage(app, settings);
     AppCommands::setHandlers({[&orrely] { orrely.showMBOXFileHelp(); }, [&orrely] { orrely.showHelp(); }});
 
     QQmlApplicationEngine engine;

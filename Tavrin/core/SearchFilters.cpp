@@ -1,9 +1,11 @@
 #include "core/SearchFilters.h"
 
+#include "foundation/Localization.h"
 #include "foundation/Text.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tavrin {
 namespace {
@@ -96,27 +98,54 @@ bool SearchFilters::isActive() const
 
 std::string SearchFilters::summary() const
 {
+    // Each fragment is looked up in the interface catalog, keyed by its Spanish text; the user's
+    // text goes in through one substitution pass, so a placeholder typed by the user stays text.
+    std::vector<std::string> fragments;
+    if (!subjectQuery.empty()) {
+        //% "asunto contiene '%@'"
+        //: Advanced-search summary fragment: the subject filter
+        fragments.push_back(l10n::substitute(
+            l10n::text(TAVRIN_TEXT_ID("asunto contiene '%@'"), "asunto contiene '%@'"), {subjectQuery}));
+    }
+    if (!bodyQuery.empty()) {
+        //% "contenido contiene '%@'"
+        //: Advanced-search summary fragment: the content filter
+        fragments.push_back(l10n::substitute(
+            l10n::text(TAVRIN_TEXT_ID("contenido contiene '%@'"), "contenido contiene '%@'"), {bodyQuery}));
+    }
+    if (!fromQuery.empty()) {
+        //% "de '%@'"
+        //: Advanced-search summary fragment: the sender filter
+        fragments.push_back(l10n::substitute(l10n::text(TAVRIN_TEXT_ID("de '%@'"), "de '%@'"), {fromQuery}));
+    }
+    if (useDateFilter) {
+        const std::string start = date::format(startDate, date::Style::Short, date::Style::None);
+        const std::string end = date::format(endDate, date::Style::Short, date::Style::None);
+        //% "entre %@ y %@"
+        //: Advanced-search summary fragment: the date range (start, end)
+        fragments.push_back(l10n::substitute(l10n::text(TAVRIN_TEXT_ID("entre %@ y %@"), "entre %@ y %@"), {start, end}));
+    }
+    if (attachmentFilter == AttachmentFilter::withAttachments) {
+        //% "con adjuntos"
+        //: Advanced-search summary fragment
+        fragments.push_back(l10n::text(TAVRIN_TEXT_ID("con adjuntos"), "con adjuntos"));
+    } else if (attachmentFilter == AttachmentFilter::withoutAttachments) {
+        //% "sin adjuntos"
+        //: Advanced-search summary fragment
+        fragments.push_back(l10n::text(TAVRIN_TEXT_ID("sin adjuntos"), "sin adjuntos"));
+    }
+    if (fragments.empty()) {
+        //% "Sin filtros"
+        //: Advanced-search summary without criteria
+        return l10n::text(TAVRIN_TEXT_ID("Sin filtros"), "Sin filtros");
+    }
     std::string out;
-    auto fragment = [&out](std::initializer_list<std::string_view> parts) {
+    for (const std::string &fragment : fragments) {
         if (!out.empty())
             out += ", ";
-        for (std::string_view part : parts)
-            out += part;
-    };
-    if (!subjectQuery.empty())
-        fragment({"asunto contiene '", subjectQuery, "'"});
-    if (!bodyQuery.empty())
-        fragment({"contenido contiene '", bodyQuery, "'"});
-    if (!fromQuery.empty())
-        fragment({"de '", fromQuery, "'"});
-    if (useDateFilter)
-        fragment({"entre ", date::format(startDate, date::Style::Short, date::Style::None), " y ",
-            date::format(endDate, date::Style::Short, date::Style::None)});
-    if (attachmentFilter == AttachmentFilter::withAttachments)
-        fragment({"con adjuntos"});
-    else if (attachmentFilter == AttachmentFilter::withoutAttachments)
-        fragment({"sin adjuntos"});
-    return out.empty() ? std::string("Sin filtros") : out;
+        out += fragment;
+    }
+    return out;
 }
 
 bool SearchFilters::matches(const EmailMessage &message) const

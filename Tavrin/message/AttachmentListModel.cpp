@@ -81,10 +81,9 @@ QString AttachmentListModel::attachmentDetailText(const EmailAttachment &attachm
 
 QString AttachmentListModel::countText(int count)
 {
-    //% "%d attachment(s)"
+    //% "%Ln attachment(s)"
     //: Attachments count label
-    const QString format = qtTrId("attachments_count_format");
-    return q(l10n::substitute(format.toStdString(), {std::to_string(count)}));
+    return qtTrId("attachments_count_format", count);
 }
 
 QString AttachmentListModel::suggestedFileName(const EmailAttachment &attachment)

@@ -13,6 +13,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/StandardSettings.h"
 
+#include <QLocale>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -36,7 +37,12 @@ QString isolatedDisplayString(const EmailAddress &a)
 
 QString fill(const QString &format, const QString &value)
 {
-    return q(l10n::substitute(format.toStdString(), {value.toStdString()}));
+    // In a right-to-left interface an address keeps its own direction inside the line (first
+    // strong isolate ... pop directional isolate), so its brackets stay where they belong.
+    const QString shown = QLocale().textDirection() == Qt::RightToLeft
+        ? QChar(0x2068) + value + QChar(0x2069)
+        : value;
+    return q(l10n::substitute(format.toStdString(), {shown.toStdString()}));
 }
 
 // What the background preparation hands back to the main thread.

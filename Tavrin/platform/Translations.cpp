@@ -1,15 +1,63 @@
 #include "platform/Translations.h"
 
+#include "foundation/Date.h"
 #include "foundation/Localization.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
+
+#include <array>
 
 namespace tavrin::Translations {
 
 namespace {
+
+struct Catalog {
+    QLocale::Language language;
+    const char *code;
+    // The installed font that draws the language's script ("" : the desktop's default font does).
+    const char *scriptFont;
+};
+
+constexpr std::array<Catalog, 11> kCatalogs {{
+    {QLocale::English, "en", ""},
+    {QLocale::Spanish, "es", ""},
+    {QLocale::French, "fr", ""},
+    {QLocale::German, "de", ""},
+    {QLocale::Italian, "it", ""},
+    {QLocale::Portuguese, "pt_BR", ""},
+    {QLocale::Russian, "ru", ""},
+    {QLocale::Arabic, "ar", "Noto Sans Arabic"},
+    {QLocale::Hindi, "hi", "Noto Sans Devanagari"},
+    {QLocale::Japanese, "ja", "Noto Sans CJK JP"},
+    {QLocale::Chinese, "zh_Hans", "Noto Sans CJK SC"},
+}};
+
+const Catalog *catalogEntry(const QString &languageTag)
+{
+    QString tag = languageTag.trimmed();
+    tag.replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (tag.isEmpty())
+        return nullptr;
+    const QLocale locale(tag);
+    // QLocale answers C for a tag it cannot read, and the language alone for an unknown region.
+    if (locale.language() == QLocale::C)
+        return nullptr;
+    for (const Catalog &catalog : kCatalogs) {
+        if (catalog.language != locale.language())
+            continue;
+        // Only simplified Chinese has a catalog; "zh" alone and mainland tags read as simplified.
+        if (catalog.language == QLocale::Chinese && locale.script() != QLocale::SimplifiedHanScript)
+            return nullptr;
+        return &catalog;
+    }
+    return nullptr;
+}
 
 bool load(QCoreApplication &app, const QString &name)
 {
@@ -25,6 +73,37 @@ bool load(QCoreApplication &app, const QString &name)
     return true;
 }
 
+// Dates and numbers in the language's locale: the desktop's own region when the tag names one
+// ("fr_CA"), else the language's usual one.
+void applyLocale(const QString &languageTag, const Catalog &catalog)
+{
+    QString tag = languageTag.trimmed();
+    tag.replace(QLatin1Char('-'), QLatin1Char('_'));
+    QLocale locale(tag);
+    if (locale.language() != catalog.language)
+        locale = QLocale(QString::fromLatin1(catalog.code));
+    QLocale::setDefault(locale);
+    date::setDefaultLocale(locale.name().toStdString());
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        gui->setLayoutDirection(locale.textDirection());
+        if (*catalog.scriptFont && QFontDatabase::hasFamily(QString::fromLatin1(catalog.scriptFont))) {
+            QFont font = QGuiApplication::font();
+            // The script's font first; text it lacks falls back to the desktop's font.
+            font.setFamilies({QString::fromLatin1(catalog.scriptFont), font.family()});
+            QGuiApplication::setFont(font);
+        }
+    }
+}
+
+// "fr_FR.UTF-8@euro" -> "fr_FR"; "C" and "POSIX" name no language.
+QString languageOfLocaleName(const QString &name)
+{
+    const QString language = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (language == QLatin1String("C") || language == QLatin1String("POSIX"))
+        return {};
+    return language;
+}
+
 } // namespace
 
 QString text(const char *id, const QString &defaultText)
@@ -34,21 +113,29 @@ QString text(const char *id, const QString &defaultText)
     return found == QLatin1String(id) ? defaultText : found;
 }
 
+QStringList catalogLanguages()
+{
+    QStringList codes;
+    for (const Catalog &catalog : kCatalogs)
+        codes << QString::fromLatin1(catalog.code);
+    return codes;
+}
+
+QString catalogFor(const QString &languageTag)
+{
+    const Catalog *catalog = catalogEntry(languageTag);
+    return catalog ? QString::fromLatin1(catalog->code) : QString();
+}
+
 QString install(QCoreApplication &app, const QStringList &uiLanguages)
 {
     load(app, QStringLiteral("tavrin_base"));
     QString chosen;
     for (const QString &language : uiLanguages) {
-        QString code = language;
-        code.replace(QLatin1Char('-'), QLatin1Char('_'));
-        // "pt_BR" first, then "pt".
-        if (load(app, QStringLiteral("tavrin_") + code)) {
-            chosen = language;
-            break;
-        }
-        const QString base = code.section(QLatin1Char('_'), 0, 0);
-        if (base != code && load(app, QStringLiteral("tavrin_") + base)) {
-            chosen = base;
+        const Catalog *catalog = catalogEntry(language);
+        if (catalog && load(app, QStringLiteral("tavrin_") + QString::fromLatin1(catalog->code))) {
+            chosen = QString::fromLatin1(catalog->code);
+            applyLocale(language, *catalog);
             break;
         }
     }
@@ -62,9 +149,35 @@ QString install(QCoreApplication &app, const QStringList &uiLanguages)
     return chosen;
 }
 
+QStringList desktopLanguages(const std::function<QString(const char *)> &variable)
+{
+    QString locale;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = variable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    QStringList languages;
+    const QString localeLanguage = languageOfLocaleName(locale);
+    // As the system's message catalogs do, LANGUAGE counts only under a locale other than "C".
+    if (!localeLanguage.isEmpty()) {
+        for (const QString &entry : variable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            const QString language = languageOfLocaleName(entry);
+            if (!language.isEmpty())
+                languages << language;
+        }
+        languages << localeLanguage;
+    }
+    return languages;
+}
+
 QStringList preferredLanguages(const QStringList &storedChoice)
 {
-    return storedChoice.isEmpty() ? QLocale::system().uiLanguages() : storedChoice;
+    if (!storedChoice.isEmpty())
+        return storedChoice;
+    QStringList languages = desktopLanguages([](const char *name) { return qEnvironmentVariable(name); });
+    languages << QStringLiteral("en");
+    return languages;
 }
 
 } // namespace tavrin::Translations

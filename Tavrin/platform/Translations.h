@@ -1,20 +1,38 @@
 #pragma once
 // The interface catalog: id-based Qt translations. The base catalog carries every default text;
 // a language catalog, when there is one for the chosen language, is searched first. Installing it
-// also routes the core's text lookups to it.
+// also routes the core's text lookups to it and makes the language the application's: its locale
+// for dates and numbers, its writing direction and a font for its script.
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QCoreApplication;
 
 namespace tavrin::Translations {
 
-// Installs the base catalog and the first catalog matching `uiLanguages` (e.g. "es", "pt-BR"),
-// and sets the core's lookup hook. Returns the language whose catalog was found ("" for none).
+// Installs the base catalog and the catalog of the first of `uiLanguages` (e.g. "es", "pt-BR",
+// "fr_CA") that has one, and sets the core's lookup hook. Returns that catalog's language code
+// ("fr", "pt_BR", "zh_Hans"), or "" when none of them has a catalog (the base one answers alone
+// and the locale, direction and font stay as they were).
 QString install(QCoreApplication &app, const QStringList &uiLanguages);
 
-// The languages to try: the stored "AppleLanguages" choice, else the system's.
+// The interface languages with a catalog, by their catalog codes.
+QStringList catalogLanguages();
+
+// The catalog code for a language tag ("pt-PT" -> "pt_BR", "zh_CN" -> "zh_Hans"), or "" for a
+// language without one.
+QString catalogFor(const QString &languageTag);
+
+// The desktop's languages, read as the system's message catalogs read them: LANGUAGE (a colon
+// list, unless the locale is "C"), then the first of LC_ALL, LC_MESSAGES and LANG that is set.
+// `variable` reads one environment variable.
+QStringList desktopLanguages(const std::function<QString(const char *)> &variable);
+
+// The languages to try: the stored "AppleLanguages" choice, else the desktop's followed by
+// English, the language of a desktop that has no catalog.
 QStringList preferredLanguages(const QStringList &storedChoice);
 
 // The catalog text for `id`, or `defaultText` when no catalog has it.

@@ -37,7 +37,25 @@ QString SettingsTab::symbol(Tab tab)
 
 QString SettingsTab::label(int tab) const
 {
-    return tab >= General && tab <= Intelligence ? rawValue(Tab(tab)) : QString();
+    // The labels are the raw values, looked up in the catalog by themselves.
+    switch (tab) {
+    case General:
+        //% "General"
+        return qtTrId("General");
+    case Sync:
+        //% "Sincronización"
+        //: Settings tab label
+        return qtTrId("Sincronización");
+    case Spotlight:
+        //% "Spotlight"
+        //: Settings tab label
+        return qtTrId("Spotlight");
+    case Intelligence:
+        //% "Inteligencia"
+        //: Settings tab label
+        return qtTrId("Inteligencia");
+    }
+    return {};
 }
 
 QString SettingsTab::symbolName(int tab) const

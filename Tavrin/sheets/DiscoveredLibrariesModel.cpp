@@ -69,10 +69,11 @@ QString DiscoveredLibrariesModel::messageCountText(int count)
     //% "message"
     //: Singular message count
     const QString singular = qtTrId("message_singular");
+    if (count == 1)
+        return QString::number(count) + QLatin1Char(' ') + singular;
     //% "messages"
-    //: Plural message count
-    const QString plural = qtTrId("message_plural");
-    return QString::number(count) + QLatin1Char(' ') + (count == 1 ? singular : plural);
+    //: Plural message count: the word after a count other than 1 (its forms follow the count)
+    return QString::number(count) + QLatin1Char(' ') + qtTrId("message_plural", count);
 }
 
 void DiscoveredLibrariesModel::setLibraries(std::vector<DiscoveredLibrary> libraries)

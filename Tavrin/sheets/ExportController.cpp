@@ -142,8 +142,11 @@ QString ExportController::formatDescription() const
 
 QString ExportController::countText() const
 {
-    //% "%lld mensajes seleccionados"
-    return filled(qtTrId("%lld mensajes seleccionados"), {std::to_string(messageCount())});
+    const int count = messageCount();
+    //% "%Ln mensajes seleccionados"
+    const QString text = qtTrId("%lld mensajes seleccionados", count);
+    // Without a catalog the id comes back, its own default.
+    return filled(text, {std::to_string(count)});
 }
 
 QString ExportController::sizeText() const

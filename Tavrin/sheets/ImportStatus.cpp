@@ -2,10 +2,12 @@
 
 #include "foundation/Localization.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace tavrin {
@@ -44,9 +46,16 @@ QString fill(const QString &format, std::initializer_list<QString> args)
     return QString::fromStdString(out);
 }
 
+// A count in the interface language's digits and grouping.
 QString number(std::int64_t value)
 {
-    return QString::number(qlonglong(value));
+    return QLocale().toString(qlonglong(value));
+}
+
+// The count that chooses a counted text's plural form (%Ln).
+int countArg(std::int64_t value)
+{
+    return int(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
 }
 
 template <typename Step> StatusDetailState rowState(Step row, Step current)
@@ -327,9 +336,9 @@ QString ImportStatus::message() const
                     //: Current file progress detail
                     lines << fill(qtTrId("progress_current_file_format"), {*s.fileName});
                 }
-                //% "%d of %d file(s)"
-                //: Processed files progress
-                lines << fill(qtTrId("progress_files_format"), {number(s.completedFiles), number(s.totalFiles)});
+                //% "%d of %Ln file(s)"
+                //: Processed files progress (%d: files done, %Ln: all files)
+                lines << fill(qtTrId("progress_files_format", countArg(s.totalFiles)), {number(s.completedFiles)});
                 return lines.join(QLatin1Char('\n'));
             },
             [](const LoadingDatabase &s) { return stepMessage(s.step); },
@@ -340,35 +349,38 @@ QString ImportStatus::message() const
                     //: Restoring waiting message
                     return qtTrId("restoring_icloud_message_waiting");
                 }
-                //% "Waiting for iCloud to finish syncing your data… %d message(s) so far."
+                //% "Waiting for iCloud to finish syncing your data… %Ln message(s) so far."
                 //: Restoring progress message
-                return fill(qtTrId("restoring_icloud_message_progress"), {number(s.messagesCount)});
+                return qtTrId("restoring_icloud_message_progress", countArg(s.messagesCount));
             },
             [](const Success &s) {
-                //% "Imported %d message(s) from %d library(ies)"
-                //: Success message
-                return fill(qtTrId("import_success_message"), {number(s.messagesCount), number(s.librariesCount)});
+                //% "%Ln library(ies)"
+                //: Library count inside the import success message, where it follows "from"
+                const QString libraries = qtTrId("import_success_libraries", countArg(s.librariesCount));
+                //% "Imported %Ln message(s) from %@"
+                //: Success message (%@: the library count, import_success_libraries)
+                return fill(qtTrId("import_success_message", countArg(s.messagesCount)), {libraries});
             },
             [](const RestoreSuccess &s) {
-                //% "Restored %d message(s) from iCloud."
+                //% "Restored %Ln message(s) from iCloud."
                 //: Restore success message
-                return fill(qtTrId("restore_success_message"), {number(s.messagesCount)});
+                return qtTrId("restore_success_message", countArg(s.messagesCount));
             },
             [](const Indexed &s) {
-                //% "%d message(s) have been indexed for Spotlight search"
+                //% "%Ln message(s) have been indexed for Spotlight search"
                 //: Indexed message
-                return fill(qtTrId("indexed_message"), {number(s.messagesCount)});
+                return qtTrId("indexed_message", countArg(s.messagesCount));
             },
             [](const Deleting &s) {
-                //% "%@\n%d message(s) affected\n%@"
-                //: Delete progress message
-                return fill(
-                    qtTrId("delete_progress_message"), {s.libraryName, number(s.messagesCount), stepMessage(s.step)});
+                //% "%@\n%Ln message(s) affected\n%@"
+                //: Delete progress message (library name, count, step)
+                return fill(qtTrId("delete_progress_message", countArg(s.messagesCount)),
+                    {s.libraryName, stepMessage(s.step)});
             },
             [](const DeleteSuccess &s) {
-                //% "Deleted \"%@\" and removed %d message(s)."
+                //% "Deleted \"%@\" and removed %Ln message(s)."
                 //: Delete success message
-                return fill(qtTrId("delete_success_message"), {s.libraryName, number(s.messagesCount)});
+                return fill(qtTrId("delete_success_message", countArg(s.messagesCount)), {s.libraryName});
             },
             [](const Error &s) { return s.text; },
         },
@@ -397,16 +409,16 @@ std::vector<StatusDetail> ImportStatus::details() const
                               std::vector<StatusDetail> rows = stepRows(s.step, kImportSteps);
                               const QString separator = QStringLiteral(" - ");
                               if (s.librariesCount >= 1) {
-                                  //% "%d library(ies)"
+                                  //% "%Ln library(ies)"
                                   //: Libraries created progress detail
                                   rows[size_t(ImportProgressStep::CopyingFiles)].text += separator
-                                      + fill(qtTrId("progress_libraries_created_format"), {number(s.librariesCount)});
+                                      + qtTrId("progress_libraries_created_format", countArg(s.librariesCount));
                               }
                               if (s.messagesCount >= 1) {
-                                  //% "%d message(s)"
+                                  //% "%Ln message(s)"
                                   //: Messages found progress detail
                                   rows[size_t(ImportProgressStep::SavingMessages)].text += separator
-                                      + fill(qtTrId("progress_messages_found_format"), {number(s.messagesCount)});
+                                      + qtTrId("progress_messages_found_format", countArg(s.messagesCount));
                               }
                               return rows;
                           },

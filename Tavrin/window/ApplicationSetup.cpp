@@ -1,7 +1,10 @@
 #include "window/ApplicationSetup.h"
 
+#include "core/AppLanguage.h"
 #include "message/MessageDocumentScheme.h"
 #include "platform/QtLogSink.h"
+#include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QQuickStyle>
@@ -31,6 +34,17 @@ void configure(QCoreApplication &)
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     // Log lines go through Qt's logging categories (debug off unless QT_LOGGING_RULES asks).
     QtLogSink::install();
+}
+
+void applyLanguage(SettingsStore &settings, const QString &rawValue)
+{
+    AppLanguage::fromRawValue(rawValue.toStdString()).value_or(AppLanguage::System).apply(settings);
+}
+
+QString installInterfaceLanguage(QCoreApplication &app, const SettingsStore &settings)
+{
+    return Translations::install(
+        app, Translations::preferredLanguages(settings.stringListValue(QStringLiteral("AppleLanguages"))));
 }
 
 } // namespace tavrin::ApplicationSetup

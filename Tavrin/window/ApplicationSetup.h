@@ -1,7 +1,13 @@
 #pragma once
 // Setting up the application object, the same way for the executable, the gallery and the tests.
 
+#include <QString>
+
 class QCoreApplication;
+
+namespace tavrin {
+class SettingsStore;
+}
 
 namespace tavrin::ApplicationSetup {
 
@@ -12,5 +18,13 @@ void prepare();
 // After: organisation and application names and the controls' style. (The interface catalog is
 // installed once the language is known: Translations::install.)
 void configure(QCoreApplication &app);
+
+// Makes the interface language named by a stored raw value ("system", "fr", ...; an unknown one
+// counts as "system") the one the next interface catalog install takes.
+void applyLanguage(tavrin::SettingsStore &settings, const QString &rawValue);
+
+// Installs the interface catalog of the applied language (the desktop's for "system"); returns
+// the catalog's language code.
+QString installInterfaceLanguage(QCoreApplication &app, const tavrin::SettingsStore &settings);
 
 } // namespace tavrin::ApplicationSetup

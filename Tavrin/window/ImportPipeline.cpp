@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <iterator>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -360,12 +361,10 @@ void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
                 fail(run, describe(indexed.error()));
                 return;
             }
-            //% "%d messages indexed in Spotlight"
+            const int indexedCount = int(std::min<std::int64_t>(run->parsedCount, std::numeric_limits<int>::max()));
+            //% "%Ln messages indexed in Spotlight"
             //: Spotlight indexed toast
-            const QString text = qtTrId("spotlight_indexed_toast");
-            m_view.setCurrentToast(Toast {QString::fromStdString(l10n::substitute(
-                                              text.toStdString(), {QString::number(run->parsedCount).toStdString()})),
-                ToastType::Success, 3});
+            m_view.setCurrentToast(Toast {qtTrId("spotlight_indexed_toast", indexedCount), ToastType::Success, 3});
             succeed(run);
         });
 }

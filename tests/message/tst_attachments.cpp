@@ -26,7 +26,7 @@ class TstAttachments : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
 
     void iconName_data()
     {

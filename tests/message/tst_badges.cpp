@@ -20,7 +20,7 @@ class TstBadges : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
 
     void avatarHue()
     {

@@ -100,7 +100,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        Translations::install(*QCoreApplication::instance(), {});
         m_clipboard = std::make_shared<FakeClipboard>();
         Clipboard::setShared(m_clipboard);
     }

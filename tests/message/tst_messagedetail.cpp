@@ -126,7 +126,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
     void init() { m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini"))); }
     void cleanup() { QFile::remove(m_dir.filePath(QStringLiteral("settings.ini"))); }
 

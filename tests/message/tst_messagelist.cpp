@@ -147,7 +147,7 @@ private slots:
     {
         date::setDefaultLocale("en_US");
         date::setDefaultTimeZone("UTC");
-        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        Translations::install(*QCoreApplication::instance(), {});
         m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.conf")));
         Setting::setDefaultStore(m_settings.get());
         m_clock = std::make_shared<FakeClock>(QDateTime(QDate(2025, 6, 1), QTime(12, 0), Qt::UTC));

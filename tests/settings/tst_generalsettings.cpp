@@ -102,7 +102,7 @@ class TstGeneralSettings : public QObject {
 
 private slots:
     // The catalog with the default texts, as the application installs it.
-    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
 
     void languageTable_data()
     {

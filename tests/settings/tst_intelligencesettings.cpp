@@ -116,7 +116,7 @@ class TstIntelligenceSettings : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
 
     void statusRows_data()
     {

@@ -31,7 +31,7 @@ class TstSyncSettings : public QObject {
 private slots:
     void initTestCase()
     {
-        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        Translations::install(*QCoreApplication::instance(), {});
         date::setDefaultLocale("en_US");
         date::setDefaultTimeZone("UTC");
     }

@@ -63,7 +63,7 @@ class TstDiscoveredLibraries : public QObject {
 private slots:
     void initTestCase()
     {
-        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        Translations::install(*QCoreApplication::instance(), {});
         date::setDefaultLocale("en_US");
         date::setDefaultTimeZone("UTC");
     }

@@ -46,7 +46,7 @@ const QString kImportRows[] = {"Prepare import", "Copy files", "Parse messages a
 class TstImportStatus : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
 
     void derivedValues_data()
     {

@@ -34,7 +34,7 @@ class TstWelcomeConfirmation : public QObject {
     }
 
 private slots:
-    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
 
     void welcomeButtons_data()
     {

@@ -94,7 +94,7 @@ class TstFiltering : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
 
     void selectionSearchAndFilters_data()
     {

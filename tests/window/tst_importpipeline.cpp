@@ -185,7 +185,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        Translations::install(*QCoreApplication::instance(), {});
     }
 
     void oneFileWithSystemSearch()

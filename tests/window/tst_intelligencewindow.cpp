@@ -35,7 +35,7 @@ private slots:
     void initTestCase()
     {
         ApplicationSetup::configure(*QCoreApplication::instance());
-        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        Translations::install(*QCoreApplication::instance(), {});
     }
 
     void summarisesADemoMessageThroughTheWindow()

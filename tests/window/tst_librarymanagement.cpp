@@ -209,7 +209,7 @@ class TstLibraryManagement : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}); }
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
 
     void rename_data()
     {

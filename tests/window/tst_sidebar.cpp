@@ -93,7 +93,7 @@ class TstSidebar : public QObject {
 private slots:
     void initTestCase()
     {
-        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        Translations::install(*QCoreApplication::instance(), {});
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     }
 

@@ -116,7 +116,7 @@ private slots:
     void initTestCase()
     {
         log::setSink(m_log);
-        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        Translations::install(*QCoreApplication::instance(), {});
     }
     void init() { m_log->clear(); }
 

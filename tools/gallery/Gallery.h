@@ -32,6 +32,8 @@ struct Scene {
     // Rendered once this holds (checked every 50 ms, for at most 20 s), then after `settleMs`.
     std::function<bool(QQuickWindow &window, ContentView *view)> ready;
     int settleMs = 600;
+    // The interface language, as a stored choice would give it.
+    QString language = QStringLiteral("en");
 };
 
 // Adds a scene to the table; used by the scene files through a static Registration.

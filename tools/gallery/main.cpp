@@ -103,7 +103,7 @@ int render(int argc, char *argv[], const Scene &scene, const QString &out)
     ApplicationSetup::prepare();
     QApplication app(argc, argv);
     ApplicationSetup::configure(app);
-    Translations::install(app, {QStringLiteral("en")});
+    Translations::install(app, {scene.language});
     // Scenes answer their dialogs themselves: no desktop dialog goes up over a scene.
     FileDialogs::setShared(std::make_shared<FakeFileDialogs>());
 

@@ -135,7 +135,7 @@ Item {
                 SymbolIcon { symbol: "envelope.fill"; size: 12; tint: palette.placeholderText }
                 Label {
                     objectName: "library.count"
-                    text: root.messageCount
+                    text: Number(root.messageCount).toLocaleString(Qt.locale(), "f", 0)
                     font.pixelSize: 11
                     color: palette.placeholderText
                 }
@@ -144,11 +144,10 @@ Item {
                     //% "message"
                     //: Singular message count
                     readonly property string singular: qsTrId("message_singular")
-                    //% "messages"
-                    //: Plural message count
-                    readonly property string plural: qsTrId("message_plural")
                     objectName: "library.countWord"
-                    text: root.messageCount === 1 ? countWord.singular : countWord.plural
+                    //% "messages"
+                    //: Plural message count: the word after a count other than 1 (its forms follow the count)
+                    text: root.messageCount === 1 ? countWord.singular : qsTrId("message_plural", root.messageCount)
                     font.pixelSize: 11
                     color: palette.placeholderText
                 }

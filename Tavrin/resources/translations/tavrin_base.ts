@@ -391,9 +391,12 @@ Error status title</extracomment>
         <source>Formato estándar de correo, compatible con otros clientes de email</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="%lld mensajes seleccionados">
-        <source>%lld mensajes seleccionados</source>
-        <translation type="unfinished"></translation>
+    <message id="%lld mensajes seleccionados" numerus="yes">
+        <source>%Ln mensajes seleccionados</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message id="Tamaño aproximado: %@">
         <source>Tamaño aproximado: %@</source>
@@ -646,8 +649,6 @@ Error status title</extracomment>
     </message>
     <message id="gravatar_section_footer">
         <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</source>
-        <oldsource>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los
-</oldsource>
         <extracomment>Gravatar privacy footer</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -709,10 +710,13 @@ Error status title</extracomment>
         <extracomment>Save attachment alert title</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="attachments_count_format">
-        <source>%d attachment(s)</source>
+    <message id="attachments_count_format" numerus="yes">
+        <source>%Ln attachment(s)</source>
         <extracomment>Attachments count label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message id="intelligence_tone_help_format">
         <source>Tone: %@</source>
@@ -904,10 +908,13 @@ Error status title</extracomment>
         <extracomment>Singular message count</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="message_plural">
+    <message id="message_plural" numerus="yes">
         <source>messages</source>
-        <extracomment>Plural message count</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Plural message count: the word after a count other than 1 (its forms follow the count)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message id="icloud_phase_idle">
         <source>iCloud sync is on</source>
@@ -951,8 +958,6 @@ Error status title</extracomment>
     </message>
     <message id="restore_empty_error">
         <source>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later.</source>
-        <oldsource>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the
-</oldsource>
         <extracomment>Restore empty error</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -986,10 +991,13 @@ Error status title</extracomment>
         <extracomment>Restore from iCloud button</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="welcome_discovered_libraries_button">
-        <source>%d library(ies) available in iCloud</source>
+    <message id="welcome_discovered_libraries_button" numerus="yes">
+        <source>%Ln library(ies) available in iCloud</source>
         <extracomment>Discovered libraries button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message id="welcome_icloud_hint">
         <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
@@ -1181,57 +1189,84 @@ Error status title</extracomment>
         <extracomment>Current file progress detail</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="progress_files_format">
-        <source>%d of %d file(s)</source>
-        <extracomment>Processed files progress</extracomment>
-        <translation type="unfinished"></translation>
+    <message id="progress_files_format" numerus="yes">
+        <source>%d of %Ln file(s)</source>
+        <extracomment>Processed files progress (%d: files done, %Ln: all files)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message id="restoring_icloud_message_waiting">
         <source>Waiting for iCloud to send your existing messages to this device. This can take a moment the first time.</source>
         <extracomment>Restoring waiting message</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="restoring_icloud_message_progress">
-        <source>Waiting for iCloud to finish syncing your data… %d message(s) so far.</source>
+    <message id="restoring_icloud_message_progress" numerus="yes">
+        <source>Waiting for iCloud to finish syncing your data… %Ln message(s) so far.</source>
         <extracomment>Restoring progress message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message id="import_success_message">
-        <source>Imported %d message(s) from %d library(ies)</source>
-        <extracomment>Success message</extracomment>
-        <translation type="unfinished"></translation>
+    <message id="import_success_message" numerus="yes">
+        <source>Imported %Ln message(s) from %@</source>
+        <extracomment>Success message (%@: the library count, import_success_libraries)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message id="restore_success_message">
-        <source>Restored %d message(s) from iCloud.</source>
+    <message id="restore_success_message" numerus="yes">
+        <source>Restored %Ln message(s) from iCloud.</source>
         <extracomment>Restore success message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message id="indexed_message">
-        <source>%d message(s) have been indexed for Spotlight search</source>
+    <message id="indexed_message" numerus="yes">
+        <source>%Ln message(s) have been indexed for Spotlight search</source>
         <extracomment>Indexed message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message id="delete_progress_message">
+    <message id="delete_progress_message" numerus="yes">
         <source>%@
-%d message(s) affected
+%Ln message(s) affected
 %@</source>
-        <extracomment>Delete progress message</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Delete progress message (library name, count, step)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message id="delete_success_message">
-        <source>Deleted &quot;%@&quot; and removed %d message(s).</source>
+    <message id="delete_success_message" numerus="yes">
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message id="progress_libraries_created_format">
-        <source>%d library(ies)</source>
+    <message id="progress_libraries_created_format" numerus="yes">
+        <source>%Ln library(ies)</source>
         <extracomment>Libraries created progress detail</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message id="progress_messages_found_format">
-        <source>%d message(s)</source>
+    <message id="progress_messages_found_format" numerus="yes">
+        <source>%Ln message(s)</source>
         <extracomment>Messages found progress detail</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message id="import_detail_1">
         <source>Messages are now searchable</source>
@@ -1293,10 +1328,13 @@ Error status title</extracomment>
         <extracomment>Error toast when the imported messages could not be stored</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="spotlight_indexed_toast">
-        <source>%d messages indexed in Spotlight</source>
+    <message id="spotlight_indexed_toast" numerus="yes">
+        <source>%Ln messages indexed in Spotlight</source>
         <extracomment>Spotlight indexed toast</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message id="library_cloud_badge">
         <source>iCloud</source>
@@ -1616,6 +1654,64 @@ Error status title</extracomment>
     </message>
     <message id="No disponible">
         <source>No disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="import_success_libraries" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Sincronización">
+        <source>Sincronización</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Spotlight">
+        <source>Spotlight</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Inteligencia">
+        <source>Inteligencia</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene &apos;%@&apos;</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene &apos;%@&apos;</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="de '%@'">
+        <source>de &apos;%@&apos;</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

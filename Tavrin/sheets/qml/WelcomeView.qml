@@ -100,9 +100,9 @@ Rectangle {
                 objectName: "welcome.discoveredButton"
                 Layout.fillWidth: true
                 visible: root.isiCloudEnabled && root.discoveredCount >= 1
-                //% "%d library(ies) available in iCloud"
+                //% "%Ln library(ies) available in iCloud"
                 //: Discovered libraries button
-                text: qsTrId("welcome_discovered_libraries_button").replace("%d", root.discoveredCount)
+                text: qsTrId("welcome_discovered_libraries_button", root.discoveredCount)
                 symbol: "sparkles"
                 tint: SheetStyle.purple
                 enabled: !root.isRestoring

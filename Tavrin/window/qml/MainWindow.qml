@@ -18,6 +18,9 @@ ApplicationWindow {
     minimumHeight: 620
     visible: true
     title: "Tavrin"
+    // The interface language's locale (set when its catalog is installed) mirrors a right-to-left window.
+    LayoutMirroring.enabled: Qt.locale().textDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     ContentView { id: state }
 
@@ -32,8 +35,17 @@ ApplicationWindow {
     header: MainToolBar { view: state }
 
     SplitView {
+        id: columns
         anchors.fill: parent
         orientation: Qt.Horizontal
+        // The split view places its items from the left whatever the layout direction: a
+        // right-to-left interface language puts them in the reverse order, the sidebar at the right.
+        Component.onCompleted: {
+            if (Qt.locale().textDirection !== Qt.RightToLeft)
+                return
+            for (let i = 0; i < columns.count - 1; ++i)
+                columns.moveItem(columns.count - 1, i)
+        }
 
         ColumnPane {
             objectName: "sidebarColumn"

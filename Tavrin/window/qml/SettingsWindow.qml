@@ -17,6 +17,9 @@ ApplicationWindow {
     height: 500
     minimumWidth: 600
     minimumHeight: 500
+    // The interface language's locale (set when its catalog is installed) mirrors a right-to-left window.
+    LayoutMirroring.enabled: Qt.locale().textDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     // Brings the window up; one that was closed opens as new.
     function present() {
         if (!visible)

@@ -1,0 +1,1794 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="settings_menu_item">
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message id="quit_menu_item">
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message id="help_menu">
+        <source>&amp;Help</source>
+        <translation>&amp;مساعدة</translation>
+    </message>
+    <message id="Acerca de los archivos MBOX">
+        <source>Acerca de los archivos MBOX</source>
+        <translation>حول ملفات MBOX</translation>
+    </message>
+    <message id="Ayuda de Tavrin">
+        <source>Ayuda de Tavrin</source>
+        <translation>مساعدة Tavrin</translation>
+    </message>
+    <message id="import_error_title">
+        <source>Import Error</source>
+        <extracomment>Import error alert title
+----------
+Error status title</extracomment>
+        <translation>خطأ في الاستيراد</translation>
+    </message>
+    <message id="ok_button">
+        <source>OK</source>
+        <extracomment>Default dismiss button</extracomment>
+        <translation>موافق</translation>
+    </message>
+    <message id="manage_libraries">
+        <source>Manage Libraries</source>
+        <extracomment>Manage libraries button</extracomment>
+        <translation>إدارة المكتبات</translation>
+    </message>
+    <message id="advanced_search">
+        <source>Advanced Search</source>
+        <extracomment>Advanced search button</extracomment>
+        <translation>بحث متقدم</translation>
+    </message>
+    <message id="advanced_search_help">
+        <source>Advanced search filters</source>
+        <extracomment>Advanced search help</extracomment>
+        <translation>عوامل تصفية البحث المتقدم</translation>
+    </message>
+    <message id="export_button">
+        <source>Export</source>
+        <extracomment>Export button</extracomment>
+        <translation>تصدير</translation>
+    </message>
+    <message id="export_button_help">
+        <source>Export filtered messages</source>
+        <extracomment>Export help</extracomment>
+        <translation>تصدير الرسائل المصفّاة</translation>
+    </message>
+    <message id="import_mbox_button">
+        <source>Import MBOX…</source>
+        <extracomment>Toolbar import action</extracomment>
+        <translation>استيراد ملف MBOX…</translation>
+    </message>
+    <message id="clear_filters">
+        <source>Clear Filters</source>
+        <extracomment>Clear filters button</extracomment>
+        <translation>مسح عوامل التصفية</translation>
+    </message>
+    <message id="clear_filters_help">
+        <source>Advanced filters are active. Click to clear them.</source>
+        <extracomment>Clear filters help</extracomment>
+        <translation>عوامل التصفية المتقدمة نشطة. انقر لمسحها.</translation>
+    </message>
+    <message id="icloud_sync_active_help">
+        <source>iCloud sync is active</source>
+        <extracomment>iCloud sync status help</extracomment>
+        <translation>مزامنة iCloud نشطة</translation>
+    </message>
+    <message id="discovered_libraries_toolbar">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries toolbar button</extracomment>
+        <translation>متوفرة في iCloud</translation>
+    </message>
+    <message id="discovered_libraries_toolbar_help">
+        <source>Libraries available in iCloud not added on this device</source>
+        <extracomment>Discovered libraries toolbar help</extracomment>
+        <translation>مكتبات متوفرة في iCloud ولم تُضف إلى هذا الجهاز</translation>
+    </message>
+    <message id="settings_button">
+        <source>Settings</source>
+        <extracomment>Settings button</extracomment>
+        <translation>الإعدادات</translation>
+    </message>
+    <message id="settings_button_help">
+        <source>Configure the app</source>
+        <extracomment>Settings help</extracomment>
+        <translation>تهيئة التطبيق</translation>
+    </message>
+    <message id="mailboxes_title">
+        <source>Mailboxes</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>صناديق البريد</translation>
+    </message>
+    <message id="messages_title">
+        <source>Messages</source>
+        <extracomment>Messages list title</extracomment>
+        <translation>الرسائل</translation>
+    </message>
+    <message id="detail_title">
+        <source>Detail</source>
+        <extracomment>Message detail title</extracomment>
+        <translation>التفاصيل</translation>
+    </message>
+    <message id="no_message_selected">
+        <source>No message selected</source>
+        <extracomment>Detail placeholder</extracomment>
+        <translation>لم يتم تحديد أي رسالة</translation>
+    </message>
+    <message id="close_button">
+        <source>Close</source>
+        <extracomment>Close button</extracomment>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="sentiment_positive">
+        <source>Positive</source>
+        <extracomment>Sentiment value: positive</extracomment>
+        <translation>إيجابي</translation>
+    </message>
+    <message id="sentiment_neutral">
+        <source>Neutral</source>
+        <extracomment>Sentiment value: neutral</extracomment>
+        <translation>محايد</translation>
+    </message>
+    <message id="sentiment_negative">
+        <source>Negative</source>
+        <extracomment>Sentiment value: negative</extracomment>
+        <translation>سلبي</translation>
+    </message>
+    <message id="gmail_category_personal">
+        <source>Personal</source>
+        <extracomment>Gmail tab: Personal</extracomment>
+        <translation>شخصي</translation>
+    </message>
+    <message id="gmail_category_promotions">
+        <source>Promotions</source>
+        <extracomment>Gmail tab: Promotions</extracomment>
+        <translation>العروض الترويجية</translation>
+    </message>
+    <message id="gmail_category_social">
+        <source>Social</source>
+        <extracomment>Gmail tab: Social</extracomment>
+        <translation>التواصل الاجتماعي</translation>
+    </message>
+    <message id="gmail_category_updates">
+        <source>Updates</source>
+        <extracomment>Gmail tab: Updates</extracomment>
+        <translation>التحديثات</translation>
+    </message>
+    <message id="gmail_category_forums">
+        <source>Forums</source>
+        <extracomment>Gmail tab: Forums</extracomment>
+        <translation>المنتديات</translation>
+    </message>
+    <message id="mailbox_inbox">
+        <source>Inbox</source>
+        <extracomment>System mailbox: Inbox</extracomment>
+        <translation>البريد الوارد</translation>
+    </message>
+    <message id="mailbox_sent">
+        <source>Sent</source>
+        <extracomment>System mailbox: Sent</extracomment>
+        <translation>المرسلة</translation>
+    </message>
+    <message id="mailbox_drafts">
+        <source>Drafts</source>
+        <extracomment>System mailbox: Drafts</extracomment>
+        <translation>المسودات</translation>
+    </message>
+    <message id="mailbox_important">
+        <source>Important</source>
+        <extracomment>System mailbox: Important</extracomment>
+        <translation>مهمة</translation>
+    </message>
+    <message id="mailbox_starred">
+        <source>Starred</source>
+        <extracomment>System mailbox: Starred</extracomment>
+        <translation>المميّزة بنجمة</translation>
+    </message>
+    <message id="mailbox_scheduled">
+        <source>Scheduled</source>
+        <extracomment>System mailbox: Scheduled</extracomment>
+        <translation>المجدولة</translation>
+    </message>
+    <message id="mailbox_archived">
+        <source>Archived</source>
+        <extracomment>System mailbox: Archived</extracomment>
+        <translation>المؤرشفة</translation>
+    </message>
+    <message id="mailbox_spam">
+        <source>Spam</source>
+        <extracomment>System mailbox: Spam</extracomment>
+        <translation>البريد العشوائي</translation>
+    </message>
+    <message id="mailbox_trash">
+        <source>Trash</source>
+        <extracomment>System mailbox: Trash</extracomment>
+        <translation>المهملات</translation>
+    </message>
+    <message id="language_system">
+        <source>Sistema</source>
+        <extracomment>Language option: follow system</extracomment>
+        <translation>لغة النظام</translation>
+    </message>
+    <message id="no_subject">
+        <source>(No Subject)</source>
+        <extracomment>Fallback email subject</extracomment>
+        <translation>(بلا موضوع)</translation>
+    </message>
+    <message id="unknown_sender_email">
+        <source>unknown@unknown.invalid</source>
+        <extracomment>Fallback sender email</extracomment>
+        <translation>unknown@unknown.invalid</translation>
+    </message>
+    <message id="Búsqueda Avanzada">
+        <source>Búsqueda Avanzada</source>
+        <translation>بحث متقدم</translation>
+    </message>
+    <message id="Cancelar">
+        <source>Cancelar</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="Limpiar">
+        <source>Limpiar</source>
+        <translation>مسح</translation>
+    </message>
+    <message id="Aplicar">
+        <source>Aplicar</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message id="Búsqueda de Texto">
+        <source>Búsqueda de Texto</source>
+        <translation>البحث في النص</translation>
+    </message>
+    <message id="Buscar en asunto">
+        <source>Buscar en asunto</source>
+        <translation>البحث في الموضوع</translation>
+    </message>
+    <message id="Buscar en contenido">
+        <source>Buscar en contenido</source>
+        <translation>البحث في المحتوى</translation>
+    </message>
+    <message id="Buscar en remitente">
+        <source>Buscar en remitente</source>
+        <translation>البحث في المرسِل</translation>
+    </message>
+    <message id="Rango de Fechas">
+        <source>Rango de Fechas</source>
+        <translation>نطاق التاريخ</translation>
+    </message>
+    <message id="Filtrar por rango de fechas">
+        <source>Filtrar por rango de fechas</source>
+        <translation>التصفية حسب نطاق التاريخ</translation>
+    </message>
+    <message id="Desde">
+        <source>Desde</source>
+        <translation>من</translation>
+    </message>
+    <message id="Hasta">
+        <source>Hasta</source>
+        <translation>إلى</translation>
+    </message>
+    <message id="Adjuntos">
+        <source>Adjuntos</source>
+        <translation>المرفقات</translation>
+    </message>
+    <message id="Con adjuntos">
+        <source>Con adjuntos</source>
+        <translation>بمرفقات</translation>
+    </message>
+    <message id="Cualquiera">
+        <source>Cualquiera</source>
+        <translation>الكل</translation>
+    </message>
+    <message id="Sin adjuntos">
+        <source>Sin adjuntos</source>
+        <translation>بدون مرفقات</translation>
+    </message>
+    <message id="Tipo de archivo (ej: pdf, jpg)">
+        <source>Tipo de archivo (ej: pdf, jpg)</source>
+        <translation>نوع الملف (مثل: pdf، jpg)</translation>
+    </message>
+    <message id="Opciones Adicionales">
+        <source>Opciones Adicionales</source>
+        <translation>خيارات إضافية</translation>
+    </message>
+    <message id="Solo mensajes en conversaciones">
+        <source>Solo mensajes en conversaciones</source>
+        <translation>الرسائل التي ضمن محادثات فقط</translation>
+    </message>
+    <message id="Solo mensajes HTML">
+        <source>Solo mensajes HTML</source>
+        <translation>رسائل HTML فقط</translation>
+    </message>
+    <message id="Tamaño del mensaje">
+        <source>Tamaño del mensaje</source>
+        <translation>حجم الرسالة</translation>
+    </message>
+    <message id="Pequeño (menos de 10 KB)">
+        <source>Pequeño (&lt; 10 KB)</source>
+        <translation>صغير (أقل من 10 KB)</translation>
+    </message>
+    <message id="Mediano (10-100 KB)">
+        <source>Mediano (10-100 KB)</source>
+        <translation>متوسط (10-100 KB)</translation>
+    </message>
+    <message id="Grande (&gt; 100 KB)">
+        <source>Grande (&gt; 100 KB)</source>
+        <translation>كبير (أكثر من 100 KB)</translation>
+    </message>
+    <message id="Última semana">
+        <source>Última semana</source>
+        <translation>الأسبوع الماضي</translation>
+    </message>
+    <message id="Último mes">
+        <source>Último mes</source>
+        <translation>الشهر الماضي</translation>
+    </message>
+    <message id="Último año">
+        <source>Último año</source>
+        <translation>العام الماضي</translation>
+    </message>
+    <message id="Error de Exportación">
+        <source>Error de Exportación</source>
+        <translation>خطأ في التصدير</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message id="Exportar">
+        <source>Exportar</source>
+        <translation>تصدير</translation>
+    </message>
+    <message id="Exportar Mensajes">
+        <source>Exportar Mensajes</source>
+        <translation>تصدير الرسائل</translation>
+    </message>
+    <message id="Selecciona el formato">
+        <source>Selecciona el formato</source>
+        <translation>اختر التنسيق</translation>
+    </message>
+    <message id="Formato de exportación">
+        <source>Formato de exportación</source>
+        <translation>تنسيق التصدير</translation>
+    </message>
+    <message id="No hay filtros activos">
+        <source>No hay filtros activos</source>
+        <translation>لا توجد عوامل تصفية نشطة</translation>
+    </message>
+    <message id="%@">
+        <source>%@</source>
+        <extracomment>The advanced-search summary, a text built at run time</extracomment>
+        <translation>%@</translation>
+    </message>
+    <message id=".%@">
+        <source>.%@</source>
+        <extracomment>A file-name extension after its dot</extracomment>
+        <translation>.%@</translation>
+    </message>
+    <message id="Texto plano simple, fácil de leer en cualquier editor">
+        <source>Texto plano simple, fácil de leer en cualquier editor</source>
+        <translation>نص عادي بسيط، سهل القراءة في أي محرر</translation>
+    </message>
+    <message id="Página web con formato visual, incluye estilos y estructura HTML">
+        <source>Página web con formato visual, incluye estilos y estructura HTML</source>
+        <translation>صفحة ويب بتنسيق مرئي، تتضمن الأنماط وبنية HTML</translation>
+    </message>
+    <message id="Formato estructurado para procesamiento programático o análisis de datos">
+        <source>Formato estructurado para procesamiento programático o análisis de datos</source>
+        <translation>تنسيق منظّم للمعالجة البرمجية أو تحليل البيانات</translation>
+    </message>
+    <message id="Tabla compatible con Excel y hojas de cálculo, solo metadatos">
+        <source>Tabla compatible con Excel y hojas de cálculo, solo metadatos</source>
+        <translation>جدول متوافق مع Excel وبرامج جداول البيانات، البيانات الوصفية فقط</translation>
+    </message>
+    <message id="Formato estándar de correo, compatible con otros clientes de email">
+        <source>Formato estándar de correo, compatible con otros clientes de email</source>
+        <translation>تنسيق البريد القياسي، متوافق مع برامج البريد الأخرى</translation>
+    </message>
+    <message id="%lld mensajes seleccionados" numerus="yes">
+        <source>%Ln mensajes seleccionados</source>
+        <translation>
+            <numerusform>تم تحديد %Ln رسالة</numerusform>
+            <numerusform>تم تحديد %Ln رسالة</numerusform>
+            <numerusform>تم تحديد %Ln رسالتين</numerusform>
+            <numerusform>تم تحديد %Ln رسائل</numerusform>
+            <numerusform>تم تحديد %Ln رسالة</numerusform>
+            <numerusform>تم تحديد %Ln رسالة</numerusform>
+        </translation>
+    </message>
+    <message id="Tamaño aproximado: %@">
+        <source>Tamaño aproximado: %@</source>
+        <translation>الحجم التقريبي: %@</translation>
+    </message>
+    <message id="General">
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message id="language_section_header">
+        <source>Idioma</source>
+        <extracomment>Language section header</extracomment>
+        <translation>اللغة</translation>
+    </message>
+    <message id="language_restart_footer">
+        <source>El cambio de idioma se aplicará al reiniciar la aplicación.</source>
+        <extracomment>Language restart footer</extracomment>
+        <translation>سيُطبَّق تغيير اللغة عند إعادة تشغيل التطبيق.</translation>
+    </message>
+    <message id="Preferencias">
+        <source>Preferencias</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message id="Habilitar indexación de búsqueda">
+        <source>Habilitar indexación de búsqueda</source>
+        <translation>تفعيل فهرسة البحث</translation>
+    </message>
+    <message id="Permite búsqueda de texto completo en mensajes">
+        <source>Permite búsqueda de texto completo en mensajes</source>
+        <translation>يتيح البحث في النص الكامل للرسائل</translation>
+    </message>
+    <message id="Abrir última biblioteca al iniciar">
+        <source>Abrir última biblioteca al iniciar</source>
+        <translation>فتح آخر مكتبة عند بدء التشغيل</translation>
+    </message>
+    <message id="Selecciona automáticamente la última biblioteca importada">
+        <source>Selecciona automáticamente la última biblioteca importada</source>
+        <translation>يحدد آخر مكتبة مستوردة تلقائيًا</translation>
+    </message>
+    <message id="Confirmar antes de eliminar">
+        <source>Confirmar antes de eliminar</source>
+        <translation>التأكيد قبل الحذف</translation>
+    </message>
+    <message id="Muestra una confirmación antes de eliminar bibliotecas">
+        <source>Muestra una confirmación antes de eliminar bibliotecas</source>
+        <translation>يطلب التأكيد قبل حذف المكتبات</translation>
+    </message>
+    <message id="Mostrar vista previa de mensajes">
+        <source>Mostrar vista previa de mensajes</source>
+        <translation>عرض معاينة الرسائل</translation>
+    </message>
+    <message id="Muestra un fragmento del contenido en la lista de mensajes">
+        <source>Muestra un fragmento del contenido en la lista de mensajes</source>
+        <translation>يعرض مقتطفًا من المحتوى في قائمة الرسائل</translation>
+    </message>
+    <message id="gravatar_section_header">
+        <source>Avatares de remitentes</source>
+        <extracomment>Gravatar section header</extracomment>
+        <translation>الصور الرمزية للمرسلين</translation>
+    </message>
+    <message id="gravatar_toggle_title">
+        <source>Cargar avatares desde Gravatar</source>
+        <extracomment>Gravatar toggle title</extracomment>
+        <translation>تحميل الصور الرمزية من Gravatar</translation>
+    </message>
+    <message id="gravatar_toggle_help">
+        <source>Cuando esté disponible, muestra el avatar de Gravatar del remitente. En caso contrario se usa el avatar de iniciales.</source>
+        <extracomment>Gravatar toggle help</extracomment>
+        <translation>يعرض صورة Gravatar الرمزية للمرسِل عند توفرها، وإلا فتُستخدم صورة رمزية بالأحرف الأولى.</translation>
+    </message>
+    <message id="Importación">
+        <source>Importación</source>
+        <translation>الاستيراد</translation>
+    </message>
+    <message id="Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.">
+        <source>Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.</source>
+        <translation>قد تستغرق معالجة ملفات MBOX الكبيرة جدًا وقتًا طويلاً. اضبط هذا الحد حسب احتياجاتك.</translation>
+    </message>
+    <message id="Límite de mensajes a procesar en una sola importación">
+        <source>Límite de mensajes a procesar en una sola importación</source>
+        <translation>الحد الأقصى لعدد الرسائل المعالَجة في عملية استيراد واحدة</translation>
+    </message>
+    <message id="Información">
+        <source>Información</source>
+        <translation>معلومات</translation>
+    </message>
+    <message id="Versión">
+        <source>Versión</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message id="Build">
+        <source>Build</source>
+        <translation>رقم البنية</translation>
+    </message>
+    <message id="Acerca de archivos MBOX">
+        <source>Acerca de archivos MBOX</source>
+        <translation>حول ملفات MBOX</translation>
+    </message>
+    <message id="language_restart_alert_title">
+        <source>Reinicio requerido</source>
+        <extracomment>Language restart alert title</extracomment>
+        <translation>يلزم إعادة التشغيل</translation>
+    </message>
+    <message id="language_restart_alert_message">
+        <source>Cierra y vuelve a abrir la aplicación para aplicar el nuevo idioma.</source>
+        <extracomment>Language restart alert message</extracomment>
+        <translation>أغلق التطبيق ثم أعد فتحه لتطبيق اللغة الجديدة.</translation>
+    </message>
+    <message id="language_label">
+        <source>Idioma</source>
+        <extracomment>Language picker label</extracomment>
+        <translation>اللغة</translation>
+    </message>
+    <message id="language_help">
+        <source>Selecciona el idioma de la interfaz</source>
+        <extracomment>Language picker help</extracomment>
+        <translation>اختر لغة الواجهة</translation>
+    </message>
+    <message id="Acerca de Spotlight">
+        <source>Acerca de Spotlight</source>
+        <translation>حول Spotlight</translation>
+    </message>
+    <message id="Búsqueda universal">
+        <source>Búsqueda universal</source>
+        <translation>بحث شامل</translation>
+    </message>
+    <message id="Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).">
+        <source>Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).</source>
+        <translation>ابحث في رسائلك من أي مكان في النظام باستخدام Spotlight (⌘+مسافة على Mac).</translation>
+    </message>
+    <message id="Resultados enriquecidos">
+        <source>Resultados enriquecidos</source>
+        <translation>نتائج مفصّلة</translation>
+    </message>
+    <message id="Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.">
+        <source>Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.</source>
+        <translation>تعرض النتائج المرسِل والموضوع والتاريخ ومقتطفًا من محتوى الرسالة.</translation>
+    </message>
+    <message id="Acceso rápido">
+        <source>Acceso rápido</source>
+        <translation>وصول سريع</translation>
+    </message>
+    <message id="Toca un resultado para abrir el mensaje directamente en la app.">
+        <source>Toca un resultado para abrir el mensaje directamente en la app.</source>
+        <translation>اختر نتيجة لفتح الرسالة مباشرةً في التطبيق.</translation>
+    </message>
+    <message id="Plataformas compatibles">
+        <source>Plataformas compatibles</source>
+        <translation>الأنظمة المدعومة</translation>
+    </message>
+    <message id="macOS">
+        <source>macOS</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="iPadOS">
+        <source>iPadOS</source>
+        <translation>iPadOS</translation>
+    </message>
+    <message id="iOS">
+        <source>iOS</source>
+        <translation>iOS</translation>
+    </message>
+    <message id="Mantenimiento">
+        <source>Mantenimiento</source>
+        <translation>الصيانة</translation>
+    </message>
+    <message id="Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.">
+        <source>Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.</source>
+        <translation>أعد إنشاء الفهرس إذا لاحظت أن بعض الرسائل لا تظهر في نتائج البحث في Spotlight.</translation>
+    </message>
+    <message id="Reconstruir índice de Spotlight">
+        <source>Reconstruir índice de Spotlight</source>
+        <translation>إعادة إنشاء فهرس Spotlight</translation>
+    </message>
+    <message id="Limpiar índice de Spotlight">
+        <source>Limpiar índice de Spotlight</source>
+        <translation>مسح فهرس Spotlight</translation>
+    </message>
+    <message id="Indexando mensajes...">
+        <source>Indexando mensajes...</source>
+        <translation>جارٍ فهرسة الرسائل…</translation>
+    </message>
+    <message id="Ajustes de Spotlight">
+        <source>Ajustes de Spotlight</source>
+        <translation>إعدادات Spotlight</translation>
+    </message>
+    <message id="Búsqueda del sistema">
+        <source>Búsqueda del sistema</source>
+        <translation>بحث النظام</translation>
+    </message>
+    <message id="Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.">
+        <source>Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.</source>
+        <translation>يتيح البحث في رسائل بريدك مباشرةً من Spotlight على iOS وiPadOS وmacOS.</translation>
+    </message>
+    <message id="Habilitar búsqueda en Spotlight">
+        <source>Habilitar búsqueda en Spotlight</source>
+        <translation>تفعيل البحث في Spotlight</translation>
+    </message>
+    <message id="Indexación activa">
+        <source>Indexación activa</source>
+        <translation>الفهرسة نشطة</translation>
+    </message>
+    <message id="Mensajes indexados">
+        <source>Mensajes indexados</source>
+        <translation>الرسائل المفهرسة</translation>
+    </message>
+    <message id="Opciones de indexación">
+        <source>Opciones de indexación</source>
+        <translation>خيارات الفهرسة</translation>
+    </message>
+    <message id="Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.">
+        <source>Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.</source>
+        <translation>تتيح فهرسة نص الرسائل والمرفقات عمليات بحث أشمل، لكنها تستهلك مساحة أكبر.</translation>
+    </message>
+    <message id="Indexar cuerpo de mensajes">
+        <source>Indexar cuerpo de mensajes</source>
+        <translation>فهرسة نص الرسائل</translation>
+    </message>
+    <message id="Indexar archivos adjuntos">
+        <source>Indexar archivos adjuntos</source>
+        <translation>فهرسة المرفقات</translation>
+    </message>
+    <message id="Índice desactualizado">
+        <source>Índice desactualizado</source>
+        <translation>الفهرس غير محدَّث</translation>
+    </message>
+    <message id="Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.">
+        <source>Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.</source>
+        <translation>لقد غيّرت خيارات الفهرسة. أعد إنشاء الفهرس لتسري التغييرات.</translation>
+    </message>
+    <message id="Reconstruir índice">
+        <source>Reconstruir índice</source>
+        <translation>إعادة إنشاء الفهرس</translation>
+    </message>
+    <message id="Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.">
+        <source>Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.</source>
+        <translation>سيؤدي هذا الإجراء إلى حذف الفهرس الحالي وإعادة إنشائه من البداية. قد يستغرق ذلك عدة دقائق.</translation>
+    </message>
+    <message id="Reconstruir">
+        <source>Reconstruir</source>
+        <translation>إعادة الإنشاء</translation>
+    </message>
+    <message id="Error de indexación">
+        <source>Error de indexación</source>
+        <translation>خطأ في الفهرسة</translation>
+    </message>
+    <message id="Desconocida">
+        <source>Desconocida</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message id="gravatar_section_footer">
+        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</source>
+        <extracomment>Gravatar privacy footer</extracomment>
+        <translation>عند التفعيل، تُرسَل تجزئة SHA-256 لعنوان كل مرسِل إلى %@ للبحث عن صورته الرمزية. وتُخزَّن النتائج مؤقتًا على الجهاز.</translation>
+    </message>
+    <message id="Máximo de mensajes por importación: %lld">
+        <source>Máximo de mensajes por importación: %lld</source>
+        <translation>الحد الأقصى للرسائل في كل عملية استيراد: %lld</translation>
+    </message>
+    <message id="Última actualización: %@">
+        <source>Última actualización: %@</source>
+        <translation>آخر تحديث: %@</translation>
+    </message>
+    <message id="save_as_button">
+        <source>Save As…</source>
+        <extracomment>Save attachment action</extracomment>
+        <translation>حفظ باسم…</translation>
+    </message>
+    <message id="body_picker_title">
+        <source>Body</source>
+        <extracomment>Body selector title</extracomment>
+        <translation>نص الرسالة</translation>
+    </message>
+    <message id="body_mode_text">
+        <source>Text</source>
+        <extracomment>Text body mode</extracomment>
+        <translation>نص</translation>
+    </message>
+    <message id="body_mode_html">
+        <source>HTML</source>
+        <extracomment>HTML body mode</extracomment>
+        <translation>HTML</translation>
+    </message>
+    <message id="html_background_picker_title">
+        <source>HTML Background</source>
+        <extracomment>HTML background picker title</extracomment>
+        <translation>خلفية HTML</translation>
+    </message>
+    <message id="html_background_picker_help">
+        <source>Change HTML reader background</source>
+        <extracomment>Tooltip for HTML background selector</extracomment>
+        <translation>تغيير خلفية عارض HTML</translation>
+    </message>
+    <message id="html_background_auto">
+        <source>Auto</source>
+        <extracomment>HTML background follows system appearance</extracomment>
+        <translation>تلقائي</translation>
+    </message>
+    <message id="html_background_light">
+        <source>Light</source>
+        <extracomment>HTML background forced to light</extracomment>
+        <translation>فاتح</translation>
+    </message>
+    <message id="html_background_dark">
+        <source>Dark</source>
+        <extracomment>HTML background forced to dark</extracomment>
+        <translation>داكن</translation>
+    </message>
+    <message id="save_attachment_error_title">
+        <source>Save Attachment Error</source>
+        <extracomment>Save attachment alert title</extracomment>
+        <translation>خطأ في حفظ المرفق</translation>
+    </message>
+    <message id="attachments_count_format" numerus="yes">
+        <source>%Ln attachment(s)</source>
+        <extracomment>Attachments count label</extracomment>
+        <translation>
+            <numerusform>%Ln مرفق</numerusform>
+            <numerusform>%Ln مرفق</numerusform>
+            <numerusform>%Ln مرفقان</numerusform>
+            <numerusform>%Ln مرفقات</numerusform>
+            <numerusform>%Ln مرفقًا</numerusform>
+            <numerusform>%Ln مرفق</numerusform>
+        </translation>
+    </message>
+    <message id="intelligence_tone_help_format">
+        <source>Tone: %@</source>
+        <extracomment>Sentiment tooltip</extracomment>
+        <translation>النبرة: %@</translation>
+    </message>
+    <message id="detail_from_format">
+        <source>From: %@</source>
+        <extracomment>From header format</extracomment>
+        <translation>من: %@</translation>
+    </message>
+    <message id="detail_to_format">
+        <source>To: %@</source>
+        <extracomment>To header format</extracomment>
+        <translation>إلى: %@</translation>
+    </message>
+    <message id="detail_cc_format">
+        <source>Cc: %@</source>
+        <extracomment>Cc header format</extracomment>
+        <translation>نسخة: %@</translation>
+    </message>
+    <message id="no_date">
+        <source>No date</source>
+        <extracomment>Missing date placeholder</extracomment>
+        <translation>بلا تاريخ</translation>
+    </message>
+    <message id="detail_date_format">
+        <source>Date: %@</source>
+        <extracomment>Date header format</extracomment>
+        <translation>التاريخ: %@</translation>
+    </message>
+    <message id="no_body_available">
+        <source>No body available</source>
+        <extracomment>Missing body placeholder</extracomment>
+        <translation>لا يتوفر نص للرسالة</translation>
+    </message>
+    <message id="discovered_libraries_title">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries sheet title</extracomment>
+        <translation>متوفرة في iCloud</translation>
+    </message>
+    <message id="discovered_libraries_empty_title">
+        <source>Nothing new in iCloud</source>
+        <extracomment>Empty discovered libraries title</extracomment>
+        <translation>لا جديد في iCloud</translation>
+    </message>
+    <message id="discovered_libraries_empty_message">
+        <source>Every library synced through iCloud is already on this device.</source>
+        <extracomment>Empty discovered libraries description</extracomment>
+        <translation>كل المكتبات التي تمت مزامنتها عبر iCloud موجودة بالفعل على هذا الجهاز.</translation>
+    </message>
+    <message id="discovered_libraries_intro">
+        <source>These libraries live in iCloud but have not been added to this device yet. Adopt them to make their messages browsable here.</source>
+        <extracomment>Discovered libraries intro</extracomment>
+        <translation>هذه المكتبات موجودة في iCloud لكنها لم تُضف إلى هذا الجهاز بعد. أضفها لتتمكن من تصفح رسائلها هنا.</translation>
+    </message>
+    <message id="discovered_library_adopt">
+        <source>Add</source>
+        <extracomment>Adopt discovered library button</extracomment>
+        <translation>إضافة</translation>
+    </message>
+    <message id="discovered_library_adopting">
+        <source>Adopting…</source>
+        <extracomment>Adopting state</extracomment>
+        <translation>جارٍ الإضافة…</translation>
+    </message>
+    <message id="discovered_library_labels">
+        <source>Labels</source>
+        <extracomment>Labels section</extracomment>
+        <translation>التصنيفات</translation>
+    </message>
+    <message id="discovered_library_categories">
+        <source>Categories</source>
+        <extracomment>Categories section</extracomment>
+        <translation>الفئات</translation>
+    </message>
+    <message id="icloud_settings_title">
+        <source>iCloud Settings</source>
+        <extracomment>iCloud settings title</extracomment>
+        <translation>إعدادات iCloud</translation>
+    </message>
+    <message id="icloud_sync_status_header">
+        <source>Sync Status</source>
+        <extracomment>Sync status header</extracomment>
+        <translation>حالة المزامنة</translation>
+    </message>
+    <message id="icloud_sync_footer">
+        <source>iCloud sync keeps your imported messages available on all Apple devices signed in with the same Apple ID.</source>
+        <extracomment>iCloud sync footer</extracomment>
+        <translation>تُبقي مزامنة iCloud رسائلك المستوردة متاحة على جميع أجهزة Apple المسجَّل الدخول إليها باستخدام Apple ID نفسه.</translation>
+    </message>
+    <message id="icloud_sync_toggle">
+        <source>Sync with iCloud</source>
+        <extracomment>iCloud sync toggle</extracomment>
+        <translation>المزامنة مع iCloud</translation>
+    </message>
+    <message id="icloud_visibility_header">
+        <source>Where are my files?</source>
+        <extracomment>Visibility header</extracomment>
+        <translation>أين ملفاتي؟</translation>
+    </message>
+    <message id="icloud_visibility_title">
+        <source>Not visible in iCloud Drive</source>
+        <extracomment>Visibility explainer title</extracomment>
+        <translation>غير ظاهرة في iCloud Drive</translation>
+    </message>
+    <message id="icloud_visibility_message">
+        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <extracomment>Visibility explainer message</extracomment>
+        <translation>تُخزَّن رسائلك في قاعدة بيانات CloudKit الخاصة، وليس في iCloud Drive أو تطبيق الملفات. ولا يمكن الوصول إليها إلا من داخل Tavrin على الأجهزة المسجَّل الدخول إليها باستخدام Apple ID نفسه.</translation>
+    </message>
+    <message id="icloud_about_header">
+        <source>About iCloud Sync</source>
+        <extracomment>About header</extracomment>
+        <translation>حول مزامنة iCloud</translation>
+    </message>
+    <message id="icloud_privacy_title">
+        <source>Private CloudKit database</source>
+        <extracomment>Privacy title</extracomment>
+        <translation>قاعدة بيانات CloudKit خاصة</translation>
+    </message>
+    <message id="icloud_privacy_message">
+        <source>Data is encrypted in transit and at rest. Only your Apple ID can access it.</source>
+        <extracomment>Privacy message</extracomment>
+        <translation>البيانات مشفّرة أثناء النقل وأثناء التخزين. ولا يمكن الوصول إليها إلا عبر Apple ID الخاص بك.</translation>
+    </message>
+    <message id="icloud_automatic_title">
+        <source>Automatic</source>
+        <extracomment>Automatic title</extracomment>
+        <translation>تلقائية</translation>
+    </message>
+    <message id="icloud_automatic_message">
+        <source>Changes sync in the background whenever the device has connectivity.</source>
+        <extracomment>Automatic message</extracomment>
+        <translation>تتم مزامنة التغييرات في الخلفية كلما كان الجهاز متصلاً بالشبكة.</translation>
+    </message>
+    <message id="icloud_offline_title">
+        <source>Offline ready</source>
+        <extracomment>Offline title</extracomment>
+        <translation>متاحة دون اتصال</translation>
+    </message>
+    <message id="icloud_offline_message">
+        <source>Your data is also stored locally, so it stays available offline. Sync resumes once you reconnect.</source>
+        <extracomment>Offline message</extracomment>
+        <translation>تُخزَّن بياناتك محليًا أيضًا، لذا تبقى متاحة دون اتصال. وتُستأنف المزامنة فور إعادة الاتصال.</translation>
+    </message>
+    <message id="icloud_restart_required_title">
+        <source>Restart Required</source>
+        <extracomment>Restart required alert</extracomment>
+        <translation>يلزم إعادة التشغيل</translation>
+    </message>
+    <message id="icloud_restart_required_message">
+        <source>Quit and reopen Tavrin for the iCloud change to take effect.</source>
+        <extracomment>Restart required message</extracomment>
+        <translation>أنهِ Tavrin ثم أعد فتحه ليسري تغيير iCloud.</translation>
+    </message>
+    <message id="discovered_library_messages">
+        <source>Messages</source>
+        <extracomment>Messages metric</extracomment>
+        <translation>الرسائل</translation>
+    </message>
+    <message id="discovered_library_senders">
+        <source>Senders</source>
+        <extracomment>Senders metric</extracomment>
+        <translation>المرسلون</translation>
+    </message>
+    <message id="discovered_library_threads">
+        <source>Threads</source>
+        <extracomment>Threads metric</extracomment>
+        <translation>المحادثات</translation>
+    </message>
+    <message id="discovered_library_attachments">
+        <source>Attachments</source>
+        <extracomment>Attachments metric</extracomment>
+        <translation>المرفقات</translation>
+    </message>
+    <message id="discovered_library_earliest">
+        <source>Earliest</source>
+        <extracomment>Earliest date metric</extracomment>
+        <translation>الأقدم</translation>
+    </message>
+    <message id="discovered_library_latest">
+        <source>Latest</source>
+        <extracomment>Latest date metric</extracomment>
+        <translation>الأحدث</translation>
+    </message>
+    <message id="message_singular">
+        <source>message</source>
+        <extracomment>Singular message count</extracomment>
+        <translation>رسالة</translation>
+    </message>
+    <message id="message_plural" numerus="yes">
+        <source>messages</source>
+        <extracomment>Plural message count: the word after a count other than 1 (its forms follow the count)</extracomment>
+        <translation>
+            <numerusform>رسالة</numerusform>
+            <numerusform>رسالة</numerusform>
+            <numerusform>رسالتان</numerusform>
+            <numerusform>رسائل</numerusform>
+            <numerusform>رسالة</numerusform>
+            <numerusform>رسالة</numerusform>
+        </translation>
+    </message>
+    <message id="icloud_phase_idle">
+        <source>iCloud sync is on</source>
+        <extracomment>Idle phase title</extracomment>
+        <translation>مزامنة iCloud مفعّلة</translation>
+    </message>
+    <message id="icloud_phase_setup">
+        <source>Preparing iCloud…</source>
+        <extracomment>Setup phase title</extracomment>
+        <translation>جارٍ تجهيز iCloud…</translation>
+    </message>
+    <message id="icloud_phase_importing">
+        <source>Downloading from iCloud…</source>
+        <extracomment>Importing phase title</extracomment>
+        <translation>جارٍ التنزيل من iCloud…</translation>
+    </message>
+    <message id="icloud_phase_exporting">
+        <source>Uploading to iCloud…</source>
+        <extracomment>Exporting phase title</extracomment>
+        <translation>جارٍ الرفع إلى iCloud…</translation>
+    </message>
+    <message id="icloud_phase_completed">
+        <source>iCloud sync is up to date</source>
+        <extracomment>Completed phase title</extracomment>
+        <translation>مزامنة iCloud محدَّثة</translation>
+    </message>
+    <message id="icloud_phase_failed">
+        <source>iCloud sync error: %@</source>
+        <extracomment>Failed phase title</extracomment>
+        <translation>خطأ في مزامنة iCloud: %@</translation>
+    </message>
+    <message id="icloud_last_sync_format">
+        <source>Last sync: %@</source>
+        <extracomment>Last successful iCloud sync</extracomment>
+        <translation>آخر مزامنة: %@</translation>
+    </message>
+    <message id="icloud_waiting_first_sync">
+        <source>Waiting for the first sync to complete…</source>
+        <extracomment>Initial sync placeholder</extracomment>
+        <translation>في انتظار اكتمال المزامنة الأولى…</translation>
+    </message>
+    <message id="restore_empty_error">
+        <source>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later.</source>
+        <extracomment>Restore empty error</extracomment>
+        <translation>لم يتم العثور على أي رسائل في iCloud. تأكد من تفعيل مزامنة iCloud هنا وعلى الجهاز الذي يحتوي على البيانات، ثم أعد المحاولة لاحقًا.</translation>
+    </message>
+    <message id="library_adopted_toast">
+        <source>"%@" added from iCloud</source>
+        <extracomment>Adopted library toast</extracomment>
+        <translation>تمت إضافة «%@» من iCloud</translation>
+    </message>
+    <message id="library_adopt_error_toast">
+        <source>Failed to add library from iCloud</source>
+        <extracomment>Adopt library error toast</extracomment>
+        <translation>تعذّرت إضافة المكتبة من iCloud</translation>
+    </message>
+    <message id="cancel_button">
+        <source>Cancel</source>
+        <extracomment>Cancel button</extracomment>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="welcome_title">
+        <source>Welcome to Tavrin</source>
+        <extracomment>Empty-state welcome title</extracomment>
+        <translation>مرحبًا بك في Tavrin</translation>
+    </message>
+    <message id="welcome_subtitle">
+        <source>Import an MBOX file to get started, or wait for iCloud to bring your existing messages to this device.</source>
+        <extracomment>Empty-state welcome subtitle</extracomment>
+        <translation>استورد ملف MBOX للبدء، أو انتظر حتى يجلب iCloud رسائلك الحالية إلى هذا الجهاز.</translation>
+    </message>
+    <message id="welcome_restore_icloud">
+        <source>Restore from iCloud</source>
+        <extracomment>Restore from iCloud button</extracomment>
+        <translation>الاستعادة من iCloud</translation>
+    </message>
+    <message id="welcome_discovered_libraries_button" numerus="yes">
+        <source>%Ln library(ies) available in iCloud</source>
+        <extracomment>Discovered libraries button</extracomment>
+        <translation>
+            <numerusform>%Ln مكتبة متوفرة في iCloud</numerusform>
+            <numerusform>%Ln مكتبة متوفرة في iCloud</numerusform>
+            <numerusform>%Ln مكتبتان متوفرتان في iCloud</numerusform>
+            <numerusform>%Ln مكتبات متوفرة في iCloud</numerusform>
+            <numerusform>%Ln مكتبة متوفرة في iCloud</numerusform>
+            <numerusform>%Ln مكتبة متوفرة في iCloud</numerusform>
+        </translation>
+    </message>
+    <message id="welcome_icloud_hint">
+        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <extracomment>Welcome screen iCloud privacy hint</extracomment>
+        <translation>تتم مزامنة بياناتك عبر قاعدة بيانات CloudKit الخاصة. وهي لا تظهر في iCloud Drive، بل داخل التطبيق فقط على الأجهزة المسجَّل الدخول إليها باستخدام Apple ID نفسه.</translation>
+    </message>
+    <message id="import_step_preparing">
+        <source>Prepare import</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>تجهيز الاستيراد</translation>
+    </message>
+    <message id="import_step_copying">
+        <source>Copy files</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>نسخ الملفات</translation>
+    </message>
+    <message id="import_step_parsing">
+        <source>Parse messages and attachments</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>تحليل الرسائل والمرفقات</translation>
+    </message>
+    <message id="import_step_saving">
+        <source>Save messages</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>حفظ الرسائل</translation>
+    </message>
+    <message id="import_step_search_index">
+        <source>Rebuild search index</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>إعادة إنشاء فهرس البحث</translation>
+    </message>
+    <message id="import_step_spotlight">
+        <source>Index in Spotlight</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>الفهرسة في Spotlight</translation>
+    </message>
+    <message id="import_step_preparing_message">
+        <source>Preparing selected files…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>جارٍ تجهيز الملفات المحددة…</translation>
+    </message>
+    <message id="import_step_copying_message">
+        <source>Copying MBOX files into the app library…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>جارٍ نسخ ملفات MBOX إلى مكتبة التطبيق…</translation>
+    </message>
+    <message id="import_step_parsing_message">
+        <source>Reading headers, bodies, labels, and attachments…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>جارٍ قراءة الترويسات والنصوص والتصنيفات والمرفقات…</translation>
+    </message>
+    <message id="import_step_saving_message">
+        <source>Saving imported messages locally…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>جارٍ حفظ الرسائل المستوردة محليًا…</translation>
+    </message>
+    <message id="import_step_search_index_message">
+        <source>Updating the in-app search index…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>جارٍ تحديث فهرس البحث في التطبيق…</translation>
+    </message>
+    <message id="import_step_spotlight_message">
+        <source>Updating Spotlight, if enabled…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>جارٍ تحديث Spotlight إن كان مفعّلاً…</translation>
+    </message>
+    <message id="load_step_opening">
+        <source>Open database</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>فتح قاعدة البيانات</translation>
+    </message>
+    <message id="load_step_libraries">
+        <source>Read libraries</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>قراءة المكتبات</translation>
+    </message>
+    <message id="load_step_messages">
+        <source>Read messages</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>قراءة الرسائل</translation>
+    </message>
+    <message id="load_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>إعادة إنشاء فهرس البحث</translation>
+    </message>
+    <message id="load_step_opening_message">
+        <source>Opening local database…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>جارٍ فتح قاعدة البيانات المحلية…</translation>
+    </message>
+    <message id="load_step_libraries_message">
+        <source>Loading imported libraries…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>جارٍ تحميل المكتبات المستوردة…</translation>
+    </message>
+    <message id="load_step_messages_message">
+        <source>Loading stored messages…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>جارٍ تحميل الرسائل المخزَّنة…</translation>
+    </message>
+    <message id="load_step_index_message">
+        <source>Restoring search index…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>جارٍ استعادة فهرس البحث…</translation>
+    </message>
+    <message id="delete_step_preparing">
+        <source>Prepare deletion</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>تجهيز الحذف</translation>
+    </message>
+    <message id="delete_step_file">
+        <source>Remove library file</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>إزالة ملف المكتبة</translation>
+    </message>
+    <message id="delete_step_messages">
+        <source>Remove stored messages</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>إزالة الرسائل المخزَّنة</translation>
+    </message>
+    <message id="delete_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>إعادة إنشاء فهرس البحث</translation>
+    </message>
+    <message id="delete_step_preparing_message">
+        <source>Preparing deletion…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>جارٍ تجهيز الحذف…</translation>
+    </message>
+    <message id="delete_step_file_message">
+        <source>Removing the stored MBOX file…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>جارٍ إزالة ملف MBOX المخزَّن…</translation>
+    </message>
+    <message id="delete_step_messages_message">
+        <source>Removing imported messages…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>جارٍ إزالة الرسائل المستوردة…</translation>
+    </message>
+    <message id="delete_step_index_message">
+        <source>Rebuilding the search index…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>جارٍ إعادة إنشاء فهرس البحث…</translation>
+    </message>
+    <message id="importing_title">
+        <source>Importing Messages…</source>
+        <extracomment>Importing status title</extracomment>
+        <translation>جارٍ استيراد الرسائل…</translation>
+    </message>
+    <message id="loading_database_title">
+        <source>Loading Library…</source>
+        <extracomment>Loading database title</extracomment>
+        <translation>جارٍ تحميل المكتبة…</translation>
+    </message>
+    <message id="restoring_icloud_title">
+        <source>Restoring from iCloud…</source>
+        <extracomment>Restoring status title</extracomment>
+        <translation>جارٍ الاستعادة من iCloud…</translation>
+    </message>
+    <message id="import_success_title">
+        <source>Import Successful</source>
+        <extracomment>Success status title</extracomment>
+        <translation>تم الاستيراد بنجاح</translation>
+    </message>
+    <message id="restore_success_title">
+        <source>Restore Complete</source>
+        <extracomment>Restore success title</extracomment>
+        <translation>اكتملت الاستعادة</translation>
+    </message>
+    <message id="indexed_title">
+        <source>Indexed Successfully</source>
+        <extracomment>Indexed status title</extracomment>
+        <translation>تمت الفهرسة بنجاح</translation>
+    </message>
+    <message id="delete_progress_title">
+        <source>Deleting Library…</source>
+        <extracomment>Delete progress title</extracomment>
+        <translation>جارٍ حذف المكتبة…</translation>
+    </message>
+    <message id="delete_success_title">
+        <source>Library Deleted</source>
+        <extracomment>Delete success title</extracomment>
+        <translation>تم حذف المكتبة</translation>
+    </message>
+    <message id="progress_current_file_format">
+        <source>Current file: %@</source>
+        <extracomment>Current file progress detail</extracomment>
+        <translation>الملف الحالي: %@</translation>
+    </message>
+    <message id="progress_files_format" numerus="yes">
+        <source>%d of %Ln file(s)</source>
+        <extracomment>Processed files progress (%d: files done, %Ln: all files)</extracomment>
+        <translation>
+            <numerusform>%d من %Ln ملف</numerusform>
+            <numerusform>%d من %Ln ملف</numerusform>
+            <numerusform>%d من %Ln ملفين</numerusform>
+            <numerusform>%d من %Ln ملفات</numerusform>
+            <numerusform>%d من %Ln ملفًا</numerusform>
+            <numerusform>%d من %Ln ملف</numerusform>
+        </translation>
+    </message>
+    <message id="restoring_icloud_message_waiting">
+        <source>Waiting for iCloud to send your existing messages to this device. This can take a moment the first time.</source>
+        <extracomment>Restoring waiting message</extracomment>
+        <translation>في انتظار أن يرسل iCloud رسائلك الحالية إلى هذا الجهاز. قد يستغرق ذلك بعض الوقت في المرة الأولى.</translation>
+    </message>
+    <message id="restoring_icloud_message_progress" numerus="yes">
+        <source>Waiting for iCloud to finish syncing your data… %Ln message(s) so far.</source>
+        <extracomment>Restoring progress message</extracomment>
+        <translation>
+            <numerusform>في انتظار أن ينهي iCloud مزامنة بياناتك… تم استلام %Ln رسالة حتى الآن.</numerusform>
+            <numerusform>في انتظار أن ينهي iCloud مزامنة بياناتك… تم استلام %Ln رسالة حتى الآن.</numerusform>
+            <numerusform>في انتظار أن ينهي iCloud مزامنة بياناتك… تم استلام %Ln رسالتين حتى الآن.</numerusform>
+            <numerusform>في انتظار أن ينهي iCloud مزامنة بياناتك… تم استلام %Ln رسائل حتى الآن.</numerusform>
+            <numerusform>في انتظار أن ينهي iCloud مزامنة بياناتك… تم استلام %Ln رسالة حتى الآن.</numerusform>
+            <numerusform>في انتظار أن ينهي iCloud مزامنة بياناتك… تم استلام %Ln رسالة حتى الآن.</numerusform>
+        </translation>
+    </message>
+    <message id="import_success_message" numerus="yes">
+        <source>Imported %Ln message(s) from %@</source>
+        <extracomment>Success message (%@: the library count, import_success_libraries)</extracomment>
+        <translation>
+            <numerusform>تم استيراد %Ln رسالة من %@</numerusform>
+            <numerusform>تم استيراد %Ln رسالة من %@</numerusform>
+            <numerusform>تم استيراد %Ln رسالتين من %@</numerusform>
+            <numerusform>تم استيراد %Ln رسائل من %@</numerusform>
+            <numerusform>تم استيراد %Ln رسالة من %@</numerusform>
+            <numerusform>تم استيراد %Ln رسالة من %@</numerusform>
+        </translation>
+    </message>
+    <message id="restore_success_message" numerus="yes">
+        <source>Restored %Ln message(s) from iCloud.</source>
+        <extracomment>Restore success message</extracomment>
+        <translation>
+            <numerusform>تمت استعادة %Ln رسالة من iCloud.</numerusform>
+            <numerusform>تمت استعادة %Ln رسالة من iCloud.</numerusform>
+            <numerusform>تمت استعادة %Ln رسالتين من iCloud.</numerusform>
+            <numerusform>تمت استعادة %Ln رسائل من iCloud.</numerusform>
+            <numerusform>تمت استعادة %Ln رسالة من iCloud.</numerusform>
+            <numerusform>تمت استعادة %Ln رسالة من iCloud.</numerusform>
+        </translation>
+    </message>
+    <message id="indexed_message" numerus="yes">
+        <source>%Ln message(s) have been indexed for Spotlight search</source>
+        <extracomment>Indexed message</extracomment>
+        <translation>
+            <numerusform>تمت فهرسة %Ln رسالة للبحث في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسالة للبحث في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسالتين للبحث في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسائل للبحث في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسالة للبحث في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسالة للبحث في Spotlight</numerusform>
+        </translation>
+    </message>
+    <message id="delete_progress_message" numerus="yes">
+        <source>%@
+%Ln message(s) affected
+%@</source>
+        <extracomment>Delete progress message (library name, count, step)</extracomment>
+        <translation>
+            <numerusform>%@
+الرسائل المعنية: %Ln
+%@</numerusform>
+            <numerusform>%@
+الرسائل المعنية: %Ln
+%@</numerusform>
+            <numerusform>%@
+الرسائل المعنية: %Ln
+%@</numerusform>
+            <numerusform>%@
+الرسائل المعنية: %Ln
+%@</numerusform>
+            <numerusform>%@
+الرسائل المعنية: %Ln
+%@</numerusform>
+            <numerusform>%@
+الرسائل المعنية: %Ln
+%@</numerusform>
+        </translation>
+    </message>
+    <message id="delete_success_message" numerus="yes">
+        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <extracomment>Delete success message</extracomment>
+        <translation>
+            <numerusform>تم حذف «%@» وإزالة %Ln رسالة.</numerusform>
+            <numerusform>تم حذف «%@» وإزالة %Ln رسالة.</numerusform>
+            <numerusform>تم حذف «%@» وإزالة %Ln رسالتين.</numerusform>
+            <numerusform>تم حذف «%@» وإزالة %Ln رسائل.</numerusform>
+            <numerusform>تم حذف «%@» وإزالة %Ln رسالة.</numerusform>
+            <numerusform>تم حذف «%@» وإزالة %Ln رسالة.</numerusform>
+        </translation>
+    </message>
+    <message id="progress_libraries_created_format" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Libraries created progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln مكتبة</numerusform>
+            <numerusform>%Ln مكتبة</numerusform>
+            <numerusform>%Ln مكتبتان</numerusform>
+            <numerusform>%Ln مكتبات</numerusform>
+            <numerusform>%Ln مكتبة</numerusform>
+            <numerusform>%Ln مكتبة</numerusform>
+        </translation>
+    </message>
+    <message id="progress_messages_found_format" numerus="yes">
+        <source>%Ln message(s)</source>
+        <extracomment>Messages found progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln رسالة</numerusform>
+            <numerusform>%Ln رسالة</numerusform>
+            <numerusform>%Ln رسالتان</numerusform>
+            <numerusform>%Ln رسائل</numerusform>
+            <numerusform>%Ln رسالة</numerusform>
+            <numerusform>%Ln رسالة</numerusform>
+        </translation>
+    </message>
+    <message id="import_detail_1">
+        <source>Messages are now searchable</source>
+        <extracomment>Import detail</extracomment>
+        <translation>أصبح بإمكانك الآن البحث في الرسائل</translation>
+    </message>
+    <message id="import_detail_2">
+        <source>Libraries have been saved</source>
+        <extracomment>Import detail</extracomment>
+        <translation>تم حفظ المكتبات</translation>
+    </message>
+    <message id="import_detail_3">
+        <source>Search index updated</source>
+        <extracomment>Import detail</extracomment>
+        <translation>تم تحديث فهرس البحث</translation>
+    </message>
+    <message id="indexed_detail_1">
+        <source>Available in Spotlight (Command-Space)</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>متاحة في Spotlight (Command-مسافة)</translation>
+    </message>
+    <message id="indexed_detail_2">
+        <source>Search by subject, sender, or content</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>البحث حسب الموضوع أو المرسِل أو المحتوى</translation>
+    </message>
+    <message id="delete_detail_1">
+        <source>Library file removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>تمت إزالة ملف المكتبة</translation>
+    </message>
+    <message id="delete_detail_2">
+        <source>Imported messages removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>تمت إزالة الرسائل المستوردة</translation>
+    </message>
+    <message id="delete_detail_3">
+        <source>Search index rebuilt</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>تمت إعادة إنشاء فهرس البحث</translation>
+    </message>
+    <message id="import_filter_mbox_files">
+        <source>MBOX files (*.mbox)</source>
+        <extracomment>File picker filter for files ending in .mbox</extracomment>
+        <translation>ملفات MBOX (*.mbox)</translation>
+    </message>
+    <message id="import_filter_all_files">
+        <source>All files (*)</source>
+        <extracomment>File picker filter that shows every file</extracomment>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message id="import_started_toast">
+        <source>Starting import…</source>
+        <extracomment>Import started toast</extracomment>
+        <translation>جارٍ بدء الاستيراد…</translation>
+    </message>
+    <message id="import_save_error_toast">
+        <source>Imported messages could not be saved</source>
+        <extracomment>Error toast when the imported messages could not be stored</extracomment>
+        <translation>تعذّر حفظ الرسائل المستوردة</translation>
+    </message>
+    <message id="spotlight_indexed_toast" numerus="yes">
+        <source>%Ln messages indexed in Spotlight</source>
+        <extracomment>Spotlight indexed toast</extracomment>
+        <translation>
+            <numerusform>تمت فهرسة %Ln رسالة في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسالة في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسالتين في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسائل في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسالة في Spotlight</numerusform>
+            <numerusform>تمت فهرسة %Ln رسالة في Spotlight</numerusform>
+        </translation>
+    </message>
+    <message id="library_cloud_badge">
+        <source>iCloud</source>
+        <extracomment>Cloud-derived library badge</extracomment>
+        <translation>iCloud</translation>
+    </message>
+    <message id="filter_button">
+        <source>Filter</source>
+        <extracomment>Filter button</extracomment>
+        <translation>تصفية</translation>
+    </message>
+    <message id="filter_library_help">
+        <source>Filter messages from this library</source>
+        <extracomment>Filter library help</extracomment>
+        <translation>تصفية رسائل هذه المكتبة</translation>
+    </message>
+    <message id="rename_button">
+        <source>Rename</source>
+        <extracomment>Rename button</extracomment>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message id="rename_library_help">
+        <source>Rename library</source>
+        <extracomment>Rename library help</extracomment>
+        <translation>إعادة تسمية المكتبة</translation>
+    </message>
+    <message id="delete_button">
+        <source>Delete</source>
+        <extracomment>Delete button</extracomment>
+        <translation>حذف</translation>
+    </message>
+    <message id="delete_library_help">
+        <source>Delete library</source>
+        <extracomment>Delete library help</extracomment>
+        <translation>حذف المكتبة</translation>
+    </message>
+    <message id="library_cloud_origin">
+        <source>Synced from iCloud (no local file)</source>
+        <extracomment>Cloud-derived library origin caption</extracomment>
+        <translation>تمت مزامنتها من iCloud (لا يوجد ملف محلي)</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search by subject or content</source>
+        <extracomment>Search field placeholder</extracomment>
+        <translation>البحث حسب الموضوع أو المحتوى</translation>
+    </message>
+    <message id="no_messages_placeholder">
+        <source>No messages</source>
+        <extracomment>Empty list placeholder</extracomment>
+        <translation>لا توجد رسائل</translation>
+    </message>
+    <message id="no_libraries">
+        <source>No libraries imported yet</source>
+        <extracomment>No libraries placeholder</extracomment>
+        <translation>لم يتم استيراد أي مكتبة بعد</translation>
+    </message>
+    <message id="delete_library_title">
+        <source>Delete Library</source>
+        <extracomment>Delete library alert title</extracomment>
+        <translation>حذف المكتبة</translation>
+    </message>
+    <message id="rename_library">
+        <source>Rename Library</source>
+        <extracomment>Rename library action</extracomment>
+        <translation>إعادة تسمية المكتبة</translation>
+    </message>
+    <message id="library_name_placeholder">
+        <source>Library name</source>
+        <extracomment>Library name placeholder</extracomment>
+        <translation>اسم المكتبة</translation>
+    </message>
+    <message id="save_button">
+        <source>Save</source>
+        <extracomment>Save button</extracomment>
+        <translation>حفظ</translation>
+    </message>
+    <message id="conversation_count_format">
+        <source>%d in conversation</source>
+        <extracomment>Conversation count label</extracomment>
+        <translation>%d في المحادثة</translation>
+    </message>
+    <message id="delete_library_message">
+        <source>Delete "%@" and remove its imported messages?</source>
+        <extracomment>Delete library alert message</extracomment>
+        <translation>هل تريد حذف «%@» وإزالة رسائلها المستوردة؟</translation>
+    </message>
+    <message id="library_renamed_toast">
+        <source>Library renamed to "%@"</source>
+        <extracomment>Library renamed toast</extracomment>
+        <translation>تمت إعادة تسمية المكتبة إلى «%@»</translation>
+    </message>
+    <message id="rename_error_toast">
+        <source>Failed to rename library</source>
+        <extracomment>Rename error toast</extracomment>
+        <translation>تعذّرت إعادة تسمية المكتبة</translation>
+    </message>
+    <message id="delete_error_toast">
+        <source>Failed to delete library</source>
+        <extracomment>Delete error toast</extracomment>
+        <translation>تعذّر حذف المكتبة</translation>
+    </message>
+    <message id="library_deleted_toast">
+        <source>Library "%@" deleted</source>
+        <extracomment>Library deleted toast</extracomment>
+        <translation>تم حذف المكتبة «%@»</translation>
+    </message>
+    <message id="library_cloud_derived_help">
+        <source>Synced from iCloud — no local .mbox file</source>
+        <extracomment>Cloud-derived library tooltip</extracomment>
+        <translation>تمت مزامنتها من iCloud — لا يوجد ملف ‎.mbox‎ محلي</translation>
+    </message>
+    <message id="all_libraries">
+        <source>All Libraries</source>
+        <extracomment>All libraries filter</extracomment>
+        <translation>كل المكتبات</translation>
+    </message>
+    <message id="libraries_title">
+        <source>Libraries</source>
+        <extracomment>Libraries sidebar section</extracomment>
+        <translation>المكتبات</translation>
+    </message>
+    <message id="mailboxes_section_title">
+        <source>Mailboxes</source>
+        <extracomment>System mailboxes sidebar section</extracomment>
+        <translation>صناديق البريد</translation>
+    </message>
+    <message id="gmail_categories_section_title">
+        <source>Gmail Categories</source>
+        <extracomment>Gmail categories sidebar section</extracomment>
+        <translation>فئات Gmail</translation>
+    </message>
+    <message id="intelligence_categories_section_title">
+        <source>Smart Categories</source>
+        <extracomment>Apple Intelligence categories sidebar section</extracomment>
+        <translation>الفئات الذكية</translation>
+    </message>
+    <message id="categorizing_progress">
+        <source>Categorizing %1 of %2…</source>
+        <extracomment>Categorization progress in sidebar</extracomment>
+        <translation>جارٍ التصنيف: %1 من %2…</translation>
+    </message>
+    <message id="labels_title">
+        <source>Labels</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>التصنيفات</translation>
+    </message>
+    <message id="%lld" numerus="yes">
+        <source>%Ln</source>
+        <translation>
+            <numerusform>%Ln</numerusform>
+            <numerusform>%Ln</numerusform>
+            <numerusform>%Ln</numerusform>
+            <numerusform>%Ln</numerusform>
+            <numerusform>%Ln</numerusform>
+            <numerusform>%Ln</numerusform>
+        </translation>
+    </message>
+    <message id="Error de Apple Intelligence">
+        <source>Error de Apple Intelligence</source>
+        <translation>خطأ في Apple Intelligence</translation>
+    </message>
+    <message id="Cerrar">
+        <source>Cerrar</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="Resumen">
+        <source>Resumen</source>
+        <translation>الملخص</translation>
+    </message>
+    <message id="Regenerar resumen">
+        <source>Regenerar resumen</source>
+        <translation>إعادة إنشاء الملخص</translation>
+    </message>
+    <message id="Respuestas sugeridas">
+        <source>Respuestas sugeridas</source>
+        <translation>الردود المقترحة</translation>
+    </message>
+    <message id="Regenerar respuestas">
+        <source>Regenerar respuestas</source>
+        <translation>إعادة إنشاء الردود</translation>
+    </message>
+    <message id="Copiar al portapapeles">
+        <source>Copiar al portapapeles</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message id="Funcionalidades disponibles">
+        <source>Funcionalidades disponibles</source>
+        <translation>الميزات المتاحة</translation>
+    </message>
+    <message id="Privacidad y seguridad">
+        <source>Privacidad y seguridad</source>
+        <translation>الخصوصية والأمان</translation>
+    </message>
+    <message id="Procesamiento on-device">
+        <source>Procesamiento on-device</source>
+        <translation>المعالجة على الجهاز</translation>
+    </message>
+    <message id="Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.">
+        <source>Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.</source>
+        <translation>تتم كل معالجة الذكاء الاصطناعي محليًا على جهازك. ولا تغادر رسائلك جهاز Mac أو iPad أو iPhone أبدًا.</translation>
+    </message>
+    <message id="Sin conexión requerida">
+        <source>Sin conexión requerida</source>
+        <translation>لا يلزم الاتصال</translation>
+    </message>
+    <message id="Apple Intelligence funciona completamente offline. No necesitas conexión a internet.">
+        <source>Apple Intelligence funciona completamente offline. No necesitas conexión a internet.</source>
+        <translation>يعمل Apple Intelligence دون اتصال بالكامل، فلا تحتاج إلى الاتصال بالإنترنت.</translation>
+    </message>
+    <message id="Privacidad total">
+        <source>Privacidad total</source>
+        <translation>خصوصية تامة</translation>
+    </message>
+    <message id="Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.">
+        <source>Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.</source>
+        <translation>لا تستطيع Apple الوصول إلى بياناتك ولا إلى الطلبات التي ترسلها إلى النموذج اللغوي.</translation>
+    </message>
+    <message id="Requisitos del sistema">
+        <source>Requisitos del sistema</source>
+        <translation>متطلبات النظام</translation>
+    </message>
+    <message id="Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.">
+        <source>Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.</source>
+        <translation>لاستخدام Apple Intelligence، يجب أن يستوفي جهازك جميع المتطلبات المذكورة أعلاه.</translation>
+    </message>
+    <message id="Apple Intelligence">
+        <source>Apple Intelligence</source>
+        <translation>Apple Intelligence</translation>
+    </message>
+    <message id="Estado de Apple Intelligence">
+        <source>Estado de Apple Intelligence</source>
+        <translation>حالة Apple Intelligence</translation>
+    </message>
+    <message id="Verificando disponibilidad...">
+        <source>Verificando disponibilidad...</source>
+        <translation>جارٍ التحقق من التوفر…</translation>
+    </message>
+    <message id="Abrir Ajustes del Sistema">
+        <source>Abrir Ajustes del Sistema</source>
+        <translation>فتح إعدادات النظام</translation>
+    </message>
+    <message id="Activación">
+        <source>Activación</source>
+        <translation>التفعيل</translation>
+    </message>
+    <message id="Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.">
+        <source>Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.</source>
+        <translation>يفعّل جميع ميزات Apple Intelligence في التطبيق أو يعطّلها.</translation>
+    </message>
+    <message id="Habilitar Apple Intelligence">
+        <source>Habilitar Apple Intelligence</source>
+        <translation>تفعيل Apple Intelligence</translation>
+    </message>
+    <message id="Funciones">
+        <source>Funciones</source>
+        <translation>الميزات</translation>
+    </message>
+    <message id="Selecciona qué funciones de IA quieres utilizar en tus mensajes.">
+        <source>Selecciona qué funciones de IA quieres utilizar en tus mensajes.</source>
+        <translation>اختر ميزات الذكاء الاصطناعي التي تريد استخدامها مع رسائلك.</translation>
+    </message>
+    <message id="Resúmenes inteligentes">
+        <source>Resúmenes inteligentes</source>
+        <translation>ملخصات ذكية</translation>
+    </message>
+    <message id="Sugerencias de respuesta">
+        <source>Sugerencias de respuesta</source>
+        <translation>اقتراحات الرد</translation>
+    </message>
+    <message id="Detección automática de categorías">
+        <source>Detección automática de categorías</source>
+        <translation>الكشف التلقائي عن الفئات</translation>
+    </message>
+    <message id="Análisis de sentimiento">
+        <source>Análisis de sentimiento</source>
+        <translation>تحليل المشاعر</translation>
+    </message>
+    <message id="Apple Intelligence disponible">
+        <source>Apple Intelligence disponible</source>
+        <translation>Apple Intelligence متاح</translation>
+    </message>
+    <message id="Todas las funciones están listas para usar">
+        <source>Todas las funciones están listas para usar</source>
+        <translation>جميع الميزات جاهزة للاستخدام</translation>
+    </message>
+    <message id="Dispositivo no compatible">
+        <source>Dispositivo no compatible</source>
+        <translation>جهاز غير متوافق</translation>
+    </message>
+    <message id="Este dispositivo no soporta Apple Intelligence">
+        <source>Este dispositivo no soporta Apple Intelligence</source>
+        <translation>هذا الجهاز لا يدعم Apple Intelligence</translation>
+    </message>
+    <message id="Apple Intelligence desactivado">
+        <source>Apple Intelligence desactivado</source>
+        <translation>Apple Intelligence معطَّل</translation>
+    </message>
+    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+        <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
+        <translation>فعّله من إعدادات النظام &gt; Apple Intelligence</translation>
+    </message>
+    <message id="Modelo descargándose">
+        <source>Modelo descargándose</source>
+        <translation>جارٍ تنزيل النموذج</translation>
+    </message>
+    <message id="Apple Intelligence se está descargando o preparando">
+        <source>Apple Intelligence se está descargando o preparando</source>
+        <translation>جارٍ تنزيل Apple Intelligence أو تجهيزه</translation>
+    </message>
+    <message id="Sistema no compatible">
+        <source>Sistema no compatible</source>
+        <translation>نظام غير متوافق</translation>
+    </message>
+    <message id="Apple Intelligence requiere iOS 26 o macOS 26">
+        <source>Apple Intelligence requiere iOS 26 o macOS 26</source>
+        <translation>يتطلب Apple Intelligence نظام iOS 26 أو macOS 26</translation>
+    </message>
+    <message id="Razón: %@">
+        <source>Razón: %@</source>
+        <translation>السبب: %@</translation>
+    </message>
+    <message id="No disponible">
+        <source>No disponible</source>
+        <translation>غير متاح</translation>
+    </message>
+    <message id="import_success_libraries" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <translation>
+            <numerusform>%Ln مكتبة</numerusform>
+            <numerusform>%Ln مكتبة</numerusform>
+            <numerusform>%Ln مكتبتين</numerusform>
+            <numerusform>%Ln مكتبات</numerusform>
+            <numerusform>%Ln مكتبة</numerusform>
+            <numerusform>%Ln مكتبة</numerusform>
+        </translation>
+    </message>
+    <message id="Sincronización">
+        <source>Sincronización</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>المزامنة</translation>
+    </message>
+    <message id="Spotlight">
+        <source>Spotlight</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Spotlight</translation>
+    </message>
+    <message id="Inteligencia">
+        <source>Inteligencia</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>الذكاء</translation>
+    </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>الموضوع يحتوي على '%@'</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>المحتوى يحتوي على '%@'</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>من '%@'</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>بين %@ و%@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>مع مرفقات</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>بدون مرفقات</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>لا توجد عوامل تصفية</translation>
+    </message>
+</context>
+</TS>

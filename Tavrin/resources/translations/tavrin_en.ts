@@ -1,0 +1,1722 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="settings_menu_item">
+        <source>Settings…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message id="quit_menu_item">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="help_menu">
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message id="Acerca de los archivos MBOX">
+        <source>Acerca de los archivos MBOX</source>
+        <translation>About MBOX Files</translation>
+    </message>
+    <message id="Ayuda de Tavrin">
+        <source>Ayuda de Tavrin</source>
+        <translation>Tavrin Help</translation>
+    </message>
+    <message id="import_error_title">
+        <source>Import Error</source>
+        <extracomment>Import error alert title
+----------
+Error status title</extracomment>
+        <translation>Import Error</translation>
+    </message>
+    <message id="ok_button">
+        <source>OK</source>
+        <extracomment>Default dismiss button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="manage_libraries">
+        <source>Manage Libraries</source>
+        <extracomment>Manage libraries button</extracomment>
+        <translation>Manage Libraries</translation>
+    </message>
+    <message id="advanced_search">
+        <source>Advanced Search</source>
+        <extracomment>Advanced search button</extracomment>
+        <translation>Advanced Search</translation>
+    </message>
+    <message id="advanced_search_help">
+        <source>Advanced search filters</source>
+        <extracomment>Advanced search help</extracomment>
+        <translation>Advanced search filters</translation>
+    </message>
+    <message id="export_button">
+        <source>Export</source>
+        <extracomment>Export button</extracomment>
+        <translation>Export</translation>
+    </message>
+    <message id="export_button_help">
+        <source>Export filtered messages</source>
+        <extracomment>Export help</extracomment>
+        <translation>Export filtered messages</translation>
+    </message>
+    <message id="import_mbox_button">
+        <source>Import MBOX…</source>
+        <extracomment>Toolbar import action</extracomment>
+        <translation>Import MBOX…</translation>
+    </message>
+    <message id="clear_filters">
+        <source>Clear Filters</source>
+        <extracomment>Clear filters button</extracomment>
+        <translation>Clear Filters</translation>
+    </message>
+    <message id="clear_filters_help">
+        <source>Advanced filters are active. Click to clear them.</source>
+        <extracomment>Clear filters help</extracomment>
+        <translation>Advanced filters are active. Click to clear them.</translation>
+    </message>
+    <message id="icloud_sync_active_help">
+        <source>iCloud sync is active</source>
+        <extracomment>iCloud sync status help</extracomment>
+        <translation>iCloud sync is active</translation>
+    </message>
+    <message id="discovered_libraries_toolbar">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries toolbar button</extracomment>
+        <translation>Available in iCloud</translation>
+    </message>
+    <message id="discovered_libraries_toolbar_help">
+        <source>Libraries available in iCloud not added on this device</source>
+        <extracomment>Discovered libraries toolbar help</extracomment>
+        <translation>Libraries available in iCloud not added on this device</translation>
+    </message>
+    <message id="settings_button">
+        <source>Settings</source>
+        <extracomment>Settings button</extracomment>
+        <translation>Settings</translation>
+    </message>
+    <message id="settings_button_help">
+        <source>Configure the app</source>
+        <extracomment>Settings help</extracomment>
+        <translation>Configure the app</translation>
+    </message>
+    <message id="mailboxes_title">
+        <source>Mailboxes</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>Mailboxes</translation>
+    </message>
+    <message id="messages_title">
+        <source>Messages</source>
+        <extracomment>Messages list title</extracomment>
+        <translation>Messages</translation>
+    </message>
+    <message id="detail_title">
+        <source>Detail</source>
+        <extracomment>Message detail title</extracomment>
+        <translation>Detail</translation>
+    </message>
+    <message id="no_message_selected">
+        <source>No message selected</source>
+        <extracomment>Detail placeholder</extracomment>
+        <translation>No message selected</translation>
+    </message>
+    <message id="close_button">
+        <source>Close</source>
+        <extracomment>Close button</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="sentiment_positive">
+        <source>Positive</source>
+        <extracomment>Sentiment value: positive</extracomment>
+        <translation>Positive</translation>
+    </message>
+    <message id="sentiment_neutral">
+        <source>Neutral</source>
+        <extracomment>Sentiment value: neutral</extracomment>
+        <translation>Neutral</translation>
+    </message>
+    <message id="sentiment_negative">
+        <source>Negative</source>
+        <extracomment>Sentiment value: negative</extracomment>
+        <translation>Negative</translation>
+    </message>
+    <message id="gmail_category_personal">
+        <source>Personal</source>
+        <extracomment>Gmail tab: Personal</extracomment>
+        <translation>Personal</translation>
+    </message>
+    <message id="gmail_category_promotions">
+        <source>Promotions</source>
+        <extracomment>Gmail tab: Promotions</extracomment>
+        <translation>Promotions</translation>
+    </message>
+    <message id="gmail_category_social">
+        <source>Social</source>
+        <extracomment>Gmail tab: Social</extracomment>
+        <translation>Social</translation>
+    </message>
+    <message id="gmail_category_updates">
+        <source>Updates</source>
+        <extracomment>Gmail tab: Updates</extracomment>
+        <translation>Updates</translation>
+    </message>
+    <message id="gmail_category_forums">
+        <source>Forums</source>
+        <extracomment>Gmail tab: Forums</extracomment>
+        <translation>Forums</translation>
+    </message>
+    <message id="mailbox_inbox">
+        <source>Inbox</source>
+        <extracomment>System mailbox: Inbox</extracomment>
+        <translation>Inbox</translation>
+    </message>
+    <message id="mailbox_sent">
+        <source>Sent</source>
+        <extracomment>System mailbox: Sent</extracomment>
+        <translation>Sent</translation>
+    </message>
+    <message id="mailbox_drafts">
+        <source>Drafts</source>
+        <extracomment>System mailbox: Drafts</extracomment>
+        <translation>Drafts</translation>
+    </message>
+    <message id="mailbox_important">
+        <source>Important</source>
+        <extracomment>System mailbox: Important</extracomment>
+        <translation>Important</translation>
+    </message>
+    <message id="mailbox_starred">
+        <source>Starred</source>
+        <extracomment>System mailbox: Starred</extracomment>
+        <translation>Starred</translation>
+    </message>
+    <message id="mailbox_scheduled">
+        <source>Scheduled</source>
+        <extracomment>System mailbox: Scheduled</extracomment>
+        <translation>Scheduled</translation>
+    </message>
+    <message id="mailbox_archived">
+        <source>Archived</source>
+        <extracomment>System mailbox: Archived</extracomment>
+        <translation>Archived</translation>
+    </message>
+    <message id="mailbox_spam">
+        <source>Spam</source>
+        <extracomment>System mailbox: Spam</extracomment>
+        <translation>Spam</translation>
+    </message>
+    <message id="mailbox_trash">
+        <source>Trash</source>
+        <extracomment>System mailbox: Trash</extracomment>
+        <translation>Trash</translation>
+    </message>
+    <message id="language_system">
+        <source>Sistema</source>
+        <extracomment>Language option: follow system</extracomment>
+        <translation>System</translation>
+    </message>
+    <message id="no_subject">
+        <source>(No Subject)</source>
+        <extracomment>Fallback email subject</extracomment>
+        <translation>(No Subject)</translation>
+    </message>
+    <message id="unknown_sender_email">
+        <source>unknown@unknown.invalid</source>
+        <extracomment>Fallback sender email</extracomment>
+        <translation>unknown@unknown.invalid</translation>
+    </message>
+    <message id="Búsqueda Avanzada">
+        <source>Búsqueda Avanzada</source>
+        <translation>Advanced Search</translation>
+    </message>
+    <message id="Cancelar">
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="Limpiar">
+        <source>Limpiar</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="Aplicar">
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="Búsqueda de Texto">
+        <source>Búsqueda de Texto</source>
+        <translation>Text Search</translation>
+    </message>
+    <message id="Buscar en asunto">
+        <source>Buscar en asunto</source>
+        <translation>Search in subject</translation>
+    </message>
+    <message id="Buscar en contenido">
+        <source>Buscar en contenido</source>
+        <translation>Search in content</translation>
+    </message>
+    <message id="Buscar en remitente">
+        <source>Buscar en remitente</source>
+        <translation>Search in sender</translation>
+    </message>
+    <message id="Rango de Fechas">
+        <source>Rango de Fechas</source>
+        <translation>Date Range</translation>
+    </message>
+    <message id="Filtrar por rango de fechas">
+        <source>Filtrar por rango de fechas</source>
+        <translation>Filter by date range</translation>
+    </message>
+    <message id="Desde">
+        <source>Desde</source>
+        <translation>From</translation>
+    </message>
+    <message id="Hasta">
+        <source>Hasta</source>
+        <translation>To</translation>
+    </message>
+    <message id="Adjuntos">
+        <source>Adjuntos</source>
+        <translation>Attachments</translation>
+    </message>
+    <message id="Con adjuntos">
+        <source>Con adjuntos</source>
+        <translation>With attachments</translation>
+    </message>
+    <message id="Cualquiera">
+        <source>Cualquiera</source>
+        <translation>Any</translation>
+    </message>
+    <message id="Sin adjuntos">
+        <source>Sin adjuntos</source>
+        <translation>Without attachments</translation>
+    </message>
+    <message id="Tipo de archivo (ej: pdf, jpg)">
+        <source>Tipo de archivo (ej: pdf, jpg)</source>
+        <translation>File type (e.g. pdf, jpg)</translation>
+    </message>
+    <message id="Opciones Adicionales">
+        <source>Opciones Adicionales</source>
+        <translation>Additional Options</translation>
+    </message>
+    <message id="Solo mensajes en conversaciones">
+        <source>Solo mensajes en conversaciones</source>
+        <translation>Only messages in conversations</translation>
+    </message>
+    <message id="Solo mensajes HTML">
+        <source>Solo mensajes HTML</source>
+        <translation>Only HTML messages</translation>
+    </message>
+    <message id="Tamaño del mensaje">
+        <source>Tamaño del mensaje</source>
+        <translation>Message size</translation>
+    </message>
+    <message id="Pequeño (menos de 10 KB)">
+        <source>Pequeño (&lt; 10 KB)</source>
+        <translation>Small (&lt; 10 KB)</translation>
+    </message>
+    <message id="Mediano (10-100 KB)">
+        <source>Mediano (10-100 KB)</source>
+        <translation>Medium (10-100 KB)</translation>
+    </message>
+    <message id="Grande (&gt; 100 KB)">
+        <source>Grande (&gt; 100 KB)</source>
+        <translation>Large (&gt; 100 KB)</translation>
+    </message>
+    <message id="Última semana">
+        <source>Última semana</source>
+        <translation>Last week</translation>
+    </message>
+    <message id="Último mes">
+        <source>Último mes</source>
+        <translation>Last month</translation>
+    </message>
+    <message id="Último año">
+        <source>Último año</source>
+        <translation>Last year</translation>
+    </message>
+    <message id="Error de Exportación">
+        <source>Error de Exportación</source>
+        <translation>Export Error</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Exportar">
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message id="Exportar Mensajes">
+        <source>Exportar Mensajes</source>
+        <translation>Export Messages</translation>
+    </message>
+    <message id="Selecciona el formato">
+        <source>Selecciona el formato</source>
+        <translation>Choose the format</translation>
+    </message>
+    <message id="Formato de exportación">
+        <source>Formato de exportación</source>
+        <translation>Export format</translation>
+    </message>
+    <message id="No hay filtros activos">
+        <source>No hay filtros activos</source>
+        <translation>No active filters</translation>
+    </message>
+    <message id="%@">
+        <source>%@</source>
+        <extracomment>The advanced-search summary, a text built at run time</extracomment>
+        <translation>%@</translation>
+    </message>
+    <message id=".%@">
+        <source>.%@</source>
+        <extracomment>A file-name extension after its dot</extracomment>
+        <translation>.%@</translation>
+    </message>
+    <message id="Texto plano simple, fácil de leer en cualquier editor">
+        <source>Texto plano simple, fácil de leer en cualquier editor</source>
+        <translation>Simple plain text, easy to read in any editor</translation>
+    </message>
+    <message id="Página web con formato visual, incluye estilos y estructura HTML">
+        <source>Página web con formato visual, incluye estilos y estructura HTML</source>
+        <translation>Web page with visual formatting, including styles and HTML structure</translation>
+    </message>
+    <message id="Formato estructurado para procesamiento programático o análisis de datos">
+        <source>Formato estructurado para procesamiento programático o análisis de datos</source>
+        <translation>Structured format for programmatic processing or data analysis</translation>
+    </message>
+    <message id="Tabla compatible con Excel y hojas de cálculo, solo metadatos">
+        <source>Tabla compatible con Excel y hojas de cálculo, solo metadatos</source>
+        <translation>Table for Excel and spreadsheets, metadata only</translation>
+    </message>
+    <message id="Formato estándar de correo, compatible con otros clientes de email">
+        <source>Formato estándar de correo, compatible con otros clientes de email</source>
+        <translation>Standard mail format, works with other email clients</translation>
+    </message>
+    <message id="%lld mensajes seleccionados" numerus="yes">
+        <source>%Ln mensajes seleccionados</source>
+        <translation>
+            <numerusform>%Ln message selected</numerusform>
+            <numerusform>%Ln messages selected</numerusform>
+        </translation>
+    </message>
+    <message id="Tamaño aproximado: %@">
+        <source>Tamaño aproximado: %@</source>
+        <translation>Approximate size: %@</translation>
+    </message>
+    <message id="General">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="language_section_header">
+        <source>Idioma</source>
+        <extracomment>Language section header</extracomment>
+        <translation>Language</translation>
+    </message>
+    <message id="language_restart_footer">
+        <source>El cambio de idioma se aplicará al reiniciar la aplicación.</source>
+        <extracomment>Language restart footer</extracomment>
+        <translation>The language change takes effect when you restart the app.</translation>
+    </message>
+    <message id="Preferencias">
+        <source>Preferencias</source>
+        <translation>Preferences</translation>
+    </message>
+    <message id="Habilitar indexación de búsqueda">
+        <source>Habilitar indexación de búsqueda</source>
+        <translation>Enable search indexing</translation>
+    </message>
+    <message id="Permite búsqueda de texto completo en mensajes">
+        <source>Permite búsqueda de texto completo en mensajes</source>
+        <translation>Allows full-text search in messages</translation>
+    </message>
+    <message id="Abrir última biblioteca al iniciar">
+        <source>Abrir última biblioteca al iniciar</source>
+        <translation>Open last library at launch</translation>
+    </message>
+    <message id="Selecciona automáticamente la última biblioteca importada">
+        <source>Selecciona automáticamente la última biblioteca importada</source>
+        <translation>Selects the last imported library automatically</translation>
+    </message>
+    <message id="Confirmar antes de eliminar">
+        <source>Confirmar antes de eliminar</source>
+        <translation>Confirm before deleting</translation>
+    </message>
+    <message id="Muestra una confirmación antes de eliminar bibliotecas">
+        <source>Muestra una confirmación antes de eliminar bibliotecas</source>
+        <translation>Asks for confirmation before deleting libraries</translation>
+    </message>
+    <message id="Mostrar vista previa de mensajes">
+        <source>Mostrar vista previa de mensajes</source>
+        <translation>Show message preview</translation>
+    </message>
+    <message id="Muestra un fragmento del contenido en la lista de mensajes">
+        <source>Muestra un fragmento del contenido en la lista de mensajes</source>
+        <translation>Shows a snippet of the content in the message list</translation>
+    </message>
+    <message id="gravatar_section_header">
+        <source>Avatares de remitentes</source>
+        <extracomment>Gravatar section header</extracomment>
+        <translation>Sender Avatars</translation>
+    </message>
+    <message id="gravatar_toggle_title">
+        <source>Cargar avatares desde Gravatar</source>
+        <extracomment>Gravatar toggle title</extracomment>
+        <translation>Load avatars from Gravatar</translation>
+    </message>
+    <message id="gravatar_toggle_help">
+        <source>Cuando esté disponible, muestra el avatar de Gravatar del remitente. En caso contrario se usa el avatar de iniciales.</source>
+        <extracomment>Gravatar toggle help</extracomment>
+        <translation>Shows the sender's Gravatar avatar when there is one. Otherwise the initials avatar is used.</translation>
+    </message>
+    <message id="Importación">
+        <source>Importación</source>
+        <translation>Import</translation>
+    </message>
+    <message id="Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.">
+        <source>Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.</source>
+        <translation>Very large MBOX files can take a long time to process. Adjust this limit to your needs.</translation>
+    </message>
+    <message id="Límite de mensajes a procesar en una sola importación">
+        <source>Límite de mensajes a procesar en una sola importación</source>
+        <translation>Limit of messages processed in a single import</translation>
+    </message>
+    <message id="Información">
+        <source>Información</source>
+        <translation>About</translation>
+    </message>
+    <message id="Versión">
+        <source>Versión</source>
+        <translation>Version</translation>
+    </message>
+    <message id="Build">
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message id="Acerca de archivos MBOX">
+        <source>Acerca de archivos MBOX</source>
+        <translation>About MBOX Files</translation>
+    </message>
+    <message id="language_restart_alert_title">
+        <source>Reinicio requerido</source>
+        <extracomment>Language restart alert title</extracomment>
+        <translation>Restart Required</translation>
+    </message>
+    <message id="language_restart_alert_message">
+        <source>Cierra y vuelve a abrir la aplicación para aplicar el nuevo idioma.</source>
+        <extracomment>Language restart alert message</extracomment>
+        <translation>Quit and reopen the app to apply the new language.</translation>
+    </message>
+    <message id="language_label">
+        <source>Idioma</source>
+        <extracomment>Language picker label</extracomment>
+        <translation>Language</translation>
+    </message>
+    <message id="language_help">
+        <source>Selecciona el idioma de la interfaz</source>
+        <extracomment>Language picker help</extracomment>
+        <translation>Choose the interface language</translation>
+    </message>
+    <message id="Acerca de Spotlight">
+        <source>Acerca de Spotlight</source>
+        <translation>About Spotlight</translation>
+    </message>
+    <message id="Búsqueda universal">
+        <source>Búsqueda universal</source>
+        <translation>Universal search</translation>
+    </message>
+    <message id="Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).">
+        <source>Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).</source>
+        <translation>Search your messages from anywhere in the system with Spotlight (⌘+Space on a Mac).</translation>
+    </message>
+    <message id="Resultados enriquecidos">
+        <source>Resultados enriquecidos</source>
+        <translation>Rich results</translation>
+    </message>
+    <message id="Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.">
+        <source>Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.</source>
+        <translation>Results show the sender, subject, date and a snippet of the message's content.</translation>
+    </message>
+    <message id="Acceso rápido">
+        <source>Acceso rápido</source>
+        <translation>Quick access</translation>
+    </message>
+    <message id="Toca un resultado para abrir el mensaje directamente en la app.">
+        <source>Toca un resultado para abrir el mensaje directamente en la app.</source>
+        <translation>Open a result to go straight to the message in the app.</translation>
+    </message>
+    <message id="Plataformas compatibles">
+        <source>Plataformas compatibles</source>
+        <translation>Supported platforms</translation>
+    </message>
+    <message id="macOS">
+        <source>macOS</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="iPadOS">
+        <source>iPadOS</source>
+        <translation>iPadOS</translation>
+    </message>
+    <message id="iOS">
+        <source>iOS</source>
+        <translation>iOS</translation>
+    </message>
+    <message id="Mantenimiento">
+        <source>Mantenimiento</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message id="Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.">
+        <source>Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.</source>
+        <translation>Rebuild the index if some messages don't show up in Spotlight searches.</translation>
+    </message>
+    <message id="Reconstruir índice de Spotlight">
+        <source>Reconstruir índice de Spotlight</source>
+        <translation>Rebuild Spotlight Index</translation>
+    </message>
+    <message id="Limpiar índice de Spotlight">
+        <source>Limpiar índice de Spotlight</source>
+        <translation>Clear Spotlight Index</translation>
+    </message>
+    <message id="Indexando mensajes...">
+        <source>Indexando mensajes...</source>
+        <translation>Indexing messages...</translation>
+    </message>
+    <message id="Ajustes de Spotlight">
+        <source>Ajustes de Spotlight</source>
+        <translation>Spotlight Settings</translation>
+    </message>
+    <message id="Búsqueda del sistema">
+        <source>Búsqueda del sistema</source>
+        <translation>System search</translation>
+    </message>
+    <message id="Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.">
+        <source>Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.</source>
+        <translation>Lets you search your mail messages directly from Spotlight on iOS, iPadOS and macOS.</translation>
+    </message>
+    <message id="Habilitar búsqueda en Spotlight">
+        <source>Habilitar búsqueda en Spotlight</source>
+        <translation>Enable Spotlight search</translation>
+    </message>
+    <message id="Indexación activa">
+        <source>Indexación activa</source>
+        <translation>Indexing active</translation>
+    </message>
+    <message id="Mensajes indexados">
+        <source>Mensajes indexados</source>
+        <translation>Indexed messages</translation>
+    </message>
+    <message id="Opciones de indexación">
+        <source>Opciones de indexación</source>
+        <translation>Indexing options</translation>
+    </message>
+    <message id="Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.">
+        <source>Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.</source>
+        <translation>Indexing message bodies and attachments makes searches more thorough but uses more space.</translation>
+    </message>
+    <message id="Indexar cuerpo de mensajes">
+        <source>Indexar cuerpo de mensajes</source>
+        <translation>Index message bodies</translation>
+    </message>
+    <message id="Indexar archivos adjuntos">
+        <source>Indexar archivos adjuntos</source>
+        <translation>Index attachments</translation>
+    </message>
+    <message id="Índice desactualizado">
+        <source>Índice desactualizado</source>
+        <translation>Index out of date</translation>
+    </message>
+    <message id="Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.">
+        <source>Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.</source>
+        <translation>You changed the indexing options. Rebuild the index for the changes to take effect.</translation>
+    </message>
+    <message id="Reconstruir índice">
+        <source>Reconstruir índice</source>
+        <translation>Rebuild Index</translation>
+    </message>
+    <message id="Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.">
+        <source>Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.</source>
+        <translation>This deletes the current index and rebuilds it from scratch. It can take several minutes.</translation>
+    </message>
+    <message id="Reconstruir">
+        <source>Reconstruir</source>
+        <translation>Rebuild</translation>
+    </message>
+    <message id="Error de indexación">
+        <source>Error de indexación</source>
+        <translation>Indexing Error</translation>
+    </message>
+    <message id="Desconocida">
+        <source>Desconocida</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="gravatar_section_footer">
+        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</source>
+        <extracomment>Gravatar privacy footer</extracomment>
+        <translation>When on, a SHA-256 hash of each sender's address is sent to %@ to look up their avatar. Results are cached locally.</translation>
+    </message>
+    <message id="Máximo de mensajes por importación: %lld">
+        <source>Máximo de mensajes por importación: %lld</source>
+        <translation>Maximum messages per import: %lld</translation>
+    </message>
+    <message id="Última actualización: %@">
+        <source>Última actualización: %@</source>
+        <translation>Last updated: %@</translation>
+    </message>
+    <message id="save_as_button">
+        <source>Save As…</source>
+        <extracomment>Save attachment action</extracomment>
+        <translation>Save As…</translation>
+    </message>
+    <message id="body_picker_title">
+        <source>Body</source>
+        <extracomment>Body selector title</extracomment>
+        <translation>Body</translation>
+    </message>
+    <message id="body_mode_text">
+        <source>Text</source>
+        <extracomment>Text body mode</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message id="body_mode_html">
+        <source>HTML</source>
+        <extracomment>HTML body mode</extracomment>
+        <translation>HTML</translation>
+    </message>
+    <message id="html_background_picker_title">
+        <source>HTML Background</source>
+        <extracomment>HTML background picker title</extracomment>
+        <translation>HTML Background</translation>
+    </message>
+    <message id="html_background_picker_help">
+        <source>Change HTML reader background</source>
+        <extracomment>Tooltip for HTML background selector</extracomment>
+        <translation>Change HTML reader background</translation>
+    </message>
+    <message id="html_background_auto">
+        <source>Auto</source>
+        <extracomment>HTML background follows system appearance</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message id="html_background_light">
+        <source>Light</source>
+        <extracomment>HTML background forced to light</extracomment>
+        <translation>Light</translation>
+    </message>
+    <message id="html_background_dark">
+        <source>Dark</source>
+        <extracomment>HTML background forced to dark</extracomment>
+        <translation>Dark</translation>
+    </message>
+    <message id="save_attachment_error_title">
+        <source>Save Attachment Error</source>
+        <extracomment>Save attachment alert title</extracomment>
+        <translation>Save Attachment Error</translation>
+    </message>
+    <message id="attachments_count_format" numerus="yes">
+        <source>%Ln attachment(s)</source>
+        <extracomment>Attachments count label</extracomment>
+        <translation>
+            <numerusform>%Ln attachment</numerusform>
+            <numerusform>%Ln attachments</numerusform>
+        </translation>
+    </message>
+    <message id="intelligence_tone_help_format">
+        <source>Tone: %@</source>
+        <extracomment>Sentiment tooltip</extracomment>
+        <translation>Tone: %@</translation>
+    </message>
+    <message id="detail_from_format">
+        <source>From: %@</source>
+        <extracomment>From header format</extracomment>
+        <translation>From: %@</translation>
+    </message>
+    <message id="detail_to_format">
+        <source>To: %@</source>
+        <extracomment>To header format</extracomment>
+        <translation>To: %@</translation>
+    </message>
+    <message id="detail_cc_format">
+        <source>Cc: %@</source>
+        <extracomment>Cc header format</extracomment>
+        <translation>Cc: %@</translation>
+    </message>
+    <message id="no_date">
+        <source>No date</source>
+        <extracomment>Missing date placeholder</extracomment>
+        <translation>No date</translation>
+    </message>
+    <message id="detail_date_format">
+        <source>Date: %@</source>
+        <extracomment>Date header format</extracomment>
+        <translation>Date: %@</translation>
+    </message>
+    <message id="no_body_available">
+        <source>No body available</source>
+        <extracomment>Missing body placeholder</extracomment>
+        <translation>No body available</translation>
+    </message>
+    <message id="discovered_libraries_title">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries sheet title</extracomment>
+        <translation>Available in iCloud</translation>
+    </message>
+    <message id="discovered_libraries_empty_title">
+        <source>Nothing new in iCloud</source>
+        <extracomment>Empty discovered libraries title</extracomment>
+        <translation>Nothing new in iCloud</translation>
+    </message>
+    <message id="discovered_libraries_empty_message">
+        <source>Every library synced through iCloud is already on this device.</source>
+        <extracomment>Empty discovered libraries description</extracomment>
+        <translation>Every library synced through iCloud is already on this device.</translation>
+    </message>
+    <message id="discovered_libraries_intro">
+        <source>These libraries live in iCloud but have not been added to this device yet. Adopt them to make their messages browsable here.</source>
+        <extracomment>Discovered libraries intro</extracomment>
+        <translation>These libraries live in iCloud but have not been added to this device yet. Adopt them to make their messages browsable here.</translation>
+    </message>
+    <message id="discovered_library_adopt">
+        <source>Add</source>
+        <extracomment>Adopt discovered library button</extracomment>
+        <translation>Add</translation>
+    </message>
+    <message id="discovered_library_adopting">
+        <source>Adopting…</source>
+        <extracomment>Adopting state</extracomment>
+        <translation>Adopting…</translation>
+    </message>
+    <message id="discovered_library_labels">
+        <source>Labels</source>
+        <extracomment>Labels section</extracomment>
+        <translation>Labels</translation>
+    </message>
+    <message id="discovered_library_categories">
+        <source>Categories</source>
+        <extracomment>Categories section</extracomment>
+        <translation>Categories</translation>
+    </message>
+    <message id="icloud_settings_title">
+        <source>iCloud Settings</source>
+        <extracomment>iCloud settings title</extracomment>
+        <translation>iCloud Settings</translation>
+    </message>
+    <message id="icloud_sync_status_header">
+        <source>Sync Status</source>
+        <extracomment>Sync status header</extracomment>
+        <translation>Sync Status</translation>
+    </message>
+    <message id="icloud_sync_footer">
+        <source>iCloud sync keeps your imported messages available on all Apple devices signed in with the same Apple ID.</source>
+        <extracomment>iCloud sync footer</extracomment>
+        <translation>iCloud sync keeps your imported messages available on all Apple devices signed in with the same Apple ID.</translation>
+    </message>
+    <message id="icloud_sync_toggle">
+        <source>Sync with iCloud</source>
+        <extracomment>iCloud sync toggle</extracomment>
+        <translation>Sync with iCloud</translation>
+    </message>
+    <message id="icloud_visibility_header">
+        <source>Where are my files?</source>
+        <extracomment>Visibility header</extracomment>
+        <translation>Where are my files?</translation>
+    </message>
+    <message id="icloud_visibility_title">
+        <source>Not visible in iCloud Drive</source>
+        <extracomment>Visibility explainer title</extracomment>
+        <translation>Not visible in iCloud Drive</translation>
+    </message>
+    <message id="icloud_visibility_message">
+        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <extracomment>Visibility explainer message</extracomment>
+        <translation>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</translation>
+    </message>
+    <message id="icloud_about_header">
+        <source>About iCloud Sync</source>
+        <extracomment>About header</extracomment>
+        <translation>About iCloud Sync</translation>
+    </message>
+    <message id="icloud_privacy_title">
+        <source>Private CloudKit database</source>
+        <extracomment>Privacy title</extracomment>
+        <translation>Private CloudKit database</translation>
+    </message>
+    <message id="icloud_privacy_message">
+        <source>Data is encrypted in transit and at rest. Only your Apple ID can access it.</source>
+        <extracomment>Privacy message</extracomment>
+        <translation>Data is encrypted in transit and at rest. Only your Apple ID can access it.</translation>
+    </message>
+    <message id="icloud_automatic_title">
+        <source>Automatic</source>
+        <extracomment>Automatic title</extracomment>
+        <translation>Automatic</translation>
+    </message>
+    <message id="icloud_automatic_message">
+        <source>Changes sync in the background whenever the device has connectivity.</source>
+        <extracomment>Automatic message</extracomment>
+        <translation>Changes sync in the background whenever the device has connectivity.</translation>
+    </message>
+    <message id="icloud_offline_title">
+        <source>Offline ready</source>
+        <extracomment>Offline title</extracomment>
+        <translation>Offline ready</translation>
+    </message>
+    <message id="icloud_offline_message">
+        <source>Your data is also stored locally, so it stays available offline. Sync resumes once you reconnect.</source>
+        <extracomment>Offline message</extracomment>
+        <translation>Your data is also stored locally, so it stays available offline. Sync resumes once you reconnect.</translation>
+    </message>
+    <message id="icloud_restart_required_title">
+        <source>Restart Required</source>
+        <extracomment>Restart required alert</extracomment>
+        <translation>Restart Required</translation>
+    </message>
+    <message id="icloud_restart_required_message">
+        <source>Quit and reopen Tavrin for the iCloud change to take effect.</source>
+        <extracomment>Restart required message</extracomment>
+        <translation>Quit and reopen Tavrin for the iCloud change to take effect.</translation>
+    </message>
+    <message id="discovered_library_messages">
+        <source>Messages</source>
+        <extracomment>Messages metric</extracomment>
+        <translation>Messages</translation>
+    </message>
+    <message id="discovered_library_senders">
+        <source>Senders</source>
+        <extracomment>Senders metric</extracomment>
+        <translation>Senders</translation>
+    </message>
+    <message id="discovered_library_threads">
+        <source>Threads</source>
+        <extracomment>Threads metric</extracomment>
+        <translation>Threads</translation>
+    </message>
+    <message id="discovered_library_attachments">
+        <source>Attachments</source>
+        <extracomment>Attachments metric</extracomment>
+        <translation>Attachments</translation>
+    </message>
+    <message id="discovered_library_earliest">
+        <source>Earliest</source>
+        <extracomment>Earliest date metric</extracomment>
+        <translation>Earliest</translation>
+    </message>
+    <message id="discovered_library_latest">
+        <source>Latest</source>
+        <extracomment>Latest date metric</extracomment>
+        <translation>Latest</translation>
+    </message>
+    <message id="message_singular">
+        <source>message</source>
+        <extracomment>Singular message count</extracomment>
+        <translation>message</translation>
+    </message>
+    <message id="message_plural" numerus="yes">
+        <source>messages</source>
+        <extracomment>Plural message count: the word after a count other than 1 (its forms follow the count)</extracomment>
+        <translation>
+            <numerusform>message</numerusform>
+            <numerusform>messages</numerusform>
+        </translation>
+    </message>
+    <message id="icloud_phase_idle">
+        <source>iCloud sync is on</source>
+        <extracomment>Idle phase title</extracomment>
+        <translation>iCloud sync is on</translation>
+    </message>
+    <message id="icloud_phase_setup">
+        <source>Preparing iCloud…</source>
+        <extracomment>Setup phase title</extracomment>
+        <translation>Preparing iCloud…</translation>
+    </message>
+    <message id="icloud_phase_importing">
+        <source>Downloading from iCloud…</source>
+        <extracomment>Importing phase title</extracomment>
+        <translation>Downloading from iCloud…</translation>
+    </message>
+    <message id="icloud_phase_exporting">
+        <source>Uploading to iCloud…</source>
+        <extracomment>Exporting phase title</extracomment>
+        <translation>Uploading to iCloud…</translation>
+    </message>
+    <message id="icloud_phase_completed">
+        <source>iCloud sync is up to date</source>
+        <extracomment>Completed phase title</extracomment>
+        <translation>iCloud sync is up to date</translation>
+    </message>
+    <message id="icloud_phase_failed">
+        <source>iCloud sync error: %@</source>
+        <extracomment>Failed phase title</extracomment>
+        <translation>iCloud sync error: %@</translation>
+    </message>
+    <message id="icloud_last_sync_format">
+        <source>Last sync: %@</source>
+        <extracomment>Last successful iCloud sync</extracomment>
+        <translation>Last sync: %@</translation>
+    </message>
+    <message id="icloud_waiting_first_sync">
+        <source>Waiting for the first sync to complete…</source>
+        <extracomment>Initial sync placeholder</extracomment>
+        <translation>Waiting for the first sync to complete…</translation>
+    </message>
+    <message id="restore_empty_error">
+        <source>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later.</source>
+        <extracomment>Restore empty error</extracomment>
+        <translation>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later.</translation>
+    </message>
+    <message id="library_adopted_toast">
+        <source>"%@" added from iCloud</source>
+        <extracomment>Adopted library toast</extracomment>
+        <translation>"%@" added from iCloud</translation>
+    </message>
+    <message id="library_adopt_error_toast">
+        <source>Failed to add library from iCloud</source>
+        <extracomment>Adopt library error toast</extracomment>
+        <translation>Failed to add library from iCloud</translation>
+    </message>
+    <message id="cancel_button">
+        <source>Cancel</source>
+        <extracomment>Cancel button</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="welcome_title">
+        <source>Welcome to Tavrin</source>
+        <extracomment>Empty-state welcome title</extracomment>
+        <translation>Welcome to Tavrin</translation>
+    </message>
+    <message id="welcome_subtitle">
+        <source>Import an MBOX file to get started, or wait for iCloud to bring your existing messages to this device.</source>
+        <extracomment>Empty-state welcome subtitle</extracomment>
+        <translation>Import an MBOX file to get started, or wait for iCloud to bring your existing messages to this device.</translation>
+    </message>
+    <message id="welcome_restore_icloud">
+        <source>Restore from iCloud</source>
+        <extracomment>Restore from iCloud button</extracomment>
+        <translation>Restore from iCloud</translation>
+    </message>
+    <message id="welcome_discovered_libraries_button" numerus="yes">
+        <source>%Ln library(ies) available in iCloud</source>
+        <extracomment>Discovered libraries button</extracomment>
+        <translation>
+            <numerusform>%Ln library available in iCloud</numerusform>
+            <numerusform>%Ln libraries available in iCloud</numerusform>
+        </translation>
+    </message>
+    <message id="welcome_icloud_hint">
+        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <extracomment>Welcome screen iCloud privacy hint</extracomment>
+        <translation>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</translation>
+    </message>
+    <message id="import_step_preparing">
+        <source>Prepare import</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Prepare import</translation>
+    </message>
+    <message id="import_step_copying">
+        <source>Copy files</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Copy files</translation>
+    </message>
+    <message id="import_step_parsing">
+        <source>Parse messages and attachments</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Parse messages and attachments</translation>
+    </message>
+    <message id="import_step_saving">
+        <source>Save messages</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Save messages</translation>
+    </message>
+    <message id="import_step_search_index">
+        <source>Rebuild search index</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Rebuild search index</translation>
+    </message>
+    <message id="import_step_spotlight">
+        <source>Index in Spotlight</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Index in Spotlight</translation>
+    </message>
+    <message id="import_step_preparing_message">
+        <source>Preparing selected files…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Preparing selected files…</translation>
+    </message>
+    <message id="import_step_copying_message">
+        <source>Copying MBOX files into the app library…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Copying MBOX files into the app library…</translation>
+    </message>
+    <message id="import_step_parsing_message">
+        <source>Reading headers, bodies, labels, and attachments…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Reading headers, bodies, labels, and attachments…</translation>
+    </message>
+    <message id="import_step_saving_message">
+        <source>Saving imported messages locally…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Saving imported messages locally…</translation>
+    </message>
+    <message id="import_step_search_index_message">
+        <source>Updating the in-app search index…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Updating the in-app search index…</translation>
+    </message>
+    <message id="import_step_spotlight_message">
+        <source>Updating Spotlight, if enabled…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Updating Spotlight, if enabled…</translation>
+    </message>
+    <message id="load_step_opening">
+        <source>Open database</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Open database</translation>
+    </message>
+    <message id="load_step_libraries">
+        <source>Read libraries</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Read libraries</translation>
+    </message>
+    <message id="load_step_messages">
+        <source>Read messages</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Read messages</translation>
+    </message>
+    <message id="load_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Rebuild search index</translation>
+    </message>
+    <message id="load_step_opening_message">
+        <source>Opening local database…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Opening local database…</translation>
+    </message>
+    <message id="load_step_libraries_message">
+        <source>Loading imported libraries…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Loading imported libraries…</translation>
+    </message>
+    <message id="load_step_messages_message">
+        <source>Loading stored messages…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Loading stored messages…</translation>
+    </message>
+    <message id="load_step_index_message">
+        <source>Restoring search index…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Restoring search index…</translation>
+    </message>
+    <message id="delete_step_preparing">
+        <source>Prepare deletion</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Prepare deletion</translation>
+    </message>
+    <message id="delete_step_file">
+        <source>Remove library file</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Remove library file</translation>
+    </message>
+    <message id="delete_step_messages">
+        <source>Remove stored messages</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Remove stored messages</translation>
+    </message>
+    <message id="delete_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Rebuild search index</translation>
+    </message>
+    <message id="delete_step_preparing_message">
+        <source>Preparing deletion…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Preparing deletion…</translation>
+    </message>
+    <message id="delete_step_file_message">
+        <source>Removing the stored MBOX file…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Removing the stored MBOX file…</translation>
+    </message>
+    <message id="delete_step_messages_message">
+        <source>Removing imported messages…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Removing imported messages…</translation>
+    </message>
+    <message id="delete_step_index_message">
+        <source>Rebuilding the search index…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Rebuilding the search index…</translation>
+    </message>
+    <message id="importing_title">
+        <source>Importing Messages…</source>
+        <extracomment>Importing status title</extracomment>
+        <translation>Importing Messages…</translation>
+    </message>
+    <message id="loading_database_title">
+        <source>Loading Library…</source>
+        <extracomment>Loading database title</extracomment>
+        <translation>Loading Library…</translation>
+    </message>
+    <message id="restoring_icloud_title">
+        <source>Restoring from iCloud…</source>
+        <extracomment>Restoring status title</extracomment>
+        <translation>Restoring from iCloud…</translation>
+    </message>
+    <message id="import_success_title">
+        <source>Import Successful</source>
+        <extracomment>Success status title</extracomment>
+        <translation>Import Successful</translation>
+    </message>
+    <message id="restore_success_title">
+        <source>Restore Complete</source>
+        <extracomment>Restore success title</extracomment>
+        <translation>Restore Complete</translation>
+    </message>
+    <message id="indexed_title">
+        <source>Indexed Successfully</source>
+        <extracomment>Indexed status title</extracomment>
+        <translation>Indexed Successfully</translation>
+    </message>
+    <message id="delete_progress_title">
+        <source>Deleting Library…</source>
+        <extracomment>Delete progress title</extracomment>
+        <translation>Deleting Library…</translation>
+    </message>
+    <message id="delete_success_title">
+        <source>Library Deleted</source>
+        <extracomment>Delete success title</extracomment>
+        <translation>Library Deleted</translation>
+    </message>
+    <message id="progress_current_file_format">
+        <source>Current file: %@</source>
+        <extracomment>Current file progress detail</extracomment>
+        <translation>Current file: %@</translation>
+    </message>
+    <message id="progress_files_format" numerus="yes">
+        <source>%d of %Ln file(s)</source>
+        <extracomment>Processed files progress (%d: files done, %Ln: all files)</extracomment>
+        <translation>
+            <numerusform>%d of %Ln file</numerusform>
+            <numerusform>%d of %Ln files</numerusform>
+        </translation>
+    </message>
+    <message id="restoring_icloud_message_waiting">
+        <source>Waiting for iCloud to send your existing messages to this device. This can take a moment the first time.</source>
+        <extracomment>Restoring waiting message</extracomment>
+        <translation>Waiting for iCloud to send your existing messages to this device. This can take a moment the first time.</translation>
+    </message>
+    <message id="restoring_icloud_message_progress" numerus="yes">
+        <source>Waiting for iCloud to finish syncing your data… %Ln message(s) so far.</source>
+        <extracomment>Restoring progress message</extracomment>
+        <translation>
+            <numerusform>Waiting for iCloud to finish syncing your data… %Ln message so far.</numerusform>
+            <numerusform>Waiting for iCloud to finish syncing your data… %Ln messages so far.</numerusform>
+        </translation>
+    </message>
+    <message id="import_success_message" numerus="yes">
+        <source>Imported %Ln message(s) from %@</source>
+        <extracomment>Success message (%@: the library count, import_success_libraries)</extracomment>
+        <translation>
+            <numerusform>Imported %Ln message from %@</numerusform>
+            <numerusform>Imported %Ln messages from %@</numerusform>
+        </translation>
+    </message>
+    <message id="restore_success_message" numerus="yes">
+        <source>Restored %Ln message(s) from iCloud.</source>
+        <extracomment>Restore success message</extracomment>
+        <translation>
+            <numerusform>Restored %Ln message from iCloud.</numerusform>
+            <numerusform>Restored %Ln messages from iCloud.</numerusform>
+        </translation>
+    </message>
+    <message id="indexed_message" numerus="yes">
+        <source>%Ln message(s) have been indexed for Spotlight search</source>
+        <extracomment>Indexed message</extracomment>
+        <translation>
+            <numerusform>%Ln message has been indexed for Spotlight search</numerusform>
+            <numerusform>%Ln messages have been indexed for Spotlight search</numerusform>
+        </translation>
+    </message>
+    <message id="delete_progress_message" numerus="yes">
+        <source>%@
+%Ln message(s) affected
+%@</source>
+        <extracomment>Delete progress message (library name, count, step)</extracomment>
+        <translation>
+            <numerusform>%@
+%Ln message affected
+%@</numerusform>
+            <numerusform>%@
+%Ln messages affected
+%@</numerusform>
+        </translation>
+    </message>
+    <message id="delete_success_message" numerus="yes">
+        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <extracomment>Delete success message</extracomment>
+        <translation>
+            <numerusform>Deleted "%@" and removed %Ln message.</numerusform>
+            <numerusform>Deleted "%@" and removed %Ln messages.</numerusform>
+        </translation>
+    </message>
+    <message id="progress_libraries_created_format" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Libraries created progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln library</numerusform>
+            <numerusform>%Ln libraries</numerusform>
+        </translation>
+    </message>
+    <message id="progress_messages_found_format" numerus="yes">
+        <source>%Ln message(s)</source>
+        <extracomment>Messages found progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln message</numerusform>
+            <numerusform>%Ln messages</numerusform>
+        </translation>
+    </message>
+    <message id="import_detail_1">
+        <source>Messages are now searchable</source>
+        <extracomment>Import detail</extracomment>
+        <translation>Messages are now searchable</translation>
+    </message>
+    <message id="import_detail_2">
+        <source>Libraries have been saved</source>
+        <extracomment>Import detail</extracomment>
+        <translation>Libraries have been saved</translation>
+    </message>
+    <message id="import_detail_3">
+        <source>Search index updated</source>
+        <extracomment>Import detail</extracomment>
+        <translation>Search index updated</translation>
+    </message>
+    <message id="indexed_detail_1">
+        <source>Available in Spotlight (Command-Space)</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>Available in Spotlight (Command-Space)</translation>
+    </message>
+    <message id="indexed_detail_2">
+        <source>Search by subject, sender, or content</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>Search by subject, sender, or content</translation>
+    </message>
+    <message id="delete_detail_1">
+        <source>Library file removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>Library file removed</translation>
+    </message>
+    <message id="delete_detail_2">
+        <source>Imported messages removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>Imported messages removed</translation>
+    </message>
+    <message id="delete_detail_3">
+        <source>Search index rebuilt</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>Search index rebuilt</translation>
+    </message>
+    <message id="import_filter_mbox_files">
+        <source>MBOX files (*.mbox)</source>
+        <extracomment>File picker filter for files ending in .mbox</extracomment>
+        <translation>MBOX files (*.mbox)</translation>
+    </message>
+    <message id="import_filter_all_files">
+        <source>All files (*)</source>
+        <extracomment>File picker filter that shows every file</extracomment>
+        <translation>All files (*)</translation>
+    </message>
+    <message id="import_started_toast">
+        <source>Starting import…</source>
+        <extracomment>Import started toast</extracomment>
+        <translation>Starting import…</translation>
+    </message>
+    <message id="import_save_error_toast">
+        <source>Imported messages could not be saved</source>
+        <extracomment>Error toast when the imported messages could not be stored</extracomment>
+        <translation>Imported messages could not be saved</translation>
+    </message>
+    <message id="spotlight_indexed_toast" numerus="yes">
+        <source>%Ln messages indexed in Spotlight</source>
+        <extracomment>Spotlight indexed toast</extracomment>
+        <translation>
+            <numerusform>%Ln message indexed in Spotlight</numerusform>
+            <numerusform>%Ln messages indexed in Spotlight</numerusform>
+        </translation>
+    </message>
+    <message id="library_cloud_badge">
+        <source>iCloud</source>
+        <extracomment>Cloud-derived library badge</extracomment>
+        <translation>iCloud</translation>
+    </message>
+    <message id="filter_button">
+        <source>Filter</source>
+        <extracomment>Filter button</extracomment>
+        <translation>Filter</translation>
+    </message>
+    <message id="filter_library_help">
+        <source>Filter messages from this library</source>
+        <extracomment>Filter library help</extracomment>
+        <translation>Filter messages from this library</translation>
+    </message>
+    <message id="rename_button">
+        <source>Rename</source>
+        <extracomment>Rename button</extracomment>
+        <translation>Rename</translation>
+    </message>
+    <message id="rename_library_help">
+        <source>Rename library</source>
+        <extracomment>Rename library help</extracomment>
+        <translation>Rename library</translation>
+    </message>
+    <message id="delete_button">
+        <source>Delete</source>
+        <extracomment>Delete button</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message id="delete_library_help">
+        <source>Delete library</source>
+        <extracomment>Delete library help</extracomment>
+        <translation>Delete library</translation>
+    </message>
+    <message id="library_cloud_origin">
+        <source>Synced from iCloud (no local file)</source>
+        <extracomment>Cloud-derived library origin caption</extracomment>
+        <translation>Synced from iCloud (no local file)</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search by subject or content</source>
+        <extracomment>Search field placeholder</extracomment>
+        <translation>Search by subject or content</translation>
+    </message>
+    <message id="no_messages_placeholder">
+        <source>No messages</source>
+        <extracomment>Empty list placeholder</extracomment>
+        <translation>No messages</translation>
+    </message>
+    <message id="no_libraries">
+        <source>No libraries imported yet</source>
+        <extracomment>No libraries placeholder</extracomment>
+        <translation>No libraries imported yet</translation>
+    </message>
+    <message id="delete_library_title">
+        <source>Delete Library</source>
+        <extracomment>Delete library alert title</extracomment>
+        <translation>Delete Library</translation>
+    </message>
+    <message id="rename_library">
+        <source>Rename Library</source>
+        <extracomment>Rename library action</extracomment>
+        <translation>Rename Library</translation>
+    </message>
+    <message id="library_name_placeholder">
+        <source>Library name</source>
+        <extracomment>Library name placeholder</extracomment>
+        <translation>Library name</translation>
+    </message>
+    <message id="save_button">
+        <source>Save</source>
+        <extracomment>Save button</extracomment>
+        <translation>Save</translation>
+    </message>
+    <message id="conversation_count_format">
+        <source>%d in conversation</source>
+        <extracomment>Conversation count label</extracomment>
+        <translation>%d in conversation</translation>
+    </message>
+    <message id="delete_library_message">
+        <source>Delete "%@" and remove its imported messages?</source>
+        <extracomment>Delete library alert message</extracomment>
+        <translation>Delete "%@" and remove its imported messages?</translation>
+    </message>
+    <message id="library_renamed_toast">
+        <source>Library renamed to "%@"</source>
+        <extracomment>Library renamed toast</extracomment>
+        <translation>Library renamed to "%@"</translation>
+    </message>
+    <message id="rename_error_toast">
+        <source>Failed to rename library</source>
+        <extracomment>Rename error toast</extracomment>
+        <translation>Failed to rename library</translation>
+    </message>
+    <message id="delete_error_toast">
+        <source>Failed to delete library</source>
+        <extracomment>Delete error toast</extracomment>
+        <translation>Failed to delete library</translation>
+    </message>
+    <message id="library_deleted_toast">
+        <source>Library "%@" deleted</source>
+        <extracomment>Library deleted toast</extracomment>
+        <translation>Library "%@" deleted</translation>
+    </message>
+    <message id="library_cloud_derived_help">
+        <source>Synced from iCloud — no local .mbox file</source>
+        <extracomment>Cloud-derived library tooltip</extracomment>
+        <translation>Synced from iCloud — no local .mbox file</translation>
+    </message>
+    <message id="all_libraries">
+        <source>All Libraries</source>
+        <extracomment>All libraries filter</extracomment>
+        <translation>All Libraries</translation>
+    </message>
+    <message id="libraries_title">
+        <source>Libraries</source>
+        <extracomment>Libraries sidebar section</extracomment>
+        <translation>Libraries</translation>
+    </message>
+    <message id="mailboxes_section_title">
+        <source>Mailboxes</source>
+        <extracomment>System mailboxes sidebar section</extracomment>
+        <translation>Mailboxes</translation>
+    </message>
+    <message id="gmail_categories_section_title">
+        <source>Gmail Categories</source>
+        <extracomment>Gmail categories sidebar section</extracomment>
+        <translation>Gmail Categories</translation>
+    </message>
+    <message id="intelligence_categories_section_title">
+        <source>Smart Categories</source>
+        <extracomment>Apple Intelligence categories sidebar section</extracomment>
+        <translation>Smart Categories</translation>
+    </message>
+    <message id="categorizing_progress">
+        <source>Categorizing %1 of %2…</source>
+        <extracomment>Categorization progress in sidebar</extracomment>
+        <translation>Categorizing %1 of %2…</translation>
+    </message>
+    <message id="labels_title">
+        <source>Labels</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>Labels</translation>
+    </message>
+    <message id="%lld" numerus="yes">
+        <source>%Ln</source>
+        <translation>
+            <numerusform>%Ln</numerusform>
+            <numerusform>%Ln</numerusform>
+        </translation>
+    </message>
+    <message id="Error de Apple Intelligence">
+        <source>Error de Apple Intelligence</source>
+        <translation>Apple Intelligence Error</translation>
+    </message>
+    <message id="Cerrar">
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message id="Resumen">
+        <source>Resumen</source>
+        <translation>Summary</translation>
+    </message>
+    <message id="Regenerar resumen">
+        <source>Regenerar resumen</source>
+        <translation>Regenerate summary</translation>
+    </message>
+    <message id="Respuestas sugeridas">
+        <source>Respuestas sugeridas</source>
+        <translation>Suggested replies</translation>
+    </message>
+    <message id="Regenerar respuestas">
+        <source>Regenerar respuestas</source>
+        <translation>Regenerate replies</translation>
+    </message>
+    <message id="Copiar al portapapeles">
+        <source>Copiar al portapapeles</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message id="Funcionalidades disponibles">
+        <source>Funcionalidades disponibles</source>
+        <translation>Available features</translation>
+    </message>
+    <message id="Privacidad y seguridad">
+        <source>Privacidad y seguridad</source>
+        <translation>Privacy and security</translation>
+    </message>
+    <message id="Procesamiento on-device">
+        <source>Procesamiento on-device</source>
+        <translation>On-device processing</translation>
+    </message>
+    <message id="Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.">
+        <source>Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.</source>
+        <translation>All AI processing runs locally on your device. Your messages never leave your Mac, iPad or iPhone.</translation>
+    </message>
+    <message id="Sin conexión requerida">
+        <source>Sin conexión requerida</source>
+        <translation>No connection needed</translation>
+    </message>
+    <message id="Apple Intelligence funciona completamente offline. No necesitas conexión a internet.">
+        <source>Apple Intelligence funciona completamente offline. No necesitas conexión a internet.</source>
+        <translation>Apple Intelligence works fully offline. You don't need an internet connection.</translation>
+    </message>
+    <message id="Privacidad total">
+        <source>Privacidad total</source>
+        <translation>Complete privacy</translation>
+    </message>
+    <message id="Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.">
+        <source>Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.</source>
+        <translation>Apple has no access to your data or to the requests you make to the language model.</translation>
+    </message>
+    <message id="Requisitos del sistema">
+        <source>Requisitos del sistema</source>
+        <translation>System requirements</translation>
+    </message>
+    <message id="Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.">
+        <source>Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.</source>
+        <translation>To use Apple Intelligence, your device must meet all the requirements above.</translation>
+    </message>
+    <message id="Apple Intelligence">
+        <source>Apple Intelligence</source>
+        <translation>Apple Intelligence</translation>
+    </message>
+    <message id="Estado de Apple Intelligence">
+        <source>Estado de Apple Intelligence</source>
+        <translation>Apple Intelligence Status</translation>
+    </message>
+    <message id="Verificando disponibilidad...">
+        <source>Verificando disponibilidad...</source>
+        <translation>Checking availability...</translation>
+    </message>
+    <message id="Abrir Ajustes del Sistema">
+        <source>Abrir Ajustes del Sistema</source>
+        <translation>Open System Settings</translation>
+    </message>
+    <message id="Activación">
+        <source>Activación</source>
+        <translation>Activation</translation>
+    </message>
+    <message id="Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.">
+        <source>Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.</source>
+        <translation>Turns all Apple Intelligence features in the app on or off.</translation>
+    </message>
+    <message id="Habilitar Apple Intelligence">
+        <source>Habilitar Apple Intelligence</source>
+        <translation>Enable Apple Intelligence</translation>
+    </message>
+    <message id="Funciones">
+        <source>Funciones</source>
+        <translation>Features</translation>
+    </message>
+    <message id="Selecciona qué funciones de IA quieres utilizar en tus mensajes.">
+        <source>Selecciona qué funciones de IA quieres utilizar en tus mensajes.</source>
+        <translation>Choose which AI features to use on your messages.</translation>
+    </message>
+    <message id="Resúmenes inteligentes">
+        <source>Resúmenes inteligentes</source>
+        <translation>Smart summaries</translation>
+    </message>
+    <message id="Sugerencias de respuesta">
+        <source>Sugerencias de respuesta</source>
+        <translation>Reply suggestions</translation>
+    </message>
+    <message id="Detección automática de categorías">
+        <source>Detección automática de categorías</source>
+        <translation>Automatic category detection</translation>
+    </message>
+    <message id="Análisis de sentimiento">
+        <source>Análisis de sentimiento</source>
+        <translation>Sentiment analysis</translation>
+    </message>
+    <message id="Apple Intelligence disponible">
+        <source>Apple Intelligence disponible</source>
+        <translation>Apple Intelligence available</translation>
+    </message>
+    <message id="Todas las funciones están listas para usar">
+        <source>Todas las funciones están listas para usar</source>
+        <translation>All features are ready to use</translation>
+    </message>
+    <message id="Dispositivo no compatible">
+        <source>Dispositivo no compatible</source>
+        <translation>Device not supported</translation>
+    </message>
+    <message id="Este dispositivo no soporta Apple Intelligence">
+        <source>Este dispositivo no soporta Apple Intelligence</source>
+        <translation>This device doesn't support Apple Intelligence</translation>
+    </message>
+    <message id="Apple Intelligence desactivado">
+        <source>Apple Intelligence desactivado</source>
+        <translation>Apple Intelligence turned off</translation>
+    </message>
+    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+        <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
+        <translation>Turn it on in System Settings &gt; Apple Intelligence</translation>
+    </message>
+    <message id="Modelo descargándose">
+        <source>Modelo descargándose</source>
+        <translation>Model downloading</translation>
+    </message>
+    <message id="Apple Intelligence se está descargando o preparando">
+        <source>Apple Intelligence se está descargando o preparando</source>
+        <translation>Apple Intelligence is downloading or getting ready</translation>
+    </message>
+    <message id="Sistema no compatible">
+        <source>Sistema no compatible</source>
+        <translation>System not supported</translation>
+    </message>
+    <message id="Apple Intelligence requiere iOS 26 o macOS 26">
+        <source>Apple Intelligence requiere iOS 26 o macOS 26</source>
+        <translation>Apple Intelligence requires iOS 26 or macOS 26</translation>
+    </message>
+    <message id="Razón: %@">
+        <source>Razón: %@</source>
+        <translation>Reason: %@</translation>
+    </message>
+    <message id="No disponible">
+        <source>No disponible</source>
+        <translation>Not available</translation>
+    </message>
+    <message id="import_success_libraries" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <translation>
+            <numerusform>%Ln library</numerusform>
+            <numerusform>%Ln libraries</numerusform>
+        </translation>
+    </message>
+    <message id="Sincronización">
+        <source>Sincronización</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Sync</translation>
+    </message>
+    <message id="Spotlight">
+        <source>Spotlight</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Spotlight</translation>
+    </message>
+    <message id="Inteligencia">
+        <source>Inteligencia</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Intelligence</translation>
+    </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>subject contains '%@'</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>content contains '%@'</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>from '%@'</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>between %@ and %@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>with attachments</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>without attachments</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>No filters</translation>
+    </message>
+</context>
+</TS>

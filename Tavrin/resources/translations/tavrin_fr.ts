@@ -1,0 +1,1722 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="settings_menu_item">
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message id="quit_menu_item">
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="help_menu">
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message id="Acerca de los archivos MBOX">
+        <source>Acerca de los archivos MBOX</source>
+        <translation>À propos des fichiers MBOX</translation>
+    </message>
+    <message id="Ayuda de Tavrin">
+        <source>Ayuda de Tavrin</source>
+        <translation>Aide de Tavrin</translation>
+    </message>
+    <message id="import_error_title">
+        <source>Import Error</source>
+        <extracomment>Import error alert title
+----------
+Error status title</extracomment>
+        <translation>Erreur d’importation</translation>
+    </message>
+    <message id="ok_button">
+        <source>OK</source>
+        <extracomment>Default dismiss button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="manage_libraries">
+        <source>Manage Libraries</source>
+        <extracomment>Manage libraries button</extracomment>
+        <translation>Gérer les bibliothèques</translation>
+    </message>
+    <message id="advanced_search">
+        <source>Advanced Search</source>
+        <extracomment>Advanced search button</extracomment>
+        <translation>Recherche avancée</translation>
+    </message>
+    <message id="advanced_search_help">
+        <source>Advanced search filters</source>
+        <extracomment>Advanced search help</extracomment>
+        <translation>Filtres de recherche avancée</translation>
+    </message>
+    <message id="export_button">
+        <source>Export</source>
+        <extracomment>Export button</extracomment>
+        <translation>Exporter</translation>
+    </message>
+    <message id="export_button_help">
+        <source>Export filtered messages</source>
+        <extracomment>Export help</extracomment>
+        <translation>Exporter les messages filtrés</translation>
+    </message>
+    <message id="import_mbox_button">
+        <source>Import MBOX…</source>
+        <extracomment>Toolbar import action</extracomment>
+        <translation>Importer un fichier MBOX…</translation>
+    </message>
+    <message id="clear_filters">
+        <source>Clear Filters</source>
+        <extracomment>Clear filters button</extracomment>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message id="clear_filters_help">
+        <source>Advanced filters are active. Click to clear them.</source>
+        <extracomment>Clear filters help</extracomment>
+        <translation>Des filtres avancés sont actifs. Cliquez pour les effacer.</translation>
+    </message>
+    <message id="icloud_sync_active_help">
+        <source>iCloud sync is active</source>
+        <extracomment>iCloud sync status help</extracomment>
+        <translation>La synchronisation iCloud est active</translation>
+    </message>
+    <message id="discovered_libraries_toolbar">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries toolbar button</extracomment>
+        <translation>Disponibles dans iCloud</translation>
+    </message>
+    <message id="discovered_libraries_toolbar_help">
+        <source>Libraries available in iCloud not added on this device</source>
+        <extracomment>Discovered libraries toolbar help</extracomment>
+        <translation>Bibliothèques disponibles dans iCloud mais pas encore ajoutées sur cet appareil</translation>
+    </message>
+    <message id="settings_button">
+        <source>Settings</source>
+        <extracomment>Settings button</extracomment>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="settings_button_help">
+        <source>Configure the app</source>
+        <extracomment>Settings help</extracomment>
+        <translation>Configurer l’application</translation>
+    </message>
+    <message id="mailboxes_title">
+        <source>Mailboxes</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>Boîtes aux lettres</translation>
+    </message>
+    <message id="messages_title">
+        <source>Messages</source>
+        <extracomment>Messages list title</extracomment>
+        <translation>Messages</translation>
+    </message>
+    <message id="detail_title">
+        <source>Detail</source>
+        <extracomment>Message detail title</extracomment>
+        <translation>Détail</translation>
+    </message>
+    <message id="no_message_selected">
+        <source>No message selected</source>
+        <extracomment>Detail placeholder</extracomment>
+        <translation>Aucun message sélectionné</translation>
+    </message>
+    <message id="close_button">
+        <source>Close</source>
+        <extracomment>Close button</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message id="sentiment_positive">
+        <source>Positive</source>
+        <extracomment>Sentiment value: positive</extracomment>
+        <translation>Positif</translation>
+    </message>
+    <message id="sentiment_neutral">
+        <source>Neutral</source>
+        <extracomment>Sentiment value: neutral</extracomment>
+        <translation>Neutre</translation>
+    </message>
+    <message id="sentiment_negative">
+        <source>Negative</source>
+        <extracomment>Sentiment value: negative</extracomment>
+        <translation>Négatif</translation>
+    </message>
+    <message id="gmail_category_personal">
+        <source>Personal</source>
+        <extracomment>Gmail tab: Personal</extracomment>
+        <translation>Personnel</translation>
+    </message>
+    <message id="gmail_category_promotions">
+        <source>Promotions</source>
+        <extracomment>Gmail tab: Promotions</extracomment>
+        <translation>Promotions</translation>
+    </message>
+    <message id="gmail_category_social">
+        <source>Social</source>
+        <extracomment>Gmail tab: Social</extracomment>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message id="gmail_category_updates">
+        <source>Updates</source>
+        <extracomment>Gmail tab: Updates</extracomment>
+        <translation>Mises à jour</translation>
+    </message>
+    <message id="gmail_category_forums">
+        <source>Forums</source>
+        <extracomment>Gmail tab: Forums</extracomment>
+        <translation>Forums</translation>
+    </message>
+    <message id="mailbox_inbox">
+        <source>Inbox</source>
+        <extracomment>System mailbox: Inbox</extracomment>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message id="mailbox_sent">
+        <source>Sent</source>
+        <extracomment>System mailbox: Sent</extracomment>
+        <translation>Envoyés</translation>
+    </message>
+    <message id="mailbox_drafts">
+        <source>Drafts</source>
+        <extracomment>System mailbox: Drafts</extracomment>
+        <translation>Brouillons</translation>
+    </message>
+    <message id="mailbox_important">
+        <source>Important</source>
+        <extracomment>System mailbox: Important</extracomment>
+        <translation>Importants</translation>
+    </message>
+    <message id="mailbox_starred">
+        <source>Starred</source>
+        <extracomment>System mailbox: Starred</extracomment>
+        <translation>Suivis</translation>
+    </message>
+    <message id="mailbox_scheduled">
+        <source>Scheduled</source>
+        <extracomment>System mailbox: Scheduled</extracomment>
+        <translation>Programmés</translation>
+    </message>
+    <message id="mailbox_archived">
+        <source>Archived</source>
+        <extracomment>System mailbox: Archived</extracomment>
+        <translation>Archivés</translation>
+    </message>
+    <message id="mailbox_spam">
+        <source>Spam</source>
+        <extracomment>System mailbox: Spam</extracomment>
+        <translation>Spam</translation>
+    </message>
+    <message id="mailbox_trash">
+        <source>Trash</source>
+        <extracomment>System mailbox: Trash</extracomment>
+        <translation>Corbeille</translation>
+    </message>
+    <message id="language_system">
+        <source>Sistema</source>
+        <extracomment>Language option: follow system</extracomment>
+        <translation>Langue du système</translation>
+    </message>
+    <message id="no_subject">
+        <source>(No Subject)</source>
+        <extracomment>Fallback email subject</extracomment>
+        <translation>(Sans objet)</translation>
+    </message>
+    <message id="unknown_sender_email">
+        <source>unknown@unknown.invalid</source>
+        <extracomment>Fallback sender email</extracomment>
+        <translation>unknown@unknown.invalid</translation>
+    </message>
+    <message id="Búsqueda Avanzada">
+        <source>Búsqueda Avanzada</source>
+        <translation>Recherche avancée</translation>
+    </message>
+    <message id="Cancelar">
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="Limpiar">
+        <source>Limpiar</source>
+        <translation>Effacer</translation>
+    </message>
+    <message id="Aplicar">
+        <source>Aplicar</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="Búsqueda de Texto">
+        <source>Búsqueda de Texto</source>
+        <translation>Recherche de texte</translation>
+    </message>
+    <message id="Buscar en asunto">
+        <source>Buscar en asunto</source>
+        <translation>Rechercher dans l’objet</translation>
+    </message>
+    <message id="Buscar en contenido">
+        <source>Buscar en contenido</source>
+        <translation>Rechercher dans le contenu</translation>
+    </message>
+    <message id="Buscar en remitente">
+        <source>Buscar en remitente</source>
+        <translation>Rechercher dans l’expéditeur</translation>
+    </message>
+    <message id="Rango de Fechas">
+        <source>Rango de Fechas</source>
+        <translation>Période</translation>
+    </message>
+    <message id="Filtrar por rango de fechas">
+        <source>Filtrar por rango de fechas</source>
+        <translation>Filtrer par période</translation>
+    </message>
+    <message id="Desde">
+        <source>Desde</source>
+        <translation>Du</translation>
+    </message>
+    <message id="Hasta">
+        <source>Hasta</source>
+        <translation>Au</translation>
+    </message>
+    <message id="Adjuntos">
+        <source>Adjuntos</source>
+        <translation>Pièces jointes</translation>
+    </message>
+    <message id="Con adjuntos">
+        <source>Con adjuntos</source>
+        <translation>Avec pièces jointes</translation>
+    </message>
+    <message id="Cualquiera">
+        <source>Cualquiera</source>
+        <translation>Indifférent</translation>
+    </message>
+    <message id="Sin adjuntos">
+        <source>Sin adjuntos</source>
+        <translation>Sans pièces jointes</translation>
+    </message>
+    <message id="Tipo de archivo (ej: pdf, jpg)">
+        <source>Tipo de archivo (ej: pdf, jpg)</source>
+        <translation>Type de fichier (ex. : pdf, jpg)</translation>
+    </message>
+    <message id="Opciones Adicionales">
+        <source>Opciones Adicionales</source>
+        <translation>Options supplémentaires</translation>
+    </message>
+    <message id="Solo mensajes en conversaciones">
+        <source>Solo mensajes en conversaciones</source>
+        <translation>Uniquement les messages faisant partie d’une conversation</translation>
+    </message>
+    <message id="Solo mensajes HTML">
+        <source>Solo mensajes HTML</source>
+        <translation>Uniquement les messages HTML</translation>
+    </message>
+    <message id="Tamaño del mensaje">
+        <source>Tamaño del mensaje</source>
+        <translation>Taille du message</translation>
+    </message>
+    <message id="Pequeño (menos de 10 KB)">
+        <source>Pequeño (&lt; 10 KB)</source>
+        <translation>Petit (&lt; 10 Ko)</translation>
+    </message>
+    <message id="Mediano (10-100 KB)">
+        <source>Mediano (10-100 KB)</source>
+        <translation>Moyen (10-100 Ko)</translation>
+    </message>
+    <message id="Grande (&gt; 100 KB)">
+        <source>Grande (&gt; 100 KB)</source>
+        <translation>Grand (&gt; 100 Ko)</translation>
+    </message>
+    <message id="Última semana">
+        <source>Última semana</source>
+        <translation>Dernière semaine</translation>
+    </message>
+    <message id="Último mes">
+        <source>Último mes</source>
+        <translation>Dernier mois</translation>
+    </message>
+    <message id="Último año">
+        <source>Último año</source>
+        <translation>Dernière année</translation>
+    </message>
+    <message id="Error de Exportación">
+        <source>Error de Exportación</source>
+        <translation>Erreur d’exportation</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Exportar">
+        <source>Exportar</source>
+        <translation>Exporter</translation>
+    </message>
+    <message id="Exportar Mensajes">
+        <source>Exportar Mensajes</source>
+        <translation>Exporter les messages</translation>
+    </message>
+    <message id="Selecciona el formato">
+        <source>Selecciona el formato</source>
+        <translation>Sélectionnez le format</translation>
+    </message>
+    <message id="Formato de exportación">
+        <source>Formato de exportación</source>
+        <translation>Format d’exportation</translation>
+    </message>
+    <message id="No hay filtros activos">
+        <source>No hay filtros activos</source>
+        <translation>Aucun filtre actif</translation>
+    </message>
+    <message id="%@">
+        <source>%@</source>
+        <extracomment>The advanced-search summary, a text built at run time</extracomment>
+        <translation>%@</translation>
+    </message>
+    <message id=".%@">
+        <source>.%@</source>
+        <extracomment>A file-name extension after its dot</extracomment>
+        <translation>.%@</translation>
+    </message>
+    <message id="Texto plano simple, fácil de leer en cualquier editor">
+        <source>Texto plano simple, fácil de leer en cualquier editor</source>
+        <translation>Texte brut, lisible dans n’importe quel éditeur</translation>
+    </message>
+    <message id="Página web con formato visual, incluye estilos y estructura HTML">
+        <source>Página web con formato visual, incluye estilos y estructura HTML</source>
+        <translation>Page web mise en forme, avec les styles et la structure HTML</translation>
+    </message>
+    <message id="Formato estructurado para procesamiento programático o análisis de datos">
+        <source>Formato estructurado para procesamiento programático o análisis de datos</source>
+        <translation>Format structuré pour le traitement automatisé ou l’analyse de données</translation>
+    </message>
+    <message id="Tabla compatible con Excel y hojas de cálculo, solo metadatos">
+        <source>Tabla compatible con Excel y hojas de cálculo, solo metadatos</source>
+        <translation>Tableau compatible avec Excel et les tableurs, métadonnées uniquement</translation>
+    </message>
+    <message id="Formato estándar de correo, compatible con otros clientes de email">
+        <source>Formato estándar de correo, compatible con otros clientes de email</source>
+        <translation>Format de messagerie standard, compatible avec les autres logiciels de messagerie</translation>
+    </message>
+    <message id="%lld mensajes seleccionados" numerus="yes">
+        <source>%Ln mensajes seleccionados</source>
+        <translation>
+            <numerusform>%Ln message sélectionné</numerusform>
+            <numerusform>%Ln messages sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message id="Tamaño aproximado: %@">
+        <source>Tamaño aproximado: %@</source>
+        <translation>Taille approximative : %@</translation>
+    </message>
+    <message id="General">
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message id="language_section_header">
+        <source>Idioma</source>
+        <extracomment>Language section header</extracomment>
+        <translation>Langue</translation>
+    </message>
+    <message id="language_restart_footer">
+        <source>El cambio de idioma se aplicará al reiniciar la aplicación.</source>
+        <extracomment>Language restart footer</extracomment>
+        <translation>Le changement de langue prendra effet au redémarrage de l’application.</translation>
+    </message>
+    <message id="Preferencias">
+        <source>Preferencias</source>
+        <translation>Préférences</translation>
+    </message>
+    <message id="Habilitar indexación de búsqueda">
+        <source>Habilitar indexación de búsqueda</source>
+        <translation>Activer l’indexation pour la recherche</translation>
+    </message>
+    <message id="Permite búsqueda de texto completo en mensajes">
+        <source>Permite búsqueda de texto completo en mensajes</source>
+        <translation>Permet la recherche en texte intégral dans les messages</translation>
+    </message>
+    <message id="Abrir última biblioteca al iniciar">
+        <source>Abrir última biblioteca al iniciar</source>
+        <translation>Ouvrir la dernière bibliothèque au démarrage</translation>
+    </message>
+    <message id="Selecciona automáticamente la última biblioteca importada">
+        <source>Selecciona automáticamente la última biblioteca importada</source>
+        <translation>Sélectionne automatiquement la dernière bibliothèque importée</translation>
+    </message>
+    <message id="Confirmar antes de eliminar">
+        <source>Confirmar antes de eliminar</source>
+        <translation>Confirmer avant de supprimer</translation>
+    </message>
+    <message id="Muestra una confirmación antes de eliminar bibliotecas">
+        <source>Muestra una confirmación antes de eliminar bibliotecas</source>
+        <translation>Demande une confirmation avant de supprimer une bibliothèque</translation>
+    </message>
+    <message id="Mostrar vista previa de mensajes">
+        <source>Mostrar vista previa de mensajes</source>
+        <translation>Afficher l’aperçu des messages</translation>
+    </message>
+    <message id="Muestra un fragmento del contenido en la lista de mensajes">
+        <source>Muestra un fragmento del contenido en la lista de mensajes</source>
+        <translation>Affiche un extrait du contenu dans la liste des messages</translation>
+    </message>
+    <message id="gravatar_section_header">
+        <source>Avatares de remitentes</source>
+        <extracomment>Gravatar section header</extracomment>
+        <translation>Avatars des expéditeurs</translation>
+    </message>
+    <message id="gravatar_toggle_title">
+        <source>Cargar avatares desde Gravatar</source>
+        <extracomment>Gravatar toggle title</extracomment>
+        <translation>Charger les avatars depuis Gravatar</translation>
+    </message>
+    <message id="gravatar_toggle_help">
+        <source>Cuando esté disponible, muestra el avatar de Gravatar del remitente. En caso contrario se usa el avatar de iniciales.</source>
+        <extracomment>Gravatar toggle help</extracomment>
+        <translation>Affiche l’avatar Gravatar de l’expéditeur lorsqu’il existe. Sinon, un avatar à initiales est utilisé.</translation>
+    </message>
+    <message id="Importación">
+        <source>Importación</source>
+        <translation>Importation</translation>
+    </message>
+    <message id="Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.">
+        <source>Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.</source>
+        <translation>Le traitement de fichiers MBOX très volumineux peut être long. Ajustez cette limite selon vos besoins.</translation>
+    </message>
+    <message id="Límite de mensajes a procesar en una sola importación">
+        <source>Límite de mensajes a procesar en una sola importación</source>
+        <translation>Nombre maximal de messages traités par importation</translation>
+    </message>
+    <message id="Información">
+        <source>Información</source>
+        <translation>Informations</translation>
+    </message>
+    <message id="Versión">
+        <source>Versión</source>
+        <translation>Version</translation>
+    </message>
+    <message id="Build">
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message id="Acerca de archivos MBOX">
+        <source>Acerca de archivos MBOX</source>
+        <translation>À propos des fichiers MBOX</translation>
+    </message>
+    <message id="language_restart_alert_title">
+        <source>Reinicio requerido</source>
+        <extracomment>Language restart alert title</extracomment>
+        <translation>Redémarrage nécessaire</translation>
+    </message>
+    <message id="language_restart_alert_message">
+        <source>Cierra y vuelve a abrir la aplicación para aplicar el nuevo idioma.</source>
+        <extracomment>Language restart alert message</extracomment>
+        <translation>Fermez puis rouvrez l’application pour appliquer la nouvelle langue.</translation>
+    </message>
+    <message id="language_label">
+        <source>Idioma</source>
+        <extracomment>Language picker label</extracomment>
+        <translation>Langue</translation>
+    </message>
+    <message id="language_help">
+        <source>Selecciona el idioma de la interfaz</source>
+        <extracomment>Language picker help</extracomment>
+        <translation>Sélectionnez la langue de l’interface</translation>
+    </message>
+    <message id="Acerca de Spotlight">
+        <source>Acerca de Spotlight</source>
+        <translation>À propos de Spotlight</translation>
+    </message>
+    <message id="Búsqueda universal">
+        <source>Búsqueda universal</source>
+        <translation>Recherche universelle</translation>
+    </message>
+    <message id="Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).">
+        <source>Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).</source>
+        <translation>Recherchez vos messages depuis n’importe où dans le système avec Spotlight (⌘+Espace sur Mac).</translation>
+    </message>
+    <message id="Resultados enriquecidos">
+        <source>Resultados enriquecidos</source>
+        <translation>Résultats enrichis</translation>
+    </message>
+    <message id="Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.">
+        <source>Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.</source>
+        <translation>Les résultats affichent l’expéditeur, l’objet, la date et un extrait du contenu du message.</translation>
+    </message>
+    <message id="Acceso rápido">
+        <source>Acceso rápido</source>
+        <translation>Accès rapide</translation>
+    </message>
+    <message id="Toca un resultado para abrir el mensaje directamente en la app.">
+        <source>Toca un resultado para abrir el mensaje directamente en la app.</source>
+        <translation>Sélectionnez un résultat pour ouvrir le message directement dans l’application.</translation>
+    </message>
+    <message id="Plataformas compatibles">
+        <source>Plataformas compatibles</source>
+        <translation>Plateformes compatibles</translation>
+    </message>
+    <message id="macOS">
+        <source>macOS</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="iPadOS">
+        <source>iPadOS</source>
+        <translation>iPadOS</translation>
+    </message>
+    <message id="iOS">
+        <source>iOS</source>
+        <translation>iOS</translation>
+    </message>
+    <message id="Mantenimiento">
+        <source>Mantenimiento</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message id="Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.">
+        <source>Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.</source>
+        <translation>Reconstruisez l’index si certains messages n’apparaissent pas dans les recherches Spotlight.</translation>
+    </message>
+    <message id="Reconstruir índice de Spotlight">
+        <source>Reconstruir índice de Spotlight</source>
+        <translation>Reconstruire l’index Spotlight</translation>
+    </message>
+    <message id="Limpiar índice de Spotlight">
+        <source>Limpiar índice de Spotlight</source>
+        <translation>Effacer l’index Spotlight</translation>
+    </message>
+    <message id="Indexando mensajes...">
+        <source>Indexando mensajes...</source>
+        <translation>Indexation des messages…</translation>
+    </message>
+    <message id="Ajustes de Spotlight">
+        <source>Ajustes de Spotlight</source>
+        <translation>Paramètres Spotlight</translation>
+    </message>
+    <message id="Búsqueda del sistema">
+        <source>Búsqueda del sistema</source>
+        <translation>Recherche système</translation>
+    </message>
+    <message id="Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.">
+        <source>Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.</source>
+        <translation>Permet de rechercher vos messages directement depuis Spotlight sur iOS, iPadOS et macOS.</translation>
+    </message>
+    <message id="Habilitar búsqueda en Spotlight">
+        <source>Habilitar búsqueda en Spotlight</source>
+        <translation>Activer la recherche Spotlight</translation>
+    </message>
+    <message id="Indexación activa">
+        <source>Indexación activa</source>
+        <translation>Indexation active</translation>
+    </message>
+    <message id="Mensajes indexados">
+        <source>Mensajes indexados</source>
+        <translation>Messages indexés</translation>
+    </message>
+    <message id="Opciones de indexación">
+        <source>Opciones de indexación</source>
+        <translation>Options d’indexation</translation>
+    </message>
+    <message id="Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.">
+        <source>Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.</source>
+        <translation>L’indexation du corps des messages et des pièces jointes permet des recherches plus complètes, mais utilise davantage d’espace.</translation>
+    </message>
+    <message id="Indexar cuerpo de mensajes">
+        <source>Indexar cuerpo de mensajes</source>
+        <translation>Indexer le corps des messages</translation>
+    </message>
+    <message id="Indexar archivos adjuntos">
+        <source>Indexar archivos adjuntos</source>
+        <translation>Indexer les pièces jointes</translation>
+    </message>
+    <message id="Índice desactualizado">
+        <source>Índice desactualizado</source>
+        <translation>Index obsolète</translation>
+    </message>
+    <message id="Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.">
+        <source>Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.</source>
+        <translation>Vous avez modifié les options d’indexation. Reconstruisez l’index pour appliquer les modifications.</translation>
+    </message>
+    <message id="Reconstruir índice">
+        <source>Reconstruir índice</source>
+        <translation>Reconstruire l’index</translation>
+    </message>
+    <message id="Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.">
+        <source>Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.</source>
+        <translation>Cette action supprimera l’index actuel et le reconstruira entièrement. L’opération peut prendre plusieurs minutes.</translation>
+    </message>
+    <message id="Reconstruir">
+        <source>Reconstruir</source>
+        <translation>Reconstruire</translation>
+    </message>
+    <message id="Error de indexación">
+        <source>Error de indexación</source>
+        <translation>Erreur d’indexation</translation>
+    </message>
+    <message id="Desconocida">
+        <source>Desconocida</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message id="gravatar_section_footer">
+        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</source>
+        <extracomment>Gravatar privacy footer</extracomment>
+        <translation>Si cette option est activée, une empreinte SHA-256 de l’adresse de chaque expéditeur est envoyée à %@ pour rechercher son avatar. Les résultats sont mis en cache localement.</translation>
+    </message>
+    <message id="Máximo de mensajes por importación: %lld">
+        <source>Máximo de mensajes por importación: %lld</source>
+        <translation>Nombre maximal de messages par importation : %lld</translation>
+    </message>
+    <message id="Última actualización: %@">
+        <source>Última actualización: %@</source>
+        <translation>Dernière mise à jour : %@</translation>
+    </message>
+    <message id="save_as_button">
+        <source>Save As…</source>
+        <extracomment>Save attachment action</extracomment>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message id="body_picker_title">
+        <source>Body</source>
+        <extracomment>Body selector title</extracomment>
+        <translation>Corps</translation>
+    </message>
+    <message id="body_mode_text">
+        <source>Text</source>
+        <extracomment>Text body mode</extracomment>
+        <translation>Texte</translation>
+    </message>
+    <message id="body_mode_html">
+        <source>HTML</source>
+        <extracomment>HTML body mode</extracomment>
+        <translation>HTML</translation>
+    </message>
+    <message id="html_background_picker_title">
+        <source>HTML Background</source>
+        <extracomment>HTML background picker title</extracomment>
+        <translation>Arrière-plan HTML</translation>
+    </message>
+    <message id="html_background_picker_help">
+        <source>Change HTML reader background</source>
+        <extracomment>Tooltip for HTML background selector</extracomment>
+        <translation>Modifier l’arrière-plan du lecteur HTML</translation>
+    </message>
+    <message id="html_background_auto">
+        <source>Auto</source>
+        <extracomment>HTML background follows system appearance</extracomment>
+        <translation>Automatique</translation>
+    </message>
+    <message id="html_background_light">
+        <source>Light</source>
+        <extracomment>HTML background forced to light</extracomment>
+        <translation>Clair</translation>
+    </message>
+    <message id="html_background_dark">
+        <source>Dark</source>
+        <extracomment>HTML background forced to dark</extracomment>
+        <translation>Sombre</translation>
+    </message>
+    <message id="save_attachment_error_title">
+        <source>Save Attachment Error</source>
+        <extracomment>Save attachment alert title</extracomment>
+        <translation>Erreur d’enregistrement de la pièce jointe</translation>
+    </message>
+    <message id="attachments_count_format" numerus="yes">
+        <source>%Ln attachment(s)</source>
+        <extracomment>Attachments count label</extracomment>
+        <translation>
+            <numerusform>%Ln pièce jointe</numerusform>
+            <numerusform>%Ln pièces jointes</numerusform>
+        </translation>
+    </message>
+    <message id="intelligence_tone_help_format">
+        <source>Tone: %@</source>
+        <extracomment>Sentiment tooltip</extracomment>
+        <translation>Ton : %@</translation>
+    </message>
+    <message id="detail_from_format">
+        <source>From: %@</source>
+        <extracomment>From header format</extracomment>
+        <translation>De : %@</translation>
+    </message>
+    <message id="detail_to_format">
+        <source>To: %@</source>
+        <extracomment>To header format</extracomment>
+        <translation>À : %@</translation>
+    </message>
+    <message id="detail_cc_format">
+        <source>Cc: %@</source>
+        <extracomment>Cc header format</extracomment>
+        <translation>Cc : %@</translation>
+    </message>
+    <message id="no_date">
+        <source>No date</source>
+        <extracomment>Missing date placeholder</extracomment>
+        <translation>Aucune date</translation>
+    </message>
+    <message id="detail_date_format">
+        <source>Date: %@</source>
+        <extracomment>Date header format</extracomment>
+        <translation>Date : %@</translation>
+    </message>
+    <message id="no_body_available">
+        <source>No body available</source>
+        <extracomment>Missing body placeholder</extracomment>
+        <translation>Aucun contenu disponible</translation>
+    </message>
+    <message id="discovered_libraries_title">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries sheet title</extracomment>
+        <translation>Disponibles dans iCloud</translation>
+    </message>
+    <message id="discovered_libraries_empty_title">
+        <source>Nothing new in iCloud</source>
+        <extracomment>Empty discovered libraries title</extracomment>
+        <translation>Rien de nouveau dans iCloud</translation>
+    </message>
+    <message id="discovered_libraries_empty_message">
+        <source>Every library synced through iCloud is already on this device.</source>
+        <extracomment>Empty discovered libraries description</extracomment>
+        <translation>Toutes les bibliothèques synchronisées via iCloud sont déjà sur cet appareil.</translation>
+    </message>
+    <message id="discovered_libraries_intro">
+        <source>These libraries live in iCloud but have not been added to this device yet. Adopt them to make their messages browsable here.</source>
+        <extracomment>Discovered libraries intro</extracomment>
+        <translation>Ces bibliothèques se trouvent dans iCloud, mais n’ont pas encore été ajoutées sur cet appareil. Ajoutez-les pour consulter leurs messages ici.</translation>
+    </message>
+    <message id="discovered_library_adopt">
+        <source>Add</source>
+        <extracomment>Adopt discovered library button</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="discovered_library_adopting">
+        <source>Adopting…</source>
+        <extracomment>Adopting state</extracomment>
+        <translation>Ajout en cours…</translation>
+    </message>
+    <message id="discovered_library_labels">
+        <source>Labels</source>
+        <extracomment>Labels section</extracomment>
+        <translation>Libellés</translation>
+    </message>
+    <message id="discovered_library_categories">
+        <source>Categories</source>
+        <extracomment>Categories section</extracomment>
+        <translation>Catégories</translation>
+    </message>
+    <message id="icloud_settings_title">
+        <source>iCloud Settings</source>
+        <extracomment>iCloud settings title</extracomment>
+        <translation>Paramètres iCloud</translation>
+    </message>
+    <message id="icloud_sync_status_header">
+        <source>Sync Status</source>
+        <extracomment>Sync status header</extracomment>
+        <translation>État de la synchronisation</translation>
+    </message>
+    <message id="icloud_sync_footer">
+        <source>iCloud sync keeps your imported messages available on all Apple devices signed in with the same Apple ID.</source>
+        <extracomment>iCloud sync footer</extracomment>
+        <translation>La synchronisation iCloud garde vos messages importés disponibles sur tous vos appareils Apple connectés avec le même Apple ID.</translation>
+    </message>
+    <message id="icloud_sync_toggle">
+        <source>Sync with iCloud</source>
+        <extracomment>iCloud sync toggle</extracomment>
+        <translation>Synchroniser avec iCloud</translation>
+    </message>
+    <message id="icloud_visibility_header">
+        <source>Where are my files?</source>
+        <extracomment>Visibility header</extracomment>
+        <translation>Où sont mes fichiers ?</translation>
+    </message>
+    <message id="icloud_visibility_title">
+        <source>Not visible in iCloud Drive</source>
+        <extracomment>Visibility explainer title</extracomment>
+        <translation>Non visibles dans iCloud Drive</translation>
+    </message>
+    <message id="icloud_visibility_message">
+        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <extracomment>Visibility explainer message</extracomment>
+        <translation>Vos messages sont stockés dans la base de données privée CloudKit, et non dans iCloud Drive ou l’app Fichiers. Ils ne sont accessibles que depuis Tavrin, sur les appareils connectés avec le même Apple ID.</translation>
+    </message>
+    <message id="icloud_about_header">
+        <source>About iCloud Sync</source>
+        <extracomment>About header</extracomment>
+        <translation>À propos de la synchronisation iCloud</translation>
+    </message>
+    <message id="icloud_privacy_title">
+        <source>Private CloudKit database</source>
+        <extracomment>Privacy title</extracomment>
+        <translation>Base de données CloudKit privée</translation>
+    </message>
+    <message id="icloud_privacy_message">
+        <source>Data is encrypted in transit and at rest. Only your Apple ID can access it.</source>
+        <extracomment>Privacy message</extracomment>
+        <translation>Les données sont chiffrées pendant leur transfert et leur stockage. Seul votre Apple ID permet d’y accéder.</translation>
+    </message>
+    <message id="icloud_automatic_title">
+        <source>Automatic</source>
+        <extracomment>Automatic title</extracomment>
+        <translation>Automatique</translation>
+    </message>
+    <message id="icloud_automatic_message">
+        <source>Changes sync in the background whenever the device has connectivity.</source>
+        <extracomment>Automatic message</extracomment>
+        <translation>Les modifications sont synchronisées en arrière-plan dès que l’appareil est connecté.</translation>
+    </message>
+    <message id="icloud_offline_title">
+        <source>Offline ready</source>
+        <extracomment>Offline title</extracomment>
+        <translation>Disponible hors ligne</translation>
+    </message>
+    <message id="icloud_offline_message">
+        <source>Your data is also stored locally, so it stays available offline. Sync resumes once you reconnect.</source>
+        <extracomment>Offline message</extracomment>
+        <translation>Vos données sont aussi stockées localement et restent disponibles hors ligne. La synchronisation reprend dès que vous êtes reconnecté.</translation>
+    </message>
+    <message id="icloud_restart_required_title">
+        <source>Restart Required</source>
+        <extracomment>Restart required alert</extracomment>
+        <translation>Redémarrage nécessaire</translation>
+    </message>
+    <message id="icloud_restart_required_message">
+        <source>Quit and reopen Tavrin for the iCloud change to take effect.</source>
+        <extracomment>Restart required message</extracomment>
+        <translation>Quittez puis rouvrez Tavrin pour appliquer la modification iCloud.</translation>
+    </message>
+    <message id="discovered_library_messages">
+        <source>Messages</source>
+        <extracomment>Messages metric</extracomment>
+        <translation>Messages</translation>
+    </message>
+    <message id="discovered_library_senders">
+        <source>Senders</source>
+        <extracomment>Senders metric</extracomment>
+        <translation>Expéditeurs</translation>
+    </message>
+    <message id="discovered_library_threads">
+        <source>Threads</source>
+        <extracomment>Threads metric</extracomment>
+        <translation>Conversations</translation>
+    </message>
+    <message id="discovered_library_attachments">
+        <source>Attachments</source>
+        <extracomment>Attachments metric</extracomment>
+        <translation>Pièces jointes</translation>
+    </message>
+    <message id="discovered_library_earliest">
+        <source>Earliest</source>
+        <extracomment>Earliest date metric</extracomment>
+        <translation>Plus ancien</translation>
+    </message>
+    <message id="discovered_library_latest">
+        <source>Latest</source>
+        <extracomment>Latest date metric</extracomment>
+        <translation>Plus récent</translation>
+    </message>
+    <message id="message_singular">
+        <source>message</source>
+        <extracomment>Singular message count</extracomment>
+        <translation>message</translation>
+    </message>
+    <message id="message_plural" numerus="yes">
+        <source>messages</source>
+        <extracomment>Plural message count: the word after a count other than 1 (its forms follow the count)</extracomment>
+        <translation>
+            <numerusform>message</numerusform>
+            <numerusform>messages</numerusform>
+        </translation>
+    </message>
+    <message id="icloud_phase_idle">
+        <source>iCloud sync is on</source>
+        <extracomment>Idle phase title</extracomment>
+        <translation>La synchronisation iCloud est activée</translation>
+    </message>
+    <message id="icloud_phase_setup">
+        <source>Preparing iCloud…</source>
+        <extracomment>Setup phase title</extracomment>
+        <translation>Préparation d’iCloud…</translation>
+    </message>
+    <message id="icloud_phase_importing">
+        <source>Downloading from iCloud…</source>
+        <extracomment>Importing phase title</extracomment>
+        <translation>Téléchargement depuis iCloud…</translation>
+    </message>
+    <message id="icloud_phase_exporting">
+        <source>Uploading to iCloud…</source>
+        <extracomment>Exporting phase title</extracomment>
+        <translation>Envoi vers iCloud…</translation>
+    </message>
+    <message id="icloud_phase_completed">
+        <source>iCloud sync is up to date</source>
+        <extracomment>Completed phase title</extracomment>
+        <translation>La synchronisation iCloud est à jour</translation>
+    </message>
+    <message id="icloud_phase_failed">
+        <source>iCloud sync error: %@</source>
+        <extracomment>Failed phase title</extracomment>
+        <translation>Erreur de synchronisation iCloud : %@</translation>
+    </message>
+    <message id="icloud_last_sync_format">
+        <source>Last sync: %@</source>
+        <extracomment>Last successful iCloud sync</extracomment>
+        <translation>Dernière synchronisation : %@</translation>
+    </message>
+    <message id="icloud_waiting_first_sync">
+        <source>Waiting for the first sync to complete…</source>
+        <extracomment>Initial sync placeholder</extracomment>
+        <translation>En attente de la fin de la première synchronisation…</translation>
+    </message>
+    <message id="restore_empty_error">
+        <source>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later.</source>
+        <extracomment>Restore empty error</extracomment>
+        <translation>Aucun message n’a été trouvé dans iCloud. Vérifiez que la synchronisation iCloud est activée sur cet appareil et sur celui qui contient les données, puis réessayez plus tard.</translation>
+    </message>
+    <message id="library_adopted_toast">
+        <source>"%@" added from iCloud</source>
+        <extracomment>Adopted library toast</extracomment>
+        <translation>« %@ » ajoutée depuis iCloud</translation>
+    </message>
+    <message id="library_adopt_error_toast">
+        <source>Failed to add library from iCloud</source>
+        <extracomment>Adopt library error toast</extracomment>
+        <translation>Impossible d’ajouter la bibliothèque depuis iCloud</translation>
+    </message>
+    <message id="cancel_button">
+        <source>Cancel</source>
+        <extracomment>Cancel button</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message id="welcome_title">
+        <source>Welcome to Tavrin</source>
+        <extracomment>Empty-state welcome title</extracomment>
+        <translation>Bienvenue dans Tavrin</translation>
+    </message>
+    <message id="welcome_subtitle">
+        <source>Import an MBOX file to get started, or wait for iCloud to bring your existing messages to this device.</source>
+        <extracomment>Empty-state welcome subtitle</extracomment>
+        <translation>Importez un fichier MBOX pour commencer, ou attendez qu’iCloud transfère vos messages existants sur cet appareil.</translation>
+    </message>
+    <message id="welcome_restore_icloud">
+        <source>Restore from iCloud</source>
+        <extracomment>Restore from iCloud button</extracomment>
+        <translation>Restaurer depuis iCloud</translation>
+    </message>
+    <message id="welcome_discovered_libraries_button" numerus="yes">
+        <source>%Ln library(ies) available in iCloud</source>
+        <extracomment>Discovered libraries button</extracomment>
+        <translation>
+            <numerusform>%Ln bibliothèque disponible dans iCloud</numerusform>
+            <numerusform>%Ln bibliothèques disponibles dans iCloud</numerusform>
+        </translation>
+    </message>
+    <message id="welcome_icloud_hint">
+        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <extracomment>Welcome screen iCloud privacy hint</extracomment>
+        <translation>Vos données sont synchronisées via la base de données privée CloudKit. Elles ne sont pas visibles dans iCloud Drive, mais uniquement dans l’application, sur les appareils connectés avec le même Apple ID.</translation>
+    </message>
+    <message id="import_step_preparing">
+        <source>Prepare import</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Préparer l’importation</translation>
+    </message>
+    <message id="import_step_copying">
+        <source>Copy files</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Copier les fichiers</translation>
+    </message>
+    <message id="import_step_parsing">
+        <source>Parse messages and attachments</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Analyser les messages et les pièces jointes</translation>
+    </message>
+    <message id="import_step_saving">
+        <source>Save messages</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Enregistrer les messages</translation>
+    </message>
+    <message id="import_step_search_index">
+        <source>Rebuild search index</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Reconstruire l’index de recherche</translation>
+    </message>
+    <message id="import_step_spotlight">
+        <source>Index in Spotlight</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Indexer dans Spotlight</translation>
+    </message>
+    <message id="import_step_preparing_message">
+        <source>Preparing selected files…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Préparation des fichiers sélectionnés…</translation>
+    </message>
+    <message id="import_step_copying_message">
+        <source>Copying MBOX files into the app library…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Copie des fichiers MBOX dans la bibliothèque de l’application…</translation>
+    </message>
+    <message id="import_step_parsing_message">
+        <source>Reading headers, bodies, labels, and attachments…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Lecture des en-têtes, du corps des messages, des libellés et des pièces jointes…</translation>
+    </message>
+    <message id="import_step_saving_message">
+        <source>Saving imported messages locally…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Enregistrement local des messages importés…</translation>
+    </message>
+    <message id="import_step_search_index_message">
+        <source>Updating the in-app search index…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Mise à jour de l’index de recherche de l’application…</translation>
+    </message>
+    <message id="import_step_spotlight_message">
+        <source>Updating Spotlight, if enabled…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Mise à jour de Spotlight, s’il est activé…</translation>
+    </message>
+    <message id="load_step_opening">
+        <source>Open database</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Ouvrir la base de données</translation>
+    </message>
+    <message id="load_step_libraries">
+        <source>Read libraries</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Lire les bibliothèques</translation>
+    </message>
+    <message id="load_step_messages">
+        <source>Read messages</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Lire les messages</translation>
+    </message>
+    <message id="load_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Reconstruire l’index de recherche</translation>
+    </message>
+    <message id="load_step_opening_message">
+        <source>Opening local database…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Ouverture de la base de données locale…</translation>
+    </message>
+    <message id="load_step_libraries_message">
+        <source>Loading imported libraries…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Chargement des bibliothèques importées…</translation>
+    </message>
+    <message id="load_step_messages_message">
+        <source>Loading stored messages…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Chargement des messages enregistrés…</translation>
+    </message>
+    <message id="load_step_index_message">
+        <source>Restoring search index…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Restauration de l’index de recherche…</translation>
+    </message>
+    <message id="delete_step_preparing">
+        <source>Prepare deletion</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Préparer la suppression</translation>
+    </message>
+    <message id="delete_step_file">
+        <source>Remove library file</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Supprimer le fichier de la bibliothèque</translation>
+    </message>
+    <message id="delete_step_messages">
+        <source>Remove stored messages</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Supprimer les messages enregistrés</translation>
+    </message>
+    <message id="delete_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Reconstruire l’index de recherche</translation>
+    </message>
+    <message id="delete_step_preparing_message">
+        <source>Preparing deletion…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Préparation de la suppression…</translation>
+    </message>
+    <message id="delete_step_file_message">
+        <source>Removing the stored MBOX file…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Suppression du fichier MBOX enregistré…</translation>
+    </message>
+    <message id="delete_step_messages_message">
+        <source>Removing imported messages…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Suppression des messages importés…</translation>
+    </message>
+    <message id="delete_step_index_message">
+        <source>Rebuilding the search index…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Reconstruction de l’index de recherche…</translation>
+    </message>
+    <message id="importing_title">
+        <source>Importing Messages…</source>
+        <extracomment>Importing status title</extracomment>
+        <translation>Importation des messages…</translation>
+    </message>
+    <message id="loading_database_title">
+        <source>Loading Library…</source>
+        <extracomment>Loading database title</extracomment>
+        <translation>Chargement de la bibliothèque…</translation>
+    </message>
+    <message id="restoring_icloud_title">
+        <source>Restoring from iCloud…</source>
+        <extracomment>Restoring status title</extracomment>
+        <translation>Restauration depuis iCloud…</translation>
+    </message>
+    <message id="import_success_title">
+        <source>Import Successful</source>
+        <extracomment>Success status title</extracomment>
+        <translation>Importation réussie</translation>
+    </message>
+    <message id="restore_success_title">
+        <source>Restore Complete</source>
+        <extracomment>Restore success title</extracomment>
+        <translation>Restauration terminée</translation>
+    </message>
+    <message id="indexed_title">
+        <source>Indexed Successfully</source>
+        <extracomment>Indexed status title</extracomment>
+        <translation>Indexation réussie</translation>
+    </message>
+    <message id="delete_progress_title">
+        <source>Deleting Library…</source>
+        <extracomment>Delete progress title</extracomment>
+        <translation>Suppression de la bibliothèque…</translation>
+    </message>
+    <message id="delete_success_title">
+        <source>Library Deleted</source>
+        <extracomment>Delete success title</extracomment>
+        <translation>Bibliothèque supprimée</translation>
+    </message>
+    <message id="progress_current_file_format">
+        <source>Current file: %@</source>
+        <extracomment>Current file progress detail</extracomment>
+        <translation>Fichier en cours : %@</translation>
+    </message>
+    <message id="progress_files_format" numerus="yes">
+        <source>%d of %Ln file(s)</source>
+        <extracomment>Processed files progress (%d: files done, %Ln: all files)</extracomment>
+        <translation>
+            <numerusform>%d sur %Ln fichier</numerusform>
+            <numerusform>%d sur %Ln fichiers</numerusform>
+        </translation>
+    </message>
+    <message id="restoring_icloud_message_waiting">
+        <source>Waiting for iCloud to send your existing messages to this device. This can take a moment the first time.</source>
+        <extracomment>Restoring waiting message</extracomment>
+        <translation>En attente de l’envoi de vos messages existants par iCloud vers cet appareil. La première fois, cela peut prendre un moment.</translation>
+    </message>
+    <message id="restoring_icloud_message_progress" numerus="yes">
+        <source>Waiting for iCloud to finish syncing your data… %Ln message(s) so far.</source>
+        <extracomment>Restoring progress message</extracomment>
+        <translation>
+            <numerusform>En attente de la fin de la synchronisation iCloud… %Ln message reçu jusqu’à présent.</numerusform>
+            <numerusform>En attente de la fin de la synchronisation iCloud… %Ln messages reçus jusqu’à présent.</numerusform>
+        </translation>
+    </message>
+    <message id="import_success_message" numerus="yes">
+        <source>Imported %Ln message(s) from %@</source>
+        <extracomment>Success message (%@: the library count, import_success_libraries)</extracomment>
+        <translation>
+            <numerusform>%Ln message importé depuis %@</numerusform>
+            <numerusform>%Ln messages importés depuis %@</numerusform>
+        </translation>
+    </message>
+    <message id="restore_success_message" numerus="yes">
+        <source>Restored %Ln message(s) from iCloud.</source>
+        <extracomment>Restore success message</extracomment>
+        <translation>
+            <numerusform>%Ln message restauré depuis iCloud.</numerusform>
+            <numerusform>%Ln messages restaurés depuis iCloud.</numerusform>
+        </translation>
+    </message>
+    <message id="indexed_message" numerus="yes">
+        <source>%Ln message(s) have been indexed for Spotlight search</source>
+        <extracomment>Indexed message</extracomment>
+        <translation>
+            <numerusform>%Ln message a été indexé pour la recherche Spotlight</numerusform>
+            <numerusform>%Ln messages ont été indexés pour la recherche Spotlight</numerusform>
+        </translation>
+    </message>
+    <message id="delete_progress_message" numerus="yes">
+        <source>%@
+%Ln message(s) affected
+%@</source>
+        <extracomment>Delete progress message (library name, count, step)</extracomment>
+        <translation>
+            <numerusform>%@
+%Ln message concerné
+%@</numerusform>
+            <numerusform>%@
+%Ln messages concernés
+%@</numerusform>
+        </translation>
+    </message>
+    <message id="delete_success_message" numerus="yes">
+        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <extracomment>Delete success message</extracomment>
+        <translation>
+            <numerusform>Bibliothèque « %@ » supprimée, %Ln message retiré.</numerusform>
+            <numerusform>Bibliothèque « %@ » supprimée, %Ln messages retirés.</numerusform>
+        </translation>
+    </message>
+    <message id="progress_libraries_created_format" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Libraries created progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln bibliothèque</numerusform>
+            <numerusform>%Ln bibliothèques</numerusform>
+        </translation>
+    </message>
+    <message id="progress_messages_found_format" numerus="yes">
+        <source>%Ln message(s)</source>
+        <extracomment>Messages found progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln message</numerusform>
+            <numerusform>%Ln messages</numerusform>
+        </translation>
+    </message>
+    <message id="import_detail_1">
+        <source>Messages are now searchable</source>
+        <extracomment>Import detail</extracomment>
+        <translation>Les messages peuvent désormais être recherchés</translation>
+    </message>
+    <message id="import_detail_2">
+        <source>Libraries have been saved</source>
+        <extracomment>Import detail</extracomment>
+        <translation>Les bibliothèques ont été enregistrées</translation>
+    </message>
+    <message id="import_detail_3">
+        <source>Search index updated</source>
+        <extracomment>Import detail</extracomment>
+        <translation>Index de recherche mis à jour</translation>
+    </message>
+    <message id="indexed_detail_1">
+        <source>Available in Spotlight (Command-Space)</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>Disponible dans Spotlight (Commande-Espace)</translation>
+    </message>
+    <message id="indexed_detail_2">
+        <source>Search by subject, sender, or content</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>Recherche par objet, expéditeur ou contenu</translation>
+    </message>
+    <message id="delete_detail_1">
+        <source>Library file removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>Fichier de la bibliothèque supprimé</translation>
+    </message>
+    <message id="delete_detail_2">
+        <source>Imported messages removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>Messages importés supprimés</translation>
+    </message>
+    <message id="delete_detail_3">
+        <source>Search index rebuilt</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>Index de recherche reconstruit</translation>
+    </message>
+    <message id="import_filter_mbox_files">
+        <source>MBOX files (*.mbox)</source>
+        <extracomment>File picker filter for files ending in .mbox</extracomment>
+        <translation>Fichiers MBOX (*.mbox)</translation>
+    </message>
+    <message id="import_filter_all_files">
+        <source>All files (*)</source>
+        <extracomment>File picker filter that shows every file</extracomment>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message id="import_started_toast">
+        <source>Starting import…</source>
+        <extracomment>Import started toast</extracomment>
+        <translation>Début de l’importation…</translation>
+    </message>
+    <message id="import_save_error_toast">
+        <source>Imported messages could not be saved</source>
+        <extracomment>Error toast when the imported messages could not be stored</extracomment>
+        <translation>Impossible d’enregistrer les messages importés</translation>
+    </message>
+    <message id="spotlight_indexed_toast" numerus="yes">
+        <source>%Ln messages indexed in Spotlight</source>
+        <extracomment>Spotlight indexed toast</extracomment>
+        <translation>
+            <numerusform>%Ln message indexé dans Spotlight</numerusform>
+            <numerusform>%Ln messages indexés dans Spotlight</numerusform>
+        </translation>
+    </message>
+    <message id="library_cloud_badge">
+        <source>iCloud</source>
+        <extracomment>Cloud-derived library badge</extracomment>
+        <translation>iCloud</translation>
+    </message>
+    <message id="filter_button">
+        <source>Filter</source>
+        <extracomment>Filter button</extracomment>
+        <translation>Filtrer</translation>
+    </message>
+    <message id="filter_library_help">
+        <source>Filter messages from this library</source>
+        <extracomment>Filter library help</extracomment>
+        <translation>Filtrer les messages de cette bibliothèque</translation>
+    </message>
+    <message id="rename_button">
+        <source>Rename</source>
+        <extracomment>Rename button</extracomment>
+        <translation>Renommer</translation>
+    </message>
+    <message id="rename_library_help">
+        <source>Rename library</source>
+        <extracomment>Rename library help</extracomment>
+        <translation>Renommer la bibliothèque</translation>
+    </message>
+    <message id="delete_button">
+        <source>Delete</source>
+        <extracomment>Delete button</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="delete_library_help">
+        <source>Delete library</source>
+        <extracomment>Delete library help</extracomment>
+        <translation>Supprimer la bibliothèque</translation>
+    </message>
+    <message id="library_cloud_origin">
+        <source>Synced from iCloud (no local file)</source>
+        <extracomment>Cloud-derived library origin caption</extracomment>
+        <translation>Synchronisée depuis iCloud (aucun fichier local)</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search by subject or content</source>
+        <extracomment>Search field placeholder</extracomment>
+        <translation>Rechercher par objet ou contenu</translation>
+    </message>
+    <message id="no_messages_placeholder">
+        <source>No messages</source>
+        <extracomment>Empty list placeholder</extracomment>
+        <translation>Aucun message</translation>
+    </message>
+    <message id="no_libraries">
+        <source>No libraries imported yet</source>
+        <extracomment>No libraries placeholder</extracomment>
+        <translation>Aucune bibliothèque importée</translation>
+    </message>
+    <message id="delete_library_title">
+        <source>Delete Library</source>
+        <extracomment>Delete library alert title</extracomment>
+        <translation>Supprimer la bibliothèque</translation>
+    </message>
+    <message id="rename_library">
+        <source>Rename Library</source>
+        <extracomment>Rename library action</extracomment>
+        <translation>Renommer la bibliothèque</translation>
+    </message>
+    <message id="library_name_placeholder">
+        <source>Library name</source>
+        <extracomment>Library name placeholder</extracomment>
+        <translation>Nom de la bibliothèque</translation>
+    </message>
+    <message id="save_button">
+        <source>Save</source>
+        <extracomment>Save button</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="conversation_count_format">
+        <source>%d in conversation</source>
+        <extracomment>Conversation count label</extracomment>
+        <translation>%d dans la conversation</translation>
+    </message>
+    <message id="delete_library_message">
+        <source>Delete "%@" and remove its imported messages?</source>
+        <extracomment>Delete library alert message</extracomment>
+        <translation>Supprimer « %@ » et ses messages importés ?</translation>
+    </message>
+    <message id="library_renamed_toast">
+        <source>Library renamed to "%@"</source>
+        <extracomment>Library renamed toast</extracomment>
+        <translation>Bibliothèque renommée en « %@ »</translation>
+    </message>
+    <message id="rename_error_toast">
+        <source>Failed to rename library</source>
+        <extracomment>Rename error toast</extracomment>
+        <translation>Impossible de renommer la bibliothèque</translation>
+    </message>
+    <message id="delete_error_toast">
+        <source>Failed to delete library</source>
+        <extracomment>Delete error toast</extracomment>
+        <translation>Impossible de supprimer la bibliothèque</translation>
+    </message>
+    <message id="library_deleted_toast">
+        <source>Library "%@" deleted</source>
+        <extracomment>Library deleted toast</extracomment>
+        <translation>Bibliothèque « %@ » supprimée</translation>
+    </message>
+    <message id="library_cloud_derived_help">
+        <source>Synced from iCloud — no local .mbox file</source>
+        <extracomment>Cloud-derived library tooltip</extracomment>
+        <translation>Synchronisée depuis iCloud — aucun fichier .mbox local</translation>
+    </message>
+    <message id="all_libraries">
+        <source>All Libraries</source>
+        <extracomment>All libraries filter</extracomment>
+        <translation>Toutes les bibliothèques</translation>
+    </message>
+    <message id="libraries_title">
+        <source>Libraries</source>
+        <extracomment>Libraries sidebar section</extracomment>
+        <translation>Bibliothèques</translation>
+    </message>
+    <message id="mailboxes_section_title">
+        <source>Mailboxes</source>
+        <extracomment>System mailboxes sidebar section</extracomment>
+        <translation>Boîtes aux lettres</translation>
+    </message>
+    <message id="gmail_categories_section_title">
+        <source>Gmail Categories</source>
+        <extracomment>Gmail categories sidebar section</extracomment>
+        <translation>Catégories Gmail</translation>
+    </message>
+    <message id="intelligence_categories_section_title">
+        <source>Smart Categories</source>
+        <extracomment>Apple Intelligence categories sidebar section</extracomment>
+        <translation>Catégories intelligentes</translation>
+    </message>
+    <message id="categorizing_progress">
+        <source>Categorizing %1 of %2…</source>
+        <extracomment>Categorization progress in sidebar</extracomment>
+        <translation>Catégorisation : %1 sur %2…</translation>
+    </message>
+    <message id="labels_title">
+        <source>Labels</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>Libellés</translation>
+    </message>
+    <message id="%lld" numerus="yes">
+        <source>%Ln</source>
+        <translation>
+            <numerusform>%Ln</numerusform>
+            <numerusform>%Ln</numerusform>
+        </translation>
+    </message>
+    <message id="Error de Apple Intelligence">
+        <source>Error de Apple Intelligence</source>
+        <translation>Erreur Apple Intelligence</translation>
+    </message>
+    <message id="Cerrar">
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="Resumen">
+        <source>Resumen</source>
+        <translation>Résumé</translation>
+    </message>
+    <message id="Regenerar resumen">
+        <source>Regenerar resumen</source>
+        <translation>Régénérer le résumé</translation>
+    </message>
+    <message id="Respuestas sugeridas">
+        <source>Respuestas sugeridas</source>
+        <translation>Réponses suggérées</translation>
+    </message>
+    <message id="Regenerar respuestas">
+        <source>Regenerar respuestas</source>
+        <translation>Régénérer les réponses</translation>
+    </message>
+    <message id="Copiar al portapapeles">
+        <source>Copiar al portapapeles</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message id="Funcionalidades disponibles">
+        <source>Funcionalidades disponibles</source>
+        <translation>Fonctionnalités disponibles</translation>
+    </message>
+    <message id="Privacidad y seguridad">
+        <source>Privacidad y seguridad</source>
+        <translation>Confidentialité et sécurité</translation>
+    </message>
+    <message id="Procesamiento on-device">
+        <source>Procesamiento on-device</source>
+        <translation>Traitement sur l’appareil</translation>
+    </message>
+    <message id="Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.">
+        <source>Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.</source>
+        <translation>Tout le traitement par l’IA s’effectue localement sur votre appareil. Vos messages ne quittent jamais votre Mac, iPad ou iPhone.</translation>
+    </message>
+    <message id="Sin conexión requerida">
+        <source>Sin conexión requerida</source>
+        <translation>Aucune connexion requise</translation>
+    </message>
+    <message id="Apple Intelligence funciona completamente offline. No necesitas conexión a internet.">
+        <source>Apple Intelligence funciona completamente offline. No necesitas conexión a internet.</source>
+        <translation>Apple Intelligence fonctionne entièrement hors ligne. Aucune connexion Internet n’est nécessaire.</translation>
+    </message>
+    <message id="Privacidad total">
+        <source>Privacidad total</source>
+        <translation>Confidentialité totale</translation>
+    </message>
+    <message id="Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.">
+        <source>Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.</source>
+        <translation>Apple n’a accès ni à vos données ni aux requêtes que vous adressez au modèle de langage.</translation>
+    </message>
+    <message id="Requisitos del sistema">
+        <source>Requisitos del sistema</source>
+        <translation>Configuration requise</translation>
+    </message>
+    <message id="Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.">
+        <source>Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.</source>
+        <translation>Pour utiliser Apple Intelligence, votre appareil doit remplir toutes les conditions ci-dessus.</translation>
+    </message>
+    <message id="Apple Intelligence">
+        <source>Apple Intelligence</source>
+        <translation>Apple Intelligence</translation>
+    </message>
+    <message id="Estado de Apple Intelligence">
+        <source>Estado de Apple Intelligence</source>
+        <translation>État d’Apple Intelligence</translation>
+    </message>
+    <message id="Verificando disponibilidad...">
+        <source>Verificando disponibilidad...</source>
+        <translation>Vérification de la disponibilité…</translation>
+    </message>
+    <message id="Abrir Ajustes del Sistema">
+        <source>Abrir Ajustes del Sistema</source>
+        <translation>Ouvrir les Réglages Système</translation>
+    </message>
+    <message id="Activación">
+        <source>Activación</source>
+        <translation>Activation</translation>
+    </message>
+    <message id="Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.">
+        <source>Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.</source>
+        <translation>Active ou désactive toutes les fonctionnalités Apple Intelligence dans l’application.</translation>
+    </message>
+    <message id="Habilitar Apple Intelligence">
+        <source>Habilitar Apple Intelligence</source>
+        <translation>Activer Apple Intelligence</translation>
+    </message>
+    <message id="Funciones">
+        <source>Funciones</source>
+        <translation>Fonctionnalités</translation>
+    </message>
+    <message id="Selecciona qué funciones de IA quieres utilizar en tus mensajes.">
+        <source>Selecciona qué funciones de IA quieres utilizar en tus mensajes.</source>
+        <translation>Choisissez les fonctionnalités d’IA à utiliser pour vos messages.</translation>
+    </message>
+    <message id="Resúmenes inteligentes">
+        <source>Resúmenes inteligentes</source>
+        <translation>Résumés intelligents</translation>
+    </message>
+    <message id="Sugerencias de respuesta">
+        <source>Sugerencias de respuesta</source>
+        <translation>Suggestions de réponse</translation>
+    </message>
+    <message id="Detección automática de categorías">
+        <source>Detección automática de categorías</source>
+        <translation>Détection automatique des catégories</translation>
+    </message>
+    <message id="Análisis de sentimiento">
+        <source>Análisis de sentimiento</source>
+        <translation>Analyse du sentiment</translation>
+    </message>
+    <message id="Apple Intelligence disponible">
+        <source>Apple Intelligence disponible</source>
+        <translation>Apple Intelligence est disponible</translation>
+    </message>
+    <message id="Todas las funciones están listas para usar">
+        <source>Todas las funciones están listas para usar</source>
+        <translation>Toutes les fonctionnalités sont prêtes à l’emploi</translation>
+    </message>
+    <message id="Dispositivo no compatible">
+        <source>Dispositivo no compatible</source>
+        <translation>Appareil non compatible</translation>
+    </message>
+    <message id="Este dispositivo no soporta Apple Intelligence">
+        <source>Este dispositivo no soporta Apple Intelligence</source>
+        <translation>Cet appareil ne prend pas en charge Apple Intelligence</translation>
+    </message>
+    <message id="Apple Intelligence desactivado">
+        <source>Apple Intelligence desactivado</source>
+        <translation>Apple Intelligence est désactivé</translation>
+    </message>
+    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+        <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
+        <translation>Activez-le dans Réglages Système &gt; Apple Intelligence</translation>
+    </message>
+    <message id="Modelo descargándose">
+        <source>Modelo descargándose</source>
+        <translation>Téléchargement du modèle</translation>
+    </message>
+    <message id="Apple Intelligence se está descargando o preparando">
+        <source>Apple Intelligence se está descargando o preparando</source>
+        <translation>Apple Intelligence est en cours de téléchargement ou de préparation</translation>
+    </message>
+    <message id="Sistema no compatible">
+        <source>Sistema no compatible</source>
+        <translation>Système non compatible</translation>
+    </message>
+    <message id="Apple Intelligence requiere iOS 26 o macOS 26">
+        <source>Apple Intelligence requiere iOS 26 o macOS 26</source>
+        <translation>Apple Intelligence nécessite iOS 26 ou macOS 26</translation>
+    </message>
+    <message id="Razón: %@">
+        <source>Razón: %@</source>
+        <translation>Raison : %@</translation>
+    </message>
+    <message id="No disponible">
+        <source>No disponible</source>
+        <translation>Non disponible</translation>
+    </message>
+    <message id="import_success_libraries" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <translation>
+            <numerusform>%Ln bibliothèque</numerusform>
+            <numerusform>%Ln bibliothèques</numerusform>
+        </translation>
+    </message>
+    <message id="Sincronización">
+        <source>Sincronización</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Synchronisation</translation>
+    </message>
+    <message id="Spotlight">
+        <source>Spotlight</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Spotlight</translation>
+    </message>
+    <message id="Inteligencia">
+        <source>Inteligencia</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Intelligence</translation>
+    </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>l’objet contient « %@ »</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>le contenu contient « %@ »</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>de « %@ »</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>entre le %@ et le %@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>avec pièces jointes</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>sans pièces jointes</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>Aucun filtre</translation>
+    </message>
+</context>
+</TS>

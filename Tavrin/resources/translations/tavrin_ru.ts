@@ -1,0 +1,1740 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="settings_menu_item">
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message id="quit_menu_item">
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="help_menu">
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message id="Acerca de los archivos MBOX">
+        <source>Acerca de los archivos MBOX</source>
+        <translation>О файлах MBOX</translation>
+    </message>
+    <message id="Ayuda de Tavrin">
+        <source>Ayuda de Tavrin</source>
+        <translation>Справка Tavrin</translation>
+    </message>
+    <message id="import_error_title">
+        <source>Import Error</source>
+        <extracomment>Import error alert title
+----------
+Error status title</extracomment>
+        <translation>Ошибка импорта</translation>
+    </message>
+    <message id="ok_button">
+        <source>OK</source>
+        <extracomment>Default dismiss button</extracomment>
+        <translation>ОК</translation>
+    </message>
+    <message id="manage_libraries">
+        <source>Manage Libraries</source>
+        <extracomment>Manage libraries button</extracomment>
+        <translation>Управление библиотеками</translation>
+    </message>
+    <message id="advanced_search">
+        <source>Advanced Search</source>
+        <extracomment>Advanced search button</extracomment>
+        <translation>Расширенный поиск</translation>
+    </message>
+    <message id="advanced_search_help">
+        <source>Advanced search filters</source>
+        <extracomment>Advanced search help</extracomment>
+        <translation>Фильтры расширенного поиска</translation>
+    </message>
+    <message id="export_button">
+        <source>Export</source>
+        <extracomment>Export button</extracomment>
+        <translation>Экспортировать</translation>
+    </message>
+    <message id="export_button_help">
+        <source>Export filtered messages</source>
+        <extracomment>Export help</extracomment>
+        <translation>Экспортировать отфильтрованные сообщения</translation>
+    </message>
+    <message id="import_mbox_button">
+        <source>Import MBOX…</source>
+        <extracomment>Toolbar import action</extracomment>
+        <translation>Импортировать MBOX…</translation>
+    </message>
+    <message id="clear_filters">
+        <source>Clear Filters</source>
+        <extracomment>Clear filters button</extracomment>
+        <translation>Сбросить фильтры</translation>
+    </message>
+    <message id="clear_filters_help">
+        <source>Advanced filters are active. Click to clear them.</source>
+        <extracomment>Clear filters help</extracomment>
+        <translation>Применены расширенные фильтры. Нажмите, чтобы сбросить их.</translation>
+    </message>
+    <message id="icloud_sync_active_help">
+        <source>iCloud sync is active</source>
+        <extracomment>iCloud sync status help</extracomment>
+        <translation>Синхронизация с iCloud включена</translation>
+    </message>
+    <message id="discovered_libraries_toolbar">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries toolbar button</extracomment>
+        <translation>Доступно в iCloud</translation>
+    </message>
+    <message id="discovered_libraries_toolbar_help">
+        <source>Libraries available in iCloud not added on this device</source>
+        <extracomment>Discovered libraries toolbar help</extracomment>
+        <translation>Библиотеки, которые есть в iCloud, но ещё не добавлены на это устройство</translation>
+    </message>
+    <message id="settings_button">
+        <source>Settings</source>
+        <extracomment>Settings button</extracomment>
+        <translation>Настройки</translation>
+    </message>
+    <message id="settings_button_help">
+        <source>Configure the app</source>
+        <extracomment>Settings help</extracomment>
+        <translation>Настроить приложение</translation>
+    </message>
+    <message id="mailboxes_title">
+        <source>Mailboxes</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>Почтовые ящики</translation>
+    </message>
+    <message id="messages_title">
+        <source>Messages</source>
+        <extracomment>Messages list title</extracomment>
+        <translation>Сообщения</translation>
+    </message>
+    <message id="detail_title">
+        <source>Detail</source>
+        <extracomment>Message detail title</extracomment>
+        <translation>Подробности</translation>
+    </message>
+    <message id="no_message_selected">
+        <source>No message selected</source>
+        <extracomment>Detail placeholder</extracomment>
+        <translation>Сообщение не выбрано</translation>
+    </message>
+    <message id="close_button">
+        <source>Close</source>
+        <extracomment>Close button</extracomment>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="sentiment_positive">
+        <source>Positive</source>
+        <extracomment>Sentiment value: positive</extracomment>
+        <translation>Позитивная</translation>
+    </message>
+    <message id="sentiment_neutral">
+        <source>Neutral</source>
+        <extracomment>Sentiment value: neutral</extracomment>
+        <translation>Нейтральная</translation>
+    </message>
+    <message id="sentiment_negative">
+        <source>Negative</source>
+        <extracomment>Sentiment value: negative</extracomment>
+        <translation>Негативная</translation>
+    </message>
+    <message id="gmail_category_personal">
+        <source>Personal</source>
+        <extracomment>Gmail tab: Personal</extracomment>
+        <translation>Личное</translation>
+    </message>
+    <message id="gmail_category_promotions">
+        <source>Promotions</source>
+        <extracomment>Gmail tab: Promotions</extracomment>
+        <translation>Промоакции</translation>
+    </message>
+    <message id="gmail_category_social">
+        <source>Social</source>
+        <extracomment>Gmail tab: Social</extracomment>
+        <translation>Соцсети</translation>
+    </message>
+    <message id="gmail_category_updates">
+        <source>Updates</source>
+        <extracomment>Gmail tab: Updates</extracomment>
+        <translation>Оповещения</translation>
+    </message>
+    <message id="gmail_category_forums">
+        <source>Forums</source>
+        <extracomment>Gmail tab: Forums</extracomment>
+        <translation>Форумы</translation>
+    </message>
+    <message id="mailbox_inbox">
+        <source>Inbox</source>
+        <extracomment>System mailbox: Inbox</extracomment>
+        <translation>Входящие</translation>
+    </message>
+    <message id="mailbox_sent">
+        <source>Sent</source>
+        <extracomment>System mailbox: Sent</extracomment>
+        <translation>Отправленные</translation>
+    </message>
+    <message id="mailbox_drafts">
+        <source>Drafts</source>
+        <extracomment>System mailbox: Drafts</extracomment>
+        <translation>Черновики</translation>
+    </message>
+    <message id="mailbox_important">
+        <source>Important</source>
+        <extracomment>System mailbox: Important</extracomment>
+        <translation>Важные</translation>
+    </message>
+    <message id="mailbox_starred">
+        <source>Starred</source>
+        <extracomment>System mailbox: Starred</extracomment>
+        <translation>Помеченные</translation>
+    </message>
+    <message id="mailbox_scheduled">
+        <source>Scheduled</source>
+        <extracomment>System mailbox: Scheduled</extracomment>
+        <translation>Запланированные</translation>
+    </message>
+    <message id="mailbox_archived">
+        <source>Archived</source>
+        <extracomment>System mailbox: Archived</extracomment>
+        <translation>Архив</translation>
+    </message>
+    <message id="mailbox_spam">
+        <source>Spam</source>
+        <extracomment>System mailbox: Spam</extracomment>
+        <translation>Спам</translation>
+    </message>
+    <message id="mailbox_trash">
+        <source>Trash</source>
+        <extracomment>System mailbox: Trash</extracomment>
+        <translation>Корзина</translation>
+    </message>
+    <message id="language_system">
+        <source>Sistema</source>
+        <extracomment>Language option: follow system</extracomment>
+        <translation>Язык системы</translation>
+    </message>
+    <message id="no_subject">
+        <source>(No Subject)</source>
+        <extracomment>Fallback email subject</extracomment>
+        <translation>(Без темы)</translation>
+    </message>
+    <message id="unknown_sender_email">
+        <source>unknown@unknown.invalid</source>
+        <extracomment>Fallback sender email</extracomment>
+        <translation>unknown@unknown.invalid</translation>
+    </message>
+    <message id="Búsqueda Avanzada">
+        <source>Búsqueda Avanzada</source>
+        <translation>Расширенный поиск</translation>
+    </message>
+    <message id="Cancelar">
+        <source>Cancelar</source>
+        <translation>Отменить</translation>
+    </message>
+    <message id="Limpiar">
+        <source>Limpiar</source>
+        <translation>Очистить</translation>
+    </message>
+    <message id="Aplicar">
+        <source>Aplicar</source>
+        <translation>Применить</translation>
+    </message>
+    <message id="Búsqueda de Texto">
+        <source>Búsqueda de Texto</source>
+        <translation>Поиск по тексту</translation>
+    </message>
+    <message id="Buscar en asunto">
+        <source>Buscar en asunto</source>
+        <translation>Искать в теме</translation>
+    </message>
+    <message id="Buscar en contenido">
+        <source>Buscar en contenido</source>
+        <translation>Искать в содержимом</translation>
+    </message>
+    <message id="Buscar en remitente">
+        <source>Buscar en remitente</source>
+        <translation>Искать в поле отправителя</translation>
+    </message>
+    <message id="Rango de Fechas">
+        <source>Rango de Fechas</source>
+        <translation>Период</translation>
+    </message>
+    <message id="Filtrar por rango de fechas">
+        <source>Filtrar por rango de fechas</source>
+        <translation>Фильтровать по периоду</translation>
+    </message>
+    <message id="Desde">
+        <source>Desde</source>
+        <translation>С</translation>
+    </message>
+    <message id="Hasta">
+        <source>Hasta</source>
+        <translation>По</translation>
+    </message>
+    <message id="Adjuntos">
+        <source>Adjuntos</source>
+        <translation>Вложения</translation>
+    </message>
+    <message id="Con adjuntos">
+        <source>Con adjuntos</source>
+        <translation>С вложениями</translation>
+    </message>
+    <message id="Cualquiera">
+        <source>Cualquiera</source>
+        <translation>Любые</translation>
+    </message>
+    <message id="Sin adjuntos">
+        <source>Sin adjuntos</source>
+        <translation>Без вложений</translation>
+    </message>
+    <message id="Tipo de archivo (ej: pdf, jpg)">
+        <source>Tipo de archivo (ej: pdf, jpg)</source>
+        <translation>Тип файла (например, pdf, jpg)</translation>
+    </message>
+    <message id="Opciones Adicionales">
+        <source>Opciones Adicionales</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message id="Solo mensajes en conversaciones">
+        <source>Solo mensajes en conversaciones</source>
+        <translation>Только сообщения из цепочек</translation>
+    </message>
+    <message id="Solo mensajes HTML">
+        <source>Solo mensajes HTML</source>
+        <translation>Только сообщения в формате HTML</translation>
+    </message>
+    <message id="Tamaño del mensaje">
+        <source>Tamaño del mensaje</source>
+        <translation>Размер сообщения</translation>
+    </message>
+    <message id="Pequeño (menos de 10 KB)">
+        <source>Pequeño (&lt; 10 KB)</source>
+        <translation>Маленький (&lt; 10 КБ)</translation>
+    </message>
+    <message id="Mediano (10-100 KB)">
+        <source>Mediano (10-100 KB)</source>
+        <translation>Средний (10–100 КБ)</translation>
+    </message>
+    <message id="Grande (&gt; 100 KB)">
+        <source>Grande (&gt; 100 KB)</source>
+        <translation>Большой (&gt; 100 КБ)</translation>
+    </message>
+    <message id="Última semana">
+        <source>Última semana</source>
+        <translation>Последняя неделя</translation>
+    </message>
+    <message id="Último mes">
+        <source>Último mes</source>
+        <translation>Последний месяц</translation>
+    </message>
+    <message id="Último año">
+        <source>Último año</source>
+        <translation>Последний год</translation>
+    </message>
+    <message id="Error de Exportación">
+        <source>Error de Exportación</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="Exportar">
+        <source>Exportar</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message id="Exportar Mensajes">
+        <source>Exportar Mensajes</source>
+        <translation>Экспорт сообщений</translation>
+    </message>
+    <message id="Selecciona el formato">
+        <source>Selecciona el formato</source>
+        <translation>Выберите формат</translation>
+    </message>
+    <message id="Formato de exportación">
+        <source>Formato de exportación</source>
+        <translation>Формат экспорта</translation>
+    </message>
+    <message id="No hay filtros activos">
+        <source>No hay filtros activos</source>
+        <translation>Нет активных фильтров</translation>
+    </message>
+    <message id="%@">
+        <source>%@</source>
+        <extracomment>The advanced-search summary, a text built at run time</extracomment>
+        <translation>%@</translation>
+    </message>
+    <message id=".%@">
+        <source>.%@</source>
+        <extracomment>A file-name extension after its dot</extracomment>
+        <translation>.%@</translation>
+    </message>
+    <message id="Texto plano simple, fácil de leer en cualquier editor">
+        <source>Texto plano simple, fácil de leer en cualquier editor</source>
+        <translation>Обычный текст, который легко прочитать в любом редакторе</translation>
+    </message>
+    <message id="Página web con formato visual, incluye estilos y estructura HTML">
+        <source>Página web con formato visual, incluye estilos y estructura HTML</source>
+        <translation>Веб-страница с оформлением, включая стили и HTML-структуру</translation>
+    </message>
+    <message id="Formato estructurado para procesamiento programático o análisis de datos">
+        <source>Formato estructurado para procesamiento programático o análisis de datos</source>
+        <translation>Структурированный формат для программной обработки или анализа данных</translation>
+    </message>
+    <message id="Tabla compatible con Excel y hojas de cálculo, solo metadatos">
+        <source>Tabla compatible con Excel y hojas de cálculo, solo metadatos</source>
+        <translation>Таблица для Excel и других табличных редакторов, только метаданные</translation>
+    </message>
+    <message id="Formato estándar de correo, compatible con otros clientes de email">
+        <source>Formato estándar de correo, compatible con otros clientes de email</source>
+        <translation>Стандартный почтовый формат, совместимый с другими почтовыми клиентами</translation>
+    </message>
+    <message id="%lld mensajes seleccionados" numerus="yes">
+        <source>%Ln mensajes seleccionados</source>
+        <translation>
+            <numerusform>Выбрано %Ln сообщение</numerusform>
+            <numerusform>Выбрано %Ln сообщения</numerusform>
+            <numerusform>Выбрано %Ln сообщений</numerusform>
+        </translation>
+    </message>
+    <message id="Tamaño aproximado: %@">
+        <source>Tamaño aproximado: %@</source>
+        <translation>Приблизительный размер: %@</translation>
+    </message>
+    <message id="General">
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message id="language_section_header">
+        <source>Idioma</source>
+        <extracomment>Language section header</extracomment>
+        <translation>Язык</translation>
+    </message>
+    <message id="language_restart_footer">
+        <source>El cambio de idioma se aplicará al reiniciar la aplicación.</source>
+        <extracomment>Language restart footer</extracomment>
+        <translation>Новый язык будет применён после перезапуска приложения.</translation>
+    </message>
+    <message id="Preferencias">
+        <source>Preferencias</source>
+        <translation>Параметры</translation>
+    </message>
+    <message id="Habilitar indexación de búsqueda">
+        <source>Habilitar indexación de búsqueda</source>
+        <translation>Включить индексирование для поиска</translation>
+    </message>
+    <message id="Permite búsqueda de texto completo en mensajes">
+        <source>Permite búsqueda de texto completo en mensajes</source>
+        <translation>Позволяет искать по всему тексту сообщений</translation>
+    </message>
+    <message id="Abrir última biblioteca al iniciar">
+        <source>Abrir última biblioteca al iniciar</source>
+        <translation>Открывать последнюю библиотеку при запуске</translation>
+    </message>
+    <message id="Selecciona automáticamente la última biblioteca importada">
+        <source>Selecciona automáticamente la última biblioteca importada</source>
+        <translation>Автоматически выбирает последнюю импортированную библиотеку</translation>
+    </message>
+    <message id="Confirmar antes de eliminar">
+        <source>Confirmar antes de eliminar</source>
+        <translation>Подтверждать удаление</translation>
+    </message>
+    <message id="Muestra una confirmación antes de eliminar bibliotecas">
+        <source>Muestra una confirmación antes de eliminar bibliotecas</source>
+        <translation>Запрашивает подтверждение перед удалением библиотек</translation>
+    </message>
+    <message id="Mostrar vista previa de mensajes">
+        <source>Mostrar vista previa de mensajes</source>
+        <translation>Показывать предпросмотр сообщений</translation>
+    </message>
+    <message id="Muestra un fragmento del contenido en la lista de mensajes">
+        <source>Muestra un fragmento del contenido en la lista de mensajes</source>
+        <translation>Показывает фрагмент содержимого в списке сообщений</translation>
+    </message>
+    <message id="gravatar_section_header">
+        <source>Avatares de remitentes</source>
+        <extracomment>Gravatar section header</extracomment>
+        <translation>Аватары отправителей</translation>
+    </message>
+    <message id="gravatar_toggle_title">
+        <source>Cargar avatares desde Gravatar</source>
+        <extracomment>Gravatar toggle title</extracomment>
+        <translation>Загружать аватары из Gravatar</translation>
+    </message>
+    <message id="gravatar_toggle_help">
+        <source>Cuando esté disponible, muestra el avatar de Gravatar del remitente. En caso contrario se usa el avatar de iniciales.</source>
+        <extracomment>Gravatar toggle help</extracomment>
+        <translation>Показывает аватар отправителя из Gravatar, если он есть. В противном случае используется аватар с инициалами.</translation>
+    </message>
+    <message id="Importación">
+        <source>Importación</source>
+        <translation>Импорт</translation>
+    </message>
+    <message id="Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.">
+        <source>Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.</source>
+        <translation>Обработка очень больших файлов MBOX может занять много времени. Настройте это ограничение под свои задачи.</translation>
+    </message>
+    <message id="Límite de mensajes a procesar en una sola importación">
+        <source>Límite de mensajes a procesar en una sola importación</source>
+        <translation>Максимальное число сообщений, обрабатываемых за один импорт</translation>
+    </message>
+    <message id="Información">
+        <source>Información</source>
+        <translation>Сведения</translation>
+    </message>
+    <message id="Versión">
+        <source>Versión</source>
+        <translation>Версия</translation>
+    </message>
+    <message id="Build">
+        <source>Build</source>
+        <translation>Сборка</translation>
+    </message>
+    <message id="Acerca de archivos MBOX">
+        <source>Acerca de archivos MBOX</source>
+        <translation>О файлах MBOX</translation>
+    </message>
+    <message id="language_restart_alert_title">
+        <source>Reinicio requerido</source>
+        <extracomment>Language restart alert title</extracomment>
+        <translation>Требуется перезапуск</translation>
+    </message>
+    <message id="language_restart_alert_message">
+        <source>Cierra y vuelve a abrir la aplicación para aplicar el nuevo idioma.</source>
+        <extracomment>Language restart alert message</extracomment>
+        <translation>Закройте и снова откройте приложение, чтобы применить новый язык.</translation>
+    </message>
+    <message id="language_label">
+        <source>Idioma</source>
+        <extracomment>Language picker label</extracomment>
+        <translation>Язык</translation>
+    </message>
+    <message id="language_help">
+        <source>Selecciona el idioma de la interfaz</source>
+        <extracomment>Language picker help</extracomment>
+        <translation>Выберите язык интерфейса</translation>
+    </message>
+    <message id="Acerca de Spotlight">
+        <source>Acerca de Spotlight</source>
+        <translation>О Spotlight</translation>
+    </message>
+    <message id="Búsqueda universal">
+        <source>Búsqueda universal</source>
+        <translation>Поиск по всей системе</translation>
+    </message>
+    <message id="Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).">
+        <source>Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).</source>
+        <translation>Ищите сообщения из любого места системы с помощью Spotlight (⌘+Пробел на Mac).</translation>
+    </message>
+    <message id="Resultados enriquecidos">
+        <source>Resultados enriquecidos</source>
+        <translation>Подробные результаты</translation>
+    </message>
+    <message id="Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.">
+        <source>Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.</source>
+        <translation>В результатах показываются отправитель, тема, дата и фрагмент содержимого сообщения.</translation>
+    </message>
+    <message id="Acceso rápido">
+        <source>Acceso rápido</source>
+        <translation>Быстрый доступ</translation>
+    </message>
+    <message id="Toca un resultado para abrir el mensaje directamente en la app.">
+        <source>Toca un resultado para abrir el mensaje directamente en la app.</source>
+        <translation>Выберите результат, чтобы сразу открыть сообщение в приложении.</translation>
+    </message>
+    <message id="Plataformas compatibles">
+        <source>Plataformas compatibles</source>
+        <translation>Поддерживаемые платформы</translation>
+    </message>
+    <message id="macOS">
+        <source>macOS</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="iPadOS">
+        <source>iPadOS</source>
+        <translation>iPadOS</translation>
+    </message>
+    <message id="iOS">
+        <source>iOS</source>
+        <translation>iOS</translation>
+    </message>
+    <message id="Mantenimiento">
+        <source>Mantenimiento</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message id="Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.">
+        <source>Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.</source>
+        <translation>Перестройте индекс, если некоторые сообщения не находятся через Spotlight.</translation>
+    </message>
+    <message id="Reconstruir índice de Spotlight">
+        <source>Reconstruir índice de Spotlight</source>
+        <translation>Перестроить индекс Spotlight</translation>
+    </message>
+    <message id="Limpiar índice de Spotlight">
+        <source>Limpiar índice de Spotlight</source>
+        <translation>Очистить индекс Spotlight</translation>
+    </message>
+    <message id="Indexando mensajes...">
+        <source>Indexando mensajes...</source>
+        <translation>Индексирование сообщений…</translation>
+    </message>
+    <message id="Ajustes de Spotlight">
+        <source>Ajustes de Spotlight</source>
+        <translation>Настройки Spotlight</translation>
+    </message>
+    <message id="Búsqueda del sistema">
+        <source>Búsqueda del sistema</source>
+        <translation>Системный поиск</translation>
+    </message>
+    <message id="Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.">
+        <source>Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.</source>
+        <translation>Позволяет искать почтовые сообщения прямо в Spotlight на iOS, iPadOS и macOS.</translation>
+    </message>
+    <message id="Habilitar búsqueda en Spotlight">
+        <source>Habilitar búsqueda en Spotlight</source>
+        <translation>Включить поиск в Spotlight</translation>
+    </message>
+    <message id="Indexación activa">
+        <source>Indexación activa</source>
+        <translation>Индексирование включено</translation>
+    </message>
+    <message id="Mensajes indexados">
+        <source>Mensajes indexados</source>
+        <translation>Проиндексированные сообщения</translation>
+    </message>
+    <message id="Opciones de indexación">
+        <source>Opciones de indexación</source>
+        <translation>Параметры индексирования</translation>
+    </message>
+    <message id="Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.">
+        <source>Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.</source>
+        <translation>Индексирование текста сообщений и вложений делает поиск полнее, но занимает больше места.</translation>
+    </message>
+    <message id="Indexar cuerpo de mensajes">
+        <source>Indexar cuerpo de mensajes</source>
+        <translation>Индексировать текст сообщений</translation>
+    </message>
+    <message id="Indexar archivos adjuntos">
+        <source>Indexar archivos adjuntos</source>
+        <translation>Индексировать вложения</translation>
+    </message>
+    <message id="Índice desactualizado">
+        <source>Índice desactualizado</source>
+        <translation>Индекс устарел</translation>
+    </message>
+    <message id="Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.">
+        <source>Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.</source>
+        <translation>Вы изменили параметры индексирования. Перестройте индекс, чтобы изменения вступили в силу.</translation>
+    </message>
+    <message id="Reconstruir índice">
+        <source>Reconstruir índice</source>
+        <translation>Перестроить индекс</translation>
+    </message>
+    <message id="Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.">
+        <source>Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.</source>
+        <translation>Текущий индекс будет удалён и создан заново. Это может занять несколько минут.</translation>
+    </message>
+    <message id="Reconstruir">
+        <source>Reconstruir</source>
+        <translation>Перестроить</translation>
+    </message>
+    <message id="Error de indexación">
+        <source>Error de indexación</source>
+        <translation>Ошибка индексирования</translation>
+    </message>
+    <message id="Desconocida">
+        <source>Desconocida</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message id="gravatar_section_footer">
+        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</source>
+        <extracomment>Gravatar privacy footer</extracomment>
+        <translation>Если параметр включён, SHA-256-хеш адреса каждого отправителя отправляется на %@ для поиска аватара. Результаты кешируются на этом компьютере.</translation>
+    </message>
+    <message id="Máximo de mensajes por importación: %lld">
+        <source>Máximo de mensajes por importación: %lld</source>
+        <translation>Максимум сообщений за один импорт: %lld</translation>
+    </message>
+    <message id="Última actualización: %@">
+        <source>Última actualización: %@</source>
+        <translation>Последнее обновление: %@</translation>
+    </message>
+    <message id="save_as_button">
+        <source>Save As…</source>
+        <extracomment>Save attachment action</extracomment>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message id="body_picker_title">
+        <source>Body</source>
+        <extracomment>Body selector title</extracomment>
+        <translation>Содержимое</translation>
+    </message>
+    <message id="body_mode_text">
+        <source>Text</source>
+        <extracomment>Text body mode</extracomment>
+        <translation>Текст</translation>
+    </message>
+    <message id="body_mode_html">
+        <source>HTML</source>
+        <extracomment>HTML body mode</extracomment>
+        <translation>HTML</translation>
+    </message>
+    <message id="html_background_picker_title">
+        <source>HTML Background</source>
+        <extracomment>HTML background picker title</extracomment>
+        <translation>Фон HTML</translation>
+    </message>
+    <message id="html_background_picker_help">
+        <source>Change HTML reader background</source>
+        <extracomment>Tooltip for HTML background selector</extracomment>
+        <translation>Изменить фон при просмотре HTML</translation>
+    </message>
+    <message id="html_background_auto">
+        <source>Auto</source>
+        <extracomment>HTML background follows system appearance</extracomment>
+        <translation>Авто</translation>
+    </message>
+    <message id="html_background_light">
+        <source>Light</source>
+        <extracomment>HTML background forced to light</extracomment>
+        <translation>Светлый</translation>
+    </message>
+    <message id="html_background_dark">
+        <source>Dark</source>
+        <extracomment>HTML background forced to dark</extracomment>
+        <translation>Тёмный</translation>
+    </message>
+    <message id="save_attachment_error_title">
+        <source>Save Attachment Error</source>
+        <extracomment>Save attachment alert title</extracomment>
+        <translation>Ошибка сохранения вложения</translation>
+    </message>
+    <message id="attachments_count_format" numerus="yes">
+        <source>%Ln attachment(s)</source>
+        <extracomment>Attachments count label</extracomment>
+        <translation>
+            <numerusform>%Ln вложение</numerusform>
+            <numerusform>%Ln вложения</numerusform>
+            <numerusform>%Ln вложений</numerusform>
+        </translation>
+    </message>
+    <message id="intelligence_tone_help_format">
+        <source>Tone: %@</source>
+        <extracomment>Sentiment tooltip</extracomment>
+        <translation>Тональность: %@</translation>
+    </message>
+    <message id="detail_from_format">
+        <source>From: %@</source>
+        <extracomment>From header format</extracomment>
+        <translation>От: %@</translation>
+    </message>
+    <message id="detail_to_format">
+        <source>To: %@</source>
+        <extracomment>To header format</extracomment>
+        <translation>Кому: %@</translation>
+    </message>
+    <message id="detail_cc_format">
+        <source>Cc: %@</source>
+        <extracomment>Cc header format</extracomment>
+        <translation>Копия: %@</translation>
+    </message>
+    <message id="no_date">
+        <source>No date</source>
+        <extracomment>Missing date placeholder</extracomment>
+        <translation>Без даты</translation>
+    </message>
+    <message id="detail_date_format">
+        <source>Date: %@</source>
+        <extracomment>Date header format</extracomment>
+        <translation>Дата: %@</translation>
+    </message>
+    <message id="no_body_available">
+        <source>No body available</source>
+        <extracomment>Missing body placeholder</extracomment>
+        <translation>Содержимое отсутствует</translation>
+    </message>
+    <message id="discovered_libraries_title">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries sheet title</extracomment>
+        <translation>Доступно в iCloud</translation>
+    </message>
+    <message id="discovered_libraries_empty_title">
+        <source>Nothing new in iCloud</source>
+        <extracomment>Empty discovered libraries title</extracomment>
+        <translation>В iCloud нет ничего нового</translation>
+    </message>
+    <message id="discovered_libraries_empty_message">
+        <source>Every library synced through iCloud is already on this device.</source>
+        <extracomment>Empty discovered libraries description</extracomment>
+        <translation>Все библиотеки, синхронизированные через iCloud, уже есть на этом устройстве.</translation>
+    </message>
+    <message id="discovered_libraries_intro">
+        <source>These libraries live in iCloud but have not been added to this device yet. Adopt them to make their messages browsable here.</source>
+        <extracomment>Discovered libraries intro</extracomment>
+        <translation>Эти библиотеки хранятся в iCloud, но ещё не добавлены на это устройство. Добавьте их, чтобы просматривать их сообщения здесь.</translation>
+    </message>
+    <message id="discovered_library_adopt">
+        <source>Add</source>
+        <extracomment>Adopt discovered library button</extracomment>
+        <translation>Добавить</translation>
+    </message>
+    <message id="discovered_library_adopting">
+        <source>Adopting…</source>
+        <extracomment>Adopting state</extracomment>
+        <translation>Добавление…</translation>
+    </message>
+    <message id="discovered_library_labels">
+        <source>Labels</source>
+        <extracomment>Labels section</extracomment>
+        <translation>Метки</translation>
+    </message>
+    <message id="discovered_library_categories">
+        <source>Categories</source>
+        <extracomment>Categories section</extracomment>
+        <translation>Категории</translation>
+    </message>
+    <message id="icloud_settings_title">
+        <source>iCloud Settings</source>
+        <extracomment>iCloud settings title</extracomment>
+        <translation>Настройки iCloud</translation>
+    </message>
+    <message id="icloud_sync_status_header">
+        <source>Sync Status</source>
+        <extracomment>Sync status header</extracomment>
+        <translation>Состояние синхронизации</translation>
+    </message>
+    <message id="icloud_sync_footer">
+        <source>iCloud sync keeps your imported messages available on all Apple devices signed in with the same Apple ID.</source>
+        <extracomment>iCloud sync footer</extracomment>
+        <translation>Синхронизация с iCloud делает импортированные сообщения доступными на всех устройствах Apple, где выполнен вход с тем же Apple ID.</translation>
+    </message>
+    <message id="icloud_sync_toggle">
+        <source>Sync with iCloud</source>
+        <extracomment>iCloud sync toggle</extracomment>
+        <translation>Синхронизировать с iCloud</translation>
+    </message>
+    <message id="icloud_visibility_header">
+        <source>Where are my files?</source>
+        <extracomment>Visibility header</extracomment>
+        <translation>Где мои файлы?</translation>
+    </message>
+    <message id="icloud_visibility_title">
+        <source>Not visible in iCloud Drive</source>
+        <extracomment>Visibility explainer title</extracomment>
+        <translation>Не отображаются в iCloud Drive</translation>
+    </message>
+    <message id="icloud_visibility_message">
+        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <extracomment>Visibility explainer message</extracomment>
+        <translation>Ваши сообщения хранятся в частной базе данных CloudKit, а не в iCloud Drive или приложении «Файлы». Они доступны только в Tavrin на устройствах, где выполнен вход с тем же Apple ID.</translation>
+    </message>
+    <message id="icloud_about_header">
+        <source>About iCloud Sync</source>
+        <extracomment>About header</extracomment>
+        <translation>О синхронизации с iCloud</translation>
+    </message>
+    <message id="icloud_privacy_title">
+        <source>Private CloudKit database</source>
+        <extracomment>Privacy title</extracomment>
+        <translation>Частная база данных CloudKit</translation>
+    </message>
+    <message id="icloud_privacy_message">
+        <source>Data is encrypted in transit and at rest. Only your Apple ID can access it.</source>
+        <extracomment>Privacy message</extracomment>
+        <translation>Данные шифруются при передаче и хранении. Доступ к ним есть только у вашего Apple ID.</translation>
+    </message>
+    <message id="icloud_automatic_title">
+        <source>Automatic</source>
+        <extracomment>Automatic title</extracomment>
+        <translation>Автоматически</translation>
+    </message>
+    <message id="icloud_automatic_message">
+        <source>Changes sync in the background whenever the device has connectivity.</source>
+        <extracomment>Automatic message</extracomment>
+        <translation>Изменения синхронизируются в фоновом режиме, когда устройство подключено к сети.</translation>
+    </message>
+    <message id="icloud_offline_title">
+        <source>Offline ready</source>
+        <extracomment>Offline title</extracomment>
+        <translation>Доступно без сети</translation>
+    </message>
+    <message id="icloud_offline_message">
+        <source>Your data is also stored locally, so it stays available offline. Sync resumes once you reconnect.</source>
+        <extracomment>Offline message</extracomment>
+        <translation>Данные также хранятся на устройстве, поэтому доступны и без подключения к сети. Синхронизация возобновится, когда подключение восстановится.</translation>
+    </message>
+    <message id="icloud_restart_required_title">
+        <source>Restart Required</source>
+        <extracomment>Restart required alert</extracomment>
+        <translation>Требуется перезапуск</translation>
+    </message>
+    <message id="icloud_restart_required_message">
+        <source>Quit and reopen Tavrin for the iCloud change to take effect.</source>
+        <extracomment>Restart required message</extracomment>
+        <translation>Закройте и снова откройте Tavrin, чтобы изменение настроек iCloud вступило в силу.</translation>
+    </message>
+    <message id="discovered_library_messages">
+        <source>Messages</source>
+        <extracomment>Messages metric</extracomment>
+        <translation>Сообщения</translation>
+    </message>
+    <message id="discovered_library_senders">
+        <source>Senders</source>
+        <extracomment>Senders metric</extracomment>
+        <translation>Отправители</translation>
+    </message>
+    <message id="discovered_library_threads">
+        <source>Threads</source>
+        <extracomment>Threads metric</extracomment>
+        <translation>Цепочки</translation>
+    </message>
+    <message id="discovered_library_attachments">
+        <source>Attachments</source>
+        <extracomment>Attachments metric</extracomment>
+        <translation>Вложения</translation>
+    </message>
+    <message id="discovered_library_earliest">
+        <source>Earliest</source>
+        <extracomment>Earliest date metric</extracomment>
+        <translation>Самое раннее</translation>
+    </message>
+    <message id="discovered_library_latest">
+        <source>Latest</source>
+        <extracomment>Latest date metric</extracomment>
+        <translation>Самое позднее</translation>
+    </message>
+    <message id="message_singular">
+        <source>message</source>
+        <extracomment>Singular message count</extracomment>
+        <translation>сообщение</translation>
+    </message>
+    <message id="message_plural" numerus="yes">
+        <source>messages</source>
+        <extracomment>Plural message count: the word after a count other than 1 (its forms follow the count)</extracomment>
+        <translation>
+            <numerusform>сообщение</numerusform>
+            <numerusform>сообщения</numerusform>
+            <numerusform>сообщений</numerusform>
+        </translation>
+    </message>
+    <message id="icloud_phase_idle">
+        <source>iCloud sync is on</source>
+        <extracomment>Idle phase title</extracomment>
+        <translation>Синхронизация с iCloud включена</translation>
+    </message>
+    <message id="icloud_phase_setup">
+        <source>Preparing iCloud…</source>
+        <extracomment>Setup phase title</extracomment>
+        <translation>Подготовка iCloud…</translation>
+    </message>
+    <message id="icloud_phase_importing">
+        <source>Downloading from iCloud…</source>
+        <extracomment>Importing phase title</extracomment>
+        <translation>Загрузка из iCloud…</translation>
+    </message>
+    <message id="icloud_phase_exporting">
+        <source>Uploading to iCloud…</source>
+        <extracomment>Exporting phase title</extracomment>
+        <translation>Выгрузка в iCloud…</translation>
+    </message>
+    <message id="icloud_phase_completed">
+        <source>iCloud sync is up to date</source>
+        <extracomment>Completed phase title</extracomment>
+        <translation>Данные синхронизированы с iCloud</translation>
+    </message>
+    <message id="icloud_phase_failed">
+        <source>iCloud sync error: %@</source>
+        <extracomment>Failed phase title</extracomment>
+        <translation>Ошибка синхронизации с iCloud: %@</translation>
+    </message>
+    <message id="icloud_last_sync_format">
+        <source>Last sync: %@</source>
+        <extracomment>Last successful iCloud sync</extracomment>
+        <translation>Последняя синхронизация: %@</translation>
+    </message>
+    <message id="icloud_waiting_first_sync">
+        <source>Waiting for the first sync to complete…</source>
+        <extracomment>Initial sync placeholder</extracomment>
+        <translation>Ожидание завершения первой синхронизации…</translation>
+    </message>
+    <message id="restore_empty_error">
+        <source>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later.</source>
+        <extracomment>Restore empty error</extracomment>
+        <translation>В iCloud не найдено сообщений. Убедитесь, что синхронизация с iCloud включена здесь и на устройстве, где хранятся данные, и повторите попытку позже.</translation>
+    </message>
+    <message id="library_adopted_toast">
+        <source>"%@" added from iCloud</source>
+        <extracomment>Adopted library toast</extracomment>
+        <translation>Библиотека «%@» добавлена из iCloud</translation>
+    </message>
+    <message id="library_adopt_error_toast">
+        <source>Failed to add library from iCloud</source>
+        <extracomment>Adopt library error toast</extracomment>
+        <translation>Не удалось добавить библиотеку из iCloud</translation>
+    </message>
+    <message id="cancel_button">
+        <source>Cancel</source>
+        <extracomment>Cancel button</extracomment>
+        <translation>Отменить</translation>
+    </message>
+    <message id="welcome_title">
+        <source>Welcome to Tavrin</source>
+        <extracomment>Empty-state welcome title</extracomment>
+        <translation>Добро пожаловать в Tavrin</translation>
+    </message>
+    <message id="welcome_subtitle">
+        <source>Import an MBOX file to get started, or wait for iCloud to bring your existing messages to this device.</source>
+        <extracomment>Empty-state welcome subtitle</extracomment>
+        <translation>Чтобы начать, импортируйте файл MBOX или подождите, пока iCloud перенесёт ваши сообщения на это устройство.</translation>
+    </message>
+    <message id="welcome_restore_icloud">
+        <source>Restore from iCloud</source>
+        <extracomment>Restore from iCloud button</extracomment>
+        <translation>Восстановить из iCloud</translation>
+    </message>
+    <message id="welcome_discovered_libraries_button" numerus="yes">
+        <source>%Ln library(ies) available in iCloud</source>
+        <extracomment>Discovered libraries button</extracomment>
+        <translation>
+            <numerusform>В iCloud доступна %Ln библиотека</numerusform>
+            <numerusform>В iCloud доступны %Ln библиотеки</numerusform>
+            <numerusform>В iCloud доступно %Ln библиотек</numerusform>
+        </translation>
+    </message>
+    <message id="welcome_icloud_hint">
+        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <extracomment>Welcome screen iCloud privacy hint</extracomment>
+        <translation>Данные синхронизируются через частную базу данных CloudKit. Они не отображаются в iCloud Drive, а доступны только в приложении на устройствах, где выполнен вход с тем же Apple ID.</translation>
+    </message>
+    <message id="import_step_preparing">
+        <source>Prepare import</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Подготовка импорта</translation>
+    </message>
+    <message id="import_step_copying">
+        <source>Copy files</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Копирование файлов</translation>
+    </message>
+    <message id="import_step_parsing">
+        <source>Parse messages and attachments</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Разбор сообщений и вложений</translation>
+    </message>
+    <message id="import_step_saving">
+        <source>Save messages</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Сохранение сообщений</translation>
+    </message>
+    <message id="import_step_search_index">
+        <source>Rebuild search index</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Перестроение поискового индекса</translation>
+    </message>
+    <message id="import_step_spotlight">
+        <source>Index in Spotlight</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>Индексирование в Spotlight</translation>
+    </message>
+    <message id="import_step_preparing_message">
+        <source>Preparing selected files…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Подготовка выбранных файлов…</translation>
+    </message>
+    <message id="import_step_copying_message">
+        <source>Copying MBOX files into the app library…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Копирование файлов MBOX в библиотеку приложения…</translation>
+    </message>
+    <message id="import_step_parsing_message">
+        <source>Reading headers, bodies, labels, and attachments…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Чтение заголовков, текста сообщений, меток и вложений…</translation>
+    </message>
+    <message id="import_step_saving_message">
+        <source>Saving imported messages locally…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Сохранение импортированных сообщений на устройстве…</translation>
+    </message>
+    <message id="import_step_search_index_message">
+        <source>Updating the in-app search index…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Обновление поискового индекса приложения…</translation>
+    </message>
+    <message id="import_step_spotlight_message">
+        <source>Updating Spotlight, if enabled…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>Обновление Spotlight, если он включён…</translation>
+    </message>
+    <message id="load_step_opening">
+        <source>Open database</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Открытие базы данных</translation>
+    </message>
+    <message id="load_step_libraries">
+        <source>Read libraries</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Чтение библиотек</translation>
+    </message>
+    <message id="load_step_messages">
+        <source>Read messages</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Чтение сообщений</translation>
+    </message>
+    <message id="load_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>Перестроение поискового индекса</translation>
+    </message>
+    <message id="load_step_opening_message">
+        <source>Opening local database…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Открытие локальной базы данных…</translation>
+    </message>
+    <message id="load_step_libraries_message">
+        <source>Loading imported libraries…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Загрузка импортированных библиотек…</translation>
+    </message>
+    <message id="load_step_messages_message">
+        <source>Loading stored messages…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Загрузка сохранённых сообщений…</translation>
+    </message>
+    <message id="load_step_index_message">
+        <source>Restoring search index…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>Восстановление поискового индекса…</translation>
+    </message>
+    <message id="delete_step_preparing">
+        <source>Prepare deletion</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Подготовка к удалению</translation>
+    </message>
+    <message id="delete_step_file">
+        <source>Remove library file</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Удаление файла библиотеки</translation>
+    </message>
+    <message id="delete_step_messages">
+        <source>Remove stored messages</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Удаление сохранённых сообщений</translation>
+    </message>
+    <message id="delete_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>Перестроение поискового индекса</translation>
+    </message>
+    <message id="delete_step_preparing_message">
+        <source>Preparing deletion…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Подготовка к удалению…</translation>
+    </message>
+    <message id="delete_step_file_message">
+        <source>Removing the stored MBOX file…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Удаление сохранённого файла MBOX…</translation>
+    </message>
+    <message id="delete_step_messages_message">
+        <source>Removing imported messages…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Удаление импортированных сообщений…</translation>
+    </message>
+    <message id="delete_step_index_message">
+        <source>Rebuilding the search index…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>Перестроение поискового индекса…</translation>
+    </message>
+    <message id="importing_title">
+        <source>Importing Messages…</source>
+        <extracomment>Importing status title</extracomment>
+        <translation>Импорт сообщений…</translation>
+    </message>
+    <message id="loading_database_title">
+        <source>Loading Library…</source>
+        <extracomment>Loading database title</extracomment>
+        <translation>Загрузка библиотеки…</translation>
+    </message>
+    <message id="restoring_icloud_title">
+        <source>Restoring from iCloud…</source>
+        <extracomment>Restoring status title</extracomment>
+        <translation>Восстановление из iCloud…</translation>
+    </message>
+    <message id="import_success_title">
+        <source>Import Successful</source>
+        <extracomment>Success status title</extracomment>
+        <translation>Импорт завершён</translation>
+    </message>
+    <message id="restore_success_title">
+        <source>Restore Complete</source>
+        <extracomment>Restore success title</extracomment>
+        <translation>Восстановление завершено</translation>
+    </message>
+    <message id="indexed_title">
+        <source>Indexed Successfully</source>
+        <extracomment>Indexed status title</extracomment>
+        <translation>Индексирование завершено</translation>
+    </message>
+    <message id="delete_progress_title">
+        <source>Deleting Library…</source>
+        <extracomment>Delete progress title</extracomment>
+        <translation>Удаление библиотеки…</translation>
+    </message>
+    <message id="delete_success_title">
+        <source>Library Deleted</source>
+        <extracomment>Delete success title</extracomment>
+        <translation>Библиотека удалена</translation>
+    </message>
+    <message id="progress_current_file_format">
+        <source>Current file: %@</source>
+        <extracomment>Current file progress detail</extracomment>
+        <translation>Текущий файл: %@</translation>
+    </message>
+    <message id="progress_files_format" numerus="yes">
+        <source>%d of %Ln file(s)</source>
+        <extracomment>Processed files progress (%d: files done, %Ln: all files)</extracomment>
+        <translation>
+            <numerusform>%d из %Ln файла</numerusform>
+            <numerusform>%d из %Ln файлов</numerusform>
+            <numerusform>%d из %Ln файлов</numerusform>
+        </translation>
+    </message>
+    <message id="restoring_icloud_message_waiting">
+        <source>Waiting for iCloud to send your existing messages to this device. This can take a moment the first time.</source>
+        <extracomment>Restoring waiting message</extracomment>
+        <translation>Ожидание, пока iCloud передаст ваши сообщения на это устройство. В первый раз это может занять некоторое время.</translation>
+    </message>
+    <message id="restoring_icloud_message_progress" numerus="yes">
+        <source>Waiting for iCloud to finish syncing your data… %Ln message(s) so far.</source>
+        <extracomment>Restoring progress message</extracomment>
+        <translation>
+            <numerusform>Ожидание завершения синхронизации данных с iCloud… Пока получено %Ln сообщение.</numerusform>
+            <numerusform>Ожидание завершения синхронизации данных с iCloud… Пока получено %Ln сообщения.</numerusform>
+            <numerusform>Ожидание завершения синхронизации данных с iCloud… Пока получено %Ln сообщений.</numerusform>
+        </translation>
+    </message>
+    <message id="import_success_message" numerus="yes">
+        <source>Imported %Ln message(s) from %@</source>
+        <extracomment>Success message (%@: the library count, import_success_libraries)</extracomment>
+        <translation>
+            <numerusform>Импортировано %Ln сообщение из %@</numerusform>
+            <numerusform>Импортировано %Ln сообщения из %@</numerusform>
+            <numerusform>Импортировано %Ln сообщений из %@</numerusform>
+        </translation>
+    </message>
+    <message id="restore_success_message" numerus="yes">
+        <source>Restored %Ln message(s) from iCloud.</source>
+        <extracomment>Restore success message</extracomment>
+        <translation>
+            <numerusform>Из iCloud восстановлено %Ln сообщение.</numerusform>
+            <numerusform>Из iCloud восстановлено %Ln сообщения.</numerusform>
+            <numerusform>Из iCloud восстановлено %Ln сообщений.</numerusform>
+        </translation>
+    </message>
+    <message id="indexed_message" numerus="yes">
+        <source>%Ln message(s) have been indexed for Spotlight search</source>
+        <extracomment>Indexed message</extracomment>
+        <translation>
+            <numerusform>%Ln сообщение проиндексировано для поиска в Spotlight</numerusform>
+            <numerusform>%Ln сообщения проиндексированы для поиска в Spotlight</numerusform>
+            <numerusform>%Ln сообщений проиндексировано для поиска в Spotlight</numerusform>
+        </translation>
+    </message>
+    <message id="delete_progress_message" numerus="yes">
+        <source>%@
+%Ln message(s) affected
+%@</source>
+        <extracomment>Delete progress message (library name, count, step)</extracomment>
+        <translation>
+            <numerusform>%@
+Затронуто %Ln сообщение
+%@</numerusform>
+            <numerusform>%@
+Затронуто %Ln сообщения
+%@</numerusform>
+            <numerusform>%@
+Затронуто %Ln сообщений
+%@</numerusform>
+        </translation>
+    </message>
+    <message id="delete_success_message" numerus="yes">
+        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <extracomment>Delete success message</extracomment>
+        <translation>
+            <numerusform>Библиотека «%@» удалена вместе с %Ln сообщением.</numerusform>
+            <numerusform>Библиотека «%@» удалена вместе с %Ln сообщениями.</numerusform>
+            <numerusform>Библиотека «%@» удалена вместе с %Ln сообщениями.</numerusform>
+        </translation>
+    </message>
+    <message id="progress_libraries_created_format" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Libraries created progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln библиотека</numerusform>
+            <numerusform>%Ln библиотеки</numerusform>
+            <numerusform>%Ln библиотек</numerusform>
+        </translation>
+    </message>
+    <message id="progress_messages_found_format" numerus="yes">
+        <source>%Ln message(s)</source>
+        <extracomment>Messages found progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln сообщение</numerusform>
+            <numerusform>%Ln сообщения</numerusform>
+            <numerusform>%Ln сообщений</numerusform>
+        </translation>
+    </message>
+    <message id="import_detail_1">
+        <source>Messages are now searchable</source>
+        <extracomment>Import detail</extracomment>
+        <translation>Сообщения доступны для поиска</translation>
+    </message>
+    <message id="import_detail_2">
+        <source>Libraries have been saved</source>
+        <extracomment>Import detail</extracomment>
+        <translation>Библиотеки сохранены</translation>
+    </message>
+    <message id="import_detail_3">
+        <source>Search index updated</source>
+        <extracomment>Import detail</extracomment>
+        <translation>Поисковый индекс обновлён</translation>
+    </message>
+    <message id="indexed_detail_1">
+        <source>Available in Spotlight (Command-Space)</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>Доступно в Spotlight (Command-Пробел)</translation>
+    </message>
+    <message id="indexed_detail_2">
+        <source>Search by subject, sender, or content</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>Поиск по теме, отправителю или содержимому</translation>
+    </message>
+    <message id="delete_detail_1">
+        <source>Library file removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>Файл библиотеки удалён</translation>
+    </message>
+    <message id="delete_detail_2">
+        <source>Imported messages removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>Импортированные сообщения удалены</translation>
+    </message>
+    <message id="delete_detail_3">
+        <source>Search index rebuilt</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>Поисковый индекс перестроен</translation>
+    </message>
+    <message id="import_filter_mbox_files">
+        <source>MBOX files (*.mbox)</source>
+        <extracomment>File picker filter for files ending in .mbox</extracomment>
+        <translation>Файлы MBOX (*.mbox)</translation>
+    </message>
+    <message id="import_filter_all_files">
+        <source>All files (*)</source>
+        <extracomment>File picker filter that shows every file</extracomment>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message id="import_started_toast">
+        <source>Starting import…</source>
+        <extracomment>Import started toast</extracomment>
+        <translation>Начинается импорт…</translation>
+    </message>
+    <message id="import_save_error_toast">
+        <source>Imported messages could not be saved</source>
+        <extracomment>Error toast when the imported messages could not be stored</extracomment>
+        <translation>Не удалось сохранить импортированные сообщения</translation>
+    </message>
+    <message id="spotlight_indexed_toast" numerus="yes">
+        <source>%Ln messages indexed in Spotlight</source>
+        <extracomment>Spotlight indexed toast</extracomment>
+        <translation>
+            <numerusform>%Ln сообщение проиндексировано в Spotlight</numerusform>
+            <numerusform>%Ln сообщения проиндексированы в Spotlight</numerusform>
+            <numerusform>%Ln сообщений проиндексировано в Spotlight</numerusform>
+        </translation>
+    </message>
+    <message id="library_cloud_badge">
+        <source>iCloud</source>
+        <extracomment>Cloud-derived library badge</extracomment>
+        <translation>iCloud</translation>
+    </message>
+    <message id="filter_button">
+        <source>Filter</source>
+        <extracomment>Filter button</extracomment>
+        <translation>Фильтровать</translation>
+    </message>
+    <message id="filter_library_help">
+        <source>Filter messages from this library</source>
+        <extracomment>Filter library help</extracomment>
+        <translation>Фильтровать сообщения этой библиотеки</translation>
+    </message>
+    <message id="rename_button">
+        <source>Rename</source>
+        <extracomment>Rename button</extracomment>
+        <translation>Переименовать</translation>
+    </message>
+    <message id="rename_library_help">
+        <source>Rename library</source>
+        <extracomment>Rename library help</extracomment>
+        <translation>Переименовать библиотеку</translation>
+    </message>
+    <message id="delete_button">
+        <source>Delete</source>
+        <extracomment>Delete button</extracomment>
+        <translation>Удалить</translation>
+    </message>
+    <message id="delete_library_help">
+        <source>Delete library</source>
+        <extracomment>Delete library help</extracomment>
+        <translation>Удалить библиотеку</translation>
+    </message>
+    <message id="library_cloud_origin">
+        <source>Synced from iCloud (no local file)</source>
+        <extracomment>Cloud-derived library origin caption</extracomment>
+        <translation>Синхронизирована из iCloud (нет локального файла)</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search by subject or content</source>
+        <extracomment>Search field placeholder</extracomment>
+        <translation>Поиск по теме или содержимому</translation>
+    </message>
+    <message id="no_messages_placeholder">
+        <source>No messages</source>
+        <extracomment>Empty list placeholder</extracomment>
+        <translation>Нет сообщений</translation>
+    </message>
+    <message id="no_libraries">
+        <source>No libraries imported yet</source>
+        <extracomment>No libraries placeholder</extracomment>
+        <translation>Нет импортированных библиотек</translation>
+    </message>
+    <message id="delete_library_title">
+        <source>Delete Library</source>
+        <extracomment>Delete library alert title</extracomment>
+        <translation>Удалить библиотеку</translation>
+    </message>
+    <message id="rename_library">
+        <source>Rename Library</source>
+        <extracomment>Rename library action</extracomment>
+        <translation>Переименовать библиотеку</translation>
+    </message>
+    <message id="library_name_placeholder">
+        <source>Library name</source>
+        <extracomment>Library name placeholder</extracomment>
+        <translation>Название библиотеки</translation>
+    </message>
+    <message id="save_button">
+        <source>Save</source>
+        <extracomment>Save button</extracomment>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="conversation_count_format">
+        <source>%d in conversation</source>
+        <extracomment>Conversation count label</extracomment>
+        <translation>%d в цепочке</translation>
+    </message>
+    <message id="delete_library_message">
+        <source>Delete "%@" and remove its imported messages?</source>
+        <extracomment>Delete library alert message</extracomment>
+        <translation>Удалить «%@» вместе с импортированными из неё сообщениями?</translation>
+    </message>
+    <message id="library_renamed_toast">
+        <source>Library renamed to "%@"</source>
+        <extracomment>Library renamed toast</extracomment>
+        <translation>Библиотека переименована в «%@»</translation>
+    </message>
+    <message id="rename_error_toast">
+        <source>Failed to rename library</source>
+        <extracomment>Rename error toast</extracomment>
+        <translation>Не удалось переименовать библиотеку</translation>
+    </message>
+    <message id="delete_error_toast">
+        <source>Failed to delete library</source>
+        <extracomment>Delete error toast</extracomment>
+        <translation>Не удалось удалить библиотеку</translation>
+    </message>
+    <message id="library_deleted_toast">
+        <source>Library "%@" deleted</source>
+        <extracomment>Library deleted toast</extracomment>
+        <translation>Библиотека «%@» удалена</translation>
+    </message>
+    <message id="library_cloud_derived_help">
+        <source>Synced from iCloud — no local .mbox file</source>
+        <extracomment>Cloud-derived library tooltip</extracomment>
+        <translation>Синхронизирована из iCloud — нет локального файла .mbox</translation>
+    </message>
+    <message id="all_libraries">
+        <source>All Libraries</source>
+        <extracomment>All libraries filter</extracomment>
+        <translation>Все библиотеки</translation>
+    </message>
+    <message id="libraries_title">
+        <source>Libraries</source>
+        <extracomment>Libraries sidebar section</extracomment>
+        <translation>Библиотеки</translation>
+    </message>
+    <message id="mailboxes_section_title">
+        <source>Mailboxes</source>
+        <extracomment>System mailboxes sidebar section</extracomment>
+        <translation>Почтовые ящики</translation>
+    </message>
+    <message id="gmail_categories_section_title">
+        <source>Gmail Categories</source>
+        <extracomment>Gmail categories sidebar section</extracomment>
+        <translation>Категории Gmail</translation>
+    </message>
+    <message id="intelligence_categories_section_title">
+        <source>Smart Categories</source>
+        <extracomment>Apple Intelligence categories sidebar section</extracomment>
+        <translation>Умные категории</translation>
+    </message>
+    <message id="categorizing_progress">
+        <source>Categorizing %1 of %2…</source>
+        <extracomment>Categorization progress in sidebar</extracomment>
+        <translation>Распределение по категориям: %1 из %2…</translation>
+    </message>
+    <message id="labels_title">
+        <source>Labels</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>Метки</translation>
+    </message>
+    <message id="%lld" numerus="yes">
+        <source>%Ln</source>
+        <translation>
+            <numerusform>%Ln</numerusform>
+            <numerusform>%Ln</numerusform>
+            <numerusform>%Ln</numerusform>
+        </translation>
+    </message>
+    <message id="Error de Apple Intelligence">
+        <source>Error de Apple Intelligence</source>
+        <translation>Ошибка Apple Intelligence</translation>
+    </message>
+    <message id="Cerrar">
+        <source>Cerrar</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="Resumen">
+        <source>Resumen</source>
+        <translation>Сводка</translation>
+    </message>
+    <message id="Regenerar resumen">
+        <source>Regenerar resumen</source>
+        <translation>Создать сводку заново</translation>
+    </message>
+    <message id="Respuestas sugeridas">
+        <source>Respuestas sugeridas</source>
+        <translation>Предлагаемые ответы</translation>
+    </message>
+    <message id="Regenerar respuestas">
+        <source>Regenerar respuestas</source>
+        <translation>Создать ответы заново</translation>
+    </message>
+    <message id="Copiar al portapapeles">
+        <source>Copiar al portapapeles</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message id="Funcionalidades disponibles">
+        <source>Funcionalidades disponibles</source>
+        <translation>Доступные функции</translation>
+    </message>
+    <message id="Privacidad y seguridad">
+        <source>Privacidad y seguridad</source>
+        <translation>Конфиденциальность и безопасность</translation>
+    </message>
+    <message id="Procesamiento on-device">
+        <source>Procesamiento on-device</source>
+        <translation>Обработка на устройстве</translation>
+    </message>
+    <message id="Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.">
+        <source>Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.</source>
+        <translation>Вся обработка с помощью ИИ выполняется локально на вашем устройстве. Ваши сообщения никогда не покидают ваш Mac, iPad или iPhone.</translation>
+    </message>
+    <message id="Sin conexión requerida">
+        <source>Sin conexión requerida</source>
+        <translation>Подключение не требуется</translation>
+    </message>
+    <message id="Apple Intelligence funciona completamente offline. No necesitas conexión a internet.">
+        <source>Apple Intelligence funciona completamente offline. No necesitas conexión a internet.</source>
+        <translation>Apple Intelligence работает полностью автономно. Подключение к интернету не требуется.</translation>
+    </message>
+    <message id="Privacidad total">
+        <source>Privacidad total</source>
+        <translation>Полная конфиденциальность</translation>
+    </message>
+    <message id="Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.">
+        <source>Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.</source>
+        <translation>У Apple нет доступа ни к вашим данным, ни к запросам, которые вы отправляете языковой модели.</translation>
+    </message>
+    <message id="Requisitos del sistema">
+        <source>Requisitos del sistema</source>
+        <translation>Системные требования</translation>
+    </message>
+    <message id="Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.">
+        <source>Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.</source>
+        <translation>Чтобы использовать Apple Intelligence, ваше устройство должно соответствовать всем перечисленным выше требованиям.</translation>
+    </message>
+    <message id="Apple Intelligence">
+        <source>Apple Intelligence</source>
+        <translation>Apple Intelligence</translation>
+    </message>
+    <message id="Estado de Apple Intelligence">
+        <source>Estado de Apple Intelligence</source>
+        <translation>Состояние Apple Intelligence</translation>
+    </message>
+    <message id="Verificando disponibilidad...">
+        <source>Verificando disponibilidad...</source>
+        <translation>Проверка доступности…</translation>
+    </message>
+    <message id="Abrir Ajustes del Sistema">
+        <source>Abrir Ajustes del Sistema</source>
+        <translation>Открыть «Системные настройки»</translation>
+    </message>
+    <message id="Activación">
+        <source>Activación</source>
+        <translation>Включение</translation>
+    </message>
+    <message id="Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.">
+        <source>Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.</source>
+        <translation>Включает или выключает все функции Apple Intelligence в приложении.</translation>
+    </message>
+    <message id="Habilitar Apple Intelligence">
+        <source>Habilitar Apple Intelligence</source>
+        <translation>Включить Apple Intelligence</translation>
+    </message>
+    <message id="Funciones">
+        <source>Funciones</source>
+        <translation>Функции</translation>
+    </message>
+    <message id="Selecciona qué funciones de IA quieres utilizar en tus mensajes.">
+        <source>Selecciona qué funciones de IA quieres utilizar en tus mensajes.</source>
+        <translation>Выберите функции ИИ, которые вы хотите использовать для своих сообщений.</translation>
+    </message>
+    <message id="Resúmenes inteligentes">
+        <source>Resúmenes inteligentes</source>
+        <translation>Умные сводки</translation>
+    </message>
+    <message id="Sugerencias de respuesta">
+        <source>Sugerencias de respuesta</source>
+        <translation>Варианты ответов</translation>
+    </message>
+    <message id="Detección automática de categorías">
+        <source>Detección automática de categorías</source>
+        <translation>Автоматическое определение категорий</translation>
+    </message>
+    <message id="Análisis de sentimiento">
+        <source>Análisis de sentimiento</source>
+        <translation>Анализ тональности</translation>
+    </message>
+    <message id="Apple Intelligence disponible">
+        <source>Apple Intelligence disponible</source>
+        <translation>Apple Intelligence доступен</translation>
+    </message>
+    <message id="Todas las funciones están listas para usar">
+        <source>Todas las funciones están listas para usar</source>
+        <translation>Все функции готовы к работе</translation>
+    </message>
+    <message id="Dispositivo no compatible">
+        <source>Dispositivo no compatible</source>
+        <translation>Устройство не поддерживается</translation>
+    </message>
+    <message id="Este dispositivo no soporta Apple Intelligence">
+        <source>Este dispositivo no soporta Apple Intelligence</source>
+        <translation>Это устройство не поддерживает Apple Intelligence</translation>
+    </message>
+    <message id="Apple Intelligence desactivado">
+        <source>Apple Intelligence desactivado</source>
+        <translation>Apple Intelligence выключен</translation>
+    </message>
+    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+        <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
+        <translation>Включите его в разделе «Системные настройки» &gt; «Apple Intelligence»</translation>
+    </message>
+    <message id="Modelo descargándose">
+        <source>Modelo descargándose</source>
+        <translation>Загрузка модели</translation>
+    </message>
+    <message id="Apple Intelligence se está descargando o preparando">
+        <source>Apple Intelligence se está descargando o preparando</source>
+        <translation>Apple Intelligence загружается или подготавливается</translation>
+    </message>
+    <message id="Sistema no compatible">
+        <source>Sistema no compatible</source>
+        <translation>Система не поддерживается</translation>
+    </message>
+    <message id="Apple Intelligence requiere iOS 26 o macOS 26">
+        <source>Apple Intelligence requiere iOS 26 o macOS 26</source>
+        <translation>Для Apple Intelligence требуется iOS 26 или macOS 26</translation>
+    </message>
+    <message id="Razón: %@">
+        <source>Razón: %@</source>
+        <translation>Причина: %@</translation>
+    </message>
+    <message id="No disponible">
+        <source>No disponible</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message id="import_success_libraries" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <translation>
+            <numerusform>%Ln библиотеки</numerusform>
+            <numerusform>%Ln библиотек</numerusform>
+            <numerusform>%Ln библиотек</numerusform>
+        </translation>
+    </message>
+    <message id="Sincronización">
+        <source>Sincronización</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Синхронизация</translation>
+    </message>
+    <message id="Spotlight">
+        <source>Spotlight</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Spotlight</translation>
+    </message>
+    <message id="Inteligencia">
+        <source>Inteligencia</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Интеллект</translation>
+    </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>тема содержит «%@»</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>содержимое содержит «%@»</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>от «%@»</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>с %@ по %@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>с вложениями</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>без вложений</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>Нет фильтров</translation>
+    </message>
+</context>
+</TS>

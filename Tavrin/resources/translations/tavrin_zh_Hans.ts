@@ -1,0 +1,1704 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="settings_menu_item">
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message id="quit_menu_item">
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="help_menu">
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message id="Acerca de los archivos MBOX">
+        <source>Acerca de los archivos MBOX</source>
+        <translation>关于 MBOX 文件</translation>
+    </message>
+    <message id="Ayuda de Tavrin">
+        <source>Ayuda de Tavrin</source>
+        <translation>Tavrin 帮助</translation>
+    </message>
+    <message id="import_error_title">
+        <source>Import Error</source>
+        <extracomment>Import error alert title
+----------
+Error status title</extracomment>
+        <translation>导入错误</translation>
+    </message>
+    <message id="ok_button">
+        <source>OK</source>
+        <extracomment>Default dismiss button</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message id="manage_libraries">
+        <source>Manage Libraries</source>
+        <extracomment>Manage libraries button</extracomment>
+        <translation>管理资料库</translation>
+    </message>
+    <message id="advanced_search">
+        <source>Advanced Search</source>
+        <extracomment>Advanced search button</extracomment>
+        <translation>高级搜索</translation>
+    </message>
+    <message id="advanced_search_help">
+        <source>Advanced search filters</source>
+        <extracomment>Advanced search help</extracomment>
+        <translation>高级搜索筛选条件</translation>
+    </message>
+    <message id="export_button">
+        <source>Export</source>
+        <extracomment>Export button</extracomment>
+        <translation>导出</translation>
+    </message>
+    <message id="export_button_help">
+        <source>Export filtered messages</source>
+        <extracomment>Export help</extracomment>
+        <translation>导出筛选出的邮件</translation>
+    </message>
+    <message id="import_mbox_button">
+        <source>Import MBOX…</source>
+        <extracomment>Toolbar import action</extracomment>
+        <translation>导入 MBOX…</translation>
+    </message>
+    <message id="clear_filters">
+        <source>Clear Filters</source>
+        <extracomment>Clear filters button</extracomment>
+        <translation>清除筛选条件</translation>
+    </message>
+    <message id="clear_filters_help">
+        <source>Advanced filters are active. Click to clear them.</source>
+        <extracomment>Clear filters help</extracomment>
+        <translation>高级筛选条件已生效。点击即可清除。</translation>
+    </message>
+    <message id="icloud_sync_active_help">
+        <source>iCloud sync is active</source>
+        <extracomment>iCloud sync status help</extracomment>
+        <translation>iCloud 同步已开启</translation>
+    </message>
+    <message id="discovered_libraries_toolbar">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries toolbar button</extracomment>
+        <translation>iCloud 中可用</translation>
+    </message>
+    <message id="discovered_libraries_toolbar_help">
+        <source>Libraries available in iCloud not added on this device</source>
+        <extracomment>Discovered libraries toolbar help</extracomment>
+        <translation>iCloud 中可用但尚未添加到此设备的资料库</translation>
+    </message>
+    <message id="settings_button">
+        <source>Settings</source>
+        <extracomment>Settings button</extracomment>
+        <translation>设置</translation>
+    </message>
+    <message id="settings_button_help">
+        <source>Configure the app</source>
+        <extracomment>Settings help</extracomment>
+        <translation>配置应用</translation>
+    </message>
+    <message id="mailboxes_title">
+        <source>Mailboxes</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>邮箱</translation>
+    </message>
+    <message id="messages_title">
+        <source>Messages</source>
+        <extracomment>Messages list title</extracomment>
+        <translation>邮件</translation>
+    </message>
+    <message id="detail_title">
+        <source>Detail</source>
+        <extracomment>Message detail title</extracomment>
+        <translation>详细信息</translation>
+    </message>
+    <message id="no_message_selected">
+        <source>No message selected</source>
+        <extracomment>Detail placeholder</extracomment>
+        <translation>未选择邮件</translation>
+    </message>
+    <message id="close_button">
+        <source>Close</source>
+        <extracomment>Close button</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message id="sentiment_positive">
+        <source>Positive</source>
+        <extracomment>Sentiment value: positive</extracomment>
+        <translation>积极</translation>
+    </message>
+    <message id="sentiment_neutral">
+        <source>Neutral</source>
+        <extracomment>Sentiment value: neutral</extracomment>
+        <translation>中性</translation>
+    </message>
+    <message id="sentiment_negative">
+        <source>Negative</source>
+        <extracomment>Sentiment value: negative</extracomment>
+        <translation>消极</translation>
+    </message>
+    <message id="gmail_category_personal">
+        <source>Personal</source>
+        <extracomment>Gmail tab: Personal</extracomment>
+        <translation>个人</translation>
+    </message>
+    <message id="gmail_category_promotions">
+        <source>Promotions</source>
+        <extracomment>Gmail tab: Promotions</extracomment>
+        <translation>推广</translation>
+    </message>
+    <message id="gmail_category_social">
+        <source>Social</source>
+        <extracomment>Gmail tab: Social</extracomment>
+        <translation>社交</translation>
+    </message>
+    <message id="gmail_category_updates">
+        <source>Updates</source>
+        <extracomment>Gmail tab: Updates</extracomment>
+        <translation>更新</translation>
+    </message>
+    <message id="gmail_category_forums">
+        <source>Forums</source>
+        <extracomment>Gmail tab: Forums</extracomment>
+        <translation>论坛</translation>
+    </message>
+    <message id="mailbox_inbox">
+        <source>Inbox</source>
+        <extracomment>System mailbox: Inbox</extracomment>
+        <translation>收件箱</translation>
+    </message>
+    <message id="mailbox_sent">
+        <source>Sent</source>
+        <extracomment>System mailbox: Sent</extracomment>
+        <translation>已发送</translation>
+    </message>
+    <message id="mailbox_drafts">
+        <source>Drafts</source>
+        <extracomment>System mailbox: Drafts</extracomment>
+        <translation>草稿</translation>
+    </message>
+    <message id="mailbox_important">
+        <source>Important</source>
+        <extracomment>System mailbox: Important</extracomment>
+        <translation>重要</translation>
+    </message>
+    <message id="mailbox_starred">
+        <source>Starred</source>
+        <extracomment>System mailbox: Starred</extracomment>
+        <translation>已加星标</translation>
+    </message>
+    <message id="mailbox_scheduled">
+        <source>Scheduled</source>
+        <extracomment>System mailbox: Scheduled</extracomment>
+        <translation>已安排</translation>
+    </message>
+    <message id="mailbox_archived">
+        <source>Archived</source>
+        <extracomment>System mailbox: Archived</extracomment>
+        <translation>已归档</translation>
+    </message>
+    <message id="mailbox_spam">
+        <source>Spam</source>
+        <extracomment>System mailbox: Spam</extracomment>
+        <translation>垃圾邮件</translation>
+    </message>
+    <message id="mailbox_trash">
+        <source>Trash</source>
+        <extracomment>System mailbox: Trash</extracomment>
+        <translation>已删除</translation>
+    </message>
+    <message id="language_system">
+        <source>Sistema</source>
+        <extracomment>Language option: follow system</extracomment>
+        <translation>系统语言</translation>
+    </message>
+    <message id="no_subject">
+        <source>(No Subject)</source>
+        <extracomment>Fallback email subject</extracomment>
+        <translation>（无主题）</translation>
+    </message>
+    <message id="unknown_sender_email">
+        <source>unknown@unknown.invalid</source>
+        <extracomment>Fallback sender email</extracomment>
+        <translation>unknown@unknown.invalid</translation>
+    </message>
+    <message id="Búsqueda Avanzada">
+        <source>Búsqueda Avanzada</source>
+        <translation>高级搜索</translation>
+    </message>
+    <message id="Cancelar">
+        <source>Cancelar</source>
+        <translation>取消</translation>
+    </message>
+    <message id="Limpiar">
+        <source>Limpiar</source>
+        <translation>清除</translation>
+    </message>
+    <message id="Aplicar">
+        <source>Aplicar</source>
+        <translation>应用</translation>
+    </message>
+    <message id="Búsqueda de Texto">
+        <source>Búsqueda de Texto</source>
+        <translation>文本搜索</translation>
+    </message>
+    <message id="Buscar en asunto">
+        <source>Buscar en asunto</source>
+        <translation>搜索主题</translation>
+    </message>
+    <message id="Buscar en contenido">
+        <source>Buscar en contenido</source>
+        <translation>搜索内容</translation>
+    </message>
+    <message id="Buscar en remitente">
+        <source>Buscar en remitente</source>
+        <translation>搜索发件人</translation>
+    </message>
+    <message id="Rango de Fechas">
+        <source>Rango de Fechas</source>
+        <translation>日期范围</translation>
+    </message>
+    <message id="Filtrar por rango de fechas">
+        <source>Filtrar por rango de fechas</source>
+        <translation>按日期范围筛选</translation>
+    </message>
+    <message id="Desde">
+        <source>Desde</source>
+        <translation>开始日期</translation>
+    </message>
+    <message id="Hasta">
+        <source>Hasta</source>
+        <translation>结束日期</translation>
+    </message>
+    <message id="Adjuntos">
+        <source>Adjuntos</source>
+        <translation>附件</translation>
+    </message>
+    <message id="Con adjuntos">
+        <source>Con adjuntos</source>
+        <translation>有附件</translation>
+    </message>
+    <message id="Cualquiera">
+        <source>Cualquiera</source>
+        <translation>不限</translation>
+    </message>
+    <message id="Sin adjuntos">
+        <source>Sin adjuntos</source>
+        <translation>无附件</translation>
+    </message>
+    <message id="Tipo de archivo (ej: pdf, jpg)">
+        <source>Tipo de archivo (ej: pdf, jpg)</source>
+        <translation>文件类型（例如：pdf、jpg）</translation>
+    </message>
+    <message id="Opciones Adicionales">
+        <source>Opciones Adicionales</source>
+        <translation>其他选项</translation>
+    </message>
+    <message id="Solo mensajes en conversaciones">
+        <source>Solo mensajes en conversaciones</source>
+        <translation>仅限会话中的邮件</translation>
+    </message>
+    <message id="Solo mensajes HTML">
+        <source>Solo mensajes HTML</source>
+        <translation>仅限 HTML 邮件</translation>
+    </message>
+    <message id="Tamaño del mensaje">
+        <source>Tamaño del mensaje</source>
+        <translation>邮件大小</translation>
+    </message>
+    <message id="Pequeño (menos de 10 KB)">
+        <source>Pequeño (&lt; 10 KB)</source>
+        <translation>小（&lt; 10 KB）</translation>
+    </message>
+    <message id="Mediano (10-100 KB)">
+        <source>Mediano (10-100 KB)</source>
+        <translation>中（10-100 KB）</translation>
+    </message>
+    <message id="Grande (&gt; 100 KB)">
+        <source>Grande (&gt; 100 KB)</source>
+        <translation>大（&gt; 100 KB）</translation>
+    </message>
+    <message id="Última semana">
+        <source>Última semana</source>
+        <translation>最近一周</translation>
+    </message>
+    <message id="Último mes">
+        <source>Último mes</source>
+        <translation>最近一个月</translation>
+    </message>
+    <message id="Último año">
+        <source>Último año</source>
+        <translation>最近一年</translation>
+    </message>
+    <message id="Error de Exportación">
+        <source>Error de Exportación</source>
+        <translation>导出错误</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="Exportar">
+        <source>Exportar</source>
+        <translation>导出</translation>
+    </message>
+    <message id="Exportar Mensajes">
+        <source>Exportar Mensajes</source>
+        <translation>导出邮件</translation>
+    </message>
+    <message id="Selecciona el formato">
+        <source>Selecciona el formato</source>
+        <translation>选择格式</translation>
+    </message>
+    <message id="Formato de exportación">
+        <source>Formato de exportación</source>
+        <translation>导出格式</translation>
+    </message>
+    <message id="No hay filtros activos">
+        <source>No hay filtros activos</source>
+        <translation>未设置筛选条件</translation>
+    </message>
+    <message id="%@">
+        <source>%@</source>
+        <extracomment>The advanced-search summary, a text built at run time</extracomment>
+        <translation>%@</translation>
+    </message>
+    <message id=".%@">
+        <source>.%@</source>
+        <extracomment>A file-name extension after its dot</extracomment>
+        <translation>.%@</translation>
+    </message>
+    <message id="Texto plano simple, fácil de leer en cualquier editor">
+        <source>Texto plano simple, fácil de leer en cualquier editor</source>
+        <translation>纯文本，可在任何编辑器中轻松阅读</translation>
+    </message>
+    <message id="Página web con formato visual, incluye estilos y estructura HTML">
+        <source>Página web con formato visual, incluye estilos y estructura HTML</source>
+        <translation>带格式的网页，包含样式和 HTML 结构</translation>
+    </message>
+    <message id="Formato estructurado para procesamiento programático o análisis de datos">
+        <source>Formato estructurado para procesamiento programático o análisis de datos</source>
+        <translation>结构化格式，适用于程序处理或数据分析</translation>
+    </message>
+    <message id="Tabla compatible con Excel y hojas de cálculo, solo metadatos">
+        <source>Tabla compatible con Excel y hojas de cálculo, solo metadatos</source>
+        <translation>兼容 Excel 和其他电子表格软件的表格，仅包含元数据</translation>
+    </message>
+    <message id="Formato estándar de correo, compatible con otros clientes de email">
+        <source>Formato estándar de correo, compatible con otros clientes de email</source>
+        <translation>标准邮件格式，兼容其他电子邮件客户端</translation>
+    </message>
+    <message id="%lld mensajes seleccionados" numerus="yes">
+        <source>%Ln mensajes seleccionados</source>
+        <translation>
+            <numerusform>已选择 %Ln 封邮件</numerusform>
+        </translation>
+    </message>
+    <message id="Tamaño aproximado: %@">
+        <source>Tamaño aproximado: %@</source>
+        <translation>大致大小：%@</translation>
+    </message>
+    <message id="General">
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message id="language_section_header">
+        <source>Idioma</source>
+        <extracomment>Language section header</extracomment>
+        <translation>语言</translation>
+    </message>
+    <message id="language_restart_footer">
+        <source>El cambio de idioma se aplicará al reiniciar la aplicación.</source>
+        <extracomment>Language restart footer</extracomment>
+        <translation>语言更改将在应用重新启动后生效。</translation>
+    </message>
+    <message id="Preferencias">
+        <source>Preferencias</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message id="Habilitar indexación de búsqueda">
+        <source>Habilitar indexación de búsqueda</source>
+        <translation>启用搜索索引</translation>
+    </message>
+    <message id="Permite búsqueda de texto completo en mensajes">
+        <source>Permite búsqueda de texto completo en mensajes</source>
+        <translation>支持对邮件进行全文搜索</translation>
+    </message>
+    <message id="Abrir última biblioteca al iniciar">
+        <source>Abrir última biblioteca al iniciar</source>
+        <translation>启动时打开上次使用的资料库</translation>
+    </message>
+    <message id="Selecciona automáticamente la última biblioteca importada">
+        <source>Selecciona automáticamente la última biblioteca importada</source>
+        <translation>自动选择最近导入的资料库</translation>
+    </message>
+    <message id="Confirmar antes de eliminar">
+        <source>Confirmar antes de eliminar</source>
+        <translation>删除前确认</translation>
+    </message>
+    <message id="Muestra una confirmación antes de eliminar bibliotecas">
+        <source>Muestra una confirmación antes de eliminar bibliotecas</source>
+        <translation>删除资料库前显示确认提示</translation>
+    </message>
+    <message id="Mostrar vista previa de mensajes">
+        <source>Mostrar vista previa de mensajes</source>
+        <translation>显示邮件预览</translation>
+    </message>
+    <message id="Muestra un fragmento del contenido en la lista de mensajes">
+        <source>Muestra un fragmento del contenido en la lista de mensajes</source>
+        <translation>在邮件列表中显示部分内容</translation>
+    </message>
+    <message id="gravatar_section_header">
+        <source>Avatares de remitentes</source>
+        <extracomment>Gravatar section header</extracomment>
+        <translation>发件人头像</translation>
+    </message>
+    <message id="gravatar_toggle_title">
+        <source>Cargar avatares desde Gravatar</source>
+        <extracomment>Gravatar toggle title</extracomment>
+        <translation>从 Gravatar 加载头像</translation>
+    </message>
+    <message id="gravatar_toggle_help">
+        <source>Cuando esté disponible, muestra el avatar de Gravatar del remitente. En caso contrario se usa el avatar de iniciales.</source>
+        <extracomment>Gravatar toggle help</extracomment>
+        <translation>如有可用，显示发件人的 Gravatar 头像；否则使用姓名首字母头像。</translation>
+    </message>
+    <message id="Importación">
+        <source>Importación</source>
+        <translation>导入</translation>
+    </message>
+    <message id="Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.">
+        <source>Archivos MBOX muy grandes pueden tardar mucho tiempo en procesarse. Ajusta este límite según tus necesidades.</source>
+        <translation>处理非常大的 MBOX 文件可能需要很长时间。请根据需要调整此上限。</translation>
+    </message>
+    <message id="Límite de mensajes a procesar en una sola importación">
+        <source>Límite de mensajes a procesar en una sola importación</source>
+        <translation>单次导入处理的邮件数上限</translation>
+    </message>
+    <message id="Información">
+        <source>Información</source>
+        <translation>信息</translation>
+    </message>
+    <message id="Versión">
+        <source>Versión</source>
+        <translation>版本</translation>
+    </message>
+    <message id="Build">
+        <source>Build</source>
+        <translation>构建版本</translation>
+    </message>
+    <message id="Acerca de archivos MBOX">
+        <source>Acerca de archivos MBOX</source>
+        <translation>关于 MBOX 文件</translation>
+    </message>
+    <message id="language_restart_alert_title">
+        <source>Reinicio requerido</source>
+        <extracomment>Language restart alert title</extracomment>
+        <translation>需要重新启动</translation>
+    </message>
+    <message id="language_restart_alert_message">
+        <source>Cierra y vuelve a abrir la aplicación para aplicar el nuevo idioma.</source>
+        <extracomment>Language restart alert message</extracomment>
+        <translation>请关闭并重新打开应用以应用新语言。</translation>
+    </message>
+    <message id="language_label">
+        <source>Idioma</source>
+        <extracomment>Language picker label</extracomment>
+        <translation>语言</translation>
+    </message>
+    <message id="language_help">
+        <source>Selecciona el idioma de la interfaz</source>
+        <extracomment>Language picker help</extracomment>
+        <translation>选择界面语言</translation>
+    </message>
+    <message id="Acerca de Spotlight">
+        <source>Acerca de Spotlight</source>
+        <translation>关于 Spotlight</translation>
+    </message>
+    <message id="Búsqueda universal">
+        <source>Búsqueda universal</source>
+        <translation>全局搜索</translation>
+    </message>
+    <message id="Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).">
+        <source>Busca tus mensajes desde cualquier lugar del sistema usando Spotlight (⌘+Espacio en Mac).</source>
+        <translation>使用 Spotlight（在 Mac 上按 ⌘+空格键）在系统中的任意位置搜索您的邮件。</translation>
+    </message>
+    <message id="Resultados enriquecidos">
+        <source>Resultados enriquecidos</source>
+        <translation>丰富的搜索结果</translation>
+    </message>
+    <message id="Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.">
+        <source>Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.</source>
+        <translation>搜索结果会显示发件人、主题、日期和部分邮件内容。</translation>
+    </message>
+    <message id="Acceso rápido">
+        <source>Acceso rápido</source>
+        <translation>快速访问</translation>
+    </message>
+    <message id="Toca un resultado para abrir el mensaje directamente en la app.">
+        <source>Toca un resultado para abrir el mensaje directamente en la app.</source>
+        <translation>选择一个结果即可直接在应用中打开邮件。</translation>
+    </message>
+    <message id="Plataformas compatibles">
+        <source>Plataformas compatibles</source>
+        <translation>支持的平台</translation>
+    </message>
+    <message id="macOS">
+        <source>macOS</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="iPadOS">
+        <source>iPadOS</source>
+        <translation>iPadOS</translation>
+    </message>
+    <message id="iOS">
+        <source>iOS</source>
+        <translation>iOS</translation>
+    </message>
+    <message id="Mantenimiento">
+        <source>Mantenimiento</source>
+        <translation>维护</translation>
+    </message>
+    <message id="Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.">
+        <source>Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.</source>
+        <translation>如果发现某些邮件未出现在 Spotlight 搜索结果中，请重建索引。</translation>
+    </message>
+    <message id="Reconstruir índice de Spotlight">
+        <source>Reconstruir índice de Spotlight</source>
+        <translation>重建 Spotlight 索引</translation>
+    </message>
+    <message id="Limpiar índice de Spotlight">
+        <source>Limpiar índice de Spotlight</source>
+        <translation>清除 Spotlight 索引</translation>
+    </message>
+    <message id="Indexando mensajes...">
+        <source>Indexando mensajes...</source>
+        <translation>正在为邮件建立索引…</translation>
+    </message>
+    <message id="Ajustes de Spotlight">
+        <source>Ajustes de Spotlight</source>
+        <translation>Spotlight 设置</translation>
+    </message>
+    <message id="Búsqueda del sistema">
+        <source>Búsqueda del sistema</source>
+        <translation>系统搜索</translation>
+    </message>
+    <message id="Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.">
+        <source>Permite buscar tus mensajes de correo directamente desde Spotlight en iOS, iPadOS y macOS.</source>
+        <translation>可在 iOS、iPadOS 和 macOS 上直接通过 Spotlight 搜索您的邮件。</translation>
+    </message>
+    <message id="Habilitar búsqueda en Spotlight">
+        <source>Habilitar búsqueda en Spotlight</source>
+        <translation>启用 Spotlight 搜索</translation>
+    </message>
+    <message id="Indexación activa">
+        <source>Indexación activa</source>
+        <translation>索引已启用</translation>
+    </message>
+    <message id="Mensajes indexados">
+        <source>Mensajes indexados</source>
+        <translation>已索引的邮件</translation>
+    </message>
+    <message id="Opciones de indexación">
+        <source>Opciones de indexación</source>
+        <translation>索引选项</translation>
+    </message>
+    <message id="Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.">
+        <source>Indexar el cuerpo de mensajes y adjuntos permite búsquedas más completas pero usa más espacio.</source>
+        <translation>为邮件正文和附件建立索引可使搜索更全面，但会占用更多空间。</translation>
+    </message>
+    <message id="Indexar cuerpo de mensajes">
+        <source>Indexar cuerpo de mensajes</source>
+        <translation>为邮件正文建立索引</translation>
+    </message>
+    <message id="Indexar archivos adjuntos">
+        <source>Indexar archivos adjuntos</source>
+        <translation>为附件建立索引</translation>
+    </message>
+    <message id="Índice desactualizado">
+        <source>Índice desactualizado</source>
+        <translation>索引已过期</translation>
+    </message>
+    <message id="Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.">
+        <source>Has cambiado las opciones de indexación. Reconstruye el índice para que los cambios surtan efecto.</source>
+        <translation>您已更改索引选项。请重建索引以使更改生效。</translation>
+    </message>
+    <message id="Reconstruir índice">
+        <source>Reconstruir índice</source>
+        <translation>重建索引</translation>
+    </message>
+    <message id="Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.">
+        <source>Esta acción eliminará el índice actual y lo reconstruirá desde cero. Puede tardar varios minutos.</source>
+        <translation>此操作将删除当前索引并从头重建，可能需要几分钟。</translation>
+    </message>
+    <message id="Reconstruir">
+        <source>Reconstruir</source>
+        <translation>重建</translation>
+    </message>
+    <message id="Error de indexación">
+        <source>Error de indexación</source>
+        <translation>索引错误</translation>
+    </message>
+    <message id="Desconocida">
+        <source>Desconocida</source>
+        <translation>未知</translation>
+    </message>
+    <message id="gravatar_section_footer">
+        <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</source>
+        <extracomment>Gravatar privacy footer</extracomment>
+        <translation>开启后，每位发件人地址的 SHA-256 哈希值将发送至 %@ 以查找其头像。结果会缓存在本机。</translation>
+    </message>
+    <message id="Máximo de mensajes por importación: %lld">
+        <source>Máximo de mensajes por importación: %lld</source>
+        <translation>每次导入的邮件数上限：%lld</translation>
+    </message>
+    <message id="Última actualización: %@">
+        <source>Última actualización: %@</source>
+        <translation>上次更新：%@</translation>
+    </message>
+    <message id="save_as_button">
+        <source>Save As…</source>
+        <extracomment>Save attachment action</extracomment>
+        <translation>另存为…</translation>
+    </message>
+    <message id="body_picker_title">
+        <source>Body</source>
+        <extracomment>Body selector title</extracomment>
+        <translation>正文</translation>
+    </message>
+    <message id="body_mode_text">
+        <source>Text</source>
+        <extracomment>Text body mode</extracomment>
+        <translation>文本</translation>
+    </message>
+    <message id="body_mode_html">
+        <source>HTML</source>
+        <extracomment>HTML body mode</extracomment>
+        <translation>HTML</translation>
+    </message>
+    <message id="html_background_picker_title">
+        <source>HTML Background</source>
+        <extracomment>HTML background picker title</extracomment>
+        <translation>HTML 背景</translation>
+    </message>
+    <message id="html_background_picker_help">
+        <source>Change HTML reader background</source>
+        <extracomment>Tooltip for HTML background selector</extracomment>
+        <translation>更改 HTML 阅读器的背景</translation>
+    </message>
+    <message id="html_background_auto">
+        <source>Auto</source>
+        <extracomment>HTML background follows system appearance</extracomment>
+        <translation>自动</translation>
+    </message>
+    <message id="html_background_light">
+        <source>Light</source>
+        <extracomment>HTML background forced to light</extracomment>
+        <translation>浅色</translation>
+    </message>
+    <message id="html_background_dark">
+        <source>Dark</source>
+        <extracomment>HTML background forced to dark</extracomment>
+        <translation>深色</translation>
+    </message>
+    <message id="save_attachment_error_title">
+        <source>Save Attachment Error</source>
+        <extracomment>Save attachment alert title</extracomment>
+        <translation>附件保存错误</translation>
+    </message>
+    <message id="attachments_count_format" numerus="yes">
+        <source>%Ln attachment(s)</source>
+        <extracomment>Attachments count label</extracomment>
+        <translation>
+            <numerusform>%Ln 个附件</numerusform>
+        </translation>
+    </message>
+    <message id="intelligence_tone_help_format">
+        <source>Tone: %@</source>
+        <extracomment>Sentiment tooltip</extracomment>
+        <translation>语气：%@</translation>
+    </message>
+    <message id="detail_from_format">
+        <source>From: %@</source>
+        <extracomment>From header format</extracomment>
+        <translation>发件人：%@</translation>
+    </message>
+    <message id="detail_to_format">
+        <source>To: %@</source>
+        <extracomment>To header format</extracomment>
+        <translation>收件人：%@</translation>
+    </message>
+    <message id="detail_cc_format">
+        <source>Cc: %@</source>
+        <extracomment>Cc header format</extracomment>
+        <translation>抄送：%@</translation>
+    </message>
+    <message id="no_date">
+        <source>No date</source>
+        <extracomment>Missing date placeholder</extracomment>
+        <translation>无日期</translation>
+    </message>
+    <message id="detail_date_format">
+        <source>Date: %@</source>
+        <extracomment>Date header format</extracomment>
+        <translation>日期：%@</translation>
+    </message>
+    <message id="no_body_available">
+        <source>No body available</source>
+        <extracomment>Missing body placeholder</extracomment>
+        <translation>无正文</translation>
+    </message>
+    <message id="discovered_libraries_title">
+        <source>Available in iCloud</source>
+        <extracomment>Discovered libraries sheet title</extracomment>
+        <translation>iCloud 中可用</translation>
+    </message>
+    <message id="discovered_libraries_empty_title">
+        <source>Nothing new in iCloud</source>
+        <extracomment>Empty discovered libraries title</extracomment>
+        <translation>iCloud 中没有新内容</translation>
+    </message>
+    <message id="discovered_libraries_empty_message">
+        <source>Every library synced through iCloud is already on this device.</source>
+        <extracomment>Empty discovered libraries description</extracomment>
+        <translation>通过 iCloud 同步的所有资料库都已在此设备上。</translation>
+    </message>
+    <message id="discovered_libraries_intro">
+        <source>These libraries live in iCloud but have not been added to this device yet. Adopt them to make their messages browsable here.</source>
+        <extracomment>Discovered libraries intro</extracomment>
+        <translation>这些资料库存储在 iCloud 中，但尚未添加到此设备。添加后即可在此浏览其中的邮件。</translation>
+    </message>
+    <message id="discovered_library_adopt">
+        <source>Add</source>
+        <extracomment>Adopt discovered library button</extracomment>
+        <translation>添加</translation>
+    </message>
+    <message id="discovered_library_adopting">
+        <source>Adopting…</source>
+        <extracomment>Adopting state</extracomment>
+        <translation>正在添加…</translation>
+    </message>
+    <message id="discovered_library_labels">
+        <source>Labels</source>
+        <extracomment>Labels section</extracomment>
+        <translation>标签</translation>
+    </message>
+    <message id="discovered_library_categories">
+        <source>Categories</source>
+        <extracomment>Categories section</extracomment>
+        <translation>类别</translation>
+    </message>
+    <message id="icloud_settings_title">
+        <source>iCloud Settings</source>
+        <extracomment>iCloud settings title</extracomment>
+        <translation>iCloud 设置</translation>
+    </message>
+    <message id="icloud_sync_status_header">
+        <source>Sync Status</source>
+        <extracomment>Sync status header</extracomment>
+        <translation>同步状态</translation>
+    </message>
+    <message id="icloud_sync_footer">
+        <source>iCloud sync keeps your imported messages available on all Apple devices signed in with the same Apple ID.</source>
+        <extracomment>iCloud sync footer</extracomment>
+        <translation>iCloud 同步可让您导入的邮件在所有登录同一 Apple ID 的 Apple 设备上保持可用。</translation>
+    </message>
+    <message id="icloud_sync_toggle">
+        <source>Sync with iCloud</source>
+        <extracomment>iCloud sync toggle</extracomment>
+        <translation>与 iCloud 同步</translation>
+    </message>
+    <message id="icloud_visibility_header">
+        <source>Where are my files?</source>
+        <extracomment>Visibility header</extracomment>
+        <translation>我的文件在哪里？</translation>
+    </message>
+    <message id="icloud_visibility_title">
+        <source>Not visible in iCloud Drive</source>
+        <extracomment>Visibility explainer title</extracomment>
+        <translation>在 iCloud Drive 中不可见</translation>
+    </message>
+    <message id="icloud_visibility_message">
+        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <extracomment>Visibility explainer message</extracomment>
+        <translation>您的邮件存储在 CloudKit 私有数据库中，而不是 iCloud Drive 或“文件”应用中。只能在登录同一 Apple ID 的设备上通过 Tavrin 访问。</translation>
+    </message>
+    <message id="icloud_about_header">
+        <source>About iCloud Sync</source>
+        <extracomment>About header</extracomment>
+        <translation>关于 iCloud 同步</translation>
+    </message>
+    <message id="icloud_privacy_title">
+        <source>Private CloudKit database</source>
+        <extracomment>Privacy title</extracomment>
+        <translation>私有 CloudKit 数据库</translation>
+    </message>
+    <message id="icloud_privacy_message">
+        <source>Data is encrypted in transit and at rest. Only your Apple ID can access it.</source>
+        <extracomment>Privacy message</extracomment>
+        <translation>数据在传输和存储时均经过加密，只有您的 Apple ID 可以访问。</translation>
+    </message>
+    <message id="icloud_automatic_title">
+        <source>Automatic</source>
+        <extracomment>Automatic title</extracomment>
+        <translation>自动</translation>
+    </message>
+    <message id="icloud_automatic_message">
+        <source>Changes sync in the background whenever the device has connectivity.</source>
+        <extracomment>Automatic message</extracomment>
+        <translation>只要设备联网，更改就会在后台同步。</translation>
+    </message>
+    <message id="icloud_offline_title">
+        <source>Offline ready</source>
+        <extracomment>Offline title</extracomment>
+        <translation>支持离线使用</translation>
+    </message>
+    <message id="icloud_offline_message">
+        <source>Your data is also stored locally, so it stays available offline. Sync resumes once you reconnect.</source>
+        <extracomment>Offline message</extracomment>
+        <translation>您的数据也存储在本机，因此离线时仍可使用。重新联网后会继续同步。</translation>
+    </message>
+    <message id="icloud_restart_required_title">
+        <source>Restart Required</source>
+        <extracomment>Restart required alert</extracomment>
+        <translation>需要重新启动</translation>
+    </message>
+    <message id="icloud_restart_required_message">
+        <source>Quit and reopen Tavrin for the iCloud change to take effect.</source>
+        <extracomment>Restart required message</extracomment>
+        <translation>请退出并重新打开 Tavrin 以使 iCloud 更改生效。</translation>
+    </message>
+    <message id="discovered_library_messages">
+        <source>Messages</source>
+        <extracomment>Messages metric</extracomment>
+        <translation>邮件</translation>
+    </message>
+    <message id="discovered_library_senders">
+        <source>Senders</source>
+        <extracomment>Senders metric</extracomment>
+        <translation>发件人</translation>
+    </message>
+    <message id="discovered_library_threads">
+        <source>Threads</source>
+        <extracomment>Threads metric</extracomment>
+        <translation>会话</translation>
+    </message>
+    <message id="discovered_library_attachments">
+        <source>Attachments</source>
+        <extracomment>Attachments metric</extracomment>
+        <translation>附件</translation>
+    </message>
+    <message id="discovered_library_earliest">
+        <source>Earliest</source>
+        <extracomment>Earliest date metric</extracomment>
+        <translation>最早</translation>
+    </message>
+    <message id="discovered_library_latest">
+        <source>Latest</source>
+        <extracomment>Latest date metric</extracomment>
+        <translation>最新</translation>
+    </message>
+    <message id="message_singular">
+        <source>message</source>
+        <extracomment>Singular message count</extracomment>
+        <translation>封邮件</translation>
+    </message>
+    <message id="message_plural" numerus="yes">
+        <source>messages</source>
+        <extracomment>Plural message count: the word after a count other than 1 (its forms follow the count)</extracomment>
+        <translation>
+            <numerusform>封邮件</numerusform>
+        </translation>
+    </message>
+    <message id="icloud_phase_idle">
+        <source>iCloud sync is on</source>
+        <extracomment>Idle phase title</extracomment>
+        <translation>iCloud 同步已开启</translation>
+    </message>
+    <message id="icloud_phase_setup">
+        <source>Preparing iCloud…</source>
+        <extracomment>Setup phase title</extracomment>
+        <translation>正在准备 iCloud…</translation>
+    </message>
+    <message id="icloud_phase_importing">
+        <source>Downloading from iCloud…</source>
+        <extracomment>Importing phase title</extracomment>
+        <translation>正在从 iCloud 下载…</translation>
+    </message>
+    <message id="icloud_phase_exporting">
+        <source>Uploading to iCloud…</source>
+        <extracomment>Exporting phase title</extracomment>
+        <translation>正在上传到 iCloud…</translation>
+    </message>
+    <message id="icloud_phase_completed">
+        <source>iCloud sync is up to date</source>
+        <extracomment>Completed phase title</extracomment>
+        <translation>iCloud 同步已是最新状态</translation>
+    </message>
+    <message id="icloud_phase_failed">
+        <source>iCloud sync error: %@</source>
+        <extracomment>Failed phase title</extracomment>
+        <translation>iCloud 同步错误：%@</translation>
+    </message>
+    <message id="icloud_last_sync_format">
+        <source>Last sync: %@</source>
+        <extracomment>Last successful iCloud sync</extracomment>
+        <translation>上次同步：%@</translation>
+    </message>
+    <message id="icloud_waiting_first_sync">
+        <source>Waiting for the first sync to complete…</source>
+        <extracomment>Initial sync placeholder</extracomment>
+        <translation>正在等待首次同步完成…</translation>
+    </message>
+    <message id="restore_empty_error">
+        <source>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later.</source>
+        <extracomment>Restore empty error</extracomment>
+        <translation>在 iCloud 中未找到邮件。请确认此设备和存有数据的设备均已开启 iCloud 同步，然后稍后再试。</translation>
+    </message>
+    <message id="library_adopted_toast">
+        <source>"%@" added from iCloud</source>
+        <extracomment>Adopted library toast</extracomment>
+        <translation>已从 iCloud 添加“%@”</translation>
+    </message>
+    <message id="library_adopt_error_toast">
+        <source>Failed to add library from iCloud</source>
+        <extracomment>Adopt library error toast</extracomment>
+        <translation>无法从 iCloud 添加资料库</translation>
+    </message>
+    <message id="cancel_button">
+        <source>Cancel</source>
+        <extracomment>Cancel button</extracomment>
+        <translation>取消</translation>
+    </message>
+    <message id="welcome_title">
+        <source>Welcome to Tavrin</source>
+        <extracomment>Empty-state welcome title</extracomment>
+        <translation>欢迎使用 Tavrin</translation>
+    </message>
+    <message id="welcome_subtitle">
+        <source>Import an MBOX file to get started, or wait for iCloud to bring your existing messages to this device.</source>
+        <extracomment>Empty-state welcome subtitle</extracomment>
+        <translation>导入 MBOX 文件即可开始使用，或等待 iCloud 将您现有的邮件传输到此设备。</translation>
+    </message>
+    <message id="welcome_restore_icloud">
+        <source>Restore from iCloud</source>
+        <extracomment>Restore from iCloud button</extracomment>
+        <translation>从 iCloud 恢复</translation>
+    </message>
+    <message id="welcome_discovered_libraries_button" numerus="yes">
+        <source>%Ln library(ies) available in iCloud</source>
+        <extracomment>Discovered libraries button</extracomment>
+        <translation>
+            <numerusform>iCloud 中有 %Ln 个资料库可用</numerusform>
+        </translation>
+    </message>
+    <message id="welcome_icloud_hint">
+        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <extracomment>Welcome screen iCloud privacy hint</extracomment>
+        <translation>您的数据通过 CloudKit 私有数据库同步。这些数据在 iCloud Drive 中不可见，只能在登录同一 Apple ID 的设备上通过本应用查看。</translation>
+    </message>
+    <message id="import_step_preparing">
+        <source>Prepare import</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>准备导入</translation>
+    </message>
+    <message id="import_step_copying">
+        <source>Copy files</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>复制文件</translation>
+    </message>
+    <message id="import_step_parsing">
+        <source>Parse messages and attachments</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>解析邮件和附件</translation>
+    </message>
+    <message id="import_step_saving">
+        <source>Save messages</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>保存邮件</translation>
+    </message>
+    <message id="import_step_search_index">
+        <source>Rebuild search index</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>重建搜索索引</translation>
+    </message>
+    <message id="import_step_spotlight">
+        <source>Index in Spotlight</source>
+        <extracomment>Import progress detail</extracomment>
+        <translation>在 Spotlight 中建立索引</translation>
+    </message>
+    <message id="import_step_preparing_message">
+        <source>Preparing selected files…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>正在准备所选文件…</translation>
+    </message>
+    <message id="import_step_copying_message">
+        <source>Copying MBOX files into the app library…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>正在将 MBOX 文件复制到应用资料库…</translation>
+    </message>
+    <message id="import_step_parsing_message">
+        <source>Reading headers, bodies, labels, and attachments…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>正在读取邮件头、正文、标签和附件…</translation>
+    </message>
+    <message id="import_step_saving_message">
+        <source>Saving imported messages locally…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>正在将导入的邮件保存到本机…</translation>
+    </message>
+    <message id="import_step_search_index_message">
+        <source>Updating the in-app search index…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>正在更新应用内搜索索引…</translation>
+    </message>
+    <message id="import_step_spotlight_message">
+        <source>Updating Spotlight, if enabled…</source>
+        <extracomment>Import progress step</extracomment>
+        <translation>正在更新 Spotlight（如已启用）…</translation>
+    </message>
+    <message id="load_step_opening">
+        <source>Open database</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>打开数据库</translation>
+    </message>
+    <message id="load_step_libraries">
+        <source>Read libraries</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>读取资料库</translation>
+    </message>
+    <message id="load_step_messages">
+        <source>Read messages</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>读取邮件</translation>
+    </message>
+    <message id="load_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Database load progress detail</extracomment>
+        <translation>重建搜索索引</translation>
+    </message>
+    <message id="load_step_opening_message">
+        <source>Opening local database…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>正在打开本地数据库…</translation>
+    </message>
+    <message id="load_step_libraries_message">
+        <source>Loading imported libraries…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>正在载入已导入的资料库…</translation>
+    </message>
+    <message id="load_step_messages_message">
+        <source>Loading stored messages…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>正在载入已存储的邮件…</translation>
+    </message>
+    <message id="load_step_index_message">
+        <source>Restoring search index…</source>
+        <extracomment>Database load progress step</extracomment>
+        <translation>正在恢复搜索索引…</translation>
+    </message>
+    <message id="delete_step_preparing">
+        <source>Prepare deletion</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>准备删除</translation>
+    </message>
+    <message id="delete_step_file">
+        <source>Remove library file</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>移除资料库文件</translation>
+    </message>
+    <message id="delete_step_messages">
+        <source>Remove stored messages</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>移除已存储的邮件</translation>
+    </message>
+    <message id="delete_step_index">
+        <source>Rebuild search index</source>
+        <extracomment>Delete progress detail</extracomment>
+        <translation>重建搜索索引</translation>
+    </message>
+    <message id="delete_step_preparing_message">
+        <source>Preparing deletion…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>正在准备删除…</translation>
+    </message>
+    <message id="delete_step_file_message">
+        <source>Removing the stored MBOX file…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>正在移除已存储的 MBOX 文件…</translation>
+    </message>
+    <message id="delete_step_messages_message">
+        <source>Removing imported messages…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>正在移除已导入的邮件…</translation>
+    </message>
+    <message id="delete_step_index_message">
+        <source>Rebuilding the search index…</source>
+        <extracomment>Delete progress step</extracomment>
+        <translation>正在重建搜索索引…</translation>
+    </message>
+    <message id="importing_title">
+        <source>Importing Messages…</source>
+        <extracomment>Importing status title</extracomment>
+        <translation>正在导入邮件…</translation>
+    </message>
+    <message id="loading_database_title">
+        <source>Loading Library…</source>
+        <extracomment>Loading database title</extracomment>
+        <translation>正在载入资料库…</translation>
+    </message>
+    <message id="restoring_icloud_title">
+        <source>Restoring from iCloud…</source>
+        <extracomment>Restoring status title</extracomment>
+        <translation>正在从 iCloud 恢复…</translation>
+    </message>
+    <message id="import_success_title">
+        <source>Import Successful</source>
+        <extracomment>Success status title</extracomment>
+        <translation>导入成功</translation>
+    </message>
+    <message id="restore_success_title">
+        <source>Restore Complete</source>
+        <extracomment>Restore success title</extracomment>
+        <translation>恢复完成</translation>
+    </message>
+    <message id="indexed_title">
+        <source>Indexed Successfully</source>
+        <extracomment>Indexed status title</extracomment>
+        <translation>索引成功</translation>
+    </message>
+    <message id="delete_progress_title">
+        <source>Deleting Library…</source>
+        <extracomment>Delete progress title</extracomment>
+        <translation>正在删除资料库…</translation>
+    </message>
+    <message id="delete_success_title">
+        <source>Library Deleted</source>
+        <extracomment>Delete success title</extracomment>
+        <translation>资料库已删除</translation>
+    </message>
+    <message id="progress_current_file_format">
+        <source>Current file: %@</source>
+        <extracomment>Current file progress detail</extracomment>
+        <translation>当前文件：%@</translation>
+    </message>
+    <message id="progress_files_format" numerus="yes">
+        <source>%d of %Ln file(s)</source>
+        <extracomment>Processed files progress (%d: files done, %Ln: all files)</extracomment>
+        <translation>
+            <numerusform>%d/%Ln 个文件</numerusform>
+        </translation>
+    </message>
+    <message id="restoring_icloud_message_waiting">
+        <source>Waiting for iCloud to send your existing messages to this device. This can take a moment the first time.</source>
+        <extracomment>Restoring waiting message</extracomment>
+        <translation>正在等待 iCloud 将您现有的邮件发送到此设备。首次同步可能需要一些时间。</translation>
+    </message>
+    <message id="restoring_icloud_message_progress" numerus="yes">
+        <source>Waiting for iCloud to finish syncing your data… %Ln message(s) so far.</source>
+        <extracomment>Restoring progress message</extracomment>
+        <translation>
+            <numerusform>正在等待 iCloud 完成数据同步…目前已收到 %Ln 封邮件。</numerusform>
+        </translation>
+    </message>
+    <message id="import_success_message" numerus="yes">
+        <source>Imported %Ln message(s) from %@</source>
+        <extracomment>Success message (%@: the library count, import_success_libraries)</extracomment>
+        <translation>
+            <numerusform>已从 %@ 导入 %Ln 封邮件</numerusform>
+        </translation>
+    </message>
+    <message id="restore_success_message" numerus="yes">
+        <source>Restored %Ln message(s) from iCloud.</source>
+        <extracomment>Restore success message</extracomment>
+        <translation>
+            <numerusform>已从 iCloud 恢复 %Ln 封邮件。</numerusform>
+        </translation>
+    </message>
+    <message id="indexed_message" numerus="yes">
+        <source>%Ln message(s) have been indexed for Spotlight search</source>
+        <extracomment>Indexed message</extracomment>
+        <translation>
+            <numerusform>已为 Spotlight 搜索索引 %Ln 封邮件</numerusform>
+        </translation>
+    </message>
+    <message id="delete_progress_message" numerus="yes">
+        <source>%@
+%Ln message(s) affected
+%@</source>
+        <extracomment>Delete progress message (library name, count, step)</extracomment>
+        <translation>
+            <numerusform>%@
+涉及 %Ln 封邮件
+%@</numerusform>
+        </translation>
+    </message>
+    <message id="delete_success_message" numerus="yes">
+        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <extracomment>Delete success message</extracomment>
+        <translation>
+            <numerusform>已删除资料库“%@”并移除 %Ln 封邮件。</numerusform>
+        </translation>
+    </message>
+    <message id="progress_libraries_created_format" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Libraries created progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln 个资料库</numerusform>
+        </translation>
+    </message>
+    <message id="progress_messages_found_format" numerus="yes">
+        <source>%Ln message(s)</source>
+        <extracomment>Messages found progress detail</extracomment>
+        <translation>
+            <numerusform>%Ln 封邮件</numerusform>
+        </translation>
+    </message>
+    <message id="import_detail_1">
+        <source>Messages are now searchable</source>
+        <extracomment>Import detail</extracomment>
+        <translation>现在可以搜索邮件了</translation>
+    </message>
+    <message id="import_detail_2">
+        <source>Libraries have been saved</source>
+        <extracomment>Import detail</extracomment>
+        <translation>资料库已保存</translation>
+    </message>
+    <message id="import_detail_3">
+        <source>Search index updated</source>
+        <extracomment>Import detail</extracomment>
+        <translation>搜索索引已更新</translation>
+    </message>
+    <message id="indexed_detail_1">
+        <source>Available in Spotlight (Command-Space)</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>可在 Spotlight 中搜索（Command-空格键）</translation>
+    </message>
+    <message id="indexed_detail_2">
+        <source>Search by subject, sender, or content</source>
+        <extracomment>Indexed detail</extracomment>
+        <translation>按主题、发件人或内容搜索</translation>
+    </message>
+    <message id="delete_detail_1">
+        <source>Library file removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>资料库文件已移除</translation>
+    </message>
+    <message id="delete_detail_2">
+        <source>Imported messages removed</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>已导入的邮件已移除</translation>
+    </message>
+    <message id="delete_detail_3">
+        <source>Search index rebuilt</source>
+        <extracomment>Delete detail</extracomment>
+        <translation>搜索索引已重建</translation>
+    </message>
+    <message id="import_filter_mbox_files">
+        <source>MBOX files (*.mbox)</source>
+        <extracomment>File picker filter for files ending in .mbox</extracomment>
+        <translation>MBOX 文件 (*.mbox)</translation>
+    </message>
+    <message id="import_filter_all_files">
+        <source>All files (*)</source>
+        <extracomment>File picker filter that shows every file</extracomment>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message id="import_started_toast">
+        <source>Starting import…</source>
+        <extracomment>Import started toast</extracomment>
+        <translation>正在开始导入…</translation>
+    </message>
+    <message id="import_save_error_toast">
+        <source>Imported messages could not be saved</source>
+        <extracomment>Error toast when the imported messages could not be stored</extracomment>
+        <translation>无法保存导入的邮件</translation>
+    </message>
+    <message id="spotlight_indexed_toast" numerus="yes">
+        <source>%Ln messages indexed in Spotlight</source>
+        <extracomment>Spotlight indexed toast</extracomment>
+        <translation>
+            <numerusform>已在 Spotlight 中索引 %Ln 封邮件</numerusform>
+        </translation>
+    </message>
+    <message id="library_cloud_badge">
+        <source>iCloud</source>
+        <extracomment>Cloud-derived library badge</extracomment>
+        <translation>iCloud</translation>
+    </message>
+    <message id="filter_button">
+        <source>Filter</source>
+        <extracomment>Filter button</extracomment>
+        <translation>筛选</translation>
+    </message>
+    <message id="filter_library_help">
+        <source>Filter messages from this library</source>
+        <extracomment>Filter library help</extracomment>
+        <translation>筛选此资料库中的邮件</translation>
+    </message>
+    <message id="rename_button">
+        <source>Rename</source>
+        <extracomment>Rename button</extracomment>
+        <translation>重命名</translation>
+    </message>
+    <message id="rename_library_help">
+        <source>Rename library</source>
+        <extracomment>Rename library help</extracomment>
+        <translation>重命名资料库</translation>
+    </message>
+    <message id="delete_button">
+        <source>Delete</source>
+        <extracomment>Delete button</extracomment>
+        <translation>删除</translation>
+    </message>
+    <message id="delete_library_help">
+        <source>Delete library</source>
+        <extracomment>Delete library help</extracomment>
+        <translation>删除资料库</translation>
+    </message>
+    <message id="library_cloud_origin">
+        <source>Synced from iCloud (no local file)</source>
+        <extracomment>Cloud-derived library origin caption</extracomment>
+        <translation>从 iCloud 同步（无本地文件）</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search by subject or content</source>
+        <extracomment>Search field placeholder</extracomment>
+        <translation>按主题或内容搜索</translation>
+    </message>
+    <message id="no_messages_placeholder">
+        <source>No messages</source>
+        <extracomment>Empty list placeholder</extracomment>
+        <translation>无邮件</translation>
+    </message>
+    <message id="no_libraries">
+        <source>No libraries imported yet</source>
+        <extracomment>No libraries placeholder</extracomment>
+        <translation>尚未导入任何资料库</translation>
+    </message>
+    <message id="delete_library_title">
+        <source>Delete Library</source>
+        <extracomment>Delete library alert title</extracomment>
+        <translation>删除资料库</translation>
+    </message>
+    <message id="rename_library">
+        <source>Rename Library</source>
+        <extracomment>Rename library action</extracomment>
+        <translation>重命名资料库</translation>
+    </message>
+    <message id="library_name_placeholder">
+        <source>Library name</source>
+        <extracomment>Library name placeholder</extracomment>
+        <translation>资料库名称</translation>
+    </message>
+    <message id="save_button">
+        <source>Save</source>
+        <extracomment>Save button</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message id="conversation_count_format">
+        <source>%d in conversation</source>
+        <extracomment>Conversation count label</extracomment>
+        <translation>会话中共 %d 封</translation>
+    </message>
+    <message id="delete_library_message">
+        <source>Delete "%@" and remove its imported messages?</source>
+        <extracomment>Delete library alert message</extracomment>
+        <translation>要删除“%@”及其导入的邮件吗？</translation>
+    </message>
+    <message id="library_renamed_toast">
+        <source>Library renamed to "%@"</source>
+        <extracomment>Library renamed toast</extracomment>
+        <translation>资料库已重命名为“%@”</translation>
+    </message>
+    <message id="rename_error_toast">
+        <source>Failed to rename library</source>
+        <extracomment>Rename error toast</extracomment>
+        <translation>无法重命名资料库</translation>
+    </message>
+    <message id="delete_error_toast">
+        <source>Failed to delete library</source>
+        <extracomment>Delete error toast</extracomment>
+        <translation>无法删除资料库</translation>
+    </message>
+    <message id="library_deleted_toast">
+        <source>Library "%@" deleted</source>
+        <extracomment>Library deleted toast</extracomment>
+        <translation>资料库“%@”已删除</translation>
+    </message>
+    <message id="library_cloud_derived_help">
+        <source>Synced from iCloud — no local .mbox file</source>
+        <extracomment>Cloud-derived library tooltip</extracomment>
+        <translation>从 iCloud 同步——无本地 .mbox 文件</translation>
+    </message>
+    <message id="all_libraries">
+        <source>All Libraries</source>
+        <extracomment>All libraries filter</extracomment>
+        <translation>所有资料库</translation>
+    </message>
+    <message id="libraries_title">
+        <source>Libraries</source>
+        <extracomment>Libraries sidebar section</extracomment>
+        <translation>资料库</translation>
+    </message>
+    <message id="mailboxes_section_title">
+        <source>Mailboxes</source>
+        <extracomment>System mailboxes sidebar section</extracomment>
+        <translation>邮箱</translation>
+    </message>
+    <message id="gmail_categories_section_title">
+        <source>Gmail Categories</source>
+        <extracomment>Gmail categories sidebar section</extracomment>
+        <translation>Gmail 类别</translation>
+    </message>
+    <message id="intelligence_categories_section_title">
+        <source>Smart Categories</source>
+        <extracomment>Apple Intelligence categories sidebar section</extracomment>
+        <translation>智能类别</translation>
+    </message>
+    <message id="categorizing_progress">
+        <source>Categorizing %1 of %2…</source>
+        <extracomment>Categorization progress in sidebar</extracomment>
+        <translation>正在分类：%1/%2…</translation>
+    </message>
+    <message id="labels_title">
+        <source>Labels</source>
+        <extracomment>Sidebar title</extracomment>
+        <translation>标签</translation>
+    </message>
+    <message id="%lld" numerus="yes">
+        <source>%Ln</source>
+        <translation>
+            <numerusform>%Ln</numerusform>
+        </translation>
+    </message>
+    <message id="Error de Apple Intelligence">
+        <source>Error de Apple Intelligence</source>
+        <translation>Apple Intelligence 错误</translation>
+    </message>
+    <message id="Cerrar">
+        <source>Cerrar</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="Resumen">
+        <source>Resumen</source>
+        <translation>摘要</translation>
+    </message>
+    <message id="Regenerar resumen">
+        <source>Regenerar resumen</source>
+        <translation>重新生成摘要</translation>
+    </message>
+    <message id="Respuestas sugeridas">
+        <source>Respuestas sugeridas</source>
+        <translation>建议回复</translation>
+    </message>
+    <message id="Regenerar respuestas">
+        <source>Regenerar respuestas</source>
+        <translation>重新生成回复</translation>
+    </message>
+    <message id="Copiar al portapapeles">
+        <source>Copiar al portapapeles</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message id="Funcionalidades disponibles">
+        <source>Funcionalidades disponibles</source>
+        <translation>可用功能</translation>
+    </message>
+    <message id="Privacidad y seguridad">
+        <source>Privacidad y seguridad</source>
+        <translation>隐私与安全</translation>
+    </message>
+    <message id="Procesamiento on-device">
+        <source>Procesamiento on-device</source>
+        <translation>设备端处理</translation>
+    </message>
+    <message id="Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.">
+        <source>Todo el procesamiento de IA se ejecuta localmente en tu dispositivo. Tus mensajes nunca salen de tu Mac, iPad o iPhone.</source>
+        <translation>所有 AI 处理均在您的设备本地进行。您的邮件绝不会离开您的 Mac、iPad 或 iPhone。</translation>
+    </message>
+    <message id="Sin conexión requerida">
+        <source>Sin conexión requerida</source>
+        <translation>无需联网</translation>
+    </message>
+    <message id="Apple Intelligence funciona completamente offline. No necesitas conexión a internet.">
+        <source>Apple Intelligence funciona completamente offline. No necesitas conexión a internet.</source>
+        <translation>Apple Intelligence 可完全离线运行，无需连接互联网。</translation>
+    </message>
+    <message id="Privacidad total">
+        <source>Privacidad total</source>
+        <translation>全面保护隐私</translation>
+    </message>
+    <message id="Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.">
+        <source>Apple no tiene acceso a tus datos ni a las solicitudes que haces al modelo de lenguaje.</source>
+        <translation>Apple 无法访问您的数据，也无法访问您向语言模型发出的请求。</translation>
+    </message>
+    <message id="Requisitos del sistema">
+        <source>Requisitos del sistema</source>
+        <translation>系统要求</translation>
+    </message>
+    <message id="Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.">
+        <source>Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.</source>
+        <translation>要使用 Apple Intelligence，您的设备必须满足上述所有要求。</translation>
+    </message>
+    <message id="Apple Intelligence">
+        <source>Apple Intelligence</source>
+        <translation>Apple Intelligence</translation>
+    </message>
+    <message id="Estado de Apple Intelligence">
+        <source>Estado de Apple Intelligence</source>
+        <translation>Apple Intelligence 状态</translation>
+    </message>
+    <message id="Verificando disponibilidad...">
+        <source>Verificando disponibilidad...</source>
+        <translation>正在检查可用性…</translation>
+    </message>
+    <message id="Abrir Ajustes del Sistema">
+        <source>Abrir Ajustes del Sistema</source>
+        <translation>打开系统设置</translation>
+    </message>
+    <message id="Activación">
+        <source>Activación</source>
+        <translation>启用</translation>
+    </message>
+    <message id="Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.">
+        <source>Activa o desactiva todas las funcionalidades de Apple Intelligence en la app.</source>
+        <translation>在应用中开启或关闭所有 Apple Intelligence 功能。</translation>
+    </message>
+    <message id="Habilitar Apple Intelligence">
+        <source>Habilitar Apple Intelligence</source>
+        <translation>启用 Apple Intelligence</translation>
+    </message>
+    <message id="Funciones">
+        <source>Funciones</source>
+        <translation>功能</translation>
+    </message>
+    <message id="Selecciona qué funciones de IA quieres utilizar en tus mensajes.">
+        <source>Selecciona qué funciones de IA quieres utilizar en tus mensajes.</source>
+        <translation>选择要用于邮件的 AI 功能。</translation>
+    </message>
+    <message id="Resúmenes inteligentes">
+        <source>Resúmenes inteligentes</source>
+        <translation>智能摘要</translation>
+    </message>
+    <message id="Sugerencias de respuesta">
+        <source>Sugerencias de respuesta</source>
+        <translation>回复建议</translation>
+    </message>
+    <message id="Detección automática de categorías">
+        <source>Detección automática de categorías</source>
+        <translation>自动识别类别</translation>
+    </message>
+    <message id="Análisis de sentimiento">
+        <source>Análisis de sentimiento</source>
+        <translation>情绪分析</translation>
+    </message>
+    <message id="Apple Intelligence disponible">
+        <source>Apple Intelligence disponible</source>
+        <translation>Apple Intelligence 可用</translation>
+    </message>
+    <message id="Todas las funciones están listas para usar">
+        <source>Todas las funciones están listas para usar</source>
+        <translation>所有功能均可使用</translation>
+    </message>
+    <message id="Dispositivo no compatible">
+        <source>Dispositivo no compatible</source>
+        <translation>设备不受支持</translation>
+    </message>
+    <message id="Este dispositivo no soporta Apple Intelligence">
+        <source>Este dispositivo no soporta Apple Intelligence</source>
+        <translation>此设备不支持 Apple Intelligence</translation>
+    </message>
+    <message id="Apple Intelligence desactivado">
+        <source>Apple Intelligence desactivado</source>
+        <translation>Apple Intelligence 已关闭</translation>
+    </message>
+    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+        <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
+        <translation>请在“系统设置”&gt;“Apple Intelligence”中开启</translation>
+    </message>
+    <message id="Modelo descargándose">
+        <source>Modelo descargándose</source>
+        <translation>正在下载模型</translation>
+    </message>
+    <message id="Apple Intelligence se está descargando o preparando">
+        <source>Apple Intelligence se está descargando o preparando</source>
+        <translation>正在下载或准备 Apple Intelligence</translation>
+    </message>
+    <message id="Sistema no compatible">
+        <source>Sistema no compatible</source>
+        <translation>系统不受支持</translation>
+    </message>
+    <message id="Apple Intelligence requiere iOS 26 o macOS 26">
+        <source>Apple Intelligence requiere iOS 26 o macOS 26</source>
+        <translation>Apple Intelligence 需要 iOS 26 或 macOS 26</translation>
+    </message>
+    <message id="Razón: %@">
+        <source>Razón: %@</source>
+        <translation>原因：%@</translation>
+    </message>
+    <message id="No disponible">
+        <source>No disponible</source>
+        <translation>不可用</translation>
+    </message>
+    <message id="import_success_libraries" numerus="yes">
+        <source>%Ln library(ies)</source>
+        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <translation>
+            <numerusform>%Ln 个资料库</numerusform>
+        </translation>
+    </message>
+    <message id="Sincronización">
+        <source>Sincronización</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>同步</translation>
+    </message>
+    <message id="Spotlight">
+        <source>Spotlight</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>Spotlight</translation>
+    </message>
+    <message id="Inteligencia">
+        <source>Inteligencia</source>
+        <extracomment>Settings tab label</extracomment>
+        <translation>智能</translation>
+    </message>
+    <message id="asunto contiene '%@'">
+        <source>asunto contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
+        <translation>主题包含“%@”</translation>
+    </message>
+    <message id="contenido contiene '%@'">
+        <source>contenido contiene '%@'</source>
+        <extracomment>Advanced-search summary fragment: the content filter</extracomment>
+        <translation>内容包含“%@”</translation>
+    </message>
+    <message id="de '%@'">
+        <source>de '%@'</source>
+        <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
+        <translation>发件人“%@”</translation>
+    </message>
+    <message id="entre %@ y %@">
+        <source>entre %@ y %@</source>
+        <extracomment>Advanced-search summary fragment: the date range (start, end)</extracomment>
+        <translation>%@ 至 %@</translation>
+    </message>
+    <message id="con adjuntos">
+        <source>con adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>有附件</translation>
+    </message>
+    <message id="sin adjuntos">
+        <source>sin adjuntos</source>
+        <extracomment>Advanced-search summary fragment</extracomment>
+        <translation>无附件</translation>
+    </message>
+    <message id="Sin filtros">
+        <source>Sin filtros</source>
+        <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation>无筛选条件</translation>
+    </message>
+</context>
+</TS>

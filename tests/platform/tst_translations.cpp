@@ -1,0 +1,303 @@
+// The interface catalogs: every language's catalog is complete against the base one, and the
+// interface language is chosen from the stored choice or the desktop's settings, with its locale,
+// writing direction and script font.
+
+#include "core/SearchFilters.h"
+#include "foundation/Date.h"
+#include "platform/Translations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace tavrin;
+
+namespace {
+
+struct Entry {
+    QString source;
+    bool numerus = false;
+    bool unfinished = false;
+    QStringList forms; // the translation, or its plural forms
+};
+
+struct Catalog {
+    QString language;
+    QMap<QString, Entry> entries;
+};
+
+Catalog read(const QString &path)
+{
+    Catalog catalog;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return catalog;
+    QXmlStreamReader xml(&file);
+    QString id;
+    Entry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message"))
+                catalog.entries.insert(id, entry);
+            continue;
+        }
+        const auto name = xml.name();
+        if (name == QLatin1String("TS")) {
+            catalog.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (name == QLatin1String("message")) {
+            id = xml.attributes().value(QLatin1String("id")).toString();
+            entry = Entry {};
+            entry.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (name == QLatin1String("source")) {
+            entry.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const auto type = xml.attributes().value(QLatin1String("type"));
+            entry.unfinished = !type.isEmpty();
+            if (!entry.numerus)
+                entry.forms << xml.readElementText();
+        } else if (name == QLatin1String("numerusform")) {
+            entry.forms << xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        catalog.language = QStringLiteral("(unreadable: %1)").arg(xml.errorString());
+    return catalog;
+}
+
+// The placeholders of a text, sorted: printf-style (%@, %d, %lld, %1$@), Qt's numbered (%1) and
+// counted (%n, %Ln) ones.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(%(?:\d+\$[-+ #0-9.]*(?:ll|l|h|q|z)?[@sdiuxXfFeEgGc]|L?n|\d+|[-+ #0-9.]*(?:ll|l|h|q|z)?[@sdiuxXfFeEgGc]))"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+QString catalogPath(const QString &name)
+{
+    return QStringLiteral(TAVRIN_SOURCE_DIR "/Tavrin/resources/translations/tavrin_%1.ts").arg(name);
+}
+
+// How many plural forms Qt's rules give each language.
+int pluralForms(const QString &code)
+{
+    static const QMap<QString, int> forms {{QStringLiteral("ru"), 3}, {QStringLiteral("ar"), 6},
+        {QStringLiteral("ja"), 1}, {QStringLiteral("zh_Hans"), 1}};
+    return forms.value(code, 2);
+}
+
+QString list(const QStringList &items)
+{
+    return QStringLiteral("\n    ") + items.join(QStringLiteral("\n    "));
+}
+
+} // namespace
+
+class TstTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogIsComplete_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : Translations::catalogLanguages())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    // Every text of the base translated, none left unfinished or empty, with the source's
+    // placeholders and the language's number of plural forms; the failure lists every id at fault.
+    void catalogIsComplete()
+    {
+        QFETCH(QString, code);
+        const Catalog base = read(catalogPath(QStringLiteral("base")));
+        QVERIFY(base.entries.size() > 300);
+        const Catalog catalog = read(catalogPath(code));
+        QCOMPARE(catalog.language, code);
+
+        QStringList missing, untranslated, wrongForms, wrongPlaceholders;
+        for (auto it = base.entries.cbegin(); it != base.entries.cend(); ++it) {
+            const auto found = catalog.entries.constFind(it.key());
+            if (found == catalog.entries.cend()) {
+                missing << it.key();
+                continue;
+            }
+            const Entry &entry = *found;
+            if (entry.unfinished || entry.forms.isEmpty()
+                || std::any_of(entry.forms.cbegin(), entry.forms.cend(),
+                    [](const QString &form) { return form.trimmed().isEmpty(); })) {
+                untranslated << it.key();
+                continue;
+            }
+            if (entry.numerus != it->numerus || entry.forms.size() != (it->numerus ? pluralForms(code) : 1))
+                wrongForms << QStringLiteral("%1 (%2 forms)").arg(it.key()).arg(entry.forms.size());
+            const QStringList expected = placeholders(it->source);
+            for (const QString &form : entry.forms) {
+                if (placeholders(form) != expected)
+                    wrongPlaceholders << QStringLiteral("%1: \"%2\" has %3, the source %4")
+                                             .arg(it.key(), form, placeholders(form).join(QLatin1Char(' ')),
+                                                 expected.join(QLatin1Char(' ')));
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("ids missing from tavrin_%1.ts:").arg(code) + list(missing)));
+        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("ids not translated:") + list(untranslated)));
+        QVERIFY2(wrongForms.isEmpty(), qPrintable(QStringLiteral("wrong plural forms:") + list(wrongForms)));
+        QVERIFY2(wrongPlaceholders.isEmpty(), qPrintable(QStringLiteral("placeholders differ:") + list(wrongPlaceholders)));
+    }
+
+    void countedTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en 1") << "en" << 1 << "1 attachment";
+        QTest::newRow("en 2") << "en" << 2 << "2 attachments";
+        QTest::newRow("en 1200, grouped") << "en" << 1200 << "1,200 attachments";
+        QTest::newRow("es 1") << "es" << 1 << "1 adjunto";
+        QTest::newRow("es 3") << "es" << 3 << "3 adjuntos";
+        QTest::newRow("ru 21") << "ru" << 21 << "21 вложение";
+        QTest::newRow("ru 3") << "ru" << 3 << "3 вложения";
+        QTest::newRow("ru 5") << "ru" << 5 << "5 вложений";
+    }
+    // A count chooses its language's plural form and is written in the locale's digits.
+    void countedTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        QCOMPARE(qtTrId("attachments_count_format", count), text);
+    }
+
+    // The core's texts reach the catalog too: the advanced-search summary in English, the user's
+    // text (even one that looks like a placeholder) kept as typed.
+    void searchSummaryFollowsTheLanguage()
+    {
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+        SearchFilters filters;
+        QCOMPARE(filters.summary(), std::string("No filters"));
+        filters.subjectQuery = "50%@ off";
+        filters.fromQuery = "Ana";
+        filters.attachmentFilter = AttachmentFilter::withoutAttachments;
+        QCOMPARE(filters.summary(), std::string("subject contains '50%@ off', from 'Ana', without attachments"));
+    }
+
+    void catalogFor_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("catalog");
+        QTest::newRow("stored choice pt-BR") << "pt-BR" << "pt_BR";
+        QTest::newRow("stored choice zh-Hans") << "zh-Hans" << "zh_Hans";
+        QTest::newRow("desktop fr_CA") << "fr_CA" << "fr";
+        QTest::newRow("Portuguese of Portugal") << "pt_PT" << "pt_BR";
+        QTest::newRow("mainland Chinese") << "zh_CN" << "zh_Hans";
+        QTest::newRow("traditional Chinese has none") << "zh_TW" << "";
+        QTest::newRow("Dutch has none") << "nl_NL" << "";
+        QTest::newRow("unknown tag") << "xx-YY" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void catalogFor()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, catalog);
+        QCOMPARE(Translations::catalogFor(tag), catalog);
+    }
+
+    void desktopLanguages_data()
+    {
+        QTest::addColumn<QStringList>("variables"); // NAME=value
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("LANG") << QStringList {"LANG=fr_FR.UTF-8"} << QStringList {"fr_FR"};
+        QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
+            << QStringList {"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=ja_JP.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList {"de_DE"};
+        QTest::newRow("LC_MESSAGES before LANG")
+            << QStringList {"LC_MESSAGES=ja_JP.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList {"ja_JP"};
+        QTest::newRow("LANGUAGE list first")
+            << QStringList {"LANGUAGE=ar:hi_IN", "LANG=en_GB.UTF-8"} << QStringList {"ar", "hi_IN", "en_GB"};
+        QTest::newRow("LANGUAGE ignored under the C locale")
+            << QStringList {"LANGUAGE=ar", "LANG=C.UTF-8"} << QStringList {};
+        QTest::newRow("modifier dropped") << QStringList {"LANG=ca_ES.UTF-8@valencia"} << QStringList {"ca_ES"};
+        QTest::newRow("nothing set") << QStringList {} << QStringList {};
+    }
+    void desktopLanguages()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QStringList, languages);
+        const auto lookup = [&](const char *name) {
+            for (const QString &pair : variables)
+                if (pair.section(QLatin1Char('='), 0, 0) == QLatin1String(name))
+                    return pair.section(QLatin1Char('='), 1);
+            return QString();
+        };
+        QCOMPARE(Translations::desktopLanguages(lookup), languages);
+    }
+
+    // "System" follows the desktop; a desktop language without a catalog gets English.
+    void systemChoiceFollowsTheDesktop_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("catalog");
+        QTest::newRow("Japanese desktop") << "ja_JP.UTF-8" << "ja";
+        QTest::newRow("Dutch desktop") << "nl_NL.UTF-8" << "en";
+        QTest::newRow("C locale") << "C.UTF-8" << "en";
+    }
+    void systemChoiceFollowsTheDesktop()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, catalog);
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", lang.toUtf8());
+        const QStringList languages = Translations::preferredLanguages({});
+        qputenv("LC_ALL", saved);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), languages), catalog);
+        // A stored choice is taken as it is.
+        QCOMPARE(Translations::preferredLanguages({QStringLiteral("pt-BR")}), QStringList {QStringLiteral("pt-BR")});
+    }
+
+    void languageSetsLocaleDirectionAndFont_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("dateText"); // in the short date of 3 February 2025
+        QTest::newRow("fr") << "fr" << "fr_FR" << false << "" << "03/02/2025";
+        QTest::newRow("desktop fr_CA") << "fr_CA" << "fr_CA" << false << "" << "2025-02-03";
+        QTest::newRow("pt-BR") << "pt-BR" << "pt_BR" << false << "" << "03/02/2025";
+        QTest::newRow("ar") << "ar" << "ar_EG" << true << "Noto Sans Arabic" << "";
+        QTest::newRow("hi") << "hi" << "hi_IN" << false << "Noto Sans Devanagari" << "";
+        QTest::newRow("ja") << "ja" << "ja_JP" << false << "Noto Sans CJK JP" << "2025/02/03";
+        QTest::newRow("zh-Hans") << "zh-Hans" << "zh_CN" << false << "Noto Sans CJK SC" << "2025/2/3";
+        QTest::newRow("en last") << "en" << "en_US" << false << "" << "2/3/25";
+    }
+    void languageSetsLocaleDirectionAndFont()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, locale);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QString, font);
+        QFETCH(QString, dateText);
+        QVERIFY(!Translations::install(*QCoreApplication::instance(), {choice}).isEmpty());
+        QCOMPARE(QLocale().name(), locale);
+        QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if (!font.isEmpty() && QFontDatabase::hasFamily(font))
+            QCOMPARE(QGuiApplication::font().families().constFirst(), font);
+        // The core's dates follow the same locale.
+        if (!dateText.isEmpty()) {
+            const Date d = Date(std::chrono::seconds(1738584000)); // 2025-02-03 12:00 UTC
+            QCOMPARE(QString::fromStdString(date::format(d, date::Style::Short, date::Style::None, {}, "UTC")), dateText);
+        }
+    }
+};
+
+QTEST_MAIN(TstTranslations)
+#include "tst_translations.moc"
