@@ -147,9 +147,10 @@ void HTMLViewCoordinator::loadEnded(const QUrl &url, bool succeeded)
         m_older.clear();
         return;
     }
-    // An older document finished (or the newest one failed because an older load cut in): go to
-    // the newest again.
-    if (m_renavigations < 3) {
+    // A load of an older document of this view ended, whichever way: the view may have dropped
+    // the newest one for it, so it goes to the newest again (a few times at most).
+    if (url.adjusted(QUrl::RemoveFragment) != m_url && m_older.contains(url.adjusted(QUrl::RemoveFragment))
+        && m_renavigations < 3) {
         ++m_renavigations;
         emit navigate(m_url);
     }

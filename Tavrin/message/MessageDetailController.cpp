@@ -70,8 +70,14 @@ MessageDetailController::MessageDetailController(SettingsStore &settings, Clock 
     , m_badges(new MessageBadgeModel(this))
     , m_attachments(new AttachmentListModel(this))
     , m_replySuggestions(new ReplySuggestionListModel(clock, this))
+    , m_plainTextBlocks(new TextBlockModel(this))
     , m_generation(std::make_shared<std::atomic<quint64>>(0))
 {
+    // Only a shown text body is cut into blocks.
+    connect(this, &MessageDetailController::bodyChanged, this, [this] {
+        if (m_message && !showsHTML())
+            m_plainTextBlocks->setText(plainTextBody());
+    });
     connect(&m_settings, &SettingsStore::changed, this, [this](const QString &key) {
         if (key == htmlBackgroundModeKey)
             emit appearanceChanged();

@@ -22,6 +22,7 @@
 #include "message/HTMLView.h"
 #include "message/MessageBadgeModel.h"
 #include "message/ReplySuggestionListModel.h"
+#include "message/TextBlockModel.h"
 #include "services/IntelligenceService.h"
 
 #include <QMetaObject>
@@ -73,6 +74,8 @@ class MessageDetailController : public QObject {
     Q_PROPERTY(QString effectiveHTMLAppearance READ effectiveHTMLAppearanceText NOTIFY appearanceChanged)
     Q_PROPERTY(bool shouldInvertHTML READ shouldInvertHTML NOTIFY appearanceChanged)
     Q_PROPERTY(QString plainTextBody READ plainTextBody NOTIFY bodyChanged)
+    // plainTextBody in blocks for the text body view, kept up to date while the text is shown.
+    Q_PROPERTY(tavrin::TextBlockModel *plainTextBlocks READ plainTextBlocks CONSTANT)
     // The user asked for the shown message's remote content (cleared by every message change).
     Q_PROPERTY(bool remoteContentAllowed READ remoteContentAllowed NOTIFY remoteContentAllowedChanged)
 
@@ -169,6 +172,7 @@ public:
     // The plain body; else the text of the HTML body (empty until it has been extracted); else
     // "No body available".
     QString plainTextBody() const;
+    TextBlockModel *plainTextBlocks() const { return m_plainTextBlocks; }
     bool remoteContentAllowed() const { return m_remoteContentAllowed; }
     // The remote content control: loads the shown message's pictures and styles from the network.
     Q_INVOKABLE void loadRemoteContent();
@@ -302,6 +306,7 @@ private:
     std::optional<IntelligenceService::Sentiment> m_analyzedSentiment;
     std::optional<QString> m_generatedSummary;
     ReplySuggestionListModel *m_replySuggestions;
+    TextBlockModel *m_plainTextBlocks;
     bool m_isGeneratingSummary = false;
     bool m_isDetectingCategory = false;
     bool m_isAnalyzingSentiment = false;

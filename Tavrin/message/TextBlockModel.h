@@ -15,6 +15,7 @@ namespace tavrin {
 class TextBlockModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("The message detail controller makes the text blocks.")
 
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(int count READ count NOTIFY textChanged)

@@ -422,7 +422,8 @@ private slots:
             QTRY_COMPARE(coordinator.loadCount(), 3);
             QCOMPARE(urls.count(), 3);
             QCOMPARE(coordinator.backgroundColor(), QColor(Qt::white));
-            // Only the current document stays published.
+            // Once the view has loaded the newest document, only that one stays published.
+            coordinator.loadEnded(coordinator.url(), true);
             QCOMPARE(MessageDocumentScheme::publishedCount(), published + 1);
         }
         QCOMPARE(MessageDocumentScheme::publishedCount(), published);

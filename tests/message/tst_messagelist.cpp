@@ -124,6 +124,14 @@ class TstMessageList : public QObject {
     QQmlEngine *m_engine = nullptr;
 
     // A view of the message module in a window of its own.
+    // The message list over `model`, with no search text.
+    std::unique_ptr<QQuickWindow> showList(MessageListModel &model, QObject **created)
+    {
+        return show("MessagesListView",
+            {{"messages", QVariant::fromValue(&model)}, {"searchText", QString()}, {"activeLibraryTitle", "All"}},
+            created);
+    }
+
     std::unique_ptr<QQuickWindow> show(const char *name, const QVariantMap &properties, QObject **created)
     {
         QQmlComponent component(
@@ -437,11 +445,8 @@ private slots:
         source.list = manyMessages(100'000);
         MessageListModel model(source);
         QObject *view = nullptr;
-        auto window = show("MessagesListView",
-            {{"messages", QVariant::fromValue(&model)}, {"searchText", QString()}, {"activeLibraryTitle", "All"}},
-            &view);
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto window = showList(model, &view);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window.get()));
         auto *list = qobject_cast<QQuickItem *>(child(view, "messages.list"));
         QVERIFY(list);
         const auto rows = [&] {
@@ -542,11 +547,8 @@ private slots:
         source.list = manyMessages(200);
         MessageListModel model(source);
         QObject *view = nullptr;
-        auto window = show("MessagesListView",
-            {{"messages", QVariant::fromValue(&model)}, {"searchText", QString()}, {"activeLibraryTitle", "All"}},
-            &view);
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto window = showList(model, &view);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window.get()));
         model.setSelectedMessageID(QStringLiteral("m50"));
         auto *list = qobject_cast<QQuickItem *>(child(view, "messages.list"));
         list->forceActiveFocus();

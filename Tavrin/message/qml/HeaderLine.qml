@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 
 // One line of the message header: a symbol and a text taken from the mail, as plain text that

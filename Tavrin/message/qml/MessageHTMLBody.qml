@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrin.Message
-import Tavrin.Platform
 
 // The message's HTML as the detail shows it: its prepared document, appearance and inversion.
 // Nothing is fetched from the network; when the message asks for remote content a bar says so

@@ -21,9 +21,7 @@ ListView {
         policy: ScrollBar.AsNeeded
     }
 
-    model: TextBlockModel {
-        text: root.detail.plainTextBody
-    }
+    model: root.detail.plainTextBlocks
     delegate: TextEdit {
         id: block
 
