@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>متوسط (10-100 KB)</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>كبير (أكثر من 100 KB)</translation>
     </message>
@@ -832,7 +832,7 @@ Error status title</extracomment>
         <translation>غير ظاهرة في iCloud Drive</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
         <translation>تُخزَّن رسائلك في قاعدة بيانات CloudKit الخاصة، وليس في iCloud Drive أو تطبيق الملفات. ولا يمكن الوصول إليها إلا من داخل Tavrin على الأجهزة المسجَّل الدخول إليها باستخدام Apple ID نفسه.</translation>
     </message>
@@ -974,7 +974,7 @@ Error status title</extracomment>
         <translation>لم يتم العثور على أي رسائل في iCloud. تأكد من تفعيل مزامنة iCloud هنا وعلى الجهاز الذي يحتوي على البيانات، ثم أعد المحاولة لاحقًا.</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
         <translation>تمت إضافة «%@» من iCloud</translation>
     </message>
@@ -1016,7 +1016,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
         <translation>تتم مزامنة بياناتك عبر قاعدة بيانات CloudKit الخاصة. وهي لا تظهر في iCloud Drive، بل داخل التطبيق فقط على الأجهزة المسجَّل الدخول إليها باستخدام Apple ID نفسه.</translation>
     </message>
@@ -1297,7 +1297,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
             <numerusform>تم حذف «%@» وإزالة %Ln رسالة.</numerusform>
@@ -1386,11 +1386,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>جارٍ بدء الاستيراد…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>تعذّر حفظ الرسائل المستوردة</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1485,12 +1480,12 @@ Error status title</extracomment>
         <translation>%d في المحادثة</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
         <translation>هل تريد حذف «%@» وإزالة رسائلها المستوردة؟</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
         <translation>تمت إعادة تسمية المكتبة إلى «%@»</translation>
     </message>
@@ -1505,7 +1500,7 @@ Error status title</extracomment>
         <translation>تعذّر حذف المكتبة</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
         <translation>تم حذف المكتبة «%@»</translation>
     </message>
@@ -1700,7 +1695,7 @@ Error status title</extracomment>
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligence معطَّل</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>فعّله من إعدادات النظام &gt; Apple Intelligence</translation>
     </message>
@@ -1730,7 +1725,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln مكتبة</numerusform>
             <numerusform>%Ln مكتبة</numerusform>
@@ -1756,19 +1751,19 @@ Error status title</extracomment>
         <translation>الذكاء</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
-        <translation>الموضوع يحتوي على '%@'</translation>
+        <translation>الموضوع يحتوي على &apos;%@&apos;</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
-        <translation>المحتوى يحتوي على '%@'</translation>
+        <translation>المحتوى يحتوي على &apos;%@&apos;</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
-        <translation>من '%@'</translation>
+        <translation>من &apos;%@&apos;</translation>
     </message>
     <message id="entre %@ y %@">
         <source>entre %@ y %@</source>
@@ -1789,6 +1784,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>لا توجد عوامل تصفية</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>تم حظر المحتوى البعيد في هذه الرسالة.</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>تحميل المحتوى البعيد</translation>
     </message>
 </context>
 </TS>

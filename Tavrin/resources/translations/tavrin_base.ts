@@ -1323,11 +1323,6 @@ Error status title</extracomment>
         <extracomment>Import started toast</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
         <extracomment>Spotlight indexed toast</extracomment>
@@ -1712,6 +1707,16 @@ Error status title</extracomment>
     <message id="Sin filtros">
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

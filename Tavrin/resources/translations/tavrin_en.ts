@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>Medium (10-100 KB)</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>Large (&gt; 100 KB)</translation>
     </message>
@@ -465,7 +465,7 @@ Error status title</extracomment>
     <message id="gravatar_toggle_help">
         <source>Cuando esté disponible, muestra el avatar de Gravatar del remitente. En caso contrario se usa el avatar de iniciales.</source>
         <extracomment>Gravatar toggle help</extracomment>
-        <translation>Shows the sender's Gravatar avatar when there is one. Otherwise the initials avatar is used.</translation>
+        <translation>Shows the sender&apos;s Gravatar avatar when there is one. Otherwise the initials avatar is used.</translation>
     </message>
     <message id="Importación">
         <source>Importación</source>
@@ -533,7 +533,7 @@ Error status title</extracomment>
     </message>
     <message id="Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.">
         <source>Los resultados muestran el remitente, asunto, fecha y un fragmento del contenido del mensaje.</source>
-        <translation>Results show the sender, subject, date and a snippet of the message's content.</translation>
+        <translation>Results show the sender, subject, date and a snippet of the message&apos;s content.</translation>
     </message>
     <message id="Acceso rápido">
         <source>Acceso rápido</source>
@@ -565,7 +565,7 @@ Error status title</extracomment>
     </message>
     <message id="Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.">
         <source>Reconstruye el índice si notas que algunos mensajes no aparecen en las búsquedas de Spotlight.</source>
-        <translation>Rebuild the index if some messages don't show up in Spotlight searches.</translation>
+        <translation>Rebuild the index if some messages don&apos;t show up in Spotlight searches.</translation>
     </message>
     <message id="Reconstruir índice de Spotlight">
         <source>Reconstruir índice de Spotlight</source>
@@ -650,7 +650,7 @@ Error status title</extracomment>
     <message id="gravatar_section_footer">
         <source>Al activarlo, se enviará un hash SHA-256 de la dirección de cada remitente a %@ para buscar su avatar. Los resultados se cachean localmente.</source>
         <extracomment>Gravatar privacy footer</extracomment>
-        <translation>When on, a SHA-256 hash of each sender's address is sent to %@ to look up their avatar. Results are cached locally.</translation>
+        <translation>When on, a SHA-256 hash of each sender&apos;s address is sent to %@ to look up their avatar. Results are cached locally.</translation>
     </message>
     <message id="Máximo de mensajes por importación: %lld">
         <source>Máximo de mensajes por importación: %lld</source>
@@ -824,9 +824,9 @@ Error status title</extracomment>
         <translation>Not visible in iCloud Drive</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
-        <translation>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</translation>
+        <translation>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</translation>
     </message>
     <message id="icloud_about_header">
         <source>About iCloud Sync</source>
@@ -962,9 +962,9 @@ Error status title</extracomment>
         <translation>No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that has the data, then try again later.</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
-        <translation>"%@" added from iCloud</translation>
+        <translation>&quot;%@&quot; added from iCloud</translation>
     </message>
     <message id="library_adopt_error_toast">
         <source>Failed to add library from iCloud</source>
@@ -1000,9 +1000,9 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
-        <translation>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</translation>
+        <translation>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</translation>
     </message>
     <message id="import_step_preparing">
         <source>Prepare import</source>
@@ -1249,11 +1249,11 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
-            <numerusform>Deleted "%@" and removed %Ln message.</numerusform>
-            <numerusform>Deleted "%@" and removed %Ln messages.</numerusform>
+            <numerusform>Deleted &quot;%@&quot; and removed %Ln message.</numerusform>
+            <numerusform>Deleted &quot;%@&quot; and removed %Ln messages.</numerusform>
         </translation>
     </message>
     <message id="progress_libraries_created_format" numerus="yes">
@@ -1326,11 +1326,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>Starting import…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>Imported messages could not be saved</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1421,14 +1416,14 @@ Error status title</extracomment>
         <translation>%d in conversation</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
-        <translation>Delete "%@" and remove its imported messages?</translation>
+        <translation>Delete &quot;%@&quot; and remove its imported messages?</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
-        <translation>Library renamed to "%@"</translation>
+        <translation>Library renamed to &quot;%@&quot;</translation>
     </message>
     <message id="rename_error_toast">
         <source>Failed to rename library</source>
@@ -1441,9 +1436,9 @@ Error status title</extracomment>
         <translation>Failed to delete library</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
-        <translation>Library "%@" deleted</translation>
+        <translation>Library &quot;%@&quot; deleted</translation>
     </message>
     <message id="library_cloud_derived_help">
         <source>Synced from iCloud — no local .mbox file</source>
@@ -1542,7 +1537,7 @@ Error status title</extracomment>
     </message>
     <message id="Apple Intelligence funciona completamente offline. No necesitas conexión a internet.">
         <source>Apple Intelligence funciona completamente offline. No necesitas conexión a internet.</source>
-        <translation>Apple Intelligence works fully offline. You don't need an internet connection.</translation>
+        <translation>Apple Intelligence works fully offline. You don&apos;t need an internet connection.</translation>
     </message>
     <message id="Privacidad total">
         <source>Privacidad total</source>
@@ -1626,13 +1621,13 @@ Error status title</extracomment>
     </message>
     <message id="Este dispositivo no soporta Apple Intelligence">
         <source>Este dispositivo no soporta Apple Intelligence</source>
-        <translation>This device doesn't support Apple Intelligence</translation>
+        <translation>This device doesn&apos;t support Apple Intelligence</translation>
     </message>
     <message id="Apple Intelligence desactivado">
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligence turned off</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>Turn it on in System Settings &gt; Apple Intelligence</translation>
     </message>
@@ -1662,7 +1657,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln library</numerusform>
             <numerusform>%Ln libraries</numerusform>
@@ -1684,19 +1679,19 @@ Error status title</extracomment>
         <translation>Intelligence</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
-        <translation>subject contains '%@'</translation>
+        <translation>subject contains &apos;%@&apos;</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
-        <translation>content contains '%@'</translation>
+        <translation>content contains &apos;%@&apos;</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
-        <translation>from '%@'</translation>
+        <translation>from &apos;%@&apos;</translation>
     </message>
     <message id="entre %@ y %@">
         <source>entre %@ y %@</source>
@@ -1717,6 +1712,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>No filters</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>Remote content in this message was blocked.</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>Load Remote Content</translation>
     </message>
 </context>
 </TS>

@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>Mediano (10-100 KB)</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>Grande (&gt; 100 KB)</translation>
     </message>
@@ -824,7 +824,7 @@ Error status title</extracomment>
         <translation>No visibles en iCloud Drive</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
         <translation>Tus mensajes se guardan en la base de datos privada de CloudKit, no en iCloud Drive ni en la app Archivos. Solo se puede acceder a ellos desde Tavrin en dispositivos con el mismo Apple ID.</translation>
     </message>
@@ -962,9 +962,9 @@ Error status title</extracomment>
         <translation>No se encontraron mensajes en iCloud. Comprueba que la sincronización con iCloud esté activada aquí y en el dispositivo que tiene los datos, y vuelve a intentarlo más tarde.</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
-        <translation>"%@" añadida desde iCloud</translation>
+        <translation>&quot;%@&quot; añadida desde iCloud</translation>
     </message>
     <message id="library_adopt_error_toast">
         <source>Failed to add library from iCloud</source>
@@ -1000,7 +1000,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
         <translation>Tus datos se sincronizan a través de la base de datos privada de CloudKit. No son visibles en iCloud Drive, solo dentro de la app en dispositivos con el mismo Apple ID.</translation>
     </message>
@@ -1249,11 +1249,11 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
-            <numerusform>Se eliminó "%@" y se quitó %Ln mensaje.</numerusform>
-            <numerusform>Se eliminó "%@" y se quitaron %Ln mensajes.</numerusform>
+            <numerusform>Se eliminó &quot;%@&quot; y se quitó %Ln mensaje.</numerusform>
+            <numerusform>Se eliminó &quot;%@&quot; y se quitaron %Ln mensajes.</numerusform>
         </translation>
     </message>
     <message id="progress_libraries_created_format" numerus="yes">
@@ -1326,11 +1326,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>Iniciando importación…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>No se pudieron guardar los mensajes importados</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1421,14 +1416,14 @@ Error status title</extracomment>
         <translation>%d en la conversación</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
-        <translation>¿Eliminar "%@" y quitar sus mensajes importados?</translation>
+        <translation>¿Eliminar &quot;%@&quot; y quitar sus mensajes importados?</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
-        <translation>Biblioteca renombrada a "%@"</translation>
+        <translation>Biblioteca renombrada a &quot;%@&quot;</translation>
     </message>
     <message id="rename_error_toast">
         <source>Failed to rename library</source>
@@ -1441,9 +1436,9 @@ Error status title</extracomment>
         <translation>No se pudo eliminar la biblioteca</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
-        <translation>Biblioteca "%@" eliminada</translation>
+        <translation>Biblioteca &quot;%@&quot; eliminada</translation>
     </message>
     <message id="library_cloud_derived_help">
         <source>Synced from iCloud — no local .mbox file</source>
@@ -1632,7 +1627,7 @@ Error status title</extracomment>
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligence desactivado</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</translation>
     </message>
@@ -1662,7 +1657,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln biblioteca</numerusform>
             <numerusform>%Ln bibliotecas</numerusform>
@@ -1684,19 +1679,19 @@ Error status title</extracomment>
         <translation>Inteligencia</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
-        <translation>asunto contiene '%@'</translation>
+        <translation>asunto contiene &apos;%@&apos;</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
-        <translation>contenido contiene '%@'</translation>
+        <translation>contenido contiene &apos;%@&apos;</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
-        <translation>de '%@'</translation>
+        <translation>de &apos;%@&apos;</translation>
     </message>
     <message id="entre %@ y %@">
         <source>entre %@ y %@</source>
@@ -1717,6 +1712,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>Sin filtros</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>Se ha bloqueado el contenido remoto de este mensaje.</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>Cargar contenido remoto</translation>
     </message>
 </context>
 </TS>

@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>Moyen (10-100 Ko)</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>Grand (&gt; 100 Ko)</translation>
     </message>
@@ -824,7 +824,7 @@ Error status title</extracomment>
         <translation>Non visibles dans iCloud Drive</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
         <translation>Vos messages sont stockés dans la base de données privée CloudKit, et non dans iCloud Drive ou l’app Fichiers. Ils ne sont accessibles que depuis Tavrin, sur les appareils connectés avec le même Apple ID.</translation>
     </message>
@@ -962,7 +962,7 @@ Error status title</extracomment>
         <translation>Aucun message n’a été trouvé dans iCloud. Vérifiez que la synchronisation iCloud est activée sur cet appareil et sur celui qui contient les données, puis réessayez plus tard.</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
         <translation>« %@ » ajoutée depuis iCloud</translation>
     </message>
@@ -1000,7 +1000,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
         <translation>Vos données sont synchronisées via la base de données privée CloudKit. Elles ne sont pas visibles dans iCloud Drive, mais uniquement dans l’application, sur les appareils connectés avec le même Apple ID.</translation>
     </message>
@@ -1249,7 +1249,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
             <numerusform>Bibliothèque « %@ » supprimée, %Ln message retiré.</numerusform>
@@ -1326,11 +1326,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>Début de l’importation…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>Impossible d’enregistrer les messages importés</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1421,12 +1416,12 @@ Error status title</extracomment>
         <translation>%d dans la conversation</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
         <translation>Supprimer « %@ » et ses messages importés ?</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
         <translation>Bibliothèque renommée en « %@ »</translation>
     </message>
@@ -1441,7 +1436,7 @@ Error status title</extracomment>
         <translation>Impossible de supprimer la bibliothèque</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
         <translation>Bibliothèque « %@ » supprimée</translation>
     </message>
@@ -1632,7 +1627,7 @@ Error status title</extracomment>
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligence est désactivé</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>Activez-le dans Réglages Système &gt; Apple Intelligence</translation>
     </message>
@@ -1662,7 +1657,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln bibliothèque</numerusform>
             <numerusform>%Ln bibliothèques</numerusform>
@@ -1684,17 +1679,17 @@ Error status title</extracomment>
         <translation>Intelligence</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
         <translation>l’objet contient « %@ »</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
         <translation>le contenu contient « %@ »</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
         <translation>de « %@ »</translation>
     </message>
@@ -1717,6 +1712,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>Aucun filtre</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>Le contenu distant de ce message a été bloqué.</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>Charger le contenu distant</translation>
     </message>
 </context>
 </TS>

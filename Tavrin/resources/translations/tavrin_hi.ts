@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>मध्यम (10-100 KB)</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>बड़ा (&gt; 100 KB)</translation>
     </message>
@@ -824,7 +824,7 @@ Error status title</extracomment>
         <translation>iCloud Drive में नहीं दिखतीं</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
         <translation>आपके संदेश CloudKit के निजी डेटाबेस में रहते हैं, iCloud Drive या Files ऐप में नहीं। इन्हें सिर्फ़ Tavrin में ही, उन डिवाइस पर देखा जा सकता है जिन पर एक ही Apple ID से साइन इन किया गया है।</translation>
     </message>
@@ -962,7 +962,7 @@ Error status title</extracomment>
         <translation>iCloud में कोई संदेश नहीं मिला। पक्का करें कि इस डिवाइस पर और जिस डिवाइस में डेटा है उस पर iCloud सिंक चालू है, फिर कुछ देर बाद दोबारा कोशिश करें।</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
         <translation>“%@” को iCloud से जोड़ा गया</translation>
     </message>
@@ -1000,7 +1000,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
         <translation>आपका डेटा CloudKit के निजी डेटाबेस से सिंक होता है। यह iCloud Drive में नहीं दिखता, सिर्फ़ ऐप में दिखता है, उन डिवाइस पर जिन पर एक ही Apple ID से साइन इन किया गया है।</translation>
     </message>
@@ -1249,7 +1249,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
             <numerusform>लाइब्रेरी “%@” मिटा दी गई और %Ln संदेश हटा दिया गया।</numerusform>
@@ -1326,11 +1326,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>इंपोर्ट शुरू हो रहा है…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>इंपोर्ट किए गए संदेश सेव नहीं किए जा सके</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1421,12 +1416,12 @@ Error status title</extracomment>
         <translation>बातचीत में %d</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
         <translation>“%@” और उससे इंपोर्ट किए गए संदेश मिटाएं?</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
         <translation>लाइब्रेरी का नाम बदलकर “%@” कर दिया गया</translation>
     </message>
@@ -1441,7 +1436,7 @@ Error status title</extracomment>
         <translation>लाइब्रेरी मिटाई नहीं जा सकी</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
         <translation>लाइब्रेरी “%@” मिटा दी गई</translation>
     </message>
@@ -1632,7 +1627,7 @@ Error status title</extracomment>
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligence बंद है</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>इसे सिस्टम सेटिंग &gt; Apple Intelligence में चालू करें</translation>
     </message>
@@ -1662,7 +1657,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln लाइब्रेरी</numerusform>
             <numerusform>%Ln लाइब्रेरी</numerusform>
@@ -1684,19 +1679,19 @@ Error status title</extracomment>
         <translation>इंटेलिजेंस</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
-        <translation>विषय में '%@' है</translation>
+        <translation>विषय में &apos;%@&apos; है</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
-        <translation>सामग्री में '%@' है</translation>
+        <translation>सामग्री में &apos;%@&apos; है</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
-        <translation>'%@' से</translation>
+        <translation>&apos;%@&apos; से</translation>
     </message>
     <message id="entre %@ y %@">
         <source>entre %@ y %@</source>
@@ -1717,6 +1712,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>कोई फ़िल्टर नहीं</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>इस संदेश की रिमोट सामग्री ब्लॉक कर दी गई है।</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>रिमोट सामग्री लोड करें</translation>
     </message>
 </context>
 </TS>

@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>Medio (10-100 KB)</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>Grande (&gt; 100 KB)</translation>
     </message>
@@ -824,7 +824,7 @@ Error status title</extracomment>
         <translation>Non visibili in iCloud Drive</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
         <translation>I messaggi si trovano nel database privato di CloudKit, non in iCloud Drive né nell’app File. Sono accessibili solo da Tavrin, sui dispositivi su cui è stato effettuato l’accesso con lo stesso Apple ID.</translation>
     </message>
@@ -962,7 +962,7 @@ Error status title</extracomment>
         <translation>Nessun messaggio trovato in iCloud. Verificare che la sincronizzazione iCloud sia attiva su questo dispositivo e su quello che contiene i dati, quindi riprovare più tardi.</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
         <translation>Libreria “%@” aggiunta da iCloud</translation>
     </message>
@@ -1000,7 +1000,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
         <translation>I dati vengono sincronizzati tramite il database privato di CloudKit. Non sono visibili in iCloud Drive, ma solo all’interno dell’app, sui dispositivi su cui è stato effettuato l’accesso con lo stesso Apple ID.</translation>
     </message>
@@ -1249,7 +1249,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
             <numerusform>Libreria “%@” eliminata, %Ln messaggio rimosso.</numerusform>
@@ -1326,11 +1326,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>Avvio dell’importazione…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>Impossibile salvare i messaggi importati</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1421,12 +1416,12 @@ Error status title</extracomment>
         <translation>%d nella conversazione</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
         <translation>Eliminare “%@” e i relativi messaggi importati?</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
         <translation>Libreria rinominata in “%@”</translation>
     </message>
@@ -1441,7 +1436,7 @@ Error status title</extracomment>
         <translation>Impossibile eliminare la libreria</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
         <translation>Libreria “%@” eliminata</translation>
     </message>
@@ -1632,7 +1627,7 @@ Error status title</extracomment>
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligence disattivato</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>Attivarlo in Impostazioni di Sistema &gt; Apple Intelligence</translation>
     </message>
@@ -1662,7 +1657,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln libreria</numerusform>
             <numerusform>%Ln librerie</numerusform>
@@ -1684,19 +1679,19 @@ Error status title</extracomment>
         <translation>Intelligenza</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
-        <translation>l’oggetto contiene '%@'</translation>
+        <translation>l’oggetto contiene &apos;%@&apos;</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
-        <translation>il contenuto contiene '%@'</translation>
+        <translation>il contenuto contiene &apos;%@&apos;</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
-        <translation>da '%@'</translation>
+        <translation>da &apos;%@&apos;</translation>
     </message>
     <message id="entre %@ y %@">
         <source>entre %@ y %@</source>
@@ -1717,6 +1712,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>Nessun filtro</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>Il contenuto remoto di questo messaggio è stato bloccato.</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>Carica contenuto remoto</translation>
     </message>
 </context>
 </TS>

@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>中（10〜100 KB）</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>大（100 KB超）</translation>
     </message>
@@ -822,7 +822,7 @@ Error status title</extracomment>
         <translation>iCloud Driveには表示されません</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
         <translation>メッセージはiCloud Driveや「ファイル」アプリではなく、CloudKitのプライベートデータベースに保存されます。同じApple IDでサインインしているデバイス上のTavrinからのみアクセスできます。</translation>
     </message>
@@ -959,7 +959,7 @@ Error status title</extracomment>
         <translation>iCloudにメッセージが見つかりませんでした。このデバイスとデータがあるデバイスの両方でiCloud同期が有効になっていることを確認し、しばらくしてからもう一度お試しください。</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
         <translation>「%@」をiCloudから追加しました</translation>
     </message>
@@ -996,7 +996,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
         <translation>データはCloudKitのプライベートデータベースを通じて同期されます。iCloud Driveには表示されず、同じApple IDでサインインしているデバイス上のアプリ内でのみ表示されます。</translation>
     </message>
@@ -1237,7 +1237,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
             <numerusform>「%@」を削除し、%Ln件のメッセージを取り除きました。</numerusform>
@@ -1311,11 +1311,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>インポートを開始しています…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>インポートしたメッセージを保存できませんでした</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1405,12 +1400,12 @@ Error status title</extracomment>
         <translation>スレッド内%d件</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
         <translation>「%@」とインポートしたメッセージを削除しますか？</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
         <translation>ライブラリ名を「%@」に変更しました</translation>
     </message>
@@ -1425,7 +1420,7 @@ Error status title</extracomment>
         <translation>ライブラリを削除できませんでした</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
         <translation>ライブラリ「%@」を削除しました</translation>
     </message>
@@ -1615,7 +1610,7 @@ Error status title</extracomment>
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligenceはオフです</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>「システム設定」&gt;「Apple Intelligence」でオンにしてください</translation>
     </message>
@@ -1645,7 +1640,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln個のライブラリ</numerusform>
         </translation>
@@ -1666,17 +1661,17 @@ Error status title</extracomment>
         <translation>インテリジェンス</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
         <translation>件名に「%@」を含む</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
         <translation>本文に「%@」を含む</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
         <translation>差出人「%@」</translation>
     </message>
@@ -1699,6 +1694,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>フィルタなし</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>このメッセージのリモートコンテンツはブロックされました。</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>リモートコンテンツを読み込む</translation>
     </message>
 </context>
 </TS>

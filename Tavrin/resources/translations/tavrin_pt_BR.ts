@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>Médio (10-100 KB)</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>Grande (&gt; 100 KB)</translation>
     </message>
@@ -824,7 +824,7 @@ Error status title</extracomment>
         <translation>Não aparecem no iCloud Drive</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
         <translation>Suas mensagens ficam no banco de dados privado do CloudKit, não no iCloud Drive nem no aplicativo Arquivos. Elas só podem ser acessadas pelo Tavrin, em dispositivos conectados com o mesmo Apple ID.</translation>
     </message>
@@ -962,7 +962,7 @@ Error status title</extracomment>
         <translation>Nenhuma mensagem foi encontrada no iCloud. Verifique se a sincronização com o iCloud está ativada aqui e no dispositivo que tem os dados e tente novamente mais tarde.</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
         <translation>“%@” adicionada do iCloud</translation>
     </message>
@@ -1000,7 +1000,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
         <translation>Seus dados são sincronizados pelo banco de dados privado do CloudKit. Eles não aparecem no iCloud Drive, somente dentro do aplicativo, em dispositivos conectados com o mesmo Apple ID.</translation>
     </message>
@@ -1249,7 +1249,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
             <numerusform>Biblioteca “%@” excluída e %Ln mensagem removida.</numerusform>
@@ -1326,11 +1326,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>Iniciando a importação…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>Não foi possível salvar as mensagens importadas</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1421,12 +1416,12 @@ Error status title</extracomment>
         <translation>%d na conversa</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
         <translation>Excluir “%@” e remover as mensagens importadas dela?</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
         <translation>Biblioteca renomeada para “%@”</translation>
     </message>
@@ -1441,7 +1436,7 @@ Error status title</extracomment>
         <translation>Não foi possível excluir a biblioteca</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
         <translation>Biblioteca “%@” excluída</translation>
     </message>
@@ -1632,7 +1627,7 @@ Error status title</extracomment>
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligence desativada</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>Ative-a em Ajustes do Sistema &gt; Apple Intelligence</translation>
     </message>
@@ -1662,7 +1657,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln biblioteca</numerusform>
             <numerusform>%Ln bibliotecas</numerusform>
@@ -1684,19 +1679,19 @@ Error status title</extracomment>
         <translation>Inteligência</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
-        <translation>assunto contém '%@'</translation>
+        <translation>assunto contém &apos;%@&apos;</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
-        <translation>conteúdo contém '%@'</translation>
+        <translation>conteúdo contém &apos;%@&apos;</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
-        <translation>de '%@'</translation>
+        <translation>de &apos;%@&apos;</translation>
     </message>
     <message id="entre %@ y %@">
         <source>entre %@ y %@</source>
@@ -1717,6 +1712,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>Sem filtros</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>O conteúdo remoto desta mensagem foi bloqueado.</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>Carregar conteúdo remoto</translation>
     </message>
 </context>
 </TS>

@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>Средний (10–100 КБ)</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>Большой (&gt; 100 КБ)</translation>
     </message>
@@ -826,7 +826,7 @@ Error status title</extracomment>
         <translation>Не отображаются в iCloud Drive</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
         <translation>Ваши сообщения хранятся в частной базе данных CloudKit, а не в iCloud Drive или приложении «Файлы». Они доступны только в Tavrin на устройствах, где выполнен вход с тем же Apple ID.</translation>
     </message>
@@ -965,7 +965,7 @@ Error status title</extracomment>
         <translation>В iCloud не найдено сообщений. Убедитесь, что синхронизация с iCloud включена здесь и на устройстве, где хранятся данные, и повторите попытку позже.</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
         <translation>Библиотека «%@» добавлена из iCloud</translation>
     </message>
@@ -1004,7 +1004,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
         <translation>Данные синхронизируются через частную базу данных CloudKit. Они не отображаются в iCloud Drive, а доступны только в приложении на устройствах, где выполнен вход с тем же Apple ID.</translation>
     </message>
@@ -1261,7 +1261,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
             <numerusform>Библиотека «%@» удалена вместе с %Ln сообщением.</numerusform>
@@ -1341,11 +1341,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>Начинается импорт…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>Не удалось сохранить импортированные сообщения</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1437,12 +1432,12 @@ Error status title</extracomment>
         <translation>%d в цепочке</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
         <translation>Удалить «%@» вместе с импортированными из неё сообщениями?</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
         <translation>Библиотека переименована в «%@»</translation>
     </message>
@@ -1457,7 +1452,7 @@ Error status title</extracomment>
         <translation>Не удалось удалить библиотеку</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
         <translation>Библиотека «%@» удалена</translation>
     </message>
@@ -1649,7 +1644,7 @@ Error status title</extracomment>
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligence выключен</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>Включите его в разделе «Системные настройки» &gt; «Apple Intelligence»</translation>
     </message>
@@ -1679,7 +1674,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln библиотеки</numerusform>
             <numerusform>%Ln библиотек</numerusform>
@@ -1702,17 +1697,17 @@ Error status title</extracomment>
         <translation>Интеллект</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
         <translation>тема содержит «%@»</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
         <translation>содержимое содержит «%@»</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
         <translation>от «%@»</translation>
     </message>
@@ -1735,6 +1730,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>Нет фильтров</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>Внешнее содержимое этого сообщения заблокировано.</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>Загрузить внешнее содержимое</translation>
     </message>
 </context>
 </TS>

@@ -317,7 +317,7 @@ Error status title</extracomment>
         <source>Mediano (10-100 KB)</source>
         <translation>中（10-100 KB）</translation>
     </message>
-    <message id="Grande (&gt; 100 KB)">
+    <message id="Grande (> 100 KB)">
         <source>Grande (&gt; 100 KB)</source>
         <translation>大（&gt; 100 KB）</translation>
     </message>
@@ -822,7 +822,7 @@ Error status title</extracomment>
         <translation>在 iCloud Drive 中不可见</translation>
     </message>
     <message id="icloud_visibility_message">
-        <source>Your messages live in CloudKit's private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
+        <source>Your messages live in CloudKit&apos;s private database, not in iCloud Drive or the Files app. They are only accessible from inside Tavrin on devices signed in with the same Apple ID.</source>
         <extracomment>Visibility explainer message</extracomment>
         <translation>您的邮件存储在 CloudKit 私有数据库中，而不是 iCloud Drive 或“文件”应用中。只能在登录同一 Apple ID 的设备上通过 Tavrin 访问。</translation>
     </message>
@@ -959,7 +959,7 @@ Error status title</extracomment>
         <translation>在 iCloud 中未找到邮件。请确认此设备和存有数据的设备均已开启 iCloud 同步，然后稍后再试。</translation>
     </message>
     <message id="library_adopted_toast">
-        <source>"%@" added from iCloud</source>
+        <source>&quot;%@&quot; added from iCloud</source>
         <extracomment>Adopted library toast</extracomment>
         <translation>已从 iCloud 添加“%@”</translation>
     </message>
@@ -996,7 +996,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="welcome_icloud_hint">
-        <source>Your data syncs through CloudKit's private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
+        <source>Your data syncs through CloudKit&apos;s private database. It is not visible in iCloud Drive, only inside the app on devices signed in with the same Apple ID.</source>
         <extracomment>Welcome screen iCloud privacy hint</extracomment>
         <translation>您的数据通过 CloudKit 私有数据库同步。这些数据在 iCloud Drive 中不可见，只能在登录同一 Apple ID 的设备上通过本应用查看。</translation>
     </message>
@@ -1237,7 +1237,7 @@ Error status title</extracomment>
         </translation>
     </message>
     <message id="delete_success_message" numerus="yes">
-        <source>Deleted "%@" and removed %Ln message(s).</source>
+        <source>Deleted &quot;%@&quot; and removed %Ln message(s).</source>
         <extracomment>Delete success message</extracomment>
         <translation>
             <numerusform>已删除资料库“%@”并移除 %Ln 封邮件。</numerusform>
@@ -1311,11 +1311,6 @@ Error status title</extracomment>
         <source>Starting import…</source>
         <extracomment>Import started toast</extracomment>
         <translation>正在开始导入…</translation>
-    </message>
-    <message id="import_save_error_toast">
-        <source>Imported messages could not be saved</source>
-        <extracomment>Error toast when the imported messages could not be stored</extracomment>
-        <translation>无法保存导入的邮件</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1405,12 +1400,12 @@ Error status title</extracomment>
         <translation>会话中共 %d 封</translation>
     </message>
     <message id="delete_library_message">
-        <source>Delete "%@" and remove its imported messages?</source>
+        <source>Delete &quot;%@&quot; and remove its imported messages?</source>
         <extracomment>Delete library alert message</extracomment>
         <translation>要删除“%@”及其导入的邮件吗？</translation>
     </message>
     <message id="library_renamed_toast">
-        <source>Library renamed to "%@"</source>
+        <source>Library renamed to &quot;%@&quot;</source>
         <extracomment>Library renamed toast</extracomment>
         <translation>资料库已重命名为“%@”</translation>
     </message>
@@ -1425,7 +1420,7 @@ Error status title</extracomment>
         <translation>无法删除资料库</translation>
     </message>
     <message id="library_deleted_toast">
-        <source>Library "%@" deleted</source>
+        <source>Library &quot;%@&quot; deleted</source>
         <extracomment>Library deleted toast</extracomment>
         <translation>资料库“%@”已删除</translation>
     </message>
@@ -1615,7 +1610,7 @@ Error status title</extracomment>
         <source>Apple Intelligence desactivado</source>
         <translation>Apple Intelligence 已关闭</translation>
     </message>
-    <message id="Actívalo en Ajustes del Sistema &gt; Apple Intelligence">
+    <message id="Actívalo en Ajustes del Sistema > Apple Intelligence">
         <source>Actívalo en Ajustes del Sistema &gt; Apple Intelligence</source>
         <translation>请在“系统设置”&gt;“Apple Intelligence”中开启</translation>
     </message>
@@ -1645,7 +1640,7 @@ Error status title</extracomment>
     </message>
     <message id="import_success_libraries" numerus="yes">
         <source>%Ln library(ies)</source>
-        <extracomment>Library count inside the import success message, where it follows "from"</extracomment>
+        <extracomment>Library count inside the import success message, where it follows &quot;from&quot;</extracomment>
         <translation>
             <numerusform>%Ln 个资料库</numerusform>
         </translation>
@@ -1666,17 +1661,17 @@ Error status title</extracomment>
         <translation>智能</translation>
     </message>
     <message id="asunto contiene '%@'">
-        <source>asunto contiene '%@'</source>
+        <source>asunto contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the subject filter</extracomment>
         <translation>主题包含“%@”</translation>
     </message>
     <message id="contenido contiene '%@'">
-        <source>contenido contiene '%@'</source>
+        <source>contenido contiene &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the content filter</extracomment>
         <translation>内容包含“%@”</translation>
     </message>
     <message id="de '%@'">
-        <source>de '%@'</source>
+        <source>de &apos;%@&apos;</source>
         <extracomment>Advanced-search summary fragment: the sender filter</extracomment>
         <translation>发件人“%@”</translation>
     </message>
@@ -1699,6 +1694,16 @@ Error status title</extracomment>
         <source>Sin filtros</source>
         <extracomment>Advanced-search summary without criteria</extracomment>
         <translation>无筛选条件</translation>
+    </message>
+    <message id="remote_content_blocked">
+        <source>Remote content in this message was blocked.</source>
+        <extracomment>Bar over a message whose pictures and styles from the network were not loaded</extracomment>
+        <translation>已阻止此邮件中的远程内容。</translation>
+    </message>
+    <message id="load_remote_content_button">
+        <source>Load Remote Content</source>
+        <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
+        <translation>加载远程内容</translation>
     </message>
 </context>
 </TS>
