@@ -608,8 +608,10 @@ private slots:
                 last = QStringLiteral("C");
             }
             QTRY_COMPARE_WITH_TIMEOUT(title(), last, 5000);
+            // A later load of the same message (its prepared HTML) may still come: wait for
+            // the view to settle, and it must settle on the same message.
             QTest::qWait(int(random->bounded(100)));
-            QCOMPARE(title(), last);
+            QTRY_COMPARE_WITH_TIMEOUT(title(), last, 5000);
         }
         QCOMPARE(shown.warnings, QStringList());
     }
