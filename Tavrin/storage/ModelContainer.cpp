@@ -194,7 +194,8 @@ Result<bool> createStoreFile(const QString &path)
 
 } // namespace
 
-// Reads attachment bytes through a read-only connection of its own, opened on first use.
+// Reads attachment bytes and message bodies through a read-only connection of its own, opened on
+// first use.
 class AttachmentSource {
 public:
     explicit AttachmentSource(std::string path) : m_path(std::move(path)) {}
@@ -202,12 +203,8 @@ public:
     std::string read(std::int64_t storeKey, const std::string &attachmentID)
     {
         std::lock_guard lock(m_mutex);
-        if (!m_db) {
-            auto db = sql::Database::open(m_path, sql::OpenMode::ReadOnly);
-            if (!db)
-                return {};
-            m_db.emplace(std::move(*db));
-        }
+        if (!open())
+            return {};
         // The row the message was fetched with; when a later save has replaced the message's
         // attachment rows, the first row that carries the same attachment id.
         if (auto bytes = readOne("SELECT data FROM attachment WHERE pk = ?1 AND id = ?2", storeKey, attachmentID))
@@ -219,12 +216,8 @@ public:
     std::string readBody(std::int64_t storeKey, bool html)
     {
         std::lock_guard lock(m_mutex);
-        if (!m_db) {
-            auto db = sql::Database::open(m_path, sql::OpenMode::ReadOnly);
-            if (!db)
-                return {};
-            m_db.emplace(std::move(*db));
-        }
+        if (!open())
+            return {};
         auto statement = m_db->cachedStatement(
             html ? "SELECT htmlBody FROM message WHERE pk = ?1" : "SELECT plainBody FROM message WHERE pk = ?1");
         if (!statement)
@@ -239,6 +232,18 @@ public:
     }
 
 private:
+    // Opens the connection on first use; false when the store cannot be read.
+    bool open()
+    {
+        if (m_db)
+            return true;
+        auto db = sql::Database::open(m_path, sql::OpenMode::ReadOnly);
+        if (!db)
+            return false;
+        m_db.emplace(std::move(*db));
+        return true;
+    }
+
     std::optional<std::string> readOne(const char *sqlText, std::int64_t storeKey, const std::string &attachmentID)
     {
         auto statement = m_db->cachedStatement(sqlText);
