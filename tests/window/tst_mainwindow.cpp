@@ -296,6 +296,30 @@ private slots:
         }());
     }
 
+    // End and Home in the list choose the last and first message and show each whole, though
+    // the rows differ in height.
+    void listEndsAreShownWhole()
+    {
+        Window w({QStringLiteral("--demo-data")});
+        QTRY_VERIFY(w.loaded());
+        auto *list = qobject_cast<QQuickItem *>(w.item(QStringLiteral("messages.list")));
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("count").toInt() > 3);
+        const int last = list->property("count").toInt() - 1;
+        const auto shownWhole = [&](int row) {
+            auto *current = list->property("currentItem").value<QQuickItem *>();
+            if (!current || list->property("currentIndex").toInt() != row)
+                return false;
+            const double top = list->property("contentY").toDouble();
+            return current->y() >= top - 0.5 && current->y() + current->height() <= top + list->height() + 0.5;
+        };
+        w.click(list);
+        w.key(Qt::Key_End);
+        QTRY_VERIFY(shownWhole(last));
+        w.key(Qt::Key_Home);
+        QTRY_VERIFY(shownWhole(0));
+    }
+
     // Export: the path the save dialog hands back is written, whatever its shape; Return in the
     // sheet exports.
     void exportWritesWhereTheDialogSays_data()

@@ -33,6 +33,19 @@ Item {
             return
         list.currentIndex = row
         list.positionViewAtIndex(row, ListView.Contain)
+        // Rows differ in height and are measured only once made: a far jump lands on estimated
+        // heights, so once the rows there are made the list is placed on the row again.
+        placeAgain.row = row
+        placeAgain.restart()
+    }
+    Timer {
+        id: placeAgain
+        property int row: -1
+        interval: 0
+        onTriggered: {
+            if (row >= 0 && row < list.count && row === root.messages.selectedRow)
+                list.positionViewAtIndex(row, ListView.Contain)
+        }
     }
     readonly property int selectedRow: root.messages.selectedRow
     onSelectedRowChanged: showSelection.restart()
