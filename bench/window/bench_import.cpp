@@ -175,8 +175,10 @@ int main(int argc, char **argv)
     startMeasuring();
     QFuture<void> done = view.importPipeline().importFiles(files);
     double successAt = -1;
+    // Each turn waits for the next event (the ticker sends one every 16 ms): a bounded
+    // processEvents would not wait at all, and its spinning would take a processor from the import.
     while (!done.isFinished() || (indexAt < 0 && view.messageCount() > 0)) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (successAt < 0 && view.importStatus() && view.importStatus()->isFinished())
             successAt = clock.nsecsElapsed() / 1e9;
     }
@@ -220,7 +222,7 @@ int main(int argc, char **argv)
     }
     view.discoverRemoteLibraries();
     while (view.discoveredCount() == 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const DiscoveredLibrary cloud = view.discoveredRemoteLibraries().front();
     int ticksWhileAdopting = 0;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileAdopting += !view.adoptingLibraryIDs().isEmpty(); });
@@ -230,7 +232,7 @@ int main(int argc, char **argv)
     app.longestMs = 0;
     view.adoptLibrary(cloud);
     while (!view.adoptingLibraryIDs().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     measuring = false;
     app.report("the adoption");
     figure("adopt_messages", cloud.messageCount, "messages");
