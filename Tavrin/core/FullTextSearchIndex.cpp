@@ -475,6 +475,65 @@ void FullTextSearchIndex::loadFrom(const std::function<bool(std::string_view &to
     finish();
 }
 
+void FullTextSearchIndex::replaceMessages(const std::vector<std::string_view> &ids, const FullTextSearchIndex &added)
+{
+    std::vector<bool> gone;
+    for (std::string_view id : ids) {
+        if (auto it = m_numbers.find(id); it != m_numbers.end()) {
+            if (gone.empty())
+                gone.resize(m_ids.size());
+            gone[it->second] = true;
+        }
+    }
+    if (!gone.empty()) {
+        bool emptied = false;
+        for (std::vector<IDNumber> &list : m_postings) {
+            std::erase_if(list, [&](IDNumber id) { return gone[id]; });
+            emptied = emptied || list.empty();
+        }
+        if (emptied) {
+            // The tokens left without messages go; the others are placed again. An id keeps its
+            // number (it may come back below).
+            std::vector<std::string> tokens = std::move(m_tokens);
+            std::vector<std::vector<IDNumber>> postings = std::move(m_postings);
+            m_tokens.clear();
+            m_postings.clear();
+            m_slots.clear();
+            for (std::size_t t = 0; t < tokens.size(); ++t) {
+                if (!postings[t].empty())
+                    m_postings[internToken(tokens[t]).tokenPlusOne - 1] = std::move(postings[t]);
+            }
+        }
+    }
+    std::vector<IDNumber> numbers;
+    numbers.reserve(added.m_ids.size());
+    for (const std::string &id : added.m_ids)
+        numbers.push_back(intern(id));
+    // Lists that take an id numbered below their last one are put in order afterwards.
+    std::vector<std::uint32_t> unordered;
+    for (std::size_t t = 0; t < added.m_tokens.size(); ++t) {
+        const std::uint32_t token = internToken(added.m_tokens[t]).tokenPlusOne - 1;
+        std::vector<IDNumber> &list = m_postings[token];
+        bool ordered = true;
+        for (IDNumber id : added.m_postings[t]) {
+            const IDNumber number = numbers[id];
+            if (!list.empty() && list.back() >= number) {
+                if (list.back() == number)
+                    continue;
+                ordered = false;
+            }
+            list.push_back(number);
+        }
+        if (!ordered)
+            unordered.push_back(token);
+    }
+    for (std::uint32_t token : unordered) {
+        std::vector<IDNumber> &list = m_postings[token];
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
+}
+
 std::vector<SearchTokenEntry> FullTextSearchIndex::entries() const
 {
     std::size_t count = 0;

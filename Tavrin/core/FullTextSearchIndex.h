@@ -42,6 +42,10 @@ public:
     // The same, with the pairs given one by one by `next` until it returns false (for pairs read
     // from a store: the views need to stay valid only until the next call).
     void loadFrom(const std::function<bool(std::string_view &token, std::string_view &messageID)> &next);
+    // Makes this the index of its messages with the messages `ids` taken out and those `added`
+    // was made from put in: the pairs of `ids` go, then every pair of `added` comes in. Costs the
+    // size of `added`, plus that of this index when one of `ids` is in it.
+    void replaceMessages(const std::vector<std::string_view> &ids, const FullTextSearchIndex &added);
     // One pair per (token, message id), in no defined order.
     std::vector<SearchTokenEntry> entries() const;
     // Visits the pairs of entries(), in the same order, without copying them; stops when `visit`

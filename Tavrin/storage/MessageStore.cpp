@@ -649,6 +649,87 @@ Result<void> writeMessages(sql::Database &db, const std::vector<const EmailMessa
     return {};
 }
 
+// Token pairs inserted many rows to a statement: running one statement is most of the cost of a
+// pair. The texts are bound without copies, so they must stay valid until finish().
+class TokenRows {
+public:
+    explicit TokenRows(sql::Database &db) : m_db(db) { m_pairs.reserve(kRows); }
+
+    bool ok() const { return m_outcome.ok(); }
+
+    // Adds a pair; false once a statement has failed.
+    bool add(std::string_view token, std::string_view messageID)
+    {
+        m_pairs.emplace_back(token, messageID);
+        if (m_pairs.size() == kRows)
+            flush();
+        return ok();
+    }
+
+    // Inserts what is left; the first failure, if any.
+    Result<void> finish()
+    {
+        if (ok())
+            flush();
+        return m_outcome;
+    }
+
+private:
+    static constexpr std::size_t kRows = 256;
+
+    static const std::string &sqlFor(std::size_t rows)
+    {
+        static const std::string full = [] {
+            std::string text = "INSERT INTO search_token (token, messageID) VALUES (?, ?)";
+            for (std::size_t r = 1; r < kRows; ++r)
+                text += ", (?, ?)";
+            return text;
+        }();
+        static const std::string one = "INSERT INTO search_token (token, messageID) VALUES (?, ?)";
+        return rows == kRows ? full : one;
+    }
+
+    void flush()
+    {
+        if (m_pairs.empty())
+            return;
+        const std::size_t step = m_pairs.size() == kRows ? kRows : 1;
+        auto insert = m_db.cachedStatement(sqlFor(step));
+        if (!insert) {
+            m_outcome = unexpected(insert.error());
+            return;
+        }
+        for (std::size_t start = 0; start < m_pairs.size() && ok(); start += step) {
+            for (std::size_t r = 0; r < step; ++r) {
+                insert->bindTextView(int(2 * r + 1), m_pairs[start + r].first);
+                insert->bindTextView(int(2 * r + 2), m_pairs[start + r].second);
+            }
+            m_outcome = insert->run();
+            insert->reset();
+        }
+        m_pairs.clear();
+    }
+
+    sql::Database &m_db;
+    std::vector<std::pair<std::string_view, std::string_view>> m_pairs;
+    Result<void> m_outcome;
+};
+
+// The length a listed body carries until it is read: SQLite's length() of the stored text, which
+// counts the characters before the first NUL.
+std::size_t storedLength(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Replaces a stored body by one read from the store on first use (when the store can read it back).
+void releaseBody(std::optional<SharedString> &body, std::function<std::string()> load)
+{
+    if (body && load)
+        body = SharedString::lazy(storedLength(body->view()), std::move(load));
+}
+
 } // namespace
 
 Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &messages)
@@ -705,35 +786,32 @@ Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(std::vector<M
                 !r)
                 return r;
         }
-        auto insert = db.cachedStatement("INSERT INTO search_token (token, messageID) VALUES (?1, ?2)");
-        if (!insert)
-            return unexpected(insert.error());
-        Result<void> outcome;
-        for (std::size_t p = 0; p < pieces.size() && outcome; ++p) {
+        TokenRows rows(db);
+        for (std::size_t p = 0; p < pieces.size() && rows.ok(); ++p) {
             pieces[p].index.forEachEntry([&](std::string_view token, std::string_view messageID) {
                 if (auto it = lastPiece.find(messageID); it != lastPiece.end() && it->second != p)
                     return true;
-                insert->bindTextView(1, token);
-                insert->bindTextView(2, messageID);
-                outcome = insert->run();
-                insert->reset();
-                return outcome.ok();
+                return rows.add(token, messageID);
             });
         }
-        return outcome;
+        return rows.finish();
     });
     if (!saved)
         return unexpected(saved.error());
-    // The bytes are in the store now; the messages read them from there on first use.
+    // The bodies and attachment bytes are in the store now; the messages let go of them and read
+    // them from there on first use, as messages read from the store do.
     std::size_t i = 0;
     for (auto &piece : pieces) {
         for (EmailMessage &m : piece.messages) {
+            const std::int64_t key = written.keys[i];
             const std::vector<std::int64_t> &keys = written.attachmentKeys[i++];
             for (std::size_t a = 0; a < m.attachments.size() && a < keys.size(); ++a) {
                 EmailAttachment &attachment = m.attachments[a];
                 if (auto load = m_container.attachmentLoader(keys[a], attachment.id); load && !attachment.data.empty())
                     attachment.data = SharedString::lazy(attachment.data.size(), std::move(load));
             }
+            releaseBody(m.plainBody, m_container.bodyLoader(key, false));
+            releaseBody(m.htmlBody, m_container.bodyLoader(key, true));
         }
         piece.index = FullTextSearchIndex();
     }

@@ -66,8 +66,8 @@ public:
     // Stores the messages of consecutive pieces of an archive, in order, as saveMessages does and,
     // in the same transaction, keeps the token table in step: the pairs of the ids that had a
     // record go, and the pieces' index pairs come in (of an id in several pieces, the last
-    // piece's). Afterwards the messages' attachments read their bytes from the store on first use
-    // (a store on disk) and the pieces' indexes are cleared. Returns the record keys written; tells
+    // piece's). Afterwards the messages' bodies and attachments read their bytes from the store on
+    // first use (a store on disk), so the memory they took goes, and the pieces' indexes are cleared. Returns the record keys written; tells
     // no change observer (the caller does, on the observer's thread).
     Result<std::vector<std::int64_t>> saveImportedPieces(std::vector<MBOXImporter::Piece> &pieces);
     // Deletes the library's records and their attachments.

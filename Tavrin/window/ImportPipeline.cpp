@@ -11,6 +11,7 @@
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
+#include "window/SearchIndexBuilds.h"
 #include "window/StartupLoad.h"
 
 #include <QFile>
@@ -19,6 +20,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <iterator>
 #include <filesystem>
@@ -26,6 +32,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tavrin {
 
@@ -62,6 +69,9 @@ struct ImportPipeline::Run {
     std::int64_t parsedCount = 0;
     // The stored messages of each new library, in file order.
     std::vector<std::vector<EmailMessage>> stored;
+    // The index of each new library's stored messages, while every library had one made.
+    std::vector<FullTextSearchIndex> indexes;
+    bool indexed = true;
     std::optional<Error> storeError;
     std::shared_ptr<const std::vector<EmailMessage>> storedList; // once merged
     QPromise<void> done;
@@ -73,18 +83,149 @@ namespace {
 // what went wrong.
 struct LibraryImport {
     std::vector<EmailMessage> stored;
+    std::optional<FullTextSearchIndex> index; // of `stored`, made from the pieces' indexes
     std::vector<std::int64_t> keys;
     std::int64_t parsed = 0;
     std::optional<Error> readError;
     std::optional<Error> storeError;
 };
 
-// Pieces are stored in batches of about this much of the archive, each one transaction.
+// A transaction stores at most about this much of the archive: as many pieces as were read while
+// the one before was stored.
 constexpr std::size_t kBatchBytes = 32u << 20;
+// Pieces read and waiting to be stored, at most (reading waits beyond it).
+constexpr std::size_t kWaitingBytes = 64u << 20;
+// The store's log is written back into the store file beside the import; once this much has been
+// stored since the log last started over, the next batch waits until it is written back, so that
+// the log starts over instead of growing with the archive.
+constexpr std::size_t kLogBytes = 256u << 20;
 
-// Reads the library's archive piece by piece and stores the pieces in batches while the next
-// ones are read; the token pairs of each batch are stored with it. A batch that cannot be stored
-// ends the reading.
+// The pieces read and not yet stored, handed from the reading thread to the storing one.
+class PieceQueue {
+public:
+    // False once the storing side has stopped (the piece is dropped).
+    bool push(MBOXImporter::Piece &&piece)
+    {
+        std::unique_lock lock(m_mutex);
+        m_space.wait(lock, [&] { return m_stopped || m_bytes < kWaitingBytes; });
+        if (m_stopped)
+            return false;
+        m_bytes += piece.bytes;
+        m_pieces.push_back(std::move(piece));
+        m_ready.notify_one();
+        return true;
+    }
+    // No more pieces come.
+    void close()
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+        m_ready.notify_one();
+    }
+    // The storing side takes no more pieces.
+    void stop()
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopped = true;
+        m_pieces.clear();
+        m_space.notify_all();
+    }
+    // The waiting pieces, in order, up to about kBatchBytes; waits for at least one. Empty once
+    // closed and drained.
+    std::vector<MBOXImporter::Piece> take()
+    {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [&] { return !m_pieces.empty() || m_closed; });
+        std::vector<MBOXImporter::Piece> batch;
+        std::size_t bytes = 0;
+        while (!m_pieces.empty() && (batch.empty() || bytes + m_pieces.front().bytes <= kBatchBytes)) {
+            bytes += m_pieces.front().bytes;
+            batch.push_back(std::move(m_pieces.front()));
+            m_pieces.pop_front();
+        }
+        m_bytes -= bytes;
+        m_space.notify_all();
+        return batch;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ready, m_space;
+    std::deque<MBOXImporter::Piece> m_pieces;
+    std::size_t m_bytes = 0;
+    bool m_closed = false;
+    bool m_stopped = false;
+};
+
+// Writes the store's log back into the store file through a connection of its own while the
+// import goes on, so that the storing thread never waits for the disk to take both copies. A
+// batch written after a full write-back starts the log over.
+class LogWriteBack {
+public:
+    explicit LogWriteBack(const QString &path)
+        : m_thread([this, path] { run(path); })
+    {
+    }
+    ~LogWriteBack()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_closing = true;
+            m_changed.notify_all();
+        }
+        m_thread.join();
+    }
+    // A batch was committed.
+    void committed()
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_committed;
+        m_changed.notify_all();
+    }
+    // Waits until a write-back has run after the last commit.
+    void catchUp()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_done >= m_committed || m_failed; });
+    }
+
+private:
+    void run(const QString &path)
+    {
+        auto opened = ModelContainer::open(path);
+        std::unique_lock lock(m_mutex);
+        if (!opened) {
+            m_failed = true; // the log is written back at the end instead
+            m_changed.notify_all();
+            return;
+        }
+        for (;;) {
+            m_changed.wait(lock, [&] { return m_closing || m_done < m_committed; });
+            if (m_closing)
+                return;
+            const std::uint64_t target = m_committed;
+            lock.unlock();
+            // Passive: it never waits for the writer or a reader, and copies what it can.
+            auto r = opened->database().execute("PRAGMA wal_checkpoint(PASSIVE)");
+            lock.lock();
+            m_done = target;
+            m_failed = !r;
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::uint64_t m_committed = 0;
+    std::uint64_t m_done = 0;
+    bool m_closing = false;
+    bool m_failed = false;
+    std::thread m_thread;
+};
+
+// Reads the library's archive piece by piece on worker threads and stores the pieces in batches
+// on this thread meanwhile; the token pairs of each batch are stored with it. A batch that cannot
+// be stored ends the reading.
 LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files, const MBOXLibrary &library)
 {
     LibraryImport out;
@@ -94,43 +235,77 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
         return out;
     }
     const std::filesystem::path path(QFile::encodeName(url->toLocalFile()).toStdString());
+    PieceQueue queue;
+    std::atomic<std::int64_t> parsed = 0;
+    std::optional<Error> readFailure;
+    // The pieces' indexes are joined into the library's while the pieces are stored (a later
+    // piece stands for an id it shares with an earlier one, as in the store).
+    FullTextSearchIndex index;
+    std::thread reader([&] {
+        std::vector<std::string_view> ids;
+        auto read = MBOXImporter::parseFileInPieces(
+            path, library.id, library.displayName,
+            [&](MBOXImporter::Piece &&piece) {
+                parsed += std::int64_t(piece.messages.size());
+                ids.clear();
+                for (const EmailMessage &m : piece.messages)
+                    ids.push_back(m.id);
+                index.replaceMessages(ids, piece.index);
+                return queue.push(std::move(piece));
+            },
+            MBOXImporter::PieceIndex::Build);
+        if (!read)
+            readFailure = read.error();
+        queue.close();
+    });
+
+    // A store file has its log written back beside the import; the log of this connection is
+    // then never written back by a commit of its own.
+    std::optional<LogWriteBack> writeBack;
+    if (!container.isStoredInMemoryOnly() && container.database().execute("PRAGMA wal_autocheckpoint=0"))
+        writeBack.emplace(container.path());
     MessageStore store(container);
-    std::vector<MBOXImporter::Piece> batch;
-    std::size_t batchBytes = 0;
-    auto storeBatch = [&] {
+    std::size_t sinceLogStart = 0;
+    for (;;) {
+        std::vector<MBOXImporter::Piece> batch = queue.take();
         if (batch.empty())
-            return true;
+            break;
+        std::size_t bytes = 0;
+        for (const auto &piece : batch)
+            bytes += piece.bytes;
+        if (writeBack && sinceLogStart + bytes > kLogBytes) {
+            writeBack->catchUp();
+            sinceLogStart = 0;
+        }
         auto keys = store.saveImportedPieces(batch);
         if (!keys) {
             out.storeError = keys.error();
-        } else {
-            out.keys.insert(out.keys.end(), keys->begin(), keys->end());
-            for (auto &piece : batch)
-                std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(out.stored));
+            queue.stop();
+            break;
         }
-        batch.clear();
-        batchBytes = 0;
-        return !out.storeError;
-    };
-    auto read = MBOXImporter::parseFileInPieces(
-        path, library.id, library.displayName,
-        [&](MBOXImporter::Piece &&piece) {
-            out.parsed += std::int64_t(piece.messages.size());
-            batchBytes += piece.bytes;
-            batch.push_back(std::move(piece));
-            return batchBytes < kBatchBytes || storeBatch();
-        },
-        MBOXImporter::PieceIndex::Build);
-    if (!read) {
+        sinceLogStart += bytes;
+        if (writeBack)
+            writeBack->committed();
+        out.keys.insert(out.keys.end(), keys->begin(), keys->end());
+        for (auto &piece : batch)
+            std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(out.stored));
+    }
+    reader.join();
+    if (writeBack) {
+        writeBack->catchUp();
+        writeBack.reset();
+        (void)container.database().execute("PRAGMA wal_autocheckpoint=1000");
+    }
+    out.parsed = parsed;
+    if (!out.storeError && !readFailure)
+        out.index = std::move(index);
+    if (readFailure) {
         // A file that cannot be read yields no messages, as in parseFiles.
         const std::string line = "[MBOXImporter] Failed to parse " + path.filename().string() + ": "
-            + read.error().message + "\n";
+            + readFailure->message + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fflush(stdout);
-        return out;
     }
-    if (!out.storeError)
-        storeBatch();
     return out;
 }
 
@@ -252,6 +427,9 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         if (!result.keys.empty() && m_view.modelContext())
             m_view.modelContext()->messagesChanged(result.keys);
         run->stored.push_back(std::move(result.stored));
+        run->indexed = run->indexed && result.index;
+        if (run->indexed)
+            run->indexes.push_back(std::move(*result.index));
         if (result.readError) {
             fail(run, describe(*result.readError));
             return;
@@ -296,24 +474,64 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     if (!run->storeError)
         m_view.setImportStatus(importing(
             Step::SavingMessages, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
-    // The stored messages join the window's list; the merged list is made on a worker thread.
+    // The stored messages join the window's list; the merged list is made on a worker thread. The
+    // window's index is brought in step there too, from the index made of the stored messages,
+    // when the index in use was made from the list before the import.
     struct Merged {
         std::shared_ptr<const std::vector<EmailMessage>> incoming; // the libraries' messages in order
         std::vector<EmailMessage> list;
+        std::optional<FullTextSearchIndex> index; // of `list`
     };
     auto snapshot = m_view.messagesSnapshot();
-    whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {})]() mutable {
-        auto incoming = std::make_shared<std::vector<EmailMessage>>();
+    std::optional<FullTextSearchIndex> index;
+    if (!run->storeError && run->indexed
+        && (snapshot->empty() || m_view.searchIndexBuilds().isInUseFrom(snapshot)))
+        index = snapshot->empty() ? FullTextSearchIndex() : m_view.searchIndex();
+    // The stored messages are kept apart only for system search.
+    const bool keepIncoming
+        = m_view.settings().boolValue(QString::fromLatin1(SpotlightIndexService::kIndexingEnabledKey), true);
+    whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {}),
+                                       indexes = std::exchange(run->indexes, {}), index = std::move(index),
+                                       keepIncoming]() mutable {
+        if (index) {
+            std::vector<std::string_view> ids;
+            for (std::size_t i = 0; i < stored.size() && i < indexes.size(); ++i) {
+                ids.clear();
+                for (const EmailMessage &m : stored[i])
+                    ids.push_back(m.id);
+                index->replaceMessages(ids, indexes[i]);
+            }
+            indexes.clear();
+        }
+        std::vector<EmailMessage> incoming;
         for (auto &library : stored)
-            std::move(library.begin(), library.end(), std::back_inserter(*incoming));
-        return Merged {incoming, StartupLoad::mergedMessages(*snapshot, *incoming)};
+            std::move(library.begin(), library.end(), std::back_inserter(incoming));
+        stored.clear();
+        if (!keepIncoming) {
+            auto list = StartupLoad::mergedMessages(*snapshot, std::move(incoming));
+            return Merged {std::make_shared<const std::vector<EmailMessage>>(), std::move(list), std::move(index)};
+        }
+        auto kept = std::make_shared<const std::vector<EmailMessage>>(std::move(incoming));
+        return Merged {kept, StartupLoad::mergedMessages(*snapshot, *kept), std::move(index)};
     }),
         this, [this, run, snapshot](Merged merged) mutable {
             const auto incoming = merged.incoming;
-            if (m_view.messagesSnapshot() == snapshot)
+            if (m_view.messagesSnapshot() == snapshot) {
                 m_view.setMessages(std::move(merged.list));
-            else // the list changed meanwhile
-                m_view.mergeMessages(*incoming);
+                if (merged.index) {
+                    // In the same turn as the list, so that no build from the list starts.
+                    m_view.setSearchIndex(std::move(*merged.index));
+                    m_view.searchIndexBuilds().indexMadeFrom(m_view.messagesSnapshot());
+                }
+            } else {
+                // The list changed meanwhile: the stored messages join it as it is now. They are
+                // the ones of the new libraries.
+                std::unordered_set<std::string_view> libraries;
+                for (const MBOXLibrary &library : run->newLibraries)
+                    libraries.insert(library.id);
+                std::erase_if(merged.list, [&](const EmailMessage &m) { return !libraries.count(m.sourceLibraryID); });
+                m_view.mergeMessages(std::move(merged.list));
+            }
             releaseAside(std::move(snapshot)); // the list before the import, freed on a worker
             if (run->storeError) {
                 m_view.logger().error(
@@ -323,9 +541,9 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             }
             m_view.setImportStatus(importing(Step::RebuildingIndex, std::nullopt, run->totalFiles, run->totalFiles,
                 std::int64_t(run->newLibraries.size()), run->parsedCount));
-            // The token table was written with the messages; the in-memory index is rebuilt in
-            // the background, and the store's log is written back into the store file, so that
-            // the next start does not replay it.
+            // The token table was written with the messages, and the in-memory index was brought
+            // in step with them (or is made again in the background); the store's log is written
+            // back into the store file, so that the next start does not replay it.
             m_view.scheduleSearchIndexRebuild();
             run->storedList = incoming;
             checkpointAndIndex(run);

@@ -13,13 +13,16 @@ SearchIndexBuilds::SearchIndexBuilds(ContentView &view)
 {
 }
 
+bool SearchIndexBuilds::isInUseFrom(const Messages &messages) const
+{
+    return !m_inUseSource.expired() && !m_inUseSource.owner_before(messages) && !messages.owner_before(m_inUseSource);
+}
+
 void SearchIndexBuilds::schedule()
 {
     const std::uint64_t number = ++m_requested;
     Messages messages = m_view.messagesSnapshot();
-    const bool builtFromThis
-        = !m_inUseSource.expired() && !m_inUseSource.owner_before(messages) && !messages.owner_before(m_inUseSource);
-    if (builtFromThis) {
+    if (isInUseFrom(messages)) {
         // A running or waiting build is from an older list: its result is dropped.
         m_inUse = number;
         m_waiting.reset();

@@ -35,6 +35,9 @@ public:
     // every one of its messages): a build from it is not started, and a waiting one is dropped.
     void indexMadeFrom(std::shared_ptr<const std::vector<EmailMessage>> messages);
 
+    // True when the index in use was made from exactly this list.
+    bool isInUseFrom(const std::shared_ptr<const std::vector<EmailMessage>> &messages) const;
+
     bool isBuilding() const { return m_running; }
     bool hasWaitingBuild() const { return m_waiting != nullptr; }
 

@@ -62,6 +62,8 @@ private slots:
     void indexedParts();
     void buildAndFlatten();
     void loadRoundTrip();
+    void replaceMessages_data();
+    void replaceMessages();
     void match_data();
     void match();
     void matchAgreesWithSetIntersection();
@@ -193,6 +195,65 @@ void TestFullTextIndex::loadRoundTrip()
     QVERIFY(!(a == b));
     a.load({});
     QVERIFY(a.isEmpty());
+}
+
+// Messages written "id=subject".
+static std::vector<EmailMessage> messages(const QStringList &list)
+{
+    std::vector<EmailMessage> out;
+    for (const QString &m : list)
+        out.push_back(message(s(m.section('=', 0, 0)), s(m.section('=', 1))));
+    return out;
+}
+
+void TestFullTextIndex::replaceMessages_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("added");
+    QTest::newRow("into an empty index") << QStringList() << QStringList() << QStringList {"a=alpha common"};
+    QTest::newRow("new messages join") << QStringList {"a=alpha common"} << QStringList()
+                                       << QStringList {"b=bravo common", "c=charlie"};
+    QTest::newRow("a replaced message loses its old words")
+        << QStringList {"a=alpha common", "b=bravo common"} << QStringList {"a"} << QStringList {"a=again common"};
+    QTest::newRow("a message taken out, its only word with it")
+        << QStringList {"a=alpha common", "b=bravo common"} << QStringList {"a"} << QStringList();
+    QTest::newRow("an early id comes back behind later ones")
+        << QStringList {"a=common one", "b=common two", "c=common three"} << QStringList {"a", "c"}
+        << QStringList {"d=common four", "c=common five", "a=common six"};
+    QTest::newRow("an id that was not there") << QStringList {"a=alpha common"} << QStringList {"z"}
+                                              << QStringList {"z=zulu common"};
+}
+
+void TestFullTextIndex::replaceMessages()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, added);
+    FullTextSearchIndex index, addedIndex, expected;
+    index.build(messages(before));
+    addedIndex.build(messages(added));
+    std::vector<std::string> removedIDs;
+    for (const QString &id : removed)
+        removedIDs.push_back(s(id));
+    const std::vector<std::string_view> ids(removedIDs.begin(), removedIDs.end());
+    index.replaceMessages(ids, addedIndex);
+
+    // The same as an index made from the messages that remain and the added ones.
+    std::vector<EmailMessage> remaining;
+    for (EmailMessage &m : messages(before)) {
+        if (!removed.contains(QString::fromStdString(m.id)))
+            remaining.push_back(std::move(m));
+    }
+    for (EmailMessage &m : messages(added))
+        remaining.push_back(std::move(m));
+    expected.build(remaining);
+    QCOMPARE(pairs(index), pairs(expected));
+    QVERIFY(index == expected);
+    // The id lists stay in order, as queries need them.
+    const auto found = index.match({"common"});
+    QVERIFY(std::is_sorted(found.begin(), found.end()));
+    QCOMPARE(idsOf(index, found), idsOf(expected, expected.match({"common"})));
 }
 
 void TestFullTextIndex::match_data()

@@ -413,9 +413,22 @@ private slots:
         QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M42"));
         QCOMPARE(view.messages().size(), size_t(42));
         QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(42));
+        // The messages of the import hold no bodies (nothing read them back either): they read
+        // them from the store on first use.
+        const std::string secondLibrary = view.libraries().front().id;
+        for (const EmailMessage &m : view.messages()) {
+            if (m.sourceLibraryID == secondLibrary)
+                QVERIFY2(m.plainBody && !m.plainBody->isLoaded(), m.id.c_str());
+        }
+        const auto again = std::find_if(view.messages().begin(), view.messages().end(),
+            [](const EmailMessage &m) { return m.id == "a@test"; });
+        QVERIFY(again != view.messages().end());
+        QVERIFY(again->plainBody->view().starts_with("again late\nxxx"));
 
+        // The stored token table and the window's index both hold the pairs of the listed messages.
         FullTextSearchIndex expected;
         expected.build(view.messages());
+        QVERIFY(view.searchIndex() == expected);
         auto stored = MessageStore(*s->store).loadSearchIndex();
         QVERIFY(stored);
         QVERIFY(*stored == expected);
