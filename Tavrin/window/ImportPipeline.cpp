@@ -74,6 +74,7 @@ struct ImportPipeline::Run {
     bool indexed = true;
     std::optional<Error> storeError;
     std::shared_ptr<const std::vector<EmailMessage>> storedList; // once merged
+    QFuture<void> logWrittenBack; // started with the merge, awaited after it
     QPromise<void> done;
 };
 
@@ -223,6 +224,16 @@ private:
     std::thread m_thread;
 };
 
+// The threads that read a large archive: one processor each is left to the storing thread and the
+// log's write-back.
+unsigned readingThreads(const std::filesystem::path &archive)
+{
+    std::error_code error;
+    if (std::filesystem::file_size(archive, error) < kBatchBytes || error)
+        return 0; // the reader's own choice
+    return std::max(3u, std::min(8u, std::thread::hardware_concurrency())) - 2u;
+}
+
 // Reads the library's archive piece by piece on worker threads and stores the pieces in batches
 // on this thread meanwhile; the token pairs of each batch are stored with it. A batch that cannot
 // be stored ends the reading.
@@ -253,7 +264,7 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
                 index.replaceMessages(ids, piece.index);
                 return queue.push(std::move(piece));
             },
-            MBOXImporter::PieceIndex::Build);
+            MBOXImporter::PieceIndex::Build, readingThreads(path));
         if (!read)
             readFailure = read.error();
         queue.close();
@@ -482,6 +493,14 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
         std::vector<EmailMessage> list;
         std::optional<FullTextSearchIndex> index; // of `list`
     };
+    // The store's log is written back into the store file meanwhile, so that the next start does
+    // not replay it.
+    if (ModelContainer *container = m_view.modelContext();
+        !run->storeError && container && !container->isStoredInMemoryOnly())
+        run->logWrittenBack = QtConcurrent::run([path = container->path()] {
+            if (auto aside = ModelContainer::open(path))
+                (void)aside->checkpoint(); // a log left behind is replayed at the next start instead
+        });
     auto snapshot = m_view.messagesSnapshot();
     std::optional<FullTextSearchIndex> index;
     if (!run->storeError && run->indexed
@@ -496,6 +515,10 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
         if (index) {
             std::vector<std::string_view> ids;
             for (std::size_t i = 0; i < stored.size() && i < indexes.size(); ++i) {
+                if (index->isEmpty()) { // nothing to take out: the library's index is the index
+                    *index = std::move(indexes[i]);
+                    continue;
+                }
                 ids.clear();
                 for (const EmailMessage &m : stored[i])
                     ids.push_back(m.id);
@@ -542,8 +565,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             m_view.setImportStatus(importing(Step::RebuildingIndex, std::nullopt, run->totalFiles, run->totalFiles,
                 std::int64_t(run->newLibraries.size()), run->parsedCount));
             // The token table was written with the messages, and the in-memory index was brought
-            // in step with them (or is made again in the background); the store's log is written
-            // back into the store file, so that the next start does not replay it.
+            // in step with them (or is made again in the background).
             m_view.scheduleSearchIndexRebuild();
             run->storedList = incoming;
             checkpointAndIndex(run);
@@ -552,16 +574,11 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
 
 void ImportPipeline::checkpointAndIndex(const std::shared_ptr<Run> &run)
 {
-    ModelContainer *container = m_view.modelContext();
-    if (!container || container->isStoredInMemoryOnly()) {
+    if (!run->logWrittenBack.isValid()) {
         indexInSpotlight(run);
         return;
     }
-    whenFinished(QtConcurrent::run([path = container->path()] {
-        if (auto aside = ModelContainer::open(path))
-            (void)aside->checkpoint(); // a log left behind is replayed at the next start instead
-    }),
-        this, [this, run] { indexInSpotlight(run); });
+    whenFinished(std::exchange(run->logWrittenBack, {}), this, [this, run] { indexInSpotlight(run); });
 }
 
 void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
