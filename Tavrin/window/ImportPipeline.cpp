@@ -234,6 +234,23 @@ unsigned readingThreads(const std::filesystem::path &archive)
     return std::max(3u, std::min(8u, std::thread::hardware_concurrency())) - 2u;
 }
 
+// The lists one after the other, each message moved once.
+std::vector<EmailMessage> joined(std::vector<std::vector<EmailMessage>> lists)
+{
+    if (lists.size() == 1)
+        return std::move(lists.front());
+    std::size_t count = 0;
+    for (const auto &list : lists)
+        count += list.size();
+    std::vector<EmailMessage> out;
+    out.reserve(count);
+    for (auto &list : lists) {
+        std::move(list.begin(), list.end(), std::back_inserter(out));
+        list = {}; // its memory goes as soon as it is moved
+    }
+    return out;
+}
+
 // Reads the library's archive piece by piece on worker threads and stores the pieces in batches
 // on this thread meanwhile; the token pairs of each batch are stored with it. A batch that cannot
 // be stored ends the reading.
@@ -277,6 +294,7 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
         writeBack.emplace(container.path());
     MessageStore store(container);
     std::size_t sinceLogStart = 0;
+    std::vector<std::vector<EmailMessage>> stored; // by batch, put together once at the end
     for (;;) {
         std::vector<MBOXImporter::Piece> batch = queue.take();
         if (batch.empty())
@@ -298,10 +316,16 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
         if (writeBack)
             writeBack->committed();
         out.keys.insert(out.keys.end(), keys->begin(), keys->end());
-        for (auto &piece : batch)
-            std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(out.stored));
+        std::vector<EmailMessage> &messages = stored.emplace_back();
+        for (auto &piece : batch) {
+            if (messages.empty())
+                messages = std::move(piece.messages);
+            else
+                std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(messages));
+        }
     }
     reader.join();
+    out.stored = joined(std::move(stored));
     if (writeBack) {
         writeBack->catchUp();
         writeBack.reset();
@@ -526,10 +550,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             }
             indexes.clear();
         }
-        std::vector<EmailMessage> incoming;
-        for (auto &library : stored)
-            std::move(library.begin(), library.end(), std::back_inserter(incoming));
-        stored.clear();
+        std::vector<EmailMessage> incoming = joined(std::move(stored));
         if (!keepIncoming) {
             auto list = StartupLoad::mergedMessages(*snapshot, std::move(incoming));
             return Merged {std::make_shared<const std::vector<EmailMessage>>(), std::move(list), std::move(index)};
