@@ -95,7 +95,7 @@ struct LibraryImport {
 // the one before was stored.
 constexpr std::size_t kBatchBytes = 32u << 20;
 // Pieces read and waiting to be stored, at most (reading waits beyond it).
-constexpr std::size_t kWaitingBytes = 64u << 20;
+constexpr std::size_t kWaitingBytes = 32u << 20;
 // The store's log is written back into the store file beside the import; once this much has been
 // stored since the log last started over, the next batch waits until it is written back, so that
 // the log starts over instead of growing with the archive.
