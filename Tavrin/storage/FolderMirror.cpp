@@ -122,6 +122,8 @@ struct FolderMirror::ScanResult {
     std::vector<Candidate> candidates;
     QStringList deviceFolders;
     std::vector<std::int64_t> ownDamaged; // this device's change files that no longer check out
+    // What this device's readable change files hold: sequence -> (record, version) of each change.
+    std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> ownChanges;
     std::map<std::string, std::set<std::int64_t>> present;
     std::map<std::string, Acknowledgement> acknowledgements;
 };
@@ -481,6 +483,10 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
         m_importQueue = std::move(candidates);
         importNext();
     };
+    if (!scan.ownChanges.empty()) {
+        if (auto r = takeOverOwnFiles(scan.ownChanges); !r)
+            reportFailure(Type::Export, QString::fromStdString(r.error().message));
+    }
     if (scan.ownDamaged.empty())
         takeIn();
     else
@@ -950,7 +956,14 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
 // may hold the old number as read), and the damaged one is removed.
 void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then)
 {
-    moveOwnRecords(sequences, [this, then = std::move(then)](Result<void> moved) {
+    // A damaged file an earlier version wrote is not in the bookkeeping: what it held last are the
+    // stored records of this device that no file it has read back holds.
+    auto unplaced = m_state.unplacedRecords();
+    if (!unplaced) {
+        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(unplaced.error().message));
+        return then();
+    }
+    moveOwnRecords(sequences, std::move(*unplaced), [this, then = std::move(then)](Result<void> moved) {
         if (!moved)
             reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
         then();
@@ -959,11 +972,13 @@ void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, s
 
 // Writes the changes of records that are still the last ones and are in these files of this
 // device into a new file, with the same versions (on a worker thread), then removes the files.
-void FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences, std::function<void(Result<void>)> done)
+void FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences,
+    std::vector<FolderMirrorState::Record> records, std::function<void(Result<void>)> done)
 {
     const std::set<std::int64_t> moving(sequences.begin(), sequences.end());
-    std::vector<FolderMirrorState::Record> records;
     std::set<std::string> seen;
+    for (const FolderMirrorState::Record &record : records)
+        seen.insert(record.identity);
     for (std::int64_t sequence : sequences) {
         auto in = m_state.recordsInFile(sequence);
         if (!in)
@@ -992,7 +1007,7 @@ void FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences, st
     std::vector<std::pair<std::size_t, bool>> itemOf;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const FolderMirrorState::Record &r = records[i];
-        if (r.writer == m_state.device() && inMoved(r.sequence)) {
+        if (r.writer == m_state.device() && (inMoved(r.sequence) || !r.sequence)) {
             if (!r.storeKey) {
                 items->push_back({0, 0, {r.identity, r.version, std::nullopt, std::nullopt}, {}});
                 itemOf.emplace_back(i, false);
@@ -1018,6 +1033,42 @@ void FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences, st
             WriteResult written) mutable {
             done(finishMove(sequences, records, itemOf, written));
         });
+}
+
+// Files of this device that an earlier version wrote are not in the bookkeeping: once read back,
+// they are noted with the records whose last change they hold, and compacted like the others.
+Result<void> FolderMirror::takeOverOwnFiles(
+    const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes)
+{
+    auto files = m_state.ownFiles();
+    if (!files)
+        return unexpected(files.error());
+    std::set<std::int64_t> noted;
+    for (const FolderMirrorState::OwnFile &file : *files)
+        noted.insert(file.sequence);
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    for (const auto &[sequence, held] : changes) {
+        if (noted.count(sequence))
+            continue;
+        std::set<std::string> records;
+        for (const auto &[identity, version] : held) {
+            records.insert(identity);
+            auto record = m_state.recordByIdentity(identity);
+            if (!record)
+                return unexpected(record.error());
+            if (*record && (*record)->writer == m_state.device() && (*record)->version == version
+                && !(*record)->sequence) {
+                (*record)->sequence = sequence;
+                if (auto r = m_state.putRecord(**record); !r)
+                    return r;
+            }
+        }
+        if (auto r = m_state.noteOwnFile(sequence, std::int64_t(records.size())); !r)
+            return r;
+    }
+    return tx.commit();
 }
 
 // Notes where the moved changes are now and removes the files they came from.
@@ -1277,7 +1328,7 @@ void FolderMirror::compact(std::function<void()> then)
         removeEmptied();
         return then();
     }
-    moveOwnRecords(wasteful, [this, removeEmptied, then = std::move(then)](Result<void> moved) {
+    moveOwnRecords(wasteful, {}, [this, removeEmptied, then = std::move(then)](Result<void> moved) {
         if (moved)
             removeEmptied();
         else
@@ -1449,8 +1500,13 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
             if (!sequence)
                 continue;
             const FolderMirror::ReadResult read = readChangeFile(file.filePath(), {ownDevice, *sequence});
-            if (!read.file && !read.newer)
+            if (read.file) {
+                auto &changes = out.ownChanges[*sequence];
+                for (const MirrorChange &change : read.file->changes)
+                    changes.emplace_back(change.record, change.version);
+            } else if (!read.newer) {
                 out.ownDamaged.push_back(*sequence);
+            }
         }
     }
     for (const QString &device : devices) {

@@ -157,7 +157,12 @@ private:
     void endImport();
     // Writes this device's damaged change files again, under new numbers; `then` follows.
     void rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then);
-    void moveOwnRecords(const std::vector<std::int64_t> &sequences, std::function<void(Result<void>)> done);
+    // Writes the changes that are still the last ones in these files of this device (and those of
+    // `records`) into a new file, then removes the files.
+    void moveOwnRecords(const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records,
+        std::function<void(Result<void>)> done);
+    Result<void> takeOverOwnFiles(
+        const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes);
     Result<void> finishMove(const std::vector<std::int64_t> &sequences,
         std::vector<FolderMirrorState::Record> &records, const std::vector<std::pair<std::size_t, bool>> &itemOf,
         const WriteResult &written);

@@ -416,10 +416,21 @@ Result<std::vector<FolderMirrorState::OwnFile>> FolderMirrorState::ownFiles()
     return out;
 }
 
+Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::unplacedRecords()
+{
+    return storedRecordsOf(m_device, " AND sequence IS NULL AND version > 0");
+}
+
 Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::storedRecordsOf(const std::string &writer)
 {
-    auto select = m_db.prepare(
-        std::string("SELECT ") + kRecordColumns + " FROM record WHERE writer = ?1 AND storeKey IS NOT NULL");
+    return storedRecordsOf(writer, "");
+}
+
+Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::storedRecordsOf(
+    const std::string &writer, const char *condition)
+{
+    auto select = m_db.prepare(std::string("SELECT ") + kRecordColumns
+        + " FROM record WHERE writer = ?1 AND storeKey IS NOT NULL" + condition);
     if (!select)
         return unexpected(select.error());
     select->bindText(1, std::string_view(writer));

@@ -101,6 +101,9 @@ public:
     Result<void> noteOwnFile(std::int64_t sequence, std::int64_t changes);
     // The file is gone: the records it held last are held by no file of this device any more.
     Result<void> forgetOwnFile(std::int64_t sequence);
+    // The stored records whose last whole change this device made in a file not noted here (an
+    // earlier version's).
+    Result<std::vector<Record>> unplacedRecords();
     // The stored records whose last change `writer` made.
     Result<std::vector<Record>> storedRecordsOf(const std::string &writer);
     // The records whose last whole change, or last change of the two fields, is in this device's
@@ -140,6 +143,7 @@ private:
     }
     Result<std::optional<std::string>> meta(const char *key);
     Result<void> setMeta(const char *key, const std::string &value);
+    Result<std::vector<Record>> storedRecordsOf(const std::string &writer, const char *condition);
     Result<std::optional<Record>> recordWhere(const char *sql, const std::string *identity, std::int64_t key);
 
     sql::Database m_db;

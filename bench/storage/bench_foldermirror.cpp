@@ -7,8 +7,8 @@
 // records it sent are counted as resurrected (`--kill-rounds R`, 0 to skip).
 //
 // With an archive, the folder's size over the archive's: after an import, three renames and a
-// delete, and after categorising every message, each time with both devices synced and the
-// folder compacted.
+// delete, and after the import and after categorising every message (and what categorising
+// added), each time with both devices synced and the folder compacted.
 //
 //   bench_foldermirror [--messages N] [--folder DIR] [--kill-rounds R] [--mbox ARCHIVE]
 //   bench_foldermirror --child DATA_ROOT SYNC_FOLDER    (the kill loop's child)
@@ -164,9 +164,11 @@ qint64 allBytes(const QString &folder)
 }
 
 // Two devices over a new folder: the first stores the archive's messages, `change` runs on it,
-// and both sync until the folder is compacted. The folder's bytes at the end.
+// and both sync until the folder is compacted. The folder's bytes at the end (and, when asked,
+// before the change).
 template<typename Change>
-qint64 folderAfter(const QString &base, const QString &name, const std::vector<EmailMessage> &messages, Change change)
+qint64 folderAfter(const QString &base, const QString &name, const std::vector<EmailMessage> &messages, Change change,
+    qint64 *before = nullptr)
 {
     const QString folder = base + QStringLiteral("/") + name;
     QDir().mkpath(folder);
@@ -174,10 +176,17 @@ qint64 folderAfter(const QString &base, const QString &name, const std::vector<E
     Device b(base + QStringLiteral("/") + name + QStringLiteral("-b"), folder);
     a.settle();
     b.settle();
-    MessageStore(*a.store).saveMessages(messages);
+    if (!MessageStore(*a.store).saveMessages(messages)) {
+        std::fprintf(stderr, "saving failed\n");
+        std::exit(1);
+    }
     a.settle();
-    b.sync();
-    a.sync();
+    for (int round = 0; round < 2; ++round) {
+        b.sync();
+        a.sync();
+    }
+    if (before)
+        *before = allBytes(folder);
     change(a, b);
     for (int round = 0; round < 2; ++round) {
         b.sync();
@@ -314,17 +323,25 @@ int main(int argc, char *argv[])
             MessageStore(*a.store).deleteMessages(library);
             a.settle();
         });
-        const qint64 afterCategorise
-            = folderAfter(temporary.path(), QStringLiteral("Categorise"), parsed, [&](Device &a, Device &) {
-                  for (const EmailMessage &m : parsed) {
-                      MessageStore(*a.store).updateCategory(m.id, "Work");
-                      QCoreApplication::processEvents();
-                  }
-                  a.settle();
-              });
+        qint64 beforeCategorise = 0;
+        const qint64 afterCategorise = folderAfter(
+            temporary.path(), QStringLiteral("Categorise"), parsed,
+            [&](Device &a, Device &) {
+                for (const EmailMessage &m : parsed) {
+                    if (!MessageStore(*a.store).updateCategory(m.id, "Work"))
+                        std::fprintf(stderr, "categorising failed\n");
+                    QCoreApplication::processEvents();
+                }
+                a.settle();
+            },
+            &beforeCategorise);
         std::printf("figure archive_bytes %.1f MB\n", archiveBytes / 1e6);
         std::printf("figure folder_size_after_delete_ratio %.4f ratio\n", double(afterDelete) / archiveBytes);
+        std::printf("figure folder_size_after_import_ratio %.3f ratio\n", double(beforeCategorise) / archiveBytes);
         std::printf("figure folder_size_after_categorise_ratio %.3f ratio\n", double(afterCategorise) / archiveBytes);
+        // What categorising every message added to the folder.
+        std::printf("figure categorise_added_ratio %.4f ratio\n",
+            double(afterCategorise - beforeCategorise) / archiveBytes);
     }
     return 0;
 }

@@ -580,6 +580,53 @@ private slots:
         QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
     }
 
+    // Change files an earlier version wrote are not in the bookkeeping: they are read back at the
+    // next start, then compacted like the others, or written again when damaged.
+    void earlierFilesAreTakenOver_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("readable") << false;
+        QTest::newRow("damaged") << true;
+    }
+    void earlierFilesAreTakenOver()
+    {
+        QFETCH(bool, damaged);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a->messages().saveMessages(
+            {fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200), fullMessage("m3", "L1", 300)}));
+        QVERIFY(a->settle());
+        const QString first = changeFiles(folder).value(0);
+        EmailMessage m1 = fullMessage("m1", "L1", 100);
+        EmailMessage m2 = fullMessage("m2", "L1", 200);
+        m1.subject = m2.subject = "Again";
+        QVERIFY(a->messages().saveMessages({m1, m2}));
+        QVERIFY(a->settle() && b.sync());
+        a.reset();
+        {
+            // What the earlier version's bookkeeping holds once opened by this one.
+            auto db = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
+            QVERIFY(db && db->execute("DELETE FROM ownFile; UPDATE record SET sequence = NULL"));
+        }
+        if (damaged) {
+            QFile file(first);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(file.size() - 40));
+        }
+
+        a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        QVERIFY(a->settle() && b.sync() && a->sync());
+        QVERIFY(!QFileInfo::exists(first));
+        QCOMPARE(changeFiles(QDir(folder).filePath(a->mirror->deviceID())).size(), 2);
+        SyncDevice c(dir.filePath("c"), folder);
+        QVERIFY(c.settle() && c.sync());
+        QCOMPARE(stored(c).size(), std::size_t(3));
+        QCOMPARE(stored(c), stored(*a));
+        QCOMPARE(stored(b), stored(*a));
+    }
+
     // Bookkeeping written by the earlier version opens, keeps its device id and records, and
     // takes the new columns.
     void earlierBookkeepingIsUpgraded()
