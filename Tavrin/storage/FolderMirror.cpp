@@ -474,6 +474,8 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
                 m_busy = false;
                 if (const auto failure = refusedFailure())
                     reportFailure(CloudMirrorEvent::Type::Import, *failure);
+                else if (m_lastFailure && m_lastFailure->first == CloudMirrorEvent::Type::Import)
+                    reportEnded(CloudMirrorEvent::Type::Import); // the file it failed on is gone
                 schedulePump();
             });
             return;
@@ -989,7 +991,7 @@ void FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences,
         }
     }
     if (records.empty())
-        return done({}); // nothing of it is current (or it was written before files were noted)
+        return done(removeOwnFiles(sequences)); // nothing of it is current
     std::vector<std::int64_t> keys;
     for (const FolderMirrorState::Record &r : records) {
         if (r.storeKey)
@@ -1103,6 +1105,19 @@ Result<void> FolderMirror::finishMove(const std::vector<std::int64_t> &sequences
             return r;
         return failure(written.error->toStdString());
     }
+    if (auto r = tx.commit(); !r)
+        return r;
+    return removeOwnFiles(sequences);
+}
+
+// Forgets these files of this device, then removes them.
+Result<void> FolderMirror::removeOwnFiles(const std::vector<std::int64_t> &sequences)
+{
+    if (sequences.empty())
+        return {};
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
     for (std::int64_t sequence : sequences) {
         if (auto r = m_state.forgetOwnFile(sequence); !r)
             return r;
@@ -1309,20 +1324,8 @@ void FolderMirror::compact(std::function<void()> then)
         wasteful.insert(wasteful.end(), small.begin(), small.end());
     // Files with nothing current left go once the new one is written.
     auto removeEmptied = [this, emptied = std::move(emptied)] {
-        if (emptied.empty())
-            return;
-        const QDir own(QDir(m_folder).filePath(deviceID()));
-        sql::Transaction tx(m_state.database());
-        if (!tx.begin())
-            return;
-        for (std::int64_t sequence : emptied) {
-            if (!m_state.forgetOwnFile(sequence))
-                return;
-        }
-        if (!tx.commit())
-            return;
-        for (std::int64_t sequence : emptied)
-            QFile::remove(own.filePath(MirrorChangeFile::fileName(sequence)));
+        if (auto r = removeOwnFiles(emptied); !r)
+            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
     };
     if (wasteful.empty()) {
         removeEmptied();

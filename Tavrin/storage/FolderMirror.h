@@ -161,6 +161,7 @@ private:
     // `records`) into a new file, then removes the files.
     void moveOwnRecords(const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records,
         std::function<void(Result<void>)> done);
+    Result<void> removeOwnFiles(const std::vector<std::int64_t> &sequences);
     Result<void> takeOverOwnFiles(
         const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes);
     Result<void> finishMove(const std::vector<std::int64_t> &sequences,

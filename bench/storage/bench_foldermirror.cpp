@@ -2,8 +2,8 @@
 // and sends them; a second device over the same folder takes them in at its first setup.
 //
 // Then a kill loop: a child process takes the folder in as a new device and is killed at random
-// points, started again each time, until it finishes; the first device then deletes everything,
-// and the child, started once more, takes the deletion in. Rows left on the child's device and
+// points, started again each time, until it finishes; the first device then renames every library
+// and deletes everything, and the child, killed once more in each, takes them in. Rows left on the child's device and
 // records it sent are counted as resurrected (`--kill-rounds R`, 0 to skip).
 //
 // With an archive, the folder's size over the archive's: after an import, three renames and a
@@ -82,6 +82,15 @@ struct Device {
         settle();
     }
 };
+
+// Ends the benchmark when a store operation fails.
+void check(const Result<void> &result, const char *what)
+{
+    if (!result) {
+        std::fprintf(stderr, "%s failed: %s\n", what, result.error().message.c_str());
+        std::exit(1);
+    }
+}
 
 std::vector<EmailMessage> synthesize(int count)
 {
@@ -176,10 +185,7 @@ qint64 folderAfter(const QString &base, const QString &name, const std::vector<E
     Device b(base + QStringLiteral("/") + name + QStringLiteral("-b"), folder);
     a.settle();
     b.settle();
-    if (!MessageStore(*a.store).saveMessages(messages)) {
-        std::fprintf(stderr, "saving failed\n");
-        std::exit(1);
-    }
+    check(MessageStore(*a.store).saveMessages(messages), "saving");
     a.settle();
     for (int round = 0; round < 2; ++round) {
         b.sync();
@@ -277,12 +283,17 @@ int main(int argc, char *argv[])
         QDir().mkpath(roundFolder);
         auto writer = std::make_unique<Device>(temporary.filePath(QStringLiteral("kw%1").arg(round)), roundFolder);
         writer->settle();
-        MessageStore(*writer->store).saveMessages(messages);
+        check(MessageStore(*writer->store).saveMessages(messages), "saving");
         writer->settle();
         const QString childRoot = temporary.filePath(QStringLiteral("kc%1").arg(round));
         kills += runKilled(childRoot, roundFolder, 4, receive);
+        // Renames the child is killed while taking in, then the deletion.
         for (int library = 0; library < 3; ++library)
-            MessageStore(*writer->store).deleteMessages("LIB-" + std::to_string(library));
+            check(MessageStore(*writer->store).renameLibrary("LIB-" + std::to_string(library), "Renamed"), "renaming");
+        writer->settle();
+        kills += runKilled(childRoot, roundFolder, 1, receive / 4);
+        for (int library = 0; library < 3; ++library)
+            check(MessageStore(*writer->store).deleteMessages("LIB-" + std::to_string(library)), "deleting");
         writer->settle();
         kills += runKilled(childRoot, roundFolder, 1, receive / 4);
         runKilled(childRoot, roundFolder, 0, 0);
@@ -315,12 +326,12 @@ int main(int argc, char *argv[])
         const double archiveBytes = double(QFileInfo(QString::fromStdString(archive)).size());
         const qint64 afterDelete = folderAfter(temporary.path(), QStringLiteral("Delete"), parsed, [&](Device &a, Device &b) {
             for (const char *name : {"First", "Second", "Third"}) {
-                MessageStore(*a.store).renameLibrary(library, name);
+                check(MessageStore(*a.store).renameLibrary(library, name), "renaming");
                 a.settle();
                 b.sync();
                 a.sync();
             }
-            MessageStore(*a.store).deleteMessages(library);
+            check(MessageStore(*a.store).deleteMessages(library), "deleting");
             a.settle();
         });
         qint64 beforeCategorise = 0;
@@ -328,8 +339,7 @@ int main(int argc, char *argv[])
             temporary.path(), QStringLiteral("Categorise"), parsed,
             [&](Device &a, Device &) {
                 for (const EmailMessage &m : parsed) {
-                    if (!MessageStore(*a.store).updateCategory(m.id, "Work"))
-                        std::fprintf(stderr, "categorising failed\n");
+                    check(MessageStore(*a.store).updateCategory(m.id, "Work"), "categorising");
                     QCoreApplication::processEvents();
                 }
                 a.settle();

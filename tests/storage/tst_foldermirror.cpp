@@ -435,20 +435,31 @@ private slots:
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("rewritten");
-        QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true;
-        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false;
+        QTest::addColumn<bool>("replaced"); // every record in it changed later
+        QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true << false;
+        QTest::newRow("damaged, nothing in it current") << QByteArray() << "incomplete or damaged" << true << true;
+        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false
+                                      << false;
     }
     void refusedFileIsReported()
     {
         QFETCH(QByteArray, header);
         QFETCH(QString, reason);
         QFETCH(bool, rewritten);
+        QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
         auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
         QVERIFY(a->messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
         QVERIFY(a->settle());
+        if (replaced) {
+            EmailMessage m1 = fullMessage("m1", "L1", 100);
+            EmailMessage m2 = fullMessage("m2", "L1", 200);
+            m1.subject = m2.subject = "Again";
+            QVERIFY(a->messages().saveMessages({m1, m2}));
+            QVERIFY(a->settle());
+        }
         a.reset();
         const QString path = changeFiles(folder).value(0);
         QFile file(path);
@@ -469,7 +480,7 @@ private slots:
         QCOMPARE(b.monitor.phase().kind, Phase::Failed);
         QVERIFY2(b.monitor.phase().failure.contains(QFileInfo(path).fileName()), qPrintable(b.monitor.phase().failure));
         QVERIFY2(b.monitor.phase().failure.contains(reason), qPrintable(b.monitor.phase().failure));
-        QCOMPARE(stored(b).size(), std::size_t(0));
+        QCOMPARE(stored(b).size(), std::size_t(replaced ? 2 : 0));
 
         a = std::make_unique<SyncDevice>(dir.filePath("a"), folder); // its next start
         QVERIFY(a->settle() && b.sync());
