@@ -67,10 +67,36 @@ std::optional<QString> writePrivateFile(const QString &path, const QByteArray &c
     return std::nullopt;
 }
 
+// The digest of a record without the library name and category: what a partial change keeps.
+std::string restDigest(const PersistedEmailMessage &m)
+{
+    PersistedEmailMessage rest;
+    rest.id = m.id;
+    rest.sourceLibraryID = m.sourceLibraryID;
+    rest.subject = m.subject;
+    rest.fromName = m.fromName;
+    rest.fromAddress = m.fromAddress;
+    rest.date = m.date;
+    rest.snippet = m.snippet;
+    rest.labelsData = m.labelsData;
+    rest.conversationID = m.conversationID;
+    rest.inReplyTo = m.inReplyTo;
+    return MessageStore::recordDigest(rest);
+}
+
+// True when the change (version, writer) is later than (otherVersion, otherWriter): the higher
+// version, then the higher device id.
+bool later(std::int64_t version, const std::string &writer, std::int64_t otherVersion, const std::string &otherWriter)
+{
+    return std::tie(version, writer) > std::tie(otherVersion, otherWriter);
+}
+
 // Roughly the size a record takes in a change file.
 std::size_t approximateSize(const MirrorChange &change)
 {
     std::size_t size = 256;
+    if (change.fields)
+        size += change.fields->sourceLibraryName.size() + (change.fields->category ? change.fields->category->size() : 0);
     if (const auto &m = change.message) {
         size += m->subject.size() + m->snippet.size() + m->toData.size() + m->ccData.size() + m->labelsData.size()
             + m->referencesData.size();
@@ -96,6 +122,8 @@ struct FolderMirror::ScanResult {
     std::vector<Candidate> candidates;
     QStringList deviceFolders;
     std::vector<std::int64_t> ownDamaged; // this device's change files that no longer check out
+    // What this device's readable change files hold: sequence -> (record, version) of each change.
+    std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> ownChanges;
     std::map<std::string, std::set<std::int64_t>> present;
     std::map<std::string, Acknowledgement> acknowledgements;
 };
@@ -112,12 +140,13 @@ struct FolderMirror::ExportItem {
     std::int64_t storeKey = 0;
     std::int64_t stamp = 0;
     MirrorChange change;
+    std::string digest; // of the stored record sent, whole or in part
 };
 
 struct FolderMirror::WriteResult {
     std::size_t written = 0; // the first this many items are in files now
     std::vector<std::int64_t> sequences; // the file of each of them
-    std::vector<std::pair<std::int64_t, std::int64_t>> files; // sequence, changes
+    std::vector<std::pair<std::int64_t, std::int64_t>> files; // sequence, records it holds changes of
     std::int64_t nextSequence = 1;
     std::optional<QString> error;
 };
@@ -431,8 +460,6 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
     watch(scan.deviceFolders);
     m_present = std::move(scan.present);
     m_acknowledgements = std::move(scan.acknowledgements);
-    if (!scan.ownDamaged.empty())
-        rewriteOwnFiles(scan.ownDamaged);
     // A refused file that is gone (written again, or removed by its device) no longer counts.
     for (auto it = m_refusedFiles.begin(); it != m_refusedFiles.end();) {
         if (QFileInfo::exists(it.key()))
@@ -440,19 +467,32 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
         else
             it = m_refusedFiles.erase(it);
     }
-    if (scan.candidates.empty() && !forced) {
-        m_busy = false;
-        publishAcknowledgement();
-        compact();
-        if (const auto failure = refusedFailure())
-            reportFailure(Type::Import, *failure);
-        schedulePump();
-        return;
+    auto takeIn = [this, forced, candidates = std::move(scan.candidates)]() mutable {
+        if (candidates.empty() && !forced) {
+            publishAcknowledgement();
+            compact([this] {
+                m_busy = false;
+                if (const auto failure = refusedFailure())
+                    reportFailure(CloudMirrorEvent::Type::Import, *failure);
+                else if (m_lastFailure && m_lastFailure->first == CloudMirrorEvent::Type::Import)
+                    reportEnded(CloudMirrorEvent::Type::Import); // the file it failed on is gone
+                schedulePump();
+            });
+            return;
+        }
+        if (!forced)
+            reportRunning(CloudMirrorEvent::Type::Import);
+        m_importQueue = std::move(candidates);
+        importNext();
+    };
+    if (!scan.ownChanges.empty()) {
+        if (auto r = takeOverOwnFiles(scan.ownChanges); !r)
+            reportFailure(Type::Export, QString::fromStdString(r.error().message));
     }
-    if (!forced)
-        reportRunning(Type::Import);
-    m_importQueue = std::move(scan.candidates);
-    importNext();
+    if (scan.ownDamaged.empty())
+        takeIn();
+    else
+        rewriteOwnFiles(scan.ownDamaged, std::move(takeIn));
 }
 
 namespace {
@@ -505,16 +545,17 @@ std::optional<QString> FolderMirror::refusedFailure()
 
 void FolderMirror::endImport()
 {
-    m_busy = false;
     if (auto r = restoreFromSnapshots(); !r)
         reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(r.error().message));
     publishAcknowledgement();
-    compact();
-    if (const auto failure = refusedFailure())
-        reportFailure(CloudMirrorEvent::Type::Import, *failure);
-    else
-        reportEnded(CloudMirrorEvent::Type::Import);
-    schedulePump();
+    compact([this] {
+        m_busy = false;
+        if (const auto failure = refusedFailure())
+            reportFailure(CloudMirrorEvent::Type::Import, *failure);
+        else
+            reportEnded(CloudMirrorEvent::Type::Import);
+        schedulePump();
+    });
 }
 
 void FolderMirror::importNext()
@@ -553,54 +594,135 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
 {
     using Record = FolderMirrorState::Record;
     using JournalEntry = FolderMirrorState::JournalEntry;
+    using Kind = FolderMirrorState::JournalKind;
     const FolderMirrorState::FileKey fileKey {file.device, file.sequence};
 
-    // The last writer wins, so of the changes a file holds for one record only the latest counts.
-    std::map<std::string, const MirrorChange *> latestOf;
+    // The last writer wins, so of the changes a file holds for one record only the latest whole
+    // change (or deletion) and the latest partial change count.
+    struct Latest {
+        const MirrorChange *whole = nullptr;
+        const MirrorChange *partial = nullptr;
+    };
+    std::map<std::string, Latest> latestOf;
     std::int64_t latest = 0;
     for (const MirrorChange &change : file.changes) {
         latest = std::max(latest, change.version);
-        const MirrorChange *&slot = latestOf[change.record];
-        if (!slot || slot->version <= change.version)
-            slot = &change;
+        Latest &slot = latestOf[change.record];
+        const MirrorChange *&kept = change.fields ? slot.partial : slot.whole;
+        if (!kept || kept->version <= change.version)
+            kept = &change;
     }
 
-    // What the file changes, decided against the bookkeeping before anything is written.
+    // What the file changes, decided against the bookkeeping before anything is written. A whole
+    // record and a deletion are weighed against the record's last whole change, the fields of a
+    // partial change (and those of a whole record) against the last change of those fields.
     struct Step {
-        const MirrorChange *change;
         JournalEntry entry;
+        std::optional<PersistedEmailMessage> message; // a whole record to store
     };
     std::vector<Step> steps;
-    std::vector<Record> moved;
-    for (const auto &[identity, change] : latestOf) {
-        auto current = m_state.recordByIdentity(identity);
-        if (!current)
-            return unexpected(current.error());
-        // The last writer wins: a later version, then the higher device id. The same change again
-        // (its writer compacted its files) notes the file that holds it now.
-        if (*current && change->version == (*current)->version && file.device == (*current)->writer) {
-            if ((*current)->sequence != file.sequence) {
-                (*current)->sequence = file.sequence;
-                moved.push_back(**current);
+    std::vector<Record> noted; // changes of the bookkeeping alone
+    for (const auto &[identity, changes] : latestOf) {
+        auto found = m_state.recordByIdentity(identity);
+        if (!found)
+            return unexpected(found.error());
+        const std::optional<Record> &current = *found;
+        Record next;
+        if (current)
+            next = *current;
+        next.identity = identity;
+        bool pending = false;
+        if (current && current->storeKey) {
+            auto isPending = m_state.isPending(*current->storeKey);
+            if (!isPending)
+                return unexpected(isPending.error());
+            pending = *isPending;
+        }
+        bool note = false;
+        std::optional<Kind> kind;
+        std::optional<PersistedEmailMessage> message;
+
+        if (const MirrorChange *whole = changes.whole) {
+            if (current && whole->version == current->version && file.device == current->writer) {
+                // The same change again (its writer compacted its files): the file that holds it now.
+                note = note || current->sequence != file.sequence;
+                next.sequence = file.sequence;
+            } else if (current && !later(whole->version, file.device, current->version, current->writer)) {
+                // older than what is here
+            } else if (pending) {
+                // A change made here and not sent yet is later than anything taken in. It goes out
+                // whole, so that every device ends with the same record.
+                note = note || next.restDigest.has_value();
+                next.restDigest.reset();
+            } else {
+                next.version = whole->version;
+                next.writer = file.device;
+                next.sequence = file.sequence;
+                if (whole->isDeletion()) {
+                    kind = Kind::Deleted;
+                    next.digest.clear();
+                    next.restDigest.reset();
+                    next.fields.reset();
+                } else {
+                    kind = Kind::Whole;
+                    message = *whole->message;
+                    // Fields changed later than this record (here, or by a partial change held until
+                    // the record came) keep their values.
+                    if (next.fields && later(next.fields->version, next.fields->writer, whole->version, file.device)) {
+                        message->sourceLibraryName = next.libraryName;
+                        message->category = next.category;
+                    } else {
+                        next.fields.reset();
+                        next.libraryName = message->sourceLibraryName;
+                        next.category = message->category;
+                    }
+                    next.restDigest = restDigest(*message);
+                }
             }
-            continue;
         }
-        if (*current && std::tie(change->version, file.device) <= std::tie((*current)->version, (*current)->writer))
-            continue;
-        if (*current && (*current)->storeKey) {
-            // A change made here and not sent yet is later than anything taken in.
-            auto pending = m_state.isPending(*(*current)->storeKey);
-            if (!pending)
-                return unexpected(pending.error());
-            if (*pending)
-                continue;
+
+        if (const MirrorChange *partial = changes.partial) {
+            const bool live = kind ? *kind == Kind::Whole : current && current->storeKey.has_value();
+            const bool waiting = !live && next.version == 0; // the record has not come yet
+            const bool same
+                = next.fields && partial->version == next.fields->version && file.device == next.fields->writer;
+            if (same) {
+                note = note || next.fields->sequence != file.sequence;
+                next.fields->sequence = file.sequence;
+            } else if (!live && !waiting) {
+                // Deleted: a deletion wins over changes of the fields.
+            } else if (next.fields ? !later(partial->version, file.device, next.fields->version, next.fields->writer)
+                                   : !later(partial->version, file.device, next.version, next.writer)) {
+                // older than what is here
+            } else if (live && !kind && pending) {
+                // The change made here goes out later and wins.
+            } else {
+                next.fields = FolderMirrorState::Change {partial->version, file.device, file.sequence};
+                next.libraryName = partial->fields->sourceLibraryName;
+                next.category = partial->fields->category;
+                if (message) {
+                    message->sourceLibraryName = next.libraryName;
+                    message->category = next.category;
+                } else if (live) {
+                    kind = Kind::Partial;
+                } else {
+                    note = true; // held until the record comes
+                }
+            }
         }
-        JournalEntry entry;
-        entry.record = Record {identity, std::nullopt, change->version, file.device,
-            change->message ? MessageStore::recordDigest(*change->message) : std::string(), file.sequence};
-        entry.previousKey = *current ? (*current)->storeKey : std::nullopt;
-        entry.deleted = !change->message;
-        steps.push_back({change, std::move(entry)});
+
+        if (kind) {
+            JournalEntry entry;
+            entry.record = next;
+            entry.record.storeKey.reset();
+            if (message)
+                entry.record.digest = MessageStore::recordDigest(*message);
+            entry.previousKey = current ? current->storeKey : std::nullopt;
+            entry.kind = *kind;
+            steps.push_back({std::move(entry), std::move(message)});
+        } else if (note) {
+            noted.push_back(std::move(next));
+        }
     }
 
     // The outcome goes into the bookkeeping first: should the process end after the store's
@@ -640,13 +762,21 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
     for (const Step &step : steps) {
         Record next = step.entry.record;
         const auto &previous = step.entry.previousKey;
-        if (step.entry.deleted) {
+        if (step.entry.kind == Kind::Deleted) {
             if (previous) {
                 if (auto r = store.deleteRecord(*previous); !r)
                     return r;
             }
+        } else if (step.entry.kind == Kind::Partial) {
+            auto digest = store.updateRecordFields(*previous, next.libraryName, next.category);
+            if (!digest)
+                return unexpected(digest.error());
+            if (*digest) {
+                next.storeKey = previous;
+                next.digest = **digest;
+            }
         } else {
-            const PersistedEmailMessage &message = *step.change->message;
+            const PersistedEmailMessage &message = *step.message;
             if (previous) {
                 auto replaced = store.replaceRecord(*previous, message);
                 if (!replaced)
@@ -683,13 +813,11 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
     sql::Transaction bookkeeping(m_state.database());
     if (auto r = bookkeeping.begin(); !r)
         return r;
-    for (const Record &record : applied) {
-        if (auto r = m_state.putRecord(record); !r)
-            return r;
-    }
-    for (const Record &record : moved) {
-        if (auto r = m_state.putRecord(record); !r)
-            return r;
+    for (const std::vector<Record> *records : {&applied, &noted}) {
+        for (const Record &record : *records) {
+            if (auto r = m_state.putRecord(record); !r)
+                return r;
+        }
     }
     m_state.observeVersion(latest);
     if (auto r = m_state.saveClock(); !r)
@@ -746,6 +874,19 @@ Result<void> FolderMirror::recoverInterruptedApply()
     auto unclaimed = unclaimedRecords();
     if (!unclaimed)
         return unexpected(unclaimed.error());
+    // A partial change went in when the row holds its fields.
+    using Kind = FolderMirrorState::JournalKind;
+    std::vector<std::int64_t> partialKeys;
+    for (const FolderMirrorState::JournalEntry &entry : entries) {
+        if (entry.kind == Kind::Partial && entry.previousKey)
+            partialKeys.push_back(*entry.previousKey);
+    }
+    auto partialRows = MessageStore(*m_store).fetchRecords(partialKeys);
+    if (!partialRows)
+        return unexpected(partialRows.error());
+    std::map<std::int64_t, const PersistedEmailMessage *> rowOf;
+    for (const PersistedEmailMessage &row : *partialRows)
+        rowOf.emplace(row.storeKey, &row);
 
     sql::Transaction tx(m_state.database());
     if (auto r = tx.begin(); !r)
@@ -754,11 +895,20 @@ Result<void> FolderMirror::recoverInterruptedApply()
     for (FolderMirrorState::JournalEntry &entry : entries) {
         FolderMirrorState::Record &record = entry.record;
         const auto previous = entry.previousKey ? stored.find(*entry.previousKey) : stored.end();
-        if (entry.deleted) {
+        if (entry.kind == Kind::Deleted) {
             if (previous != stored.end()) {
                 all = false;
                 continue;
             }
+        } else if (entry.kind == Kind::Partial) {
+            const auto row = entry.previousKey ? rowOf.find(*entry.previousKey) : rowOf.end();
+            if (row == rowOf.end() || previous == stored.end() || row->second->sourceLibraryName != record.libraryName
+                || row->second->category != record.category) {
+                all = false;
+                continue;
+            }
+            record.storeKey = previous->first;
+            record.digest = previous->second;
         } else if (previous != stored.end() && previous->second == record.digest) {
             record.storeKey = previous->first;
         } else if (auto found = unclaimed->find(record.digest); found != unclaimed->end()) {
@@ -806,26 +956,42 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
 // A change file of this device that no longer checks out is written again: the records whose
 // last change it held go, with the same versions, into a file with a new number (another device
 // may hold the old number as read), and the damaged one is removed.
-void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences)
+void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then)
 {
-    if (auto r = moveOwnRecords(sequences); !r)
-        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
+    // A damaged file an earlier version wrote is not in the bookkeeping: what it held last are the
+    // stored records of this device that no file it has read back holds.
+    auto unplaced = m_state.unplacedRecords();
+    if (!unplaced) {
+        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(unplaced.error().message));
+        return then();
+    }
+    moveOwnRecords(sequences, std::move(*unplaced), [this, then = std::move(then)](Result<void> moved) {
+        if (!moved)
+            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
+        then();
+    });
 }
 
-// Writes the records whose last change is in these files of this device into a new file, with
-// the same versions, then removes the files.
-Result<void> FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences)
+// Writes the changes of records that are still the last ones and are in these files of this
+// device into a new file, with the same versions (on a worker thread), then removes the files.
+void FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences,
+    std::vector<FolderMirrorState::Record> records, std::function<void(Result<void>)> done)
 {
-    const QDir own(QDir(m_folder).filePath(deviceID()));
-    std::vector<FolderMirrorState::Record> records;
+    const std::set<std::int64_t> moving(sequences.begin(), sequences.end());
+    std::set<std::string> seen;
+    for (const FolderMirrorState::Record &record : records)
+        seen.insert(record.identity);
     for (std::int64_t sequence : sequences) {
         auto in = m_state.recordsInFile(sequence);
         if (!in)
-            return unexpected(in.error());
-        records.insert(records.end(), in->begin(), in->end());
+            return done(unexpected(in.error()));
+        for (FolderMirrorState::Record &record : *in) {
+            if (seen.insert(record.identity).second)
+                records.push_back(std::move(record));
+        }
     }
     if (records.empty())
-        return {}; // nothing of it is current (or it was written before files were noted)
+        return done(removeOwnFiles(sequences)); // nothing of it is current
     std::vector<std::int64_t> keys;
     for (const FolderMirrorState::Record &r : records) {
         if (r.storeKey)
@@ -833,34 +999,99 @@ Result<void> FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &seque
     }
     auto stored = MessageStore(*m_store).fetchRecords(keys);
     if (!stored)
-        return unexpected(stored.error());
+        return done(unexpected(stored.error()));
     std::map<std::int64_t, const PersistedEmailMessage *> byKey;
     for (const PersistedEmailMessage &m : *stored)
         byKey.emplace(m.storeKey, &m);
-    std::vector<ExportItem> items;
-    std::vector<std::size_t> recordOf;
+    const auto inMoved = [&](const std::optional<std::int64_t> &sequence) { return sequence && moving.count(*sequence); };
+    // Each item: the record it belongs to and whether it is its change of the two fields.
+    auto items = std::make_shared<std::vector<ExportItem>>();
+    std::vector<std::pair<std::size_t, bool>> itemOf;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const FolderMirrorState::Record &r = records[i];
-        if (!r.storeKey) {
-            items.push_back({0, 0, {r.identity, r.version, std::nullopt}});
-        } else if (const auto found = byKey.find(*r.storeKey); found != byKey.end()) {
-            items.push_back({*r.storeKey, 0, {r.identity, r.version, *found->second}});
-        } else {
-            continue;
+        if (r.writer == m_state.device() && (inMoved(r.sequence) || !r.sequence)) {
+            if (!r.storeKey) {
+                items->push_back({0, 0, {r.identity, r.version, std::nullopt, std::nullopt}, {}});
+                itemOf.emplace_back(i, false);
+            } else if (const auto found = byKey.find(*r.storeKey); found != byKey.end()) {
+                items->push_back({*r.storeKey, 0, {r.identity, r.version, *found->second, std::nullopt}, {}});
+                itemOf.emplace_back(i, false);
+            }
         }
-        recordOf.push_back(i);
+        if (r.storeKey && r.fields && r.fields->writer == m_state.device() && inMoved(r.fields->sequence)) {
+            items->push_back({*r.storeKey, 0,
+                {r.identity, r.fields->version, std::nullopt, MirrorFields {r.libraryName, r.category}}, {}});
+            itemOf.emplace_back(i, true);
+        }
     }
     auto first = m_state.nextSequence();
     if (!first)
-        return unexpected(first.error());
-    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *first, items);
+        return done(unexpected(first.error()));
+    auto writing = QtConcurrent::run([folder = m_folder, device = m_state.device(), first = *first, items] {
+        return writeChangeFiles(folder, device, first, *items);
+    });
+    whenFinished(writing, this,
+        [this, sequences, records = std::move(records), itemOf = std::move(itemOf), done = std::move(done)](
+            WriteResult written) mutable {
+            done(finishMove(sequences, records, itemOf, written));
+        });
+}
+
+// Files of this device that an earlier version wrote are not in the bookkeeping: once read back,
+// they are noted with the records whose last change they hold, and compacted like the others.
+Result<void> FolderMirror::takeOverOwnFiles(
+    const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes)
+{
+    auto files = m_state.ownFiles();
+    if (!files)
+        return unexpected(files.error());
+    std::set<std::int64_t> noted;
+    for (const FolderMirrorState::OwnFile &file : *files)
+        noted.insert(file.sequence);
     sql::Transaction tx(m_state.database());
     if (auto r = tx.begin(); !r)
         return r;
+    for (const auto &[sequence, held] : changes) {
+        if (noted.count(sequence))
+            continue;
+        std::set<std::string> records;
+        for (const auto &[identity, version] : held) {
+            records.insert(identity);
+            auto record = m_state.recordByIdentity(identity);
+            if (!record)
+                return unexpected(record.error());
+            if (*record && (*record)->writer == m_state.device() && (*record)->version == version
+                && !(*record)->sequence) {
+                (*record)->sequence = sequence;
+                if (auto r = m_state.putRecord(**record); !r)
+                    return r;
+            }
+        }
+        if (auto r = m_state.noteOwnFile(sequence, std::int64_t(records.size())); !r)
+            return r;
+    }
+    return tx.commit();
+}
+
+// Notes where the moved changes are now and removes the files they came from.
+Result<void> FolderMirror::finishMove(const std::vector<std::int64_t> &sequences,
+    std::vector<FolderMirrorState::Record> &records, const std::vector<std::pair<std::size_t, bool>> &itemOf,
+    const WriteResult &written)
+{
+    std::set<std::size_t> changed;
     for (std::size_t i = 0; i < written.written; ++i) {
-        FolderMirrorState::Record &record = records[recordOf[i]];
-        record.sequence = written.sequences[i];
-        if (auto r = m_state.putRecord(record); !r)
+        FolderMirrorState::Record &record = records[itemOf[i].first];
+        if (itemOf[i].second)
+            record.fields->sequence = written.sequences[i];
+        else
+            record.sequence = written.sequences[i];
+        changed.insert(itemOf[i].first);
+    }
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    for (std::size_t i : changed) {
+        if (auto r = m_state.putRecord(records[i]); !r)
             return r;
     }
     for (const auto &[sequence, changes] : written.files) {
@@ -874,12 +1105,26 @@ Result<void> FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &seque
             return r;
         return failure(written.error->toStdString());
     }
+    if (auto r = tx.commit(); !r)
+        return r;
+    return removeOwnFiles(sequences);
+}
+
+// Forgets these files of this device, then removes them.
+Result<void> FolderMirror::removeOwnFiles(const std::vector<std::int64_t> &sequences)
+{
+    if (sequences.empty())
+        return {};
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
     for (std::int64_t sequence : sequences) {
         if (auto r = m_state.forgetOwnFile(sequence); !r)
             return r;
     }
     if (auto r = tx.commit(); !r)
         return r;
+    const QDir own(QDir(m_folder).filePath(deviceID()));
     for (std::int64_t sequence : sequences)
         QFile::remove(own.filePath(MirrorChangeFile::fileName(sequence)));
     return {};
@@ -1026,7 +1271,7 @@ void FolderMirror::publishAcknowledgement()
     m_acknowledgements[m_state.device()] = ack;
 }
 
-void FolderMirror::compact()
+void FolderMirror::compact(std::function<void()> then)
 {
     // How far every known device has read this one's files. A device that says nothing holds
     // everything back; one unseen for long holds nothing back.
@@ -1046,7 +1291,7 @@ void FolderMirror::compact()
     }
     auto files = m_state.ownFiles();
     if (!files)
-        return;
+        return then();
     std::vector<std::int64_t> emptied;
     std::vector<std::int64_t> wasteful;
     for (const FolderMirrorState::OwnFile &file : *files) {
@@ -1077,26 +1322,22 @@ void FolderMirror::compact()
     }
     if (small.size() >= kSmallFilesJoined)
         wasteful.insert(wasteful.end(), small.begin(), small.end());
-    if (!wasteful.empty()) {
-        if (auto r = moveOwnRecords(wasteful); !r) {
+    // Files with nothing current left go once the new one is written.
+    auto removeEmptied = [this, emptied = std::move(emptied)] {
+        if (auto r = removeOwnFiles(emptied); !r)
             reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
-            return;
-        }
+    };
+    if (wasteful.empty()) {
+        removeEmptied();
+        return then();
     }
-    if (emptied.empty())
-        return;
-    const QDir own(QDir(m_folder).filePath(deviceID()));
-    sql::Transaction tx(m_state.database());
-    if (!tx.begin())
-        return;
-    for (std::int64_t sequence : emptied) {
-        if (!m_state.forgetOwnFile(sequence))
-            return;
-    }
-    if (!tx.commit())
-        return;
-    for (std::int64_t sequence : emptied)
-        QFile::remove(own.filePath(MirrorChangeFile::fileName(sequence)));
+    moveOwnRecords(wasteful, {}, [this, removeEmptied, then = std::move(then)](Result<void> moved) {
+        if (moved)
+            removeEmptied();
+        else
+            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
+        then();
+    });
 }
 
 // ---- export ----
@@ -1148,17 +1389,26 @@ void FolderMirror::runExport()
         if (row != byKey.end()) {
             std::string identity = *known ? (*known)->identity : MirrorChangeFile::newIdentity();
             if (!*known) {
-                if (auto r = m_state.putRecord({identity, key, 0, m_state.device(), std::string(), std::nullopt}); !r)
+                if (auto r = m_state.putRecord({identity, key, 0, m_state.device(), {}, {}, {}, {}, {}, {}}); !r)
                     return fail(r.error());
             }
-            items->push_back({key, stamp, {std::move(identity), m_state.nextVersion(now), *row->second}});
+            const PersistedEmailMessage &stored = *row->second;
+            ExportItem item {key, stamp, {std::move(identity), m_state.nextVersion(now), std::nullopt, std::nullopt},
+                MessageStore::recordDigest(stored)};
+            // When nothing but the library name and the category changed since the record was last
+            // sent or taken in, those go alone.
+            if (*known && (*known)->version > 0 && (*known)->restDigest == restDigest(stored))
+                item.change.fields = MirrorFields {stored.sourceLibraryName, stored.category};
+            else
+                item.change.message = stored;
+            items->push_back(std::move(item));
         } else if (*known && (*known)->version == 0) {
             // Deleted before it was ever sent: nobody else knows it.
             if (auto r = m_state.removeRecord((*known)->identity); !r)
                 return fail(r.error());
             nothingToSend.emplace_back(key, stamp);
         } else if (*known) {
-            items->push_back({key, stamp, {(*known)->identity, m_state.nextVersion(now), std::nullopt}});
+            items->push_back({key, stamp, {(*known)->identity, m_state.nextVersion(now), std::nullopt, std::nullopt}, {}});
         } else {
             nothingToSend.emplace_back(key, stamp);
         }
@@ -1195,8 +1445,23 @@ void FolderMirror::finishExport(const std::vector<ExportItem> &items, WriteResul
         const ExportItem &item = items[i];
         const auto &message = item.change.message;
         FolderMirrorState::Record record {item.change.record, message ? std::optional(item.storeKey) : std::nullopt,
-            item.change.version, m_state.device(), message ? MessageStore::recordDigest(*message) : std::string(),
-            written.sequences[i]};
+            item.change.version, m_state.device(), item.digest, written.sequences[i], {}, {}, {}, {}};
+        if (const auto &fields = item.change.fields) {
+            auto known = m_state.recordByIdentity(item.change.record);
+            if (!known)
+                return fail(QString::fromStdString(known.error().message));
+            if (!*known)
+                continue;
+            record = **known;
+            record.digest = item.digest;
+            record.fields = FolderMirrorState::Change {item.change.version, m_state.device(), written.sequences[i]};
+            record.libraryName = fields->sourceLibraryName;
+            record.category = fields->category;
+        } else if (message) {
+            record.restDigest = restDigest(*message);
+            record.libraryName = message->sourceLibraryName;
+            record.category = message->category;
+        }
         if (auto r = m_state.putRecord(record); !r)
             return fail(QString::fromStdString(r.error().message));
         if (auto r = m_state.clearPending(item.storeKey, item.stamp); !r)
@@ -1238,8 +1503,13 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
             if (!sequence)
                 continue;
             const FolderMirror::ReadResult read = readChangeFile(file.filePath(), {ownDevice, *sequence});
-            if (!read.file && !read.newer)
+            if (read.file) {
+                auto &changes = out.ownChanges[*sequence];
+                for (const MirrorChange &change : read.file->changes)
+                    changes.emplace_back(change.record, change.version);
+            } else if (!read.newer) {
                 out.ownDamaged.push_back(*sequence);
+            }
         }
     }
     for (const QString &device : devices) {
@@ -1313,7 +1583,10 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
             out.error = QStringLiteral("The change file %1 cannot be written: %2").arg(folderText(path), *error);
             break;
         }
-        out.files.emplace_back(sequence, std::int64_t(end - start));
+        std::set<std::string_view> records; // a record counts once, whatever it holds of it
+        for (const MirrorChange &change : file.changes)
+            records.insert(change.record);
+        out.files.emplace_back(sequence, std::int64_t(records.size()));
         out.written = end;
         out.sequences.resize(end, sequence);
         start = end;

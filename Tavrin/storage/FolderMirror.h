@@ -53,6 +53,8 @@ public:
     static constexpr std::chrono::seconds checkInterval {20};
     // How long changes of the store gather before they are sent together.
     static constexpr std::chrono::milliseconds exportDelay {1500};
+    // Another gathering time (tests shorten it).
+    void setExportDelay(std::chrono::milliseconds delay) { m_exportDelay.setInterval(delay); }
     // How long a change file of another device may stay unreadable (the sync tool may still be
     // writing it) before the import fails naming it.
     static constexpr std::chrono::minutes refusedGrace {2};
@@ -153,16 +155,25 @@ private:
     // The import's failure while a change file stays refused; none when every file was read.
     std::optional<QString> refusedFailure();
     void endImport();
-    // Writes this device's damaged change files again, under new numbers.
-    void rewriteOwnFiles(const std::vector<std::int64_t> &sequences);
-    Result<void> moveOwnRecords(const std::vector<std::int64_t> &sequences);
+    // Writes this device's damaged change files again, under new numbers; `then` follows.
+    void rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then);
+    // Writes the changes that are still the last ones in these files of this device (and those of
+    // `records`) into a new file, then removes the files.
+    void moveOwnRecords(const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records,
+        std::function<void(Result<void>)> done);
+    Result<void> removeOwnFiles(const std::vector<std::int64_t> &sequences);
+    Result<void> takeOverOwnFiles(
+        const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes);
+    Result<void> finishMove(const std::vector<std::int64_t> &sequences,
+        std::vector<FolderMirrorState::Record> &records, const std::vector<std::pair<std::size_t, bool>> &itemOf,
+        const WriteResult &written);
     bool m_ownFilesChecked = false;
     // Tells the other devices how far this one has read them.
     void publishAcknowledgement();
     Result<void> restoreFromSnapshots();
     // Removes this device's change files that every known device has read, rewriting the records
-    // they still hold last into a new file.
-    void compact();
+    // they still hold last into a new file (written on a worker thread); `then` follows.
+    void compact(std::function<void()> then);
     std::map<std::string, std::set<std::int64_t>> m_present; // other devices' files at the last scan
     std::map<std::string, Acknowledgement> m_acknowledgements; // every device's, this one's included
     std::vector<Candidate> m_importQueue;

@@ -17,7 +17,7 @@ using sql::Statement;
 
 namespace {
 
-constexpr std::int32_t kVersion = 2;
+constexpr std::int32_t kVersion = 3;
 
 constexpr const char *kSchema = R"sql(
 CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
@@ -51,7 +51,30 @@ CREATE TABLE applying (
 CREATE TABLE ownFile (sequence INTEGER PRIMARY KEY, changes INTEGER NOT NULL);
 )sql";
 
-constexpr const char *kRecordColumns = "identity, storeKey, version, writer, digest, sequence";
+// Added by version 3: partial changes.
+constexpr const char *kPartialSchema = R"sql(
+ALTER TABLE record ADD COLUMN restDigest TEXT;
+ALTER TABLE record ADD COLUMN libraryName TEXT NOT NULL DEFAULT '';
+ALTER TABLE record ADD COLUMN category TEXT;
+ALTER TABLE record ADD COLUMN fieldsVersion INTEGER;
+ALTER TABLE record ADD COLUMN fieldsWriter TEXT;
+ALTER TABLE record ADD COLUMN fieldsSequence INTEGER;
+ALTER TABLE applying ADD COLUMN restDigest TEXT;
+ALTER TABLE applying ADD COLUMN libraryName TEXT NOT NULL DEFAULT '';
+ALTER TABLE applying ADD COLUMN category TEXT;
+ALTER TABLE applying ADD COLUMN fieldsVersion INTEGER;
+ALTER TABLE applying ADD COLUMN fieldsWriter TEXT;
+ALTER TABLE applying ADD COLUMN fieldsSequence INTEGER;
+CREATE INDEX record_file ON record (writer, sequence);
+CREATE INDEX record_fieldsFile ON record (fieldsWriter, fieldsSequence);
+)sql";
+
+// The columns of a record, in the order readRecord() and bindRecord() take them.
+#define TAVRIN_RECORD_COLUMNS                                                                                       \
+    "identity, storeKey, version, writer, digest, sequence, restDigest, libraryName, category, fieldsVersion, "     \
+    "fieldsWriter, fieldsSequence"
+constexpr const char *kRecordColumns = TAVRIN_RECORD_COLUMNS;
+constexpr int kRecordColumnCount = 12;
 
 FolderMirrorState::Record readRecord(const Statement &s)
 {
@@ -62,7 +85,35 @@ FolderMirrorState::Record readRecord(const Statement &s)
     r.writer = s.columnString(3);
     r.digest = s.columnString(4);
     r.sequence = s.columnOptionalInt64(5);
+    r.restDigest = s.columnOptionalText(6);
+    r.libraryName = s.columnString(7);
+    r.category = s.columnOptionalText(8);
+    if (auto version = s.columnOptionalInt64(9))
+        r.fields = FolderMirrorState::Change {*version, s.columnString(10), s.columnOptionalInt64(11)};
     return r;
+}
+
+// Binds a record to parameters 1 to 12 (storeKey is bound by the caller when it means another row).
+void bindRecord(Statement &s, const FolderMirrorState::Record &r)
+{
+    s.bindText(1, std::string_view(r.identity));
+    s.bindInt64(2, r.storeKey);
+    s.bindInt64(3, r.version);
+    s.bindText(4, std::string_view(r.writer));
+    s.bindText(5, std::string_view(r.digest));
+    s.bindInt64(6, r.sequence);
+    s.bindText(7, r.restDigest);
+    s.bindText(8, std::string_view(r.libraryName));
+    s.bindText(9, r.category);
+    if (r.fields) {
+        s.bindInt64(10, r.fields->version);
+        s.bindText(11, std::string_view(r.fields->writer));
+        s.bindInt64(12, r.fields->sequence);
+    } else {
+        s.bindNull(10);
+        s.bindNull(11);
+        s.bindNull(12);
+    }
 }
 
 Result<std::int64_t> integerMeta(const Result<std::optional<std::string>> &value)
@@ -118,19 +169,27 @@ Result<FolderMirrorState> FolderMirrorState::open(const QString &path)
             return unexpected(r.error());
         if (auto r = state.m_db.execute(kJournalSchema); !r)
             return unexpected(r.error());
+        if (auto r = state.m_db.execute(kPartialSchema); !r)
+            return unexpected(r.error());
         if (auto r = state.setMeta("device", MirrorChangeFile::newIdentity()); !r)
             return unexpected(r.error());
         if (auto r = state.m_db.setUserVersion(kVersion); !r)
             return unexpected(r.error());
         if (auto r = tx.commit(); !r)
             return unexpected(r.error());
-    } else if (*version == 1) {
+    } else if (*version == 1 || *version == 2) {
+        // Records taken over from an earlier version have no rest digest: each is sent whole the
+        // next time it changes.
         sql::Transaction tx(state.m_db);
         if (auto r = tx.begin(); !r)
             return unexpected(r.error());
-        if (auto r = state.m_db.execute(kUpgrade1); !r)
-            return unexpected(r.error());
-        if (auto r = state.m_db.execute(kJournalSchema); !r)
+        if (*version == 1) {
+            if (auto r = state.m_db.execute(kUpgrade1); !r)
+                return unexpected(r.error());
+            if (auto r = state.m_db.execute(kJournalSchema); !r)
+                return unexpected(r.error());
+        }
+        if (auto r = state.m_db.execute(kPartialSchema); !r)
             return unexpected(r.error());
         if (auto r = state.m_db.setUserVersion(kVersion); !r)
             return unexpected(r.error());
@@ -280,25 +339,18 @@ Result<void> FolderMirrorState::putRecord(const Record &record)
         if (auto r = release->run(); !r)
             return r;
     }
-    auto upsert = m_db.cachedStatement(
-        "INSERT INTO record (identity, storeKey, version, writer, digest, sequence) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-        "ON CONFLICT (identity) DO UPDATE SET storeKey = excluded.storeKey, version = excluded.version, "
-        "writer = excluded.writer, digest = excluded.digest, sequence = excluded.sequence");
+    auto upsert = m_db.cachedStatement("INSERT OR REPLACE INTO record (" TAVRIN_RECORD_COLUMNS
+                                       ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
     if (!upsert)
         return unexpected(upsert.error());
-    upsert->bindText(1, std::string_view(record.identity));
-    upsert->bindInt64(2, record.storeKey);
-    upsert->bindInt64(3, record.version);
-    upsert->bindText(4, std::string_view(record.writer));
-    upsert->bindText(5, std::string_view(record.digest));
-    upsert->bindInt64(6, record.sequence);
+    bindRecord(*upsert, record);
     return upsert->run();
 }
 
 Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::recordsInFile(std::int64_t sequence)
 {
-    auto select = m_db.prepare(
-        std::string("SELECT ") + kRecordColumns + " FROM record WHERE writer = ?1 AND sequence = ?2");
+    auto select = m_db.prepare(std::string("SELECT ") + kRecordColumns
+        + " FROM record WHERE (writer = ?1 AND sequence = ?2) OR (fieldsWriter = ?1 AND fieldsSequence = ?2)");
     if (!select)
         return unexpected(select.error());
     select->bindText(1, std::string_view(m_device));
@@ -327,20 +379,31 @@ Result<void> FolderMirrorState::forgetOwnFile(std::int64_t sequence)
     remove->bindInt64(1, sequence);
     if (auto r = remove->run(); !r)
         return r;
-    auto release = m_db.cachedStatement("UPDATE record SET sequence = NULL WHERE writer = ?1 AND sequence = ?2");
-    if (!release)
-        return unexpected(release.error());
-    release->bindText(1, std::string_view(m_device));
-    release->bindInt64(2, sequence);
-    return release->run();
+    for (const char *sqlText : {"UPDATE record SET sequence = NULL WHERE writer = ?1 AND sequence = ?2",
+             "UPDATE record SET fieldsSequence = NULL WHERE fieldsWriter = ?1 AND fieldsSequence = ?2"}) {
+        auto release = m_db.cachedStatement(sqlText);
+        if (!release)
+            return unexpected(release.error());
+        release->bindText(1, std::string_view(m_device));
+        release->bindInt64(2, sequence);
+        if (auto r = release->run(); !r)
+            return r;
+    }
+    return {};
 }
 
 Result<std::vector<FolderMirrorState::OwnFile>> FolderMirrorState::ownFiles()
 {
+    // A record counts once per file, whether the file holds its whole change, its last change of
+    // the two fields, or both.
     auto select = m_db.prepare(
-        "SELECT f.sequence, f.changes, "
-        "(SELECT count(*) FROM record r WHERE r.writer = ?1 AND r.sequence = f.sequence AND r.storeKey IS NOT NULL) "
-        "FROM ownFile f ORDER BY f.sequence");
+        "SELECT f.sequence, f.changes, coalesce(l.n, 0) FROM ownFile f LEFT JOIN ("
+        "  SELECT s, count(*) AS n FROM ("
+        "    SELECT identity, sequence AS s FROM record WHERE writer = ?1 AND sequence IS NOT NULL "
+        "      AND storeKey IS NOT NULL "
+        "    UNION SELECT identity, fieldsSequence FROM record WHERE fieldsWriter = ?1 "
+        "      AND fieldsSequence IS NOT NULL AND storeKey IS NOT NULL) GROUP BY s) l ON l.s = f.sequence "
+        "ORDER BY f.sequence");
     if (!select)
         return unexpected(select.error());
     select->bindText(1, std::string_view(m_device));
@@ -353,10 +416,21 @@ Result<std::vector<FolderMirrorState::OwnFile>> FolderMirrorState::ownFiles()
     return out;
 }
 
+Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::unplacedRecords()
+{
+    return storedRecordsOf(m_device, " AND sequence IS NULL AND version > 0");
+}
+
 Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::storedRecordsOf(const std::string &writer)
 {
-    auto select = m_db.prepare(
-        std::string("SELECT ") + kRecordColumns + " FROM record WHERE writer = ?1 AND storeKey IS NOT NULL");
+    return storedRecordsOf(writer, "");
+}
+
+Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::storedRecordsOf(
+    const std::string &writer, const char *condition)
+{
+    auto select = m_db.prepare(std::string("SELECT ") + kRecordColumns
+        + " FROM record WHERE writer = ?1 AND storeKey IS NOT NULL" + condition);
     if (!select)
         return unexpected(select.error());
     select->bindText(1, std::string_view(writer));
@@ -470,18 +544,14 @@ Result<void> FolderMirrorState::setJournal(const FileKey &file, const std::vecto
     if (auto r = setMeta("journalFile", entries.empty() ? std::string() : file.first + ' ' + std::to_string(file.second));
         !r)
         return r;
-    auto insert = m_db.cachedStatement("INSERT OR REPLACE INTO applying (identity, storeKey, version, writer, digest, "
-                                       "deleted, sequence) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    auto insert = m_db.cachedStatement("INSERT OR REPLACE INTO applying (" TAVRIN_RECORD_COLUMNS
+                                       ", deleted) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
     if (!insert)
         return unexpected(insert.error());
     for (const JournalEntry &e : entries) {
-        insert->bindText(1, std::string_view(e.record.identity));
+        bindRecord(*insert, e.record);
         insert->bindInt64(2, e.previousKey);
-        insert->bindInt64(3, e.record.version);
-        insert->bindText(4, std::string_view(e.record.writer));
-        insert->bindText(5, std::string_view(e.record.digest));
-        insert->bindBool(6, e.deleted);
-        insert->bindInt64(7, e.record.sequence);
+        insert->bindInt(13, int(e.kind));
         auto r = insert->run();
         insert->reset();
         if (!r)
@@ -506,19 +576,17 @@ FolderMirrorState::journal()
             return failure("The sync bookkeeping holds a damaged file name.");
         key = FileKey {text.substr(0, space), sequence};
     }
-    auto select = m_db.prepare("SELECT identity, storeKey, version, writer, digest, deleted, sequence FROM applying");
+    auto select = m_db.prepare("SELECT " TAVRIN_RECORD_COLUMNS ", deleted FROM applying");
     if (!select)
         return unexpected(select.error());
     std::vector<JournalEntry> out;
     auto read = select->forEachRow([&](const Statement &row) {
         JournalEntry e;
-        e.record.identity = row.columnString(0);
-        e.previousKey = row.columnOptionalInt64(1);
-        e.record.version = row.columnInt64(2);
-        e.record.writer = row.columnString(3);
-        e.record.digest = row.columnString(4);
-        e.deleted = row.columnInt(5) != 0;
-        e.record.sequence = row.columnOptionalInt64(6);
+        e.record = readRecord(row);
+        e.previousKey = e.record.storeKey;
+        e.record.storeKey.reset();
+        const int kind = row.columnInt(kRecordColumnCount);
+        e.kind = kind == 2 ? JournalKind::Partial : kind == 1 ? JournalKind::Deleted : JournalKind::Whole;
         out.push_back(std::move(e));
     });
     if (!read)

@@ -5,11 +5,16 @@
 // last change; which records changed here and wait to be sent; and which change files of other
 // devices have been taken in.
 //
-// Tables (PRAGMA user_version 1):
+// Tables (PRAGMA user_version 3):
 //   meta      key -> value: "device", "folder", "clock", "nextSequence"
 //   record    identity, storeKey (the store's row; NULL once deleted), version, writer (device id),
 //             digest (of the record as last sent or taken in), sequence (the writer's change
-//             file that holds its last change; version 2)
+//             file that holds its last whole record or deletion; version 2); since version 3:
+//             restDigest (the digest without the library name and category; NULL: unknown, the
+//             next change sent is a whole record), libraryName and category (as last sent or
+//             taken in), fieldsVersion, fieldsWriter, fieldsSequence (the last change of those
+//             two fields when later than the whole record; for a record not taken in yet, a
+//             partial change held until the record comes)
 //   pending   storeKey -> stamp: records changed here since they were last sent; the stamp tells
 //             a change made while a send was under way from the one that was sent
 //   imported  (device, sequence) -> state: a change file being applied (0) or applied (1)
@@ -18,8 +23,9 @@
 //             replaces or deletes), version, writer, digest (of the record it stores), deleted.
 //             Should the process end between the two commits, the next open reads the store
 //             against it and records what the store holds (version 2)
-//   ownFile   sequence -> changes: this device's change files in the folder and how many changes
-//             each holds (version 2; files written before are not listed and never compacted)
+//   ownFile   sequence -> changes: this device's change files in the folder and how many records
+//             each holds changes of (version 2; files written before are not listed and never
+//             compacted)
 // The file is owner-only. Used on the main thread only.
 
 #include "foundation/Result.h"
@@ -38,13 +44,23 @@ namespace tavrin {
 
 class FolderMirrorState {
 public:
+    // A change of a record: its version, writer and the writer's file that holds it.
+    struct Change {
+        std::int64_t version = 0;
+        std::string writer;
+        std::optional<std::int64_t> sequence;
+    };
     struct Record {
         std::string identity;
-        std::optional<std::int64_t> storeKey; // none: deleted
-        std::int64_t version = 0; // 0: given an identity here but never sent
+        std::optional<std::int64_t> storeKey; // none: deleted (or, with version 0, not taken in yet)
+        std::int64_t version = 0; // 0: given an identity here but never sent, or not taken in yet
         std::string writer;
         std::string digest;
-        std::optional<std::int64_t> sequence; // the writer's file holding its last change
+        std::optional<std::int64_t> sequence; // the writer's file holding its last whole change
+        std::optional<std::string> restDigest; // none: not known, a whole record is sent next
+        std::string libraryName;
+        std::optional<std::string> category;
+        std::optional<Change> fields; // the last change of the two fields, when later
     };
     enum class FileState { Applying = 0, Applied = 1 };
     using FileKey = std::pair<std::string, std::int64_t>; // device, sequence
@@ -85,9 +101,13 @@ public:
     Result<void> noteOwnFile(std::int64_t sequence, std::int64_t changes);
     // The file is gone: the records it held last are held by no file of this device any more.
     Result<void> forgetOwnFile(std::int64_t sequence);
+    // The stored records whose last whole change this device made in a file not noted here (an
+    // earlier version's).
+    Result<std::vector<Record>> unplacedRecords();
     // The stored records whose last change `writer` made.
     Result<std::vector<Record>> storedRecordsOf(const std::string &writer);
-    // The records whose last change is in this device's change file `sequence`.
+    // The records whose last whole change, or last change of the two fields, is in this device's
+    // change file `sequence`.
     Result<std::vector<Record>> recordsInFile(std::int64_t sequence);
     Result<void> removeRecord(const std::string &identity);
 
@@ -100,10 +120,12 @@ public:
     Result<void> clearPending(std::int64_t storeKey, std::int64_t stamp);
 
     // One change of the file being applied, as the bookkeeping will hold it once applied.
+    enum class JournalKind { Whole = 0, Deleted = 1, Partial = 2 };
     struct JournalEntry {
-        Record record; // storeKey unused: the row is known only once stored
-        std::optional<std::int64_t> previousKey; // the row replaced or deleted
-        bool deleted = false;
+        Record record; // storeKey unused: the row is known only once stored; a partial change's
+                       // digest is known only then as well
+        std::optional<std::int64_t> previousKey; // the row replaced, changed or deleted
+        JournalKind kind = JournalKind::Whole;
     };
     // Replaces the journal of the file being applied (inside the caller's transaction); no
     // entries clears it.
@@ -121,6 +143,7 @@ private:
     }
     Result<std::optional<std::string>> meta(const char *key);
     Result<void> setMeta(const char *key, const std::string &value);
+    Result<std::vector<Record>> storedRecordsOf(const std::string &writer, const char *condition);
     Result<std::optional<Record>> recordWhere(const char *sql, const std::string *identity, std::int64_t key);
 
     sql::Database m_db;

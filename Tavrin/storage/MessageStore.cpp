@@ -1191,6 +1191,26 @@ std::optional<std::string_view> view(const std::optional<std::string> &value)
     return value ? std::optional<std::string_view>(*value) : std::nullopt;
 }
 
+// The digest of a row of kDigestQuery.
+std::string digestOfRow(const Statement &row)
+{
+    PersistedEmailMessage m;
+    m.id = row.columnString(1);
+    m.sourceLibraryID = row.columnString(2);
+    m.sourceLibraryName = row.columnString(3);
+    m.subject = row.columnString(4);
+    m.fromName = row.columnOptionalText(5);
+    m.fromAddress = row.columnString(6);
+    if (auto seconds = row.columnOptionalInt64(7))
+        m.date = Date(std::chrono::seconds(*seconds));
+    m.snippet = row.columnString(8);
+    m.labelsData = std::string(row.columnBlob(9));
+    m.conversationID = row.columnString(10);
+    m.inReplyTo = row.columnOptionalText(11);
+    m.category = row.columnOptionalText(12);
+    return MessageStore::recordDigest(m);
+}
+
 } // namespace
 
 Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std::vector<std::int64_t> &keys)
@@ -1274,6 +1294,32 @@ Result<void> MessageStore::deleteRecord(std::int64_t key)
     return statement->run();
 }
 
+Result<std::optional<std::string>> MessageStore::updateRecordFields(
+    std::int64_t key, std::string_view libraryName, const std::optional<std::string> &category)
+{
+    sql::Database &db = m_container.database();
+    auto update = db.cachedStatement("UPDATE message SET sourceLibraryName = ?2, category = ?3 WHERE pk = ?1");
+    if (!update)
+        return unexpected(update.error());
+    update->bindInt64(1, key);
+    update->bindText(2, libraryName);
+    update->bindText(3, category);
+    if (auto r = update->run(); !r)
+        return unexpected(r.error());
+    if (db.changes() == 0)
+        return std::optional<std::string>();
+    auto select = db.cachedStatement((std::string(kDigestQuery) + " WHERE pk = ?1").c_str());
+    if (!select)
+        return unexpected(select.error());
+    select->bindInt64(1, key);
+    auto step = select->step();
+    if (!step)
+        return unexpected(step.error());
+    if (*step != Statement::Step::Row)
+        return std::optional<std::string>();
+    return std::optional<std::string>(digestOfRow(*select));
+}
+
 Result<std::vector<std::pair<std::int64_t, std::string>>> MessageStore::recordDigests()
 {
     sql::Database &db = m_container.database();
@@ -1284,23 +1330,7 @@ Result<std::vector<std::pair<std::int64_t, std::string>>> MessageStore::recordDi
     if (!select)
         return unexpected(select.error());
     std::vector<std::pair<std::int64_t, std::string>> out;
-    auto read = select->forEachRow([&](const Statement &row) {
-        PersistedEmailMessage m;
-        m.id = row.columnString(1);
-        m.sourceLibraryID = row.columnString(2);
-        m.sourceLibraryName = row.columnString(3);
-        m.subject = row.columnString(4);
-        m.fromName = row.columnOptionalText(5);
-        m.fromAddress = row.columnString(6);
-        if (auto seconds = row.columnOptionalInt64(7))
-            m.date = Date(std::chrono::seconds(*seconds));
-        m.snippet = row.columnString(8);
-        m.labelsData = std::string(row.columnBlob(9));
-        m.conversationID = row.columnString(10);
-        m.inReplyTo = row.columnOptionalText(11);
-        m.category = row.columnOptionalText(12);
-        out.emplace_back(row.columnInt64(0), recordDigest(m));
-    });
+    auto read = select->forEachRow([&](const Statement &row) { out.emplace_back(row.columnInt64(0), digestOfRow(row)); });
     if (!read)
         return unexpected(read.error());
     return out;

@@ -101,6 +101,10 @@ public:
     Result<bool> replaceRecord(std::int64_t key, const PersistedEmailMessage &record);
     // Deletes the record with this key and its attachments.
     Result<void> deleteRecord(std::int64_t key);
+    // Sets sourceLibraryName and category of the record with this key; the record's digest
+    // afterwards, none (and nothing written) when no record has the key.
+    Result<std::optional<std::string>> updateRecordFields(
+        std::int64_t key, std::string_view libraryName, const std::optional<std::string> &category);
     // A digest of each stored record's fields other than bodies and attachments, by store key: it
     // changes when the record is renamed, categorised or stored again with other headers.
     Result<std::vector<std::pair<std::int64_t, std::string>>> recordDigests();

@@ -16,7 +16,9 @@ namespace tavrin {
 namespace {
 
 constexpr QByteArrayView kMagic = "TAVRIN-CHANGES";
-constexpr QByteArrayView kFormatVersion = "1";
+// Format 1 holds whole records and tombstones; format 2 partial changes as well.
+constexpr int kWholeFormat = 1;
+constexpr int kPartialFormat = 2;
 constexpr std::int64_t kMaxSequence = 9'999'999'999;
 // Versions and dates travel as JSON numbers, which hold integers exactly up to 2^53.
 constexpr double kMaxExactInteger = 9007199254740992.0;
@@ -207,15 +209,22 @@ Unexpected<Error> refused(const char *why)
 QByteArray MirrorChangeFile::encode() const
 {
     QJsonArray list;
+    int format = kWholeFormat;
     for (const MirrorChange &change : changes) {
         QJsonObject item {
             {QStringLiteral("record"), text(change.record)},
             {QStringLiteral("version"), double(change.version)},
         };
-        if (change.message)
+        if (change.message) {
             item.insert(QStringLiteral("message"), messageObject(*change.message));
-        else
+        } else if (change.fields) {
+            format = kPartialFormat;
+            item.insert(QStringLiteral("fields"),
+                QJsonObject {{QStringLiteral("sourceLibraryName"), text(change.fields->sourceLibraryName)},
+                    {QStringLiteral("category"), optionalText(change.fields->category)}});
+        } else {
             item.insert(QStringLiteral("deleted"), true);
+        }
         list.append(item);
     }
     const QJsonObject root {
@@ -224,7 +233,7 @@ QByteArray MirrorChangeFile::encode() const
         {QStringLiteral("changes"), list},
     };
     const QByteArray payload = QJsonDocument(root).toJson(QJsonDocument::Compact);
-    QByteArray out = kMagic.toByteArray() + ' ' + kFormatVersion.toByteArray() + ' '
+    QByteArray out = kMagic.toByteArray() + ' ' + QByteArray::number(format) + ' '
         + QByteArray::number(payload.size()) + ' '
         + QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex() + '\n';
     out += payload;
@@ -239,12 +248,12 @@ Result<MirrorChangeFile> MirrorChangeFile::decode(const QByteArray &content)
     const QList<QByteArray> header = content.left(newline).split(' ');
     if (header.size() != 4 || header[0] != kMagic)
         return refused("no change file header");
-    if (header[1] != kFormatVersion) {
-        bool numeric = false;
-        if (header[1].toLongLong(&numeric) > 1 && numeric)
-            return failure("The change file was made by a newer Tavrin.", newerFormatCode);
+    bool numeric = false;
+    const qlonglong format = header[1].toLongLong(&numeric);
+    if (!numeric || format < kWholeFormat || header[1] != QByteArray::number(format))
         return refused("a format this version does not read");
-    }
+    if (format > kPartialFormat)
+        return failure("The change file was made by a newer Tavrin.", newerFormatCode);
     bool sizeOk = false;
     const qlonglong size = header[2].toLongLong(&sizeOk);
     const QByteArray payload = content.mid(newline + 1);
@@ -275,11 +284,21 @@ Result<MirrorChangeFile> MirrorChangeFile::decode(const QByteArray &content)
         change.record = cr.text("record");
         change.version = cr.integer("version", 1).value_or(0);
         const bool deleted = cr.has("deleted");
-        if (deleted == cr.has("message") || !cr.ok() || !isIdentity(QString::fromStdString(change.record)))
+        const bool partial = cr.has("fields");
+        if (int(deleted) + int(partial) + int(cr.has("message")) != 1 || !cr.ok()
+            || !isIdentity(QString::fromStdString(change.record)) || (partial && format < kPartialFormat))
             return refused("a change is malformed");
         if (deleted) {
             if (!cr.boolean("deleted") || !cr.ok())
                 return refused("a change is malformed");
+        } else if (partial) {
+            const QJsonValue value = object.value(QStringLiteral("fields"));
+            const QJsonObject fields = value.toObject();
+            Reader fr(fields);
+            MirrorFields read {fr.text("sourceLibraryName"), fr.optionalText("category")};
+            if (!value.isObject() || !fr.has("category") || !fr.ok())
+                return refused("a change is malformed");
+            change.fields = std::move(read);
         } else {
             change.message = readMessage(object.value(QStringLiteral("message")));
             if (!change.message)

@@ -39,10 +39,20 @@
 
 namespace tavrin {
 
+// The fields a partial change sets.
+struct MirrorFields {
+    std::string sourceLibraryName;
+    std::optional<std::string> category;
+    friend bool operator==(const MirrorFields &, const MirrorFields &) = default;
+};
+
 struct MirrorChange {
     std::string record; // the record's identity: a lower-case UUID
     std::int64_t version = 0;
-    std::optional<PersistedEmailMessage> message; // none: the record was deleted
+    std::optional<PersistedEmailMessage> message; // the whole record
+    std::optional<MirrorFields> fields; // a partial change; neither: the record was deleted
+
+    bool isDeletion() const { return !message && !fields; }
 };
 
 struct MirrorChangeFile {

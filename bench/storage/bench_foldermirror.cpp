@@ -2,13 +2,13 @@
 // and sends them; a second device over the same folder takes them in at its first setup.
 //
 // Then a kill loop: a child process takes the folder in as a new device and is killed at random
-// points, started again each time, until it finishes; the first device then deletes everything,
-// and the child, started once more, takes the deletion in. Rows left on the child's device and
+// points, started again each time, until it finishes; the first device then renames every library
+// and deletes everything, and the child, killed once more in each, takes them in. Rows left on the child's device and
 // records it sent are counted as resurrected (`--kill-rounds R`, 0 to skip).
 //
 // With an archive, the folder's size over the archive's: after an import, three renames and a
-// delete, and after categorising every message, each time with both devices synced and the
-// folder compacted.
+// delete, and after the import and after categorising every message (and what categorising
+// added), each time with both devices synced and the folder compacted.
 //
 //   bench_foldermirror [--messages N] [--folder DIR] [--kill-rounds R] [--mbox ARCHIVE]
 //   bench_foldermirror --child DATA_ROOT SYNC_FOLDER    (the kill loop's child)
@@ -82,6 +82,15 @@ struct Device {
         settle();
     }
 };
+
+// Ends the benchmark when a store operation fails.
+void check(const Result<void> &result, const char *what)
+{
+    if (!result) {
+        std::fprintf(stderr, "%s failed: %s\n", what, result.error().message.c_str());
+        std::exit(1);
+    }
+}
 
 std::vector<EmailMessage> synthesize(int count)
 {
@@ -164,9 +173,11 @@ qint64 allBytes(const QString &folder)
 }
 
 // Two devices over a new folder: the first stores the archive's messages, `change` runs on it,
-// and both sync until the folder is compacted. The folder's bytes at the end.
+// and both sync until the folder is compacted. The folder's bytes at the end (and, when asked,
+// before the change).
 template<typename Change>
-qint64 folderAfter(const QString &base, const QString &name, const std::vector<EmailMessage> &messages, Change change)
+qint64 folderAfter(const QString &base, const QString &name, const std::vector<EmailMessage> &messages, Change change,
+    qint64 *before = nullptr)
 {
     const QString folder = base + QStringLiteral("/") + name;
     QDir().mkpath(folder);
@@ -174,10 +185,14 @@ qint64 folderAfter(const QString &base, const QString &name, const std::vector<E
     Device b(base + QStringLiteral("/") + name + QStringLiteral("-b"), folder);
     a.settle();
     b.settle();
-    MessageStore(*a.store).saveMessages(messages);
+    check(MessageStore(*a.store).saveMessages(messages), "saving");
     a.settle();
-    b.sync();
-    a.sync();
+    for (int round = 0; round < 2; ++round) {
+        b.sync();
+        a.sync();
+    }
+    if (before)
+        *before = allBytes(folder);
     change(a, b);
     for (int round = 0; round < 2; ++round) {
         b.sync();
@@ -268,12 +283,17 @@ int main(int argc, char *argv[])
         QDir().mkpath(roundFolder);
         auto writer = std::make_unique<Device>(temporary.filePath(QStringLiteral("kw%1").arg(round)), roundFolder);
         writer->settle();
-        MessageStore(*writer->store).saveMessages(messages);
+        check(MessageStore(*writer->store).saveMessages(messages), "saving");
         writer->settle();
         const QString childRoot = temporary.filePath(QStringLiteral("kc%1").arg(round));
         kills += runKilled(childRoot, roundFolder, 4, receive);
+        // Renames the child is killed while taking in, then the deletion.
         for (int library = 0; library < 3; ++library)
-            MessageStore(*writer->store).deleteMessages("LIB-" + std::to_string(library));
+            check(MessageStore(*writer->store).renameLibrary("LIB-" + std::to_string(library), "Renamed"), "renaming");
+        writer->settle();
+        kills += runKilled(childRoot, roundFolder, 1, receive / 4);
+        for (int library = 0; library < 3; ++library)
+            check(MessageStore(*writer->store).deleteMessages("LIB-" + std::to_string(library)), "deleting");
         writer->settle();
         kills += runKilled(childRoot, roundFolder, 1, receive / 4);
         runKilled(childRoot, roundFolder, 0, 0);
@@ -306,25 +326,32 @@ int main(int argc, char *argv[])
         const double archiveBytes = double(QFileInfo(QString::fromStdString(archive)).size());
         const qint64 afterDelete = folderAfter(temporary.path(), QStringLiteral("Delete"), parsed, [&](Device &a, Device &b) {
             for (const char *name : {"First", "Second", "Third"}) {
-                MessageStore(*a.store).renameLibrary(library, name);
+                check(MessageStore(*a.store).renameLibrary(library, name), "renaming");
                 a.settle();
                 b.sync();
                 a.sync();
             }
-            MessageStore(*a.store).deleteMessages(library);
+            check(MessageStore(*a.store).deleteMessages(library), "deleting");
             a.settle();
         });
-        const qint64 afterCategorise
-            = folderAfter(temporary.path(), QStringLiteral("Categorise"), parsed, [&](Device &a, Device &) {
-                  for (const EmailMessage &m : parsed) {
-                      MessageStore(*a.store).updateCategory(m.id, "Work");
-                      QCoreApplication::processEvents();
-                  }
-                  a.settle();
-              });
+        qint64 beforeCategorise = 0;
+        const qint64 afterCategorise = folderAfter(
+            temporary.path(), QStringLiteral("Categorise"), parsed,
+            [&](Device &a, Device &) {
+                for (const EmailMessage &m : parsed) {
+                    check(MessageStore(*a.store).updateCategory(m.id, "Work"), "categorising");
+                    QCoreApplication::processEvents();
+                }
+                a.settle();
+            },
+            &beforeCategorise);
         std::printf("figure archive_bytes %.1f MB\n", archiveBytes / 1e6);
         std::printf("figure folder_size_after_delete_ratio %.4f ratio\n", double(afterDelete) / archiveBytes);
+        std::printf("figure folder_size_after_import_ratio %.3f ratio\n", double(beforeCategorise) / archiveBytes);
         std::printf("figure folder_size_after_categorise_ratio %.3f ratio\n", double(afterCategorise) / archiveBytes);
+        // What categorising every message added to the folder.
+        std::printf("figure categorise_added_ratio %.4f ratio\n",
+            double(afterCategorise - beforeCategorise) / archiveBytes);
     }
     return 0;
 }

@@ -29,6 +29,7 @@ struct SyncDevice {
     FolderMirror *mirror = nullptr;
     std::shared_ptr<void> container;
     std::shared_ptr<ModelContainer> store;
+    static constexpr std::chrono::milliseconds gathering {200};
 
     SyncDevice(const QString &dataRoot, const QString &folder)
         : root(dataRoot)
@@ -63,6 +64,8 @@ struct SyncDevice {
             qFatal("cannot open the store: %s", qPrintable(made.error().printableDescription));
         container = *made;
         store = StoreContainerFactory::modelContainer(container);
+        // Changes gather for a moment only: the test waits for each send.
+        mirror->setExportDelay(gathering);
     }
     void close()
     {

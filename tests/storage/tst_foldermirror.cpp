@@ -95,11 +95,12 @@ MirrorChangeFile sampleFile()
     file.device = MirrorChangeFile::newIdentity();
     file.sequence = 3;
     file.changes.push_back(
-        {MirrorChangeFile::newIdentity(), 17, PersistedEmailMessage::from(fullMessage("m1", "L", 100))});
+        {MirrorChangeFile::newIdentity(), 17, PersistedEmailMessage::from(fullMessage("m1", "L", 100)), std::nullopt});
     PersistedEmailMessage sparse; // every optional field empty, zero-byte lists
     sparse.id = std::string("with\0nul", 8);
-    file.changes.push_back({MirrorChangeFile::newIdentity(), 18, sparse});
-    file.changes.push_back({MirrorChangeFile::newIdentity(), 19, std::nullopt});
+    file.changes.push_back({MirrorChangeFile::newIdentity(), 18, sparse, std::nullopt});
+    file.changes.push_back({MirrorChangeFile::newIdentity(), 19, std::nullopt, std::nullopt});
+    file.changes.push_back({MirrorChangeFile::newIdentity(), 20, std::nullopt, MirrorFields {"Renamed", std::nullopt}});
     return file;
 }
 
@@ -125,13 +126,22 @@ private slots:
         }) << false << "incomplete or damaged";
         QTest::newRow("empty") << std::function([](QByteArray) { return QByteArray(); }) << false << "incomplete or damaged";
         QTest::newRow("later format") << std::function([](QByteArray b) {
-            return b.replace("TAVRIN-CHANGES 1 ", "TAVRIN-CHANGES 2 ");
+            return b.replace("TAVRIN-CHANGES 2 ", "TAVRIN-CHANGES 3 ");
         }) << false << "made by a newer Tavrin";
         // Consistent size and digest around content that is not a change file.
-        const auto rewrap = [](const QByteArray &payload) {
-            return "TAVRIN-CHANGES 1 " + QByteArray::number(payload.size()) + ' '
+        const auto rewrap = [](const QByteArray &payload, const char *format = "2") {
+            return "TAVRIN-CHANGES " + QByteArray(format) + ' ' + QByteArray::number(payload.size()) + ' '
                 + QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex() + '\n' + payload;
         };
+        // The format earlier versions read cannot carry a partial change.
+        QTest::newRow("partial change in the earlier format") << std::function([=](QByteArray b) {
+            return rewrap(b.mid(payloadStart(b)), "1");
+        }) << false << "incomplete or damaged";
+        QTest::newRow("partial change without its category") << std::function([=](QByteArray b) {
+            QByteArray payload = b.mid(payloadStart(b));
+            payload.replace("\"fields\":{\"category\":null,", "\"fields\":{");
+            return rewrap(payload);
+        }) << false << "incomplete or damaged";
         QTest::newRow("not JSON") << std::function([=](QByteArray) { return rewrap("{\"device\":"); }) << false << "incomplete or damaged";
         QTest::newRow("change both deleted and stored") << std::function([=](QByteArray b) {
             QByteArray payload = b.mid(payloadStart(b));
@@ -158,11 +168,12 @@ private slots:
         }
         QCOMPARE(read->device, file.device);
         QCOMPARE(read->sequence, std::int64_t(3));
-        QCOMPARE(read->changes.size(), std::size_t(3));
-        for (std::size_t i = 0; i < 3; ++i) {
+        QCOMPARE(read->changes.size(), std::size_t(4));
+        for (std::size_t i = 0; i < 4; ++i) {
             QCOMPARE(read->changes[i].record, file.changes[i].record);
             QCOMPARE(read->changes[i].version, file.changes[i].version);
             QCOMPARE(read->changes[i].message.has_value(), file.changes[i].message.has_value());
+            QCOMPARE(read->changes[i].fields, file.changes[i].fields);
         }
         // Every field comes back as it was, bytes and absent values included.
         auto back = MessageStore::emailMessage(*read->changes[0].message);
@@ -171,6 +182,11 @@ private slots:
         const PersistedEmailMessage &sparse = *read->changes[1].message;
         QCOMPARE(sparse.id, std::string("with\0nul", 8));
         QVERIFY(sparse.toData.empty() && !sparse.fromName && !sparse.date && !sparse.plainBody && !sparse.category);
+
+        // Without a partial change the file keeps the format earlier versions read.
+        MirrorChangeFile whole = file;
+        whole.changes.pop_back();
+        QVERIFY(whole.encode().startsWith("TAVRIN-CHANGES 1 "));
     }
 
     void changeFileNames()
@@ -235,10 +251,25 @@ private slots:
         QCOMPARE(b.monitor.phase().kind, Phase::Completed);
         QVERIFY(b.monitor.lastSuccessfulImport().has_value());
 
+        // A rename and a categorisation send the changed fields alone, not the messages again; the
+        // changes of one burst go out together.
+        const QStringList before = changeFiles(folder);
         QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
         QVERIFY(a.settle() && b.sync());
         QVERIFY(b.messages().updateCategory("m2", "Travel"));
+        QVERIFY(b.messages().updateCategory("m1", "Travel"));
         QVERIFY(b.settle() && a.sync());
+        QStringList written = changeFiles(folder);
+        for (const QString &path : before)
+            written.removeAll(path);
+        QCOMPARE(written.size(), 2);
+        for (const QString &path : written) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray content = file.readAll();
+            QVERIFY2(content.size() < 1024 && !content.contains("plain body") && !content.contains("JVBER"),
+                content.constData());
+        }
         QCOMPARE(stored(a), stored(b));
         const auto onB = stored(b);
         QCOMPARE(std::count_if(onB.begin(), onB.end(), [](auto &m) { return m.sourceLibraryName == "Renamed"; }), 2);
@@ -254,10 +285,51 @@ private slots:
         QCOMPARE(a.count(Type::Export, true) + a.count(Type::Import, true) + b.count(Type::Import, true), 0);
     }
 
-    // Both devices change one record before either has the other's change: both end with the
-    // later one.
+    // Both devices change one record before either has the other's change: both end alike, with
+    // the later change of the message's content and the later change of its library name and
+    // category.
+    void lastWriterWins_data()
+    {
+        using Change = std::function<bool(MessageStore)>;
+        QTest::addColumn<Change>("earlier"); // on a
+        QTest::addColumn<Change>("later"); // on b
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("category");
+        const auto rename = [](std::string name) {
+            return Change([=](MessageStore store) { return bool(store.renameLibrary("L1", name)); });
+        };
+        const auto categorise = [](std::string category) {
+            return Change([=](MessageStore store) { return bool(store.updateCategory("m1", category)); });
+        };
+        const auto storeAgain = [](std::string subject) {
+            return Change([=](MessageStore store) {
+                EmailMessage m = fullMessage("m1", "L1", 100);
+                m.subject = subject;
+                return bool(store.saveMessages({m}));
+            });
+        };
+        QTest::newRow("both rename") << rename("From A") << rename("From B") << "Subject with ñ"
+                                     << "From B"
+                                     << "Work";
+        QTest::newRow("rename, then categorise") << rename("From A") << categorise("Travel") << "Subject with ñ"
+                                                 << "Library L1"
+                                                 << "Travel";
+        QTest::newRow("stored again, then renamed") << storeAgain("Again") << rename("From B") << "Again"
+                                                    << "From B"
+                                                    << "Work";
+        QTest::newRow("renamed, then stored again") << rename("From A") << storeAgain("Again") << "Again"
+                                                    << "Library L1"
+                                                    << "Work";
+    }
     void lastWriterWins()
     {
+        using Change = std::function<bool(MessageStore)>;
+        QFETCH(Change, earlier);
+        QFETCH(Change, later);
+        QFETCH(QString, subject);
+        QFETCH(QString, library);
+        QFETCH(QString, category);
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
@@ -266,13 +338,57 @@ private slots:
         QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
         QVERIFY(a.settle() && b.sync());
 
-        QVERIFY(a.messages().renameLibrary("L1", "From A"));
+        QVERIFY(earlier(a.messages()));
         QVERIFY(a.settle());
         QTest::qWait(5);
-        QVERIFY(b.messages().renameLibrary("L1", "From B"));
+        QVERIFY(later(b.messages()));
         QVERIFY(b.settle() && a.sync() && b.sync());
-        QCOMPARE(stored(a).front().sourceLibraryName, std::string("From B"));
-        QCOMPARE(stored(b).front().sourceLibraryName, std::string("From B"));
+        QCOMPARE(stored(a), stored(b));
+        const EmailMessage m = stored(a).front();
+        QCOMPARE(QString::fromStdString(m.subject), subject);
+        QCOMPARE(QString::fromStdString(m.sourceLibraryName), library);
+        QCOMPARE(QString::fromStdString(m.category.value_or("")), category);
+    }
+
+    // A change of the library name or category that comes before its record (the sync tool
+    // brought the files out of order) waits for it; the later of the two decides the fields.
+    void partialChangeWaitsForItsRecord_data()
+    {
+        QTest::addColumn<bool>("storedAgain");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("the change is later") << false << "Later";
+        QTest::newRow("the record is stored again later") << true << "Work";
+    }
+    void partialChangeWaitsForItsRecord()
+    {
+        QFETCH(bool, storedAgain);
+        QFETCH(QString, category);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
+        QVERIFY(a.settle());
+        const QString first = changeFiles(folder).value(0);
+        QVERIFY(a.messages().updateCategory("m1", "Later"));
+        QVERIFY(a.settle());
+        if (storedAgain) {
+            EmailMessage m = fullMessage("m1", "L1", 100);
+            m.subject = "Again";
+            QVERIFY(a.messages().saveMessages({m}));
+            QVERIFY(a.settle());
+        }
+        QVERIFY(QFile::rename(first, first + ".syncing"));
+
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(b.settle() && b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(storedAgain ? 1 : 0));
+        QVERIFY(QFile::rename(first + ".syncing", first));
+        QVERIFY(b.sync());
+        QCOMPARE(stored(b), stored(a));
+        QCOMPARE(QString::fromStdString(stored(b).front().category.value_or("")), category);
+        QVERIFY(b.sync());
+        QCOMPARE(changeFiles(QDir(folder).filePath(b.mirror->deviceID())), QStringList());
     }
 
     // A change file that arrives cut short is skipped without taking anything from it, and taken
@@ -319,20 +435,31 @@ private slots:
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("rewritten");
-        QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true;
-        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false;
+        QTest::addColumn<bool>("replaced"); // every record in it changed later
+        QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true << false;
+        QTest::newRow("damaged, nothing in it current") << QByteArray() << "incomplete or damaged" << true << true;
+        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false
+                                      << false;
     }
     void refusedFileIsReported()
     {
         QFETCH(QByteArray, header);
         QFETCH(QString, reason);
         QFETCH(bool, rewritten);
+        QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
         auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
         QVERIFY(a->messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
         QVERIFY(a->settle());
+        if (replaced) {
+            EmailMessage m1 = fullMessage("m1", "L1", 100);
+            EmailMessage m2 = fullMessage("m2", "L1", 200);
+            m1.subject = m2.subject = "Again";
+            QVERIFY(a->messages().saveMessages({m1, m2}));
+            QVERIFY(a->settle());
+        }
         a.reset();
         const QString path = changeFiles(folder).value(0);
         QFile file(path);
@@ -353,7 +480,7 @@ private slots:
         QCOMPARE(b.monitor.phase().kind, Phase::Failed);
         QVERIFY2(b.monitor.phase().failure.contains(QFileInfo(path).fileName()), qPrintable(b.monitor.phase().failure));
         QVERIFY2(b.monitor.phase().failure.contains(reason), qPrintable(b.monitor.phase().failure));
-        QCOMPARE(stored(b).size(), std::size_t(0));
+        QCOMPARE(stored(b).size(), std::size_t(replaced ? 2 : 0));
 
         a = std::make_unique<SyncDevice>(dir.filePath("a"), folder); // its next start
         QVERIFY(a->settle() && b.sync());
@@ -375,6 +502,18 @@ private slots:
         QVERIFY(a.messages().saveMessages({fullMessage("gone1", "L1", 100), fullMessage("gone2", "L1", 200),
             fullMessage("kept", "L2", 300)}));
         QVERIFY(a.settle() && b.sync() && a.sync());
+        // A device that says it has read nothing of a's holds everything back; so does b until it
+        // has read the deletion.
+        const QString silent = QDir(folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
+        QVERIFY(QDir().mkpath(silent));
+        const auto acknowledge = [&](double seen) {
+            QFile ack(QDir(silent).filePath(FolderMirror::acknowledgementFile));
+            QVERIFY(ack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ack.write(QJsonDocument(QJsonObject {{"device", QFileInfo(silent).fileName()}, {"seen", seen},
+                                        {"read", QJsonObject()}})
+                          .toJson());
+        };
+        acknowledge(QDateTime::currentMSecsSinceEpoch());
         for (const char *name : {"First", "Second", "Third"}) {
             QVERIFY(a.messages().renameLibrary("L1", name));
             QVERIFY(a.settle() && b.sync());
@@ -389,18 +528,6 @@ private slots:
             }
             return false;
         };
-        // A device that says it has read nothing of a's holds everything back; so does b until it
-        // has read the deletion.
-        const QString silent = QDir(folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
-        QVERIFY(QDir().mkpath(silent));
-        const auto acknowledge = [&](double seen) {
-            QFile ack(QDir(silent).filePath(FolderMirror::acknowledgementFile));
-            QVERIFY(ack.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ack.write(QJsonDocument(QJsonObject {{"device", QFileInfo(silent).fileName()}, {"seen", seen},
-                                        {"read", QJsonObject()}})
-                          .toJson());
-        };
-        acknowledge(QDateTime::currentMSecsSinceEpoch());
         QVERIFY(a.sync());
         QVERIFY(holds("gone1"));
         QVERIFY(b.sync() && a.sync());
@@ -462,6 +589,53 @@ private slots:
         QCOMPARE(stored(*b).size(), std::size_t(1));
         QCOMPARE(stored(*b).front().sourceLibraryName, std::string("Renamed"));
         QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
+    }
+
+    // Change files an earlier version wrote are not in the bookkeeping: they are read back at the
+    // next start, then compacted like the others, or written again when damaged.
+    void earlierFilesAreTakenOver_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("readable") << false;
+        QTest::newRow("damaged") << true;
+    }
+    void earlierFilesAreTakenOver()
+    {
+        QFETCH(bool, damaged);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a->messages().saveMessages(
+            {fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200), fullMessage("m3", "L1", 300)}));
+        QVERIFY(a->settle());
+        const QString first = changeFiles(folder).value(0);
+        EmailMessage m1 = fullMessage("m1", "L1", 100);
+        EmailMessage m2 = fullMessage("m2", "L1", 200);
+        m1.subject = m2.subject = "Again";
+        QVERIFY(a->messages().saveMessages({m1, m2}));
+        QVERIFY(a->settle() && b.sync());
+        a.reset();
+        {
+            // What the earlier version's bookkeeping holds once opened by this one.
+            auto db = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
+            QVERIFY(db && db->execute("DELETE FROM ownFile; UPDATE record SET sequence = NULL"));
+        }
+        if (damaged) {
+            QFile file(first);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(file.size() - 40));
+        }
+
+        a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        QVERIFY(a->settle() && b.sync() && a->sync());
+        QVERIFY(!QFileInfo::exists(first));
+        QCOMPARE(changeFiles(QDir(folder).filePath(a->mirror->deviceID())).size(), 2);
+        SyncDevice c(dir.filePath("c"), folder);
+        QVERIFY(c.settle() && c.sync());
+        QCOMPARE(stored(c).size(), std::size_t(3));
+        QCOMPARE(stored(c), stored(*a));
+        QCOMPARE(stored(b), stored(*a));
     }
 
     // Bookkeeping written by the earlier version opens, keeps its device id and records, and
@@ -537,14 +711,20 @@ PRAGMA user_version = 1;)sql"));
     void interruptedApplyNeverResurrects_data()
     {
         QTest::addColumn<int>("step");
-        QTest::newRow("after the journal") << int(FolderMirror::ApplyStep::JournalWritten);
-        QTest::newRow("store written, not committed") << int(FolderMirror::ApplyStep::StoreWritten);
-        QTest::newRow("store committed, bookkeeping not") << int(FolderMirror::ApplyStep::StoreCommitted);
-        QTest::newRow("not cut") << -1;
+        QTest::addColumn<bool>("rename"); // cut taking in a rename instead of the records
+        for (bool rename : {false, true}) {
+            const char *what = rename ? "rename: " : "records: ";
+            QTest::addRow("%safter the journal", what) << int(FolderMirror::ApplyStep::JournalWritten) << rename;
+            QTest::addRow("%sstore written, not committed", what) << int(FolderMirror::ApplyStep::StoreWritten) << rename;
+            QTest::addRow("%sstore committed, bookkeeping not", what)
+                << int(FolderMirror::ApplyStep::StoreCommitted) << rename;
+            QTest::addRow("%snot cut", what) << -1 << rename;
+        }
     }
     void interruptedApplyNeverResurrects()
     {
         QFETCH(int, step);
+        QFETCH(bool, rename);
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
@@ -554,16 +734,22 @@ PRAGMA user_version = 1;)sql"));
         QVERIFY(a.settle());
 
         SyncDevice b(dir.filePath("b"), folder);
+        if (rename) {
+            QVERIFY(b.settle());
+            QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
+            QVERIFY(a.settle());
+        }
         bool cut = false;
         b.mirror->interruptApplyForTesting([&](FolderMirror::ApplyStep at) {
             cut = cut || int(at) == step;
             return int(at) == step;
         });
-        QVERIFY(b.settle());
+        QVERIFY(rename ? b.sync() : b.settle());
         QCOMPARE(cut, step >= 0);
         b.open(folder);
         QVERIFY(b.settle());
         QCOMPARE(stored(b), stored(a));
+        QCOMPARE(stored(b).front().sourceLibraryName, std::string(rename ? "Renamed" : "Library L1"));
 
         QVERIFY(a.messages().deleteMessages("L1"));
         QVERIFY(a.settle() && b.sync() && b.sync());
