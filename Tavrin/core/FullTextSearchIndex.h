@@ -42,6 +42,10 @@ public:
     // The same, with the pairs given one by one by `next` until it returns false (for pairs read
     // from a store: the views need to stay valid only until the next call).
     void loadFrom(const std::function<bool(std::string_view &token, std::string_view &messageID)> &next);
+    // Adds the pairs of `later`, an index loaded (as loadFrom() loads) from the pairs that follow
+    // those of this one: the result is the index loadFrom() makes from both runs in turn, so that
+    // parts of a stored table can be loaded side by side and joined in order.
+    void append(FullTextSearchIndex &&later);
     // One pair per (token, message id), in no defined order.
     std::vector<SearchTokenEntry> entries() const;
     // Visits the pairs of entries(), in the same order, without copying them; stops when `visit`
