@@ -411,6 +411,21 @@ Result<void> inTransaction(sql::Database &db, Work &&work)
     return tx.commit();
 }
 
+// The two keys of a query of fixed text selecting a lowest and a highest key. Each bound is a
+// subquery of its own: min() or max() alone is one seek, both in one query a scan of the table.
+Result<std::pair<std::int64_t, std::int64_t>> keyBounds(ModelContainer &container, const char *sqlText)
+{
+    auto statement = container.database().cachedStatement(sqlText);
+    if (!statement)
+        return unexpected(statement.error());
+    auto step = statement->step();
+    if (!step)
+        return unexpected(step.error());
+    const std::pair bounds(statement->columnInt64(0), statement->columnInt64(1));
+    statement->reset();
+    return bounds;
+}
+
 // The store keys of a library's records, read only while a change observer listens.
 Result<void> libraryKeys(ModelContainer &container, std::string_view libraryID, std::vector<std::int64_t> &keys)
 {
@@ -432,15 +447,8 @@ Result<std::vector<EmailMessage>> MessageStore::fetchAllMessages()
 
 Result<std::pair<std::int64_t, std::int64_t>> MessageStore::keyRange()
 {
-    // Two subqueries: each of min() and max() alone is one seek, both in one query a scan of the table.
-    auto statement = m_container.database().cachedStatement(
+    return keyBounds(m_container,
         "SELECT coalesce((SELECT min(pk) FROM message), 0), coalesce((SELECT max(pk) FROM message), 0)");
-    if (!statement)
-        return unexpected(statement.error());
-    auto step = statement->step();
-    if (!step)
-        return unexpected(step.error());
-    return std::pair(statement->columnInt64(0), statement->columnInt64(1));
 }
 
 Result<std::vector<EmailMessage>> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey)
@@ -939,16 +947,8 @@ Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
 
 Result<std::pair<std::int64_t, std::int64_t>> MessageStore::tokenRowRange()
 {
-    auto statement = m_container.database().cachedStatement("SELECT coalesce((SELECT min(rowid) FROM search_token), 0), "
-                                                            "coalesce((SELECT max(rowid) FROM search_token), 0)");
-    if (!statement)
-        return unexpected(statement.error());
-    auto step = statement->step();
-    if (!step)
-        return unexpected(step.error());
-    const std::pair range(statement->columnInt64(0), statement->columnInt64(1));
-    statement->reset();
-    return range;
+    return keyBounds(m_container, "SELECT coalesce((SELECT min(rowid) FROM search_token), 0), "
+                                  "coalesce((SELECT max(rowid) FROM search_token), 0)");
 }
 
 Result<FullTextSearchIndex> MessageStore::loadSearchIndex(std::int64_t afterRow, std::int64_t lastRow)
