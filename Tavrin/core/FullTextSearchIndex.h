@@ -46,6 +46,10 @@ public:
     // was made from put in: the pairs of `ids` go, then every pair of `added` comes in. Costs the
     // size of `added`, plus that of this index when one of `ids` is in it.
     void replaceMessages(const std::vector<std::string_view> &ids, const FullTextSearchIndex &added);
+    // Adds the pairs of `later`, an index loaded (as loadFrom() loads) from the pairs that follow
+    // those of this one: the result is the index loadFrom() makes from both runs in turn, so that
+    // parts of a stored table can be loaded side by side and joined in order.
+    void append(FullTextSearchIndex &&later);
     // One pair per (token, message id), in no defined order.
     std::vector<SearchTokenEntry> entries() const;
     // Visits the pairs of entries(), in the same order, without copying them; stops when `visit`

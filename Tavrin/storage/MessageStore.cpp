@@ -39,12 +39,11 @@ namespace {
     "NULL, x'', NULL, plainBody, NULL"
 
 // MESSAGE_COLUMNS with the length of each body (NULL when it has none) instead of the bodies, which
-// are read on first use. The length counts characters: it stands for the size until the body is
-// read (exact for ASCII text, below the byte count otherwise).
+// are read on first use. The length is the body's byte count: the size it has once read.
 #define LIST_COLUMNS                                                                                           \
     "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "       \
-    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, length(plainBody), "          \
-    "length(htmlBody)"
+    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, "                              \
+    "length(CAST(plainBody AS BLOB)), length(CAST(htmlBody AS BLOB))"
 
 constexpr const char *kInsertMessage =
     "INSERT INTO message (id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, "
@@ -76,8 +75,11 @@ const char *listQuery(Scope scope, bool lazyBodies)
         : "SELECT " MESSAGE_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC";
 }
 
-const char *keyRangeQuery(bool lazyBodies)
+// `listed`: through the listing index, which holds LIST_COLUMNS without the bodies beside them.
+const char *keyRangeQuery(bool lazyBodies, bool listed)
 {
+    if (lazyBodies && listed)
+        return "SELECT " LIST_COLUMNS " FROM message INDEXED BY message_summary WHERE pk > ?1 AND pk <= ?2 ORDER BY pk";
     return lazyBodies ? "SELECT " LIST_COLUMNS " FROM message WHERE pk > ?1 AND pk <= ?2 ORDER BY pk"
                       : "SELECT " MESSAGE_COLUMNS " FROM message WHERE pk > ?1 AND pk <= ?2 ORDER BY pk";
 }
@@ -104,26 +106,29 @@ const char *messageQuery(Scope scope)
 }
 
 // Attachment metadata; the last column is the size of the bytes (read from the record header,
-// without reading the bytes) or, with `withData`, the bytes themselves.
-const char *attachmentQuery(Scope scope, bool withData)
+// without reading the bytes) or, with `withData`, the bytes themselves. `listed`: the metadata and
+// sizes through the listing index, without the pages of the bytes.
+const char *attachmentQuery(Scope scope, bool withData, bool listed)
 {
-    // Indexed by Scope, then by withData.
-    static const std::array<std::array<std::string, 2>, 4> queries = [] {
+    // Indexed by Scope, then by what is read: the bytes, their sizes, their sizes from the index.
+    static const std::array<std::array<std::string, 3>, 4> queries = [] {
         const char *const where[] = {
             "WHERE message IS NOT NULL ORDER BY message, pk",
             "WHERE message IN (SELECT pk FROM message WHERE sourceLibraryID = ?1) ORDER BY message, pk",
             "WHERE message = ?1 ORDER BY pk",
             "WHERE message > ?1 AND message <= ?2 ORDER BY message, pk",
         };
-        std::array<std::array<std::string, 2>, 4> q;
+        const char *const read[] = {"data FROM attachment ", "length(data) FROM attachment ",
+            "length(data) FROM attachment INDEXED BY attachment_listing "};
+        std::array<std::array<std::string, 3>, 4> q;
         for (std::size_t i = 0; i < q.size(); ++i) {
-            for (std::size_t data = 0; data < 2; ++data)
-                q[i][data] = std::string("SELECT pk, message, id, fileName, mimeType, contentID, isInline, ")
-                    + (data ? "data" : "length(data)") + " FROM attachment " + where[i];
+            for (std::size_t kind = 0; kind < 3; ++kind)
+                q[i][kind] = std::string("SELECT pk, message, id, fileName, mimeType, contentID, isInline, ")
+                    + read[kind] + where[i];
         }
         return q;
     }();
-    return queries[std::size_t(scope)][withData ? 1 : 0].c_str();
+    return queries[std::size_t(scope)][withData ? 0 : listed ? 2 : 1].c_str();
 }
 
 using AttachmentMap = std::unordered_map<std::int64_t, std::vector<PersistedEmailAttachment>>;
@@ -134,7 +139,14 @@ Result<AttachmentMap> readAttachments(
     ModelContainer &container, Scope scope, std::string_view key, std::int64_t messageKey, std::int64_t lastKey = 0)
 {
     const bool withData = container.isStoredInMemoryOnly();
-    auto statement = container.database().cachedStatement(attachmentQuery(scope, withData));
+    bool listed = false;
+    if (!withData) {
+        auto present = container.hasListingIndexes();
+        if (!present)
+            return unexpected(present.error());
+        listed = *present;
+    }
+    auto statement = container.database().cachedStatement(attachmentQuery(scope, withData, listed));
     if (!statement)
         return unexpected(statement.error());
     if (scope == Scope::Library)
@@ -399,6 +411,21 @@ Result<void> inTransaction(sql::Database &db, Work &&work)
     return tx.commit();
 }
 
+// The two keys of a query of fixed text selecting a lowest and a highest key. Each bound is a
+// subquery of its own: min() or max() alone is one seek, both in one query a scan of the table.
+Result<std::pair<std::int64_t, std::int64_t>> keyBounds(ModelContainer &container, const char *sqlText)
+{
+    auto statement = container.database().cachedStatement(sqlText);
+    if (!statement)
+        return unexpected(statement.error());
+    auto step = statement->step();
+    if (!step)
+        return unexpected(step.error());
+    const std::pair bounds(statement->columnInt64(0), statement->columnInt64(1));
+    statement->reset();
+    return bounds;
+}
+
 // The store keys of a library's records, read only while a change observer listens.
 Result<void> libraryKeys(ModelContainer &container, std::string_view libraryID, std::vector<std::int64_t> &keys)
 {
@@ -420,13 +447,8 @@ Result<std::vector<EmailMessage>> MessageStore::fetchAllMessages()
 
 Result<std::pair<std::int64_t, std::int64_t>> MessageStore::keyRange()
 {
-    auto statement = m_container.database().cachedStatement("SELECT coalesce(min(pk), 0), coalesce(max(pk), 0) FROM message");
-    if (!statement)
-        return unexpected(statement.error());
-    auto step = statement->step();
-    if (!step)
-        return unexpected(step.error());
-    return std::pair(statement->columnInt64(0), statement->columnInt64(1));
+    return keyBounds(m_container,
+        "SELECT coalesce((SELECT min(pk) FROM message), 0), coalesce((SELECT max(pk) FROM message), 0)");
 }
 
 Result<std::vector<EmailMessage>> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey)
@@ -439,12 +461,28 @@ Result<std::vector<EmailMessage>> MessageStore::fetchMessagesByKey(std::int64_t 
     auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, lastKey);
     if (!attachments)
         return unexpected(attachments.error());
-    auto statement = db.cachedStatement(keyRangeQuery(lazyBodies));
+    auto listed = lazyBodies ? m_container.hasListingIndexes() : Result<bool>(false);
+    if (!listed)
+        return unexpected(listed.error());
+    std::vector<EmailMessage> out;
+    if (*listed) {
+        // Counted first through the index about to be read, so that the list is made in place.
+        auto count = db.cachedStatement("SELECT count(*) FROM message INDEXED BY message_summary WHERE pk > ?1 AND pk <= ?2");
+        if (!count)
+            return unexpected(count.error());
+        count->bindInt64(1, afterKey);
+        count->bindInt64(2, lastKey);
+        auto step = count->step();
+        if (!step)
+            return unexpected(step.error());
+        out.reserve(std::size_t(count->columnInt64(0)));
+        count->reset();
+    }
+    auto statement = db.cachedStatement(keyRangeQuery(lazyBodies, *listed));
     if (!statement)
         return unexpected(statement.error());
     statement->bindInt64(1, afterKey);
     statement->bindInt64(2, lastKey);
-    std::vector<EmailMessage> out;
     for (;;) {
         auto step = statement->step();
         if (!step)
@@ -980,6 +1018,41 @@ Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
         chunks.push(std::move(chunk));
     chunks.close();
     builder.join();
+    if (!outcome)
+        return unexpected(outcome.error());
+    return index;
+}
+
+Result<std::pair<std::int64_t, std::int64_t>> MessageStore::tokenRowRange()
+{
+    return keyBounds(m_container, "SELECT coalesce((SELECT min(rowid) FROM search_token), 0), "
+                                  "coalesce((SELECT max(rowid) FROM search_token), 0)");
+}
+
+Result<FullTextSearchIndex> MessageStore::loadSearchIndex(std::int64_t afterRow, std::int64_t lastRow)
+{
+    sql::Database &db = m_container.database();
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+        return unexpected(r.error());
+    auto select = db.cachedStatement("SELECT token, messageID FROM search_token WHERE rowid > ?1 AND rowid <= ?2");
+    if (!select)
+        return unexpected(select.error());
+    select->bindInt64(1, afterRow);
+    select->bindInt64(2, lastRow);
+    Result<void> outcome;
+    FullTextSearchIndex index;
+    index.loadFrom([&](std::string_view &token, std::string_view &messageID) {
+        auto step = select->step();
+        if (!step)
+            outcome = unexpected(step.error());
+        if (!step || *step == Statement::Step::Done)
+            return false;
+        token = select->columnText(0);
+        messageID = select->columnText(1);
+        return true;
+    });
+    select->reset();
     if (!outcome)
         return unexpected(outcome.error());
     return index;

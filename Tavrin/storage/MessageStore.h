@@ -79,6 +79,12 @@ public:
 
     // The index held by the token table.
     Result<FullTextSearchIndex> loadSearchIndex();
+    // The lowest and highest row number of the token table (0 and 0 when it is empty).
+    Result<std::pair<std::int64_t, std::int64_t>> tokenRowRange();
+    // The index held by the rows of the token table numbered above `afterRow` and at most
+    // `lastRow` (so that parts of the table can be loaded side by side and joined in row order
+    // with FullTextSearchIndex::append()).
+    Result<FullTextSearchIndex> loadSearchIndex(std::int64_t afterRow, std::int64_t lastRow);
     // Replaces the token table by the pairs of an index built from the messages.
     Result<void> rebuildSearchIndex(const std::vector<EmailMessage> &messages);
     // Replaces the token table by the pairs of `index` (one built from all the messages, for

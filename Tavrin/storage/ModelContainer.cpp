@@ -69,12 +69,25 @@ CREATE TABLE search_token (
 );
 )sql";
 
+// What the window lists of each message and attachment, in indexes of their own: the rows of both
+// tables hold the bodies and bytes beside these fields, so a listing read through the tables reads
+// most of the store, and through these indexes only what is listed.
+constexpr const char *kListingIndexes = R"sql(
+CREATE INDEX IF NOT EXISTS message_summary ON message (pk, id, sourceLibraryID, sourceLibraryName, subject,
+    fromName, fromAddress, toData, ccData, date, snippet, labelsData, conversationID, inReplyTo, referencesData,
+    category, length(CAST(plainBody AS BLOB)), length(CAST(htmlBody AS BLOB)));
+CREATE INDEX IF NOT EXISTS attachment_listing ON attachment (message, pk, id, fileName, mimeType, contentID,
+    isInline, length(data));
+)sql";
+
 Result<void> createSchema(sql::Database &db)
 {
     sql::Transaction tx(db);
     if (auto r = tx.begin(); !r)
         return r;
     if (auto r = db.execute(kSchema); !r)
+        return r;
+    if (auto r = db.execute(kListingIndexes); !r)
         return r;
     if (auto r = db.setUserVersion(ModelContainer::SchemaVersion); !r)
         return r;
@@ -314,6 +327,42 @@ Result<void> ModelContainer::checkpoint()
     if (isStoredInMemoryOnly())
         return {};
     return m_db.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+Result<bool> ModelContainer::hasListingIndexes()
+{
+    auto statement = m_db.cachedStatement("SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND name IN "
+                                          "('message_summary', 'attachment_listing')");
+    if (!statement)
+        return unexpected(statement.error());
+    auto step = statement->step();
+    if (!step)
+        return unexpected(step.error());
+    const bool both = statement->columnInt(0) == 2;
+    statement->reset();
+    return both;
+}
+
+Result<bool> ModelContainer::addListingIndexes()
+{
+    auto present = hasListingIndexes();
+    if (!present)
+        return unexpected(present.error());
+    if (*present)
+        return false;
+    {
+        sql::Transaction tx(m_db);
+        if (auto r = tx.begin(); !r)
+            return unexpected(r.error());
+        if (auto r = m_db.execute(kListingIndexes); !r)
+            return unexpected(r.error());
+        if (auto r = tx.commit(); !r)
+            return unexpected(r.error());
+    }
+    // The new indexes are in the log: written back now, so that no later start replays them.
+    if (auto r = checkpoint(); !r)
+        return unexpected(r.error());
+    return true;
 }
 
 QString ModelContainer::path() const

@@ -9,6 +9,9 @@
 //   attachment    one row per PersistedEmailAttachment; `message` refers to its message row and
 //                 is deleted with it; attachments keep their order by row
 //   search_token  one row per PersistedSearchToken; `id` is computed from the two other fields
+// Indexes message_summary and attachment_listing hold every field of the two tables but the
+// bodies and the bytes (their byte counts instead), so that the list is read without them; a store
+// made before them gets them from addListingIndexes().
 // No column is unique: ids may repeat (records synced from another device).
 
 #include "platform/Database.h"
@@ -54,6 +57,12 @@ public:
     // to replay; it waits for readers that still need the log. Nothing for a store in memory.
     Result<void> checkpoint();
     QString path() const;
+    // True when the store has both listing indexes.
+    Result<bool> hasListingIndexes();
+    // Adds the listing indexes a store made without them lacks, in one transaction, and writes
+    // the log back: true when they were added now. It reads every message and attachment record
+    // once (a long task for a large store: never on the main thread).
+    Result<bool> addListingIndexes();
 
     // Reads the bytes of a stored attachment on first use, from any thread and through a
     // connection of its own, so fetched messages need not hold attachment bytes in memory.

@@ -17,7 +17,13 @@
 
 #include <QFuture>
 #include <QMetaObject>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <iterator>
@@ -35,16 +41,61 @@ const QString demoDataArgument = QStringLiteral("--demo-data");
 constexpr std::size_t firstPageSize = 400;
 // How many ranges of the message table are read side by side.
 constexpr int messageReadParts = 4;
+// How many ranges of the token table are read side by side.
+constexpr int tokenReadParts = 4;
 
-// The token table read through a connection of its own, so that it can run beside the read of
-// the messages.
-QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath)
+// The pool the parts of the store are read on: the tasks that wait for them run on the global
+// pool, so that waiting takes no place from the reads.
+QThreadPool &readPool()
 {
-    return QtConcurrent::run([storePath]() -> Result<FullTextSearchIndex> {
-        auto container = ModelContainer::open(storePath);
-        if (!container)
-            return unexpected(container.error());
-        return MessageStore(*container).loadSearchIndex();
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(QThread::idealThreadCount());
+        return made;
+    }();
+    return *pool;
+}
+
+// The keys from `low` to `high` in `parts` ranges, each as the key it starts after and its last.
+std::vector<std::pair<std::int64_t, std::int64_t>> keyParts(std::int64_t low, std::int64_t high, int parts)
+{
+    const std::int64_t span = (high - low + parts) / parts;
+    std::vector<std::pair<std::int64_t, std::int64_t>> out;
+    for (int part = 0; part < parts; ++part) {
+        const std::int64_t after = low - 1 + span * part;
+        out.emplace_back(after, part + 1 == parts ? high : std::min(high, after + span));
+    }
+    return out;
+}
+
+// The token table read beside the messages, in `parts` ranges of rows side by side, each through a
+// connection of its own, and joined in row order.
+QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath, int parts)
+{
+    return QtConcurrent::run([storePath, parts]() -> Result<FullTextSearchIndex> {
+        auto opened = ModelContainer::open(storePath);
+        if (!opened)
+            return unexpected(opened.error());
+        auto range = MessageStore(*opened).tokenRowRange();
+        if (!range)
+            return unexpected(range.error());
+        std::vector<QFuture<Result<FullTextSearchIndex>>> reads;
+        for (const auto &[after, last] : keyParts(range->first, range->second, parts)) {
+            reads.push_back(QtConcurrent::run(&readPool(), [storePath, after, last]() -> Result<FullTextSearchIndex> {
+                auto container = ModelContainer::open(storePath);
+                if (!container)
+                    return unexpected(container.error());
+                return MessageStore(*container).loadSearchIndex(after, last);
+            }));
+        }
+        FullTextSearchIndex index;
+        for (auto &read : reads) {
+            auto piece = read.takeResult();
+            if (!piece)
+                return unexpected(piece.error());
+            index.append(std::move(*piece));
+        }
+        return index;
     });
 }
 
@@ -58,13 +109,9 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
     auto range = MessageStore(*opened).keyRange();
     if (!range)
         return unexpected(range.error());
-    const auto [low, high] = *range;
-    const std::int64_t span = (high - low + parts) / parts;
     std::vector<QFuture<Result<std::vector<EmailMessage>>>> reads;
-    for (int part = 0; part < parts; ++part) {
-        const std::int64_t after = low - 1 + span * part;
-        const std::int64_t last = part + 1 == parts ? high : std::min(high, after + span);
-        reads.push_back(QtConcurrent::run([storePath, after, last]() -> Result<std::vector<EmailMessage>> {
+    for (const auto &[after, last] : keyParts(range->first, range->second, parts)) {
+        reads.push_back(QtConcurrent::run(&readPool(), [storePath, after, last]() -> Result<std::vector<EmailMessage>> {
             auto container = ModelContainer::open(storePath);
             if (!container)
                 return unexpected(container.error());
@@ -81,36 +128,51 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
         pieces.push_back(std::move(*piece));
     }
     // Highest key first, then newest first: records of one date stay in descending key order, as
-    // the store's own order has them.
+    // the store's own order has them. The order is found over the pieces, so that each message
+    // is moved once.
+    std::vector<EmailMessage *> order;
+    order.reserve(total);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        for (auto m = piece->rbegin(); m != piece->rend(); ++m)
+            order.push_back(&*m);
+    }
+    auto newer = [](const EmailMessage *a, const EmailMessage *b) { return MessageFiltering::messageDateDescending(*a, *b); };
+    if (!std::is_sorted(order.begin(), order.end(), newer))
+        std::stable_sort(order.begin(), order.end(), newer);
     std::vector<EmailMessage> messages;
     messages.reserve(total);
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-        std::move(piece->rbegin(), piece->rend(), std::back_inserter(messages));
-        std::vector<EmailMessage>().swap(*piece);
-    }
-    if (std::is_sorted(messages.begin(), messages.end(), MessageFiltering::messageDateDescending))
-        return messages;
-    std::vector<std::uint32_t> order(messages.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return MessageFiltering::messageDateDescending(messages[a], messages[b]);
-    });
-    std::vector<EmailMessage> sorted;
-    sorted.reserve(messages.size());
-    for (const std::uint32_t i : order)
-        sorted.push_back(std::move(messages[i]));
-    return sorted;
+    for (EmailMessage *m : order)
+        messages.push_back(std::move(*m));
+    return messages;
 }
 
-// True when every message's id is in the index: the table was made from these messages.
+// True when every message's id is in the index: the table was made from these messages. The
+// messages are looked up in parts side by side.
 bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessage> &messages)
 {
-    return std::all_of(
-        messages.begin(), messages.end(), [&](const EmailMessage &m) { return index.idNumber(m.id).has_value(); });
+    constexpr std::size_t parts = 4;
+    auto covers = [&index, &messages](std::size_t part) {
+        const std::size_t size = messages.size();
+        return std::all_of(messages.begin() + std::ptrdiff_t(size * part / parts),
+            messages.begin() + std::ptrdiff_t(size * (part + 1) / parts),
+            [&](const EmailMessage &m) { return index.idNumber(m.id).has_value(); });
+    };
+    std::vector<QFuture<bool>> others;
+    for (std::size_t part = 1; part < parts; ++part)
+        others.push_back(QtConcurrent::run(covers, part));
+    bool all = covers(0);
+    for (auto &other : others)
+        all = other.result() && all;
+    return all;
 }
 
 } // namespace
+
+// The newest messages, read first, with the filtering's first work on them done.
+struct StartupLoad::FirstPage {
+    std::shared_ptr<std::vector<EmailMessage>> messages;
+    std::shared_ptr<MessageFiltering::Prepared> prepared;
+};
 
 // What the read of a store file hands to the window.
 struct StartupLoad::StoredData {
@@ -216,40 +278,61 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
     const QString path = container->path();
     auto libraries = std::make_shared<std::vector<MBOXLibrary>>(std::move(*manifest));
     m_fullDataShown = false;
-    whenFinished(QtConcurrent::run([path]() -> Result<std::vector<EmailMessage>> {
+    whenFinished(QtConcurrent::run([path]() -> Result<FirstPage> {
         auto opened = ModelContainer::open(path);
         if (!opened)
             return unexpected(opened.error());
-        return MessageStore(*opened).fetchNewestMessages(firstPageSize);
+        auto newest = MessageStore(*opened).fetchNewestMessages(firstPageSize);
+        if (!newest)
+            return unexpected(newest.error());
+        FirstPage page {std::make_shared<std::vector<EmailMessage>>(std::move(*newest)), {}};
+        page.prepared = MessageFiltering::prepare(page.messages);
+        return page;
     }),
-        this, [this, libraries](Result<std::vector<EmailMessage>> page) {
+        this, [this, libraries](Result<FirstPage> page) {
             if (page)
                 showFirstPage(*libraries, std::move(*page));
         });
     whenFinished(QtConcurrent::run([path]() -> Result<StoredData> {
-        QFuture<Result<FullTextSearchIndex>> tokens = loadTokensAside(path);
+        // A store made before the listing indexes gets them first, once: the list is read through
+        // them without the bodies and bytes. Without them (a store that cannot be written) the
+        // messages are read all the same, from the tables.
+        if (auto opened = ModelContainer::open(path))
+            (void)opened->addListingIndexes();
+        QFuture<Result<FullTextSearchIndex>> tokens = loadTokensAside(path, tokenReadParts);
         auto fetched = readAllMessages(path, messageReadParts);
         if (!fetched)
             return unexpected(fetched.error());
-        auto opened = ModelContainer::open(path);
-        if (!opened)
-            return unexpected(opened.error());
-        MessageStore store(*opened);
-        auto loaded = tokens.result();
-        if (!loaded)
+        // The filtering's first work goes on while the tokens are still being read.
+        StoredData data;
+        data.held = std::make_shared<std::vector<EmailMessage>>(std::move(*fetched));
+        QFuture<std::shared_ptr<MessageFiltering::Prepared>> prepared
+            = QtConcurrent::run([held = data.held] { return MessageFiltering::prepare(held); });
+        auto loaded = tokens.takeResult();
+        if (!loaded) {
+            prepared.waitForFinished();
             return unexpected(loaded.error());
-        StoredData data {std::move(*fetched), std::move(*loaded)};
-        if (!data.messages.empty() && data.index.isEmpty()) {
+        }
+        data.index = std::move(*loaded);
+        const std::vector<EmailMessage> &messages = *data.held;
+        if (!messages.empty() && data.index.isEmpty()) {
             // No stored tokens (a store restored from the cloud, say): made again from the messages.
-            data.index.build(data.messages);
-            if (auto r = store.replaceSearchTokens(data.index); !r)
+            data.index.build(messages);
+            auto opened = ModelContainer::open(path);
+            if (!opened)
+                data.tokenTableError = opened.error().message;
+            else if (auto r = MessageStore(*opened).replaceSearchTokens(data.index); !r)
                 data.tokenTableError = r.error().message;
             data.indexMadeFromMessages = true;
         } else {
-            data.indexMadeFromMessages = indexCovers(data.index, data.messages);
+            data.indexMadeFromMessages = indexCovers(data.index, messages);
         }
-        data.held = std::make_shared<std::vector<EmailMessage>>(std::move(data.messages));
-        data.prepared = MessageFiltering::prepare(data.held);
+        data.prepared = prepared.takeResult();
+#ifdef __GLIBC__
+        // The parts and their merges leave much freed memory in the reading threads' heaps: it
+        // goes back to the system rather than staying with the window.
+        malloc_trim(0);
+#endif
         return data;
     }),
         this, [this, libraries, done = std::move(done)](Result<StoredData> data) mutable {
@@ -261,12 +344,13 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         });
 }
 
-void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, std::vector<EmailMessage> page)
+void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage page)
 {
-    if (m_fullDataShown || page.empty())
+    if (m_fullDataShown || page.messages->empty())
         return;
     m_view.setLibraries(std::move(libraries));
-    m_view.setMessages(std::move(page));
+    m_view.filtering().adopt(std::move(page.prepared));
+    m_view.setMessages(std::move(page.messages));
     if (!m_view.selectedMessageID()) {
         m_view.recomputeCaches();
         m_view.selectFirstFilteredMessage();

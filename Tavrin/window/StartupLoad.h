@@ -60,9 +60,10 @@ signals:
     void loadFinished();
 
 private:
+    struct FirstPage;
     struct StoredData;
     void continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::function<void()> done);
-    void showFirstPage(std::vector<MBOXLibrary> libraries, std::vector<EmailMessage> page);
+    void showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage page);
     void showStoredData(std::vector<MBOXLibrary> libraries, StoredData data);
     void showIndex(FullTextSearchIndex index, bool rebuild);
     void finishLoad(std::function<void()> done);

@@ -64,6 +64,7 @@ private slots:
     void loadRoundTrip();
     void replaceMessages_data();
     void replaceMessages();
+    void appendedPartsEqualOneLoad();
     void match_data();
     void match();
     void matchAgreesWithSetIntersection();
@@ -254,6 +255,44 @@ void TestFullTextIndex::replaceMessages()
     const auto found = index.match({"common"});
     QVERIFY(std::is_sorted(found.begin(), found.end()));
     QCOMPARE(idsOf(index, found), idsOf(expected, expected.match({"common"})));
+}
+
+// Loading the pairs in two runs and appending the second to the first gives the index of one run,
+// at every place the pairs can be cut: the same pairs, and the ids numbered alike.
+void TestFullTextIndex::appendedPartsEqualOneLoad()
+{
+    // Token-major runs as a stored table holds them; "m2" recurs after the first run of "beta"
+    // (its pairs cut in two), "m1" is in every run, "beta"/"m2" is there twice.
+    const std::vector<SearchTokenEntry> stored = {{"alpha", "m1"}, {"alpha", "m2"}, {"beta", "m3"}, {"beta", "m1"},
+        {"gamma", "m2"}, {"beta", "m2"}, {"beta", "m2"}, {"alpha", "m4"}, {"gamma", "m1"}, {"delta", "m3"}};
+    auto loadRun = [](auto first, auto last) {
+        FullTextSearchIndex index;
+        index.loadFrom([&](std::string_view &token, std::string_view &messageID) {
+            if (first == last)
+                return false;
+            token = first->token;
+            messageID = first->messageID;
+            ++first;
+            return true;
+        });
+        return index;
+    };
+    const FullTextSearchIndex whole = loadRun(stored.begin(), stored.end());
+    for (std::size_t cut = 0; cut <= stored.size(); ++cut) {
+        for (std::size_t second = cut; second <= stored.size(); ++second) {
+            // Three runs: [0, cut), [cut, second), [second, end).
+            FullTextSearchIndex joined = loadRun(stored.begin(), stored.begin() + std::ptrdiff_t(cut));
+            joined.append(loadRun(stored.begin() + std::ptrdiff_t(cut), stored.begin() + std::ptrdiff_t(second)));
+            joined.append(loadRun(stored.begin() + std::ptrdiff_t(second), stored.end()));
+            const QByteArray where = QByteArray::number(qulonglong(cut)) + "/" + QByteArray::number(qulonglong(second));
+            QVERIFY2(joined == whole, where);
+            for (const char *id : {"m1", "m2", "m3", "m4"})
+                QVERIFY2(joined.idNumber(id) == whole.idNumber(id), where);
+            // Every id list is in order without repeats: the matches of two tokens intersect.
+            QCOMPARE(joined.match({"alpha", "beta"}), whole.match({"alpha", "beta"}));
+            QCOMPARE(joined.messageIDs("beta").size(), std::size_t(3));
+        }
+    }
 }
 
 void TestFullTextIndex::match_data()

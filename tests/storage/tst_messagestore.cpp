@@ -405,6 +405,95 @@ private slots:
         QVERIFY(nothing && nothing->empty());
     }
 
+    void listingReadMatchesTheTables_data()
+    {
+        QTest::addColumn<int>("indexes");
+        QTest::newRow("new store, read through the listing indexes") << 0;
+        QTest::newRow("store made before them, read from the tables") << 1;
+        QTest::newRow("store made before them, indexes added") << 2;
+    }
+    // The list read in ranges of store keys (as at start) holds every field, the bodies' and bytes'
+    // sizes before they are read and the bodies and bytes after, whether or not the store has the
+    // listing indexes; a store made without them gets them once.
+    void listingReadMatchesTheTables()
+    {
+        QFETCH(int, indexes);
+        TemporaryStore store;
+        MessageStore messages(*store);
+        if (indexes > 0)
+            QVERIFY(store->database().execute("DROP INDEX message_summary; DROP INDEX attachment_listing"));
+        EmailMessage full = fullMessage();
+        full.plainBody = SharedString("añadido al texto");  // 16 characters, 17 bytes: the size is the bytes
+        EmailMessage noBodies = message("<none@x>", "LIB", "nothing", at(1600000000));
+        std::vector<EmailMessage> list {full, noBodies};
+        for (int i = 0; i < 5; ++i) {
+            list.push_back(message("<m" + std::to_string(i) + "@x>", i % 2 ? "A" : "B", "s", at(1500000000 + i)));
+            list.back().htmlBody = SharedString("<p>" + std::to_string(i) + "</p>");
+            list.back().attachments = {attachment("A-" + std::to_string(i), "f.bin", std::string(std::size_t(70000 * i), 'x'))};
+        }
+        QVERIFY(messages.saveMessages(list));
+        if (indexes == 2) {
+            auto added = store->addListingIndexes();
+            QVERIFY(added && *added);
+            added = store->addListingIndexes();
+            QVERIFY(added && !*added);
+        }
+        QCOMPARE(*store->hasListingIndexes(), indexes != 1);
+
+        auto range = messages.keyRange();
+        QVERIFY(range);
+        QCOMPARE(range->second - range->first, std::int64_t(list.size() - 1));
+        // In two ranges, as the start reads them.
+        const std::int64_t middle = range->first + 3;
+        auto first = messages.fetchMessagesByKey(range->first - 1, middle);
+        auto second = messages.fetchMessagesByKey(middle, range->second);
+        QVERIFY(first && second);
+        QCOMPARE(first->size() + second->size(), list.size());
+        std::vector<EmailMessage> read = std::move(*first);
+        std::move(second->begin(), second->end(), std::back_inserter(read));
+        QCOMPARE(read[0].plainBody->size(), std::size_t(17));
+        QVERIFY(!read[0].plainBody->isLoaded());
+        QCOMPARE(read[0].htmlBody->size(), std::size_t(0));
+        QVERIFY(!read[1].plainBody && !read[1].htmlBody);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            QCOMPARE(read[i].attachments.size(), list[i].attachments.size());
+            for (std::size_t a = 0; a < read[i].attachments.size(); ++a) {
+                QCOMPARE(read[i].attachments[a].data.size(), list[i].attachments[a].data.size());
+                QCOMPARE(read[i].attachments[a].data.isLoaded(), list[i].attachments[a].data.empty());
+            }
+            QVERIFY2(read[i] == list[i], list[i].id.c_str());
+        }
+    }
+
+    void searchTokensLoadInParts()
+    {
+        TemporaryStore store;
+        MessageStore messages(*store);
+        auto none = messages.tokenRowRange();
+        QVERIFY(none && none->first == 0 && none->second == 0);
+        std::vector<EmailMessage> list;
+        for (int i = 0; i < 40; ++i)
+            list.push_back(message("m" + std::to_string(i), "L", "budget meeting " + std::to_string(i % 7) + " notes"));
+        QVERIFY(messages.rebuildSearchIndex(list));
+        auto whole = messages.loadSearchIndex();
+        QVERIFY(whole && !whole->isEmpty());
+        auto range = messages.tokenRowRange();
+        QVERIFY(range);
+        QCOMPARE(range->second - range->first + 1, scalar(*store, "SELECT count(*) FROM search_token"));
+        for (const std::int64_t parts : {1, 2, 3, 7}) {
+            FullTextSearchIndex joined;
+            const std::int64_t span = (range->second - range->first + parts) / parts;
+            for (std::int64_t part = 0; part < parts; ++part) {
+                const std::int64_t after = range->first - 1 + span * part;
+                auto piece = messages.loadSearchIndex(after, std::min(range->second, after + span));
+                QVERIFY(piece);
+                joined.append(std::move(*piece));
+            }
+            QVERIFY(joined == *whole);
+            QCOMPARE(joined.match({"budget", "notes"}).size(), list.size());
+        }
+    }
+
     void searchTokensRoundTrip()
     {
         TemporaryStore store;
