@@ -1,7 +1,8 @@
 #pragma once
 // The message list as a list model over a list it does not own: rows refer to the source's
 // messages and their fields are converted only when a row asks for them. A change of the source
-// list is one model reset. The selected message is held by id; its row is found through a hash
+// list keeps the rows a view has made: rows are inserted or removed at the end, the selected row
+// is announced, then every shared row is told its data changed. The selected message is held by id; its row is found through a hash
 // table from id to row, built on the first look-up after a reset (the first row with an id wins,
 // as ids are not unique). The table holds only hashes and row numbers, no copies of the ids.
 
@@ -67,7 +68,8 @@ public:
     const QString &selectedMessageID() const { return m_selectedID; }
     int selectedRow() const { return m_selectedRow; }
 
-    // The source's list changed.
+    // The source's list changed: the count follows at the end of the list, selectedRowChanged and
+    // listReplaced are emitted, then dataChanged for every row the two lists share.
     void sourceReset();
     // The source's conversation counts changed (the list did not).
     void sourceCountsChanged();
@@ -93,6 +95,8 @@ signals:
     void countChanged();
     void selectedMessageIDChanged();
     void selectedRowChanged();
+    // The whole list changed: a view shows the selected row, or the top of the list without one.
+    void listReplaced();
 
 private:
     void updateSelectedRow(bool force);

@@ -49,6 +49,18 @@ Item {
     }
     readonly property int selectedRow: root.messages.selectedRow
     onSelectedRowChanged: showSelection.restart()
+    // A new list is shown where it will be looked at before a row of it is drawn: at the chosen
+    // row, or at its top without one, so that rows are made only there.
+    Connections {
+        target: root.messages
+        function onListReplaced() {
+            const row = root.messages.selectedRow
+            if (row >= 0 && row < list.count)
+                list.positionViewAtIndex(row, ListView.Contain)
+            else
+                list.positionViewAtBeginning()
+        }
+    }
     Timer {
         id: showSelection
         interval: 0
@@ -139,6 +151,9 @@ Item {
                 // those is on its way, Qt cancels it by a row number the new list may not have,
                 // and warns.
                 cacheBuffer: 0
+                // Rows that scroll out are kept and filled with other messages, which costs less
+                // than making rows anew when the list jumps or changes.
+                reuseItems: true
                 highlightMoveDuration: 0
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
