@@ -31,6 +31,9 @@ public:
     virtual const EmailMessage &message(int row) const = 0;
     // The number of messages of this conversation that the counts hold; none when they hold none.
     virtual std::optional<int> conversationCount(const std::string &conversationID) const = 0;
+    // The first row whose message has this id (-1 for none) when the source knows it without
+    // reading its rows; none when it does not, and the model looks for it.
+    virtual std::optional<int> knownRowOf(const std::string &) const { return std::nullopt; }
 };
 
 class MessageListModel : public QAbstractListModel {

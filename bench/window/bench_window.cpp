@@ -437,6 +437,7 @@ int main(int argc, char **argv)
     // The same without a selection: the reset has no row to find, and the view shows the top.
     if (!showNewLists(QString(), unselectedResets, unselectedFrames))
         return 1;
+    listView.reset();
 
     figure("messages", view.messageCount(), "count");
     figure("archive_mb", archiveBytes / 1e6, mbox.empty() ? "MB_estimated" : "MB");
