@@ -55,6 +55,9 @@ Item {
         target: root.messages
         function onListReplaced() {
             const row = root.messages.selectedRow
+            // Rows added to a list without a current row make the view take its first one: the
+            // current row is put back on the chosen one, or none, and follows it again.
+            list.currentIndex = Qt.binding(() => root.messages.selectedRow)
             if (row >= 0 && row < list.count)
                 list.positionViewAtIndex(row, ListView.Contain)
             else
