@@ -96,6 +96,7 @@ void MessageListModel::sourceReset()
     if (before != after)
         emit countChanged();
     updateSelectedRow(true);
+    ++m_listGeneration;
     emit listReplaced();
     if (const int shared = std::min(before, after); shared > 0)
         emit dataChanged(index(0), index(shared - 1));

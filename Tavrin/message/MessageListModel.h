@@ -44,6 +44,8 @@ class MessageListModel : public QAbstractListModel {
     Q_PROPERTY(QString selectedMessageID READ selectedMessageID NOTIFY selectedMessageIDChanged)
     // The row of the selected message, -1 when it is not in the list.
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
+    // Counts the lists the model has shown: it changes when the whole list changed (listReplaced).
+    Q_PROPERTY(int listGeneration READ listGeneration NOTIFY listReplaced)
 
 public:
     enum Role {
@@ -70,6 +72,7 @@ public:
     int count() const { return rowCount(); }
     const QString &selectedMessageID() const { return m_selectedID; }
     int selectedRow() const { return m_selectedRow; }
+    int listGeneration() const { return m_listGeneration; }
 
     // The source's list changed: the count follows at the end of the list, selectedRowChanged and
     // listReplaced are emitted, then dataChanged for every row the two lists share.
@@ -111,6 +114,7 @@ private:
     QString m_selectedID;
     int m_selectedRow = -1;
     int m_count = 0;
+    int m_listGeneration = 0;
     // Open addressing over (hash of the id, row); row -1 marks a free slot. Empty until first needed.
     mutable std::vector<std::pair<std::size_t, int>> m_rowTable;
     mutable bool m_scannedOnce = false;

@@ -51,18 +51,16 @@ Item {
     onSelectedRowChanged: showSelection.restart()
     // A new list is shown where it will be looked at before a row of it is drawn: at the chosen
     // row, or at its top without one, so that rows are made only there.
-    Connections {
-        target: root.messages
-        function onListReplaced() {
-            const row = root.messages.selectedRow
-            // Rows added to a list without a current row make the view take its first one: the
-            // current row is put back on the chosen one, or none, and follows it again.
-            list.currentIndex = Qt.binding(() => root.messages.selectedRow)
-            if (row >= 0 && row < list.count)
-                list.positionViewAtIndex(row, ListView.Contain)
-            else
-                list.positionViewAtBeginning()
-        }
+    readonly property int listGeneration: root.messages.listGeneration
+    onListGenerationChanged: {
+        const row = root.messages.selectedRow
+        // Rows added to a list without a current row make the view take its first one: the
+        // current row is put back on the chosen one, or none, and follows it again.
+        list.currentIndex = Qt.binding(() => root.messages.selectedRow)
+        if (row >= 0 && row < list.count)
+            list.positionViewAtIndex(row, ListView.Contain)
+        else
+            list.positionViewAtBeginning()
     }
     Timer {
         id: showSelection
