@@ -3,6 +3,8 @@
 #include "core/MessageDateFormatter.h"
 #include "foundation/Localization.h"
 
+#include <algorithm>
+
 namespace tavrin {
 
 MessageListModel::MessageListModel(const MessageListSource &source, QObject *parent)
@@ -36,7 +38,9 @@ QHash<int, QByteArray> MessageListModel::roleNames() const
 
 QVariant MessageListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    // While the count changes the source already holds the new list, which may be shorter.
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+        || index.row() >= m_source.messageCount())
         return {};
     const EmailMessage &m = m_source.message(index.row());
     const auto conversation = [&] { return conversationCount(m_source.conversationCount(m.conversationID)); };
@@ -71,15 +75,31 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
 
 void MessageListModel::sourceReset()
 {
+    // Not a model reset, which makes a view drop every row and build its rows again at the top of
+    // the list, and once more where it then scrolls to. The count changes at the end of the list,
+    // the selected row is found and announced (a view scrolls there, making rows only there), and
+    // the rows both lists share are told that everything in them changed: a view refills the rows
+    // it keeps.
     const int before = m_count;
-    beginResetModel();
+    const int after = m_source.messageCount();
     m_rowTable.clear();
     m_scannedOnce = false;
-    m_count = m_source.messageCount();
-    endResetModel();
-    if (before != m_count)
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_count = after;
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_count = after;
+        endInsertRows();
+    }
+    if (before != after)
         emit countChanged();
     updateSelectedRow(true);
+    ++m_listGeneration;
+    emit listReplaced();
+    if (const int shared = std::min(before, after); shared > 0)
+        emit dataChanged(index(0), index(shared - 1));
 }
 
 void MessageListModel::sourceCountsChanged()
@@ -176,6 +196,8 @@ int MessageListModel::rowOf(const QString &id) const
     if (id.isEmpty() || m_count == 0)
         return -1;
     const std::string key = id.toStdString();
+    if (const std::optional<int> known = m_source.knownRowOf(key))
+        return *known < m_count ? *known : -1;
     if (m_rowTable.empty() && !m_scannedOnce) {
         // The first look-up of a new list (finding the selected message again) walks the list
         // once, which costs less than building the table; later ones use the table.

@@ -1,7 +1,8 @@
 #pragma once
 // The message list as a list model over a list it does not own: rows refer to the source's
 // messages and their fields are converted only when a row asks for them. A change of the source
-// list is one model reset. The selected message is held by id; its row is found through a hash
+// list keeps the rows a view has made: rows are inserted or removed at the end, the selected row
+// is announced, then every shared row is told its data changed. The selected message is held by id; its row is found through a hash
 // table from id to row, built on the first look-up after a reset (the first row with an id wins,
 // as ids are not unique). The table holds only hashes and row numbers, no copies of the ids.
 
@@ -30,6 +31,9 @@ public:
     virtual const EmailMessage &message(int row) const = 0;
     // The number of messages of this conversation that the counts hold; none when they hold none.
     virtual std::optional<int> conversationCount(const std::string &conversationID) const = 0;
+    // The first row whose message has this id (-1 for none) when the source knows it without
+    // reading its rows; none when it does not, and the model looks for it.
+    virtual std::optional<int> knownRowOf(const std::string &) const { return std::nullopt; }
 };
 
 class MessageListModel : public QAbstractListModel {
@@ -40,6 +44,8 @@ class MessageListModel : public QAbstractListModel {
     Q_PROPERTY(QString selectedMessageID READ selectedMessageID NOTIFY selectedMessageIDChanged)
     // The row of the selected message, -1 when it is not in the list.
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
+    // Counts the lists the model has shown: it changes when the whole list changed (listReplaced).
+    Q_PROPERTY(int listGeneration READ listGeneration NOTIFY listReplaced)
 
 public:
     enum Role {
@@ -66,8 +72,10 @@ public:
     int count() const { return rowCount(); }
     const QString &selectedMessageID() const { return m_selectedID; }
     int selectedRow() const { return m_selectedRow; }
+    int listGeneration() const { return m_listGeneration; }
 
-    // The source's list changed.
+    // The source's list changed: the count follows at the end of the list, selectedRowChanged and
+    // listReplaced are emitted, then dataChanged for every row the two lists share.
     void sourceReset();
     // The source's conversation counts changed (the list did not).
     void sourceCountsChanged();
@@ -93,6 +101,8 @@ signals:
     void countChanged();
     void selectedMessageIDChanged();
     void selectedRowChanged();
+    // The whole list changed: a view shows the selected row, or the top of the list without one.
+    void listReplaced();
 
 private:
     void updateSelectedRow(bool force);
@@ -104,6 +114,7 @@ private:
     QString m_selectedID;
     int m_selectedRow = -1;
     int m_count = 0;
+    int m_listGeneration = 0;
     // Open addressing over (hash of the id, row); row -1 marks a free slot. Empty until first needed.
     mutable std::vector<std::pair<std::size_t, int>> m_rowTable;
     mutable bool m_scannedOnce = false;

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <thread>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -264,7 +265,10 @@ LabelClassification classify(const Facts &f, const std::vector<std::uint32_t> &r
     return LabelClassification::fromCounts(mailboxCounts, categoryCounts, std::move(counts));
 }
 
-template <typename Keep> std::vector<std::uint32_t> keepRows(const std::vector<std::uint32_t> &rows, Keep keep)
+// Positions in a message list, shared between the stages that keep them and the list shown.
+using Rows = std::shared_ptr<const std::vector<std::uint32_t>>;
+
+template <typename Keep> Rows keepRows(const std::vector<std::uint32_t> &rows, Keep keep)
 {
     std::vector<std::uint32_t> out;
     out.reserve(rows.size());
@@ -272,7 +276,7 @@ template <typename Keep> std::vector<std::uint32_t> keepRows(const std::vector<s
         if (keep(row))
             out.push_back(row);
     out.shrink_to_fit();
-    return out;
+    return std::make_shared<const std::vector<std::uint32_t>>(std::move(out));
 }
 
 } // namespace
@@ -313,26 +317,26 @@ struct MessageFiltering::Impl {
         std::uint64_t facts = 0;
         std::optional<std::string> library; // none: every library
         std::uint64_t generation = 0;
-        std::vector<std::uint32_t> rows;
+        Rows rows = std::make_shared<const std::vector<std::uint32_t>>();
     } scope;
     struct Narrowed {
         std::uint64_t scope = 0;
         std::optional<SidebarSelection> selection;
         std::uint64_t categories = 0;
         std::uint64_t generation = 0;
-        std::vector<std::uint32_t> rows;
+        Rows rows = std::make_shared<const std::vector<std::uint32_t>>();
     } narrowed;
     struct Filtered {
         std::uint64_t narrowed = 0;
         std::optional<SearchFilters> filters; // none: inactive
         std::uint64_t generation = 0;
-        std::vector<std::uint32_t> rows;
+        Rows rows = std::make_shared<const std::vector<std::uint32_t>>();
     } filtered;
     struct Searched {
         std::uint64_t filtered = 0;
         std::string text; // trimmed; empty: no search
         std::uint64_t index = 0;
-        std::vector<std::uint32_t> rows;
+        Rows rows = std::make_shared<const std::vector<std::uint32_t>>();
     } searched;
 
     // Derived from the scope.
@@ -381,7 +385,7 @@ struct MessageFiltering::Impl {
         facts.generation = nextGeneration++;
         scope.facts = facts.generation;
         scope.library.reset();
-        scope.rows = std::move(p.allRows);
+        scope.rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(p.allRows));
         scope.generation = nextGeneration++;
         counts = std::move(p.counts);
         countsScope = scope.generation;
@@ -401,18 +405,19 @@ struct MessageFiltering::Impl {
             library = selection->payload().toStdString();
         if (scope.generation != 0 && scope.facts == facts.generation && scope.library == library)
             return scope;
-        scope.rows.clear();
+        std::vector<std::uint32_t> rows;
         if (!library) {
-            scope.rows.resize(facts.library.size());
-            for (std::uint32_t i = 0; i < scope.rows.size(); ++i)
-                scope.rows[i] = i;
+            rows.resize(facts.library.size());
+            for (std::uint32_t i = 0; i < rows.size(); ++i)
+                rows[i] = i;
         } else if (const auto it = facts.libraryNumbers.find(*library); it != facts.libraryNumbers.end()) {
             const std::uint32_t number = it->second;
-            scope.rows.reserve(std::size_t(facts.libraryCounts[number]));
+            rows.reserve(std::size_t(facts.libraryCounts[number]));
             for (std::uint32_t i = 0; i < facts.library.size(); ++i)
                 if (facts.library[i] == number)
-                    scope.rows.push_back(i);
+                    rows.push_back(i);
         }
+        scope.rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(rows));
         scope.facts = facts.generation;
         scope.library = std::move(library);
         scope.generation = nextGeneration++;
@@ -436,27 +441,27 @@ struct MessageFiltering::Impl {
         return narrowed;
     }
 
-    std::vector<std::uint32_t> narrow(
-        const std::vector<std::uint32_t> &rows, const std::optional<SidebarSelection> &selection)
+    Rows narrow(const Rows &shared, const std::optional<SidebarSelection> &selection)
     {
         if (!selection)
-            return rows;
+            return shared;
+        const std::vector<std::uint32_t> &rows = *shared;
         const std::string payload = selection->payload().toStdString();
         switch (selection->kind()) {
         case SidebarSelection::AllLibraries:
         case SidebarSelection::Library:
-            return rows;
+            return shared;
         case SidebarSelection::Mailbox: {
             const auto mailbox = GmailSystemMailbox::fromRawValue(payload);
             if (!mailbox)
-                return {};
+                return std::make_shared<const std::vector<std::uint32_t>>();
             const unsigned bit = 1u << mailbox->value();
             return keepRows(rows, [&](std::uint32_t row) { return (facts.namedMailboxes[row] & bit) != 0; });
         }
         case SidebarSelection::GmailCategory: {
             const auto category = GmailCategoryFolder::fromRawValue(payload);
             if (!category)
-                return {};
+                return std::make_shared<const std::vector<std::uint32_t>>();
             const unsigned bit = 1u << category->value();
             return keepRows(rows, [&](std::uint32_t row) { return (facts.namedCategories[row] & bit) != 0; });
         }
@@ -482,7 +487,7 @@ struct MessageFiltering::Impl {
             });
         }
         }
-        return rows;
+        return shared;
     }
 
     const Filtered &ensureFiltered(const ContentView &view)
@@ -495,7 +500,7 @@ struct MessageFiltering::Impl {
             return filtered;
         if (filters) {
             const std::vector<EmailMessage> &messages = *facts.source;
-            filtered.rows = keepRows(n.rows, [&](std::uint32_t row) { return filters->matches(messages[row]); });
+            filtered.rows = keepRows(*n.rows, [&](std::uint32_t row) { return filters->matches(messages[row]); });
         } else {
             filtered.rows = n.rows;
         }
@@ -515,25 +520,17 @@ struct MessageFiltering::Impl {
         searched.filtered = f.generation;
         searched.text = text;
         searched.index = index;
-        searched.rows = text.empty() ? f.rows : search(view.searchIndex(), text, f.rows);
+        searched.rows = text.empty() ? f.rows : search(view.searchIndex(), text, *f.rows);
         return searched;
     }
 
     // Every token of the text must be in the index, as a whole token, for the same message.
-    std::vector<std::uint32_t> search(
-        const FullTextSearchIndex &index, const std::string &text, const std::vector<std::uint32_t> &rows)
+    Rows search(const FullTextSearchIndex &index, const std::string &text, const std::vector<std::uint32_t> &rows)
     {
         const std::vector<FullTextSearchIndex::IDNumber> matches = index.match(FullTextSearchIndex::tokenize(text));
         if (matches.empty())
-            return {};
-        if (idMapFacts != facts.generation || idMapIndex != indexGeneration) {
-            indexNumberOfId.resize(facts.firstIndex.size());
-            const std::vector<EmailMessage> &messages = *facts.source;
-            for (std::size_t id = 0; id < facts.firstIndex.size(); ++id)
-                indexNumberOfId[id] = index.idNumber(messages[facts.firstIndex[id]].id).value_or(kNone);
-            idMapFacts = facts.generation;
-            idMapIndex = indexGeneration;
-        }
+            return std::make_shared<const std::vector<std::uint32_t>>();
+        ensureIdMap(index);
         matchBuffer.assign(std::size_t(matches.back()) + 1, 0);
         for (const auto number : matches)
             matchBuffer[number] = 1;
@@ -543,13 +540,38 @@ struct MessageFiltering::Impl {
         });
     }
 
+    // The index's number for every id of the facts. A million look-ups take tens of milliseconds,
+    // so a large list is split between a few threads that only read the index and the messages.
+    void ensureIdMap(const FullTextSearchIndex &index)
+    {
+        if (idMapFacts == facts.generation && idMapIndex == indexGeneration)
+            return;
+        const std::size_t count = facts.firstIndex.size();
+        indexNumberOfId.resize(count);
+        const std::vector<EmailMessage> &messages = *facts.source;
+        const auto fill = [&](std::size_t begin, std::size_t end) {
+            for (std::size_t id = begin; id < end; ++id)
+                indexNumberOfId[id] = index.idNumber(messages[facts.firstIndex[id]].id).value_or(kNone);
+        };
+        constexpr std::size_t kPerThread = 100'000;
+        const std::size_t parts = std::clamp<std::size_t>(count / kPerThread, 1, 8);
+        std::vector<std::thread> helpers;
+        for (std::size_t part = 1; part < parts; ++part)
+            helpers.emplace_back(fill, count * part / parts, count * (part + 1) / parts);
+        fill(0, count / parts);
+        for (std::thread &helper : helpers)
+            helper.join();
+        idMapFacts = facts.generation;
+        idMapIndex = indexGeneration;
+    }
+
     unsigned smartCategoryBits(const ContentView &view)
     {
         const Scope &s = ensureScope(view);
         if (smartScope == s.generation && smartCategories == categoryGeneration)
             return smartBits;
         smartBits = 0;
-        for (const std::uint32_t row : s.rows)
+        for (const std::uint32_t row : *s.rows)
             if (facts.smartCategory[row] >= 0)
                 smartBits |= 1u << facts.smartCategory[row];
         smartScope = s.generation;
@@ -563,7 +585,19 @@ MessageFiltering::MessageFiltering(ContentView &view)
     , m_view(view)
     , d(std::make_unique<Impl>())
 {
-    connect(&view, &ContentView::searchIndexChanged, this, [this] { ++d->indexGeneration; });
+    connect(&view, &ContentView::searchIndexChanged, this, [this] {
+        ++d->indexGeneration;
+        // Ready before the first search: the look-ups from ids to the new index's numbers are done
+        // once the index is in, for the messages the filtered list describes.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (d->facts.generation != 0 && d->facts.source == m_view.messagesSnapshot()
+                    && !m_view.searchIndex().isEmpty())
+                    d->ensureIdMap(m_view.searchIndex());
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 MessageFiltering::~MessageFiltering() = default;
@@ -576,12 +610,12 @@ void MessageFiltering::adopt(std::shared_ptr<Prepared> prepared)
 void MessageFiltering::recomputeCaches()
 {
     const Impl::Searched &searched = d->ensureSearched(m_view);
-    m_view.setCachedFilteredMessages(FilteredList(d->facts.source, searched.rows));
+    m_view.setCachedFilteredMessages(FilteredList::sharing(d->facts.source, searched.rows));
 
     const Impl::Scope &scope = d->ensureScope(m_view);
     if (d->countsScope != scope.generation) {
         std::vector<std::int32_t> counts(d->facts.conversations->numbers.size(), 0);
-        for (const std::uint32_t row : scope.rows)
+        for (const std::uint32_t row : *scope.rows)
             ++counts[d->facts.conversation[row]];
         d->counts = ConversationCounts(d->facts.conversations, std::move(counts));
         d->countsScope = scope.generation;
@@ -595,7 +629,7 @@ void MessageFiltering::recomputeCaches()
         if (found != kept.end()) {
             d->classification = found->classification;
         } else {
-            d->classification = classify(d->facts, scope.rows, d->dictionary);
+            d->classification = classify(d->facts, *scope.rows, d->dictionary);
             if (kept.size() >= 4)
                 kept.erase(kept.begin());
             kept.push_back({d->facts.generation, scope.library, d->classification});
@@ -671,6 +705,22 @@ std::optional<std::size_t> MessageFiltering::indexOfMessage(std::string_view id)
     if (it == d->facts.idNumbers.end())
         return std::nullopt;
     return d->facts.firstIndex[it->second];
+}
+
+std::optional<int> MessageFiltering::filteredRowOf(std::string_view id) const
+{
+    const FilteredList &list = m_view.cachedFilteredMessages();
+    if (d->facts.generation == 0 || !list.source() || list.source() != d->facts.source || !list.rowsAscend())
+        return std::nullopt;
+    const auto it = d->facts.idNumbers.find(id);
+    if (it == d->facts.idNumbers.end())
+        return -1;
+    if (d->facts.repeated[it->second])
+        return std::nullopt;
+    const std::vector<std::uint32_t> &rows = list.rows();
+    const std::uint32_t position = d->facts.firstIndex[it->second];
+    const auto found = std::lower_bound(rows.begin(), rows.end(), position);
+    return found != rows.end() && *found == position ? int(found - rows.begin()) : -1;
 }
 
 int MessageFiltering::libraryMessageCount(std::string_view libraryID)

@@ -43,6 +43,10 @@ public:
     QString activeLibraryTitle() const;
     // The position in the window's messages of the first one with this id.
     std::optional<std::size_t> indexOfMessage(std::string_view id);
+    // The row in the filtered list of the first message with this id (-1 for none), found without
+    // reading the list; none for an id that several messages carry, or while the filtered list
+    // and what is known of the messages describe different lists.
+    std::optional<int> filteredRowOf(std::string_view id) const;
     // Messages of the window with this sourceLibraryID.
     int libraryMessageCount(std::string_view libraryID);
     // The message at `index` got another category in place.

@@ -18,6 +18,7 @@
 #include "app/StaticQmlPlugins.h"
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
+#include "message/MessageListModel.h"
 #include "platform/Database.h"
 #include "platform/QmlViews.h"
 #include "platform/SettingsStore.h"
@@ -127,6 +128,26 @@ bool appendSearchTokens(ModelContainer &container, const std::vector<EmailMessag
     });
     return ok && tx.commit();
 }
+
+// A message list that the benchmark switches between lists it holds.
+class AlternatingList : public MessageListSource {
+public:
+    explicit AlternatingList(const ConversationCounts &counts)
+        : m_counts(counts)
+    {
+    }
+    int messageCount() const override { return list->size(); }
+    const EmailMessage &message(int row) const override { return list->at(row); }
+    std::optional<int> conversationCount(const std::string &conversationID) const override
+    {
+        return m_counts.value(conversationID);
+    }
+
+    const FilteredList *list = nullptr;
+
+private:
+    const ConversationCounts &m_counts;
+};
 
 } // namespace
 
@@ -249,9 +270,9 @@ int main(int argc, char **argv)
     QQuickWindow window;
     window.resize(420, 800);
     QQmlComponent component(&engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessagesListView")));
-    auto makeListView = [&] {
+    auto makeListView = [&](MessageListModel *model) {
         std::unique_ptr<QObject> made(
-            component.createWithInitialProperties({{"messages", QVariant::fromValue(view.messageList())},
+            component.createWithInitialProperties({{"messages", QVariant::fromValue(model)},
                 {"searchText", QString()}, {"activeLibraryTitle", view.activeLibraryTitle()}}));
         if (auto *item = qobject_cast<QQuickItem *>(made.get())) {
             item->setParentItem(window.contentItem());
@@ -259,7 +280,7 @@ int main(int argc, char **argv)
         }
         return made;
     };
-    std::unique_ptr<QObject> listView = makeListView();
+    std::unique_ptr<QObject> listView = makeListView(view.messageList());
     if (!listView) {
         std::fprintf(stderr, "no message list: %s\n", qPrintable(component.errorString()));
         return 1;
@@ -372,36 +393,51 @@ int main(int argc, char **argv)
     }
 
     // ---- a new filtered list in the message list ----
-    // The list view over the window's message list. The filtered list alternates between all
-    // messages and one library's (half of them), with a message near the middle of both selected.
-    // The window resets the list model when its filtered list changes and then selects the first
-    // message; the selection is put back and a second reset over the same list is timed (leaving
-    // the filtering out): the reset alone, which finds the selected message's row again, and with
-    // the drawing of the rows now visible.
+    // The list view over a message list model whose list alternates between all messages and one
+    // library's (half of them), as a keystroke or a sidebar change replaces the window's list: the
+    // model is told its list changed, finds the selected message's row again and the view shows
+    // it. Timed: the model's work with the view's (the reset alone), and with the drawing of the
+    // rows now visible; with a message near the middle of both lists selected, then without one.
     view.setSearchText(QString());
+    view.setSidebarSelection(SidebarSelection::allLibraries());
+    view.runChangeHandlers();
+    const FilteredList allList = view.cachedFilteredMessages();
+    const ConversationCounts allCounts = view.cachedConversationCounts();
     view.setSidebarSelection(SidebarSelection::library(kLibraries[0]));
     view.runChangeHandlers();
-    const QString middleID = QString::fromStdString(view.filteredMessage(view.filteredMessageCount() / 2).id);
-    listView = makeListView();
+    const FilteredList libraryList = view.cachedFilteredMessages();
+    const QString middleID = QString::fromStdString(libraryList.at(libraryList.size() / 2).id);
+    AlternatingList alternating(allCounts);
+    alternating.list = &libraryList;
+    MessageListModel alternatingModel(alternating);
+    listView = makeListView(&alternatingModel);
     window.grabWindow();
-    std::vector<double> listResets, listFrames, unselectedResets;
-    auto showNewLists = [&](const QString &selectedID, std::vector<double> &resets, std::vector<double> *frames) {
+    std::vector<double> listResets, listFrames, unselectedResets, unselectedFrames;
+    auto showNewLists = [&](const QString &selectedID, std::vector<double> &resets, std::vector<double> &frames) {
+        alternatingModel.setSelectedMessageID(selectedID);
+        runTasks();
+        window.grabWindow();
         for (int round = 0; round < 21; ++round) {
-            view.setSidebarSelection(
-                round % 2 ? SidebarSelection::library(kLibraries[0]) : SidebarSelection::allLibraries());
-            view.runChangeHandlers();
-            view.setSelectedMessageIDText(selectedID);
+            alternating.list = round % 2 ? &libraryList : &allList;
             const auto t = Stopwatch::now();
-            view.messageList()->sourceReset();
+            alternatingModel.sourceReset();
             resets.push_back(msSince(t));
             window.grabWindow();
-            if (frames)
-                frames->push_back(msSince(t));
+            frames.push_back(msSince(t));
+            if (!selectedID.isEmpty() && alternatingModel.messageID(alternatingModel.selectedRow()) != selectedID) {
+                std::fprintf(stderr, "the selected message was not found again\n");
+                return false;
+            }
+            runTasks();
         }
+        return true;
     };
-    showNewLists(middleID, listResets, &listFrames);
-    // The same without a selection: the reset has no row to find.
-    showNewLists(QString(), unselectedResets, nullptr);
+    if (!showNewLists(middleID, listResets, listFrames))
+        return 1;
+    // The same without a selection: the reset has no row to find, and the view shows the top.
+    if (!showNewLists(QString(), unselectedResets, unselectedFrames))
+        return 1;
+    listView.reset();
 
     figure("messages", view.messageCount(), "count");
     figure("archive_mb", archiveBytes / 1e6, mbox.empty() ? "MB_estimated" : "MB");
@@ -426,5 +462,7 @@ int main(int argc, char **argv)
     figure("list_model_reset_unselected_ms", median(unselectedResets), "ms");
     figure("list_model_reset_ms", median(listResets), "ms");
     figure("list_reset_ms", median(listFrames), "ms");
+    figure("list_reset_max_ms", *std::max_element(listFrames.begin(), listFrames.end()), "ms");
+    figure("list_reset_unselected_ms", median(unselectedFrames), "ms");
     return 0;
 }

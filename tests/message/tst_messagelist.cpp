@@ -277,7 +277,7 @@ private slots:
         QVERIFY(MessageListModel::showsBadgeLine(3, 1));
     }
 
-    void modelReadsInPlaceAndResetsOnce()
+    void modelReadsInPlaceAndKeepsRows()
     {
         FakeSource source;
         source.list = {message("a"), message("b"), message("a"), message("c")}; // ids repeat
@@ -285,7 +285,17 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy dataChanged(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy replaced(&model, &MessageListModel::listReplaced);
         QSignalSpy rowChanged(&model, &MessageListModel::selectedRowChanged);
+        // The order a view relies on: the count, then the selected row, then the shared rows.
+        QStringList order;
+        connect(&model, &QAbstractItemModel::rowsInserted, &model, [&] { order << "count"; });
+        connect(&model, &QAbstractItemModel::rowsRemoved, &model, [&] { order << "count"; });
+        connect(&model, &MessageListModel::selectedRowChanged, &model, [&] { order << "row"; });
+        connect(&model, &MessageListModel::listReplaced, &model, [&] { order << "replaced"; });
+        connect(&model, &QAbstractItemModel::dataChanged, &model, [&] { order << "data"; });
 
         model.setSelectedMessageID(QStringLiteral("a"));
         QCOMPARE(model.selectedRow(), 0); // the first row with the id
@@ -295,20 +305,43 @@ private slots:
         QCOMPARE(model.messageID(1), QStringLiteral("b"));
         QCOMPARE(model.messageID(9), QString());
 
-        // A new list: one reset, nothing read until a row asks, the selection follows its id.
+        // A new list: no reset; the rows past the old end inserted, the shared ones changed, nothing
+        // read until a row asks, the selection follows its id.
         source.list = manyMessages(1000);
         source.list[500].id = "c";
         source.reads = 0;
         rowChanged.clear();
+        order.clear();
         model.sourceReset();
-        QCOMPARE(resets.count(), 1);
-        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 4);
+        QCOMPARE(inserted.first().at(2).toInt(), 999);
+        QCOMPARE(dataChanged.count(), 1);
+        QCOMPARE(dataChanged.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(dataChanged.first().at(1).toModelIndex().row(), 3);
+        QCOMPARE(order, QStringList({"count", "row", "replaced", "data"}));
         QCOMPARE(model.rowCount(), 1000);
         QCOMPARE(model.selectedRow(), 500);
         QCOMPARE(rowChanged.count(), 1);
         const int readsForLookup = source.reads;
         QCOMPARE(model.index(7).data(MessageListModel::IdRole).toString(), QStringLiteral("m7"));
         QCOMPARE(source.reads, readsForLookup + 1);
+
+        // A shorter list: the rows past its end removed (the tester reads around them while the
+        // source already holds the shorter list), then an empty one.
+        source.list = manyMessages(10);
+        model.sourceReset();
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.last().at(1).toInt(), 10);
+        QCOMPARE(removed.last().at(2).toInt(), 999);
+        QCOMPARE(model.rowCount(), 10);
+        source.list.clear();
+        dataChanged.clear();
+        model.sourceReset();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(dataChanged.count(), 0);
+        QCOMPARE(replaced.count(), 3);
 
         // The same row number after a reset is still announced: it may be another message now.
         source.list = {message("x"), message("y")};

@@ -5,6 +5,7 @@
 #include "core/FullTextSearchIndex.h"
 #include "core/LabelClassification.h"
 #include "core/SearchFilters.h"
+#include "message/MessageListModel.h"
 #include "platform/Translations.h"
 #include "window/MessageFiltering.h"
 
@@ -385,6 +386,37 @@ private slots:
         settle();
         QCOMPARE(view.selectedMessageID(), std::nullopt);
         QVERIFY(!view.hasSelectedMessage());
+    }
+
+    // The message list finds a message's row without reading the list: the first row with its id,
+    // in whatever list the sidebar, the filters and the search leave; an id that two messages
+    // carry is looked for in the list.
+    void rowOfAMessageFollowsTheList()
+    {
+        WindowFixture fixture;
+        FilteringView view(fixture.environment);
+        std::vector<EmailMessage> messages = ::fixture();
+        messages.push_back(message("c", "L1", {"Inbox"}, at(400), "Budget copy"));
+        load(view, messages);
+        MessageListModel &list = *view.messageList();
+        for (const auto &[selected, search] : std::vector<std::pair<QString, QString>> {
+                 {"all", ""}, {"library:L1", ""}, {"library:L2", ""}, {"all", "budget"}, {"mailbox:inbox", ""},
+                 {"label:Work", "meeting"}, {"mailbox:trash", ""}}) {
+            view.setSidebarSelection(::selection(selected));
+            view.setSearchText(search);
+            settle();
+            const FilteredList &shown = view.cachedFilteredMessages();
+            for (const char *id : {"a", "b", "c", "d", "e", "f", "g", "zz"}) {
+                int first = -1;
+                for (int row = 0; row < shown.size() && first < 0; ++row)
+                    if (shown.at(row).id == id)
+                        first = row;
+                const std::optional<int> known = view.filtering().filteredRowOf(id);
+                const QByteArray where = (selected + " " + search + " " + id).toUtf8();
+                QVERIFY2(known == (std::string_view(id) == "c" ? std::nullopt : std::optional(first)), where);
+                QVERIFY2(list.rowOf(QString::fromLatin1(id)) == first, where);
+            }
+        }
     }
 
     void sortsAreStableAndUndatedLast()

@@ -578,12 +578,12 @@ private slots:
         Fixture f;
         MessageListModel &model = *f.view->messageList();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy replaced(&model, &MessageListModel::listReplaced);
         f.view->setCachedFilteredMessages(FilteredList(f.view->messagesSnapshot(), {2, 0}));
         auto numbering = std::make_shared<ConversationCounts::Numbering>();
         numbering->numbers.emplace("m3", 0);
         f.view->setCachedConversationCounts(ConversationCounts(numbering, {2}));
-        QCOMPARE(resets.count(), 1);
+        QCOMPARE(replaced.count(), 1);
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.index(0).data(MessageListModel::ConversationCountRole), QVariant(2));
         f.view->setSelectedMessageID(QStringLiteral("m1"));

@@ -296,6 +296,83 @@ private slots:
         }());
     }
 
+    // Typing a search and taking it back replaces the list under rows the view keeps: every row
+    // shown is the message of its place in the new list, and the chosen message stays chosen and
+    // in view, though it lies at the far end of the list.
+    void typingKeepsRowsAndSelectionInStep()
+    {
+        Window w({}, [](WindowFixture &f) {
+            std::vector<EmailMessage> messages;
+            for (int i = 0; i < 300; ++i) {
+                const std::string subject = (i % 3 == 0 ? "alpha note " : "note ") + std::to_string(i);
+                messages.push_back(testsupport::message(
+                    "m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i), subject));
+            }
+            QVERIFY(MessageStore(f.store()).saveMessages(messages));
+            const LibraryStore libraries(f.environment.libraryFolder);
+            QVERIFY(libraries.ensureDirectories());
+            QVERIFY(libraries.saveLibraries({testsupport::library("L1", "Archive")}));
+        });
+        QTRY_VERIFY(w.loaded());
+        QTRY_VERIFY(!w.view->searchIndex().isEmpty());
+        auto *list = qobject_cast<QQuickItem *>(w.item(QStringLiteral("messages.list")));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 300);
+        MessageListModel &model = *w.view->messageList();
+        // `selected` "": no row is chosen (the chosen message is not in the list).
+        const auto inStep = [&](const QString &selected) {
+            auto *current = list->property("currentItem").value<QQuickItem *>();
+            const double top = list->property("contentY").toDouble();
+            if (selected.isEmpty() ? list->property("currentIndex").toInt() != -1
+                                   : (!current || current->objectName() != "messages.row." + selected
+                                         || model.messageID(list->property("currentIndex").toInt()) != selected
+                                         || current->y() < top - 0.5
+                                         || current->y() + current->height() > top + list->height() + 0.5))
+                return false;
+            // Every row the view shows is the message at its place in the list.
+            int shown = 0;
+            int first = -1;
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, first), Q_ARG(qreal, list->width() / 2),
+                Q_ARG(qreal, top + 1));
+            for (int index = std::max(0, first); index < model.count(); ++index) {
+                QQuickItem *row = nullptr;
+                QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+                if (!row || row->y() >= top + list->height())
+                    break;
+                if (row->objectName() != "messages.row." + model.messageID(index))
+                    return false;
+                ++shown;
+            }
+            return shown >= std::min(3, model.count());
+        };
+        // The newest message, which the search leaves out (the list shrinks under the rows at its
+        // top), then the oldest, at the far end of both lists.
+        struct Case {
+            Qt::Key key;
+            const char *chosen;
+            QString search;
+            int found;
+            bool chosenFound;
+        };
+        for (const Case &c : {Case {Qt::Key_Home, "m299", QStringLiteral("note 12"), 1, false},
+                 Case {Qt::Key_End, "m0", QStringLiteral("alpha"), 100, true}}) {
+            const QString chosen = QString::fromLatin1(c.chosen);
+            w.click(list);
+            w.key(c.key);
+            QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), chosen);
+            QTRY_VERIFY(inStep(chosen));
+            w.click(w.item(QStringLiteral("messages.searchField")));
+            for (const QChar letter : c.search)
+                QTest::keyClick(w.window, letter.toLatin1());
+            QTRY_COMPARE(list->property("count").toInt(), c.found);
+            QTRY_VERIFY2(inStep(c.chosenFound ? chosen : QString()), c.chosen);
+            for (qsizetype i = 0; i < c.search.size(); ++i)
+                w.key(Qt::Key_Backspace);
+            QTRY_COMPARE(list->property("count").toInt(), 300);
+            QTRY_VERIFY2(inStep(chosen), c.chosen);
+        }
+    }
+
     // End and Home in the list choose the last and first message and show each whole, though
     // the rows differ in height.
     void listEndsAreShownWhole()

@@ -49,6 +49,19 @@ Item {
     }
     readonly property int selectedRow: root.messages.selectedRow
     onSelectedRowChanged: showSelection.restart()
+    // A new list is shown where it will be looked at before a row of it is drawn: at the chosen
+    // row, or at its top without one, so that rows are made only there.
+    readonly property int listGeneration: root.messages.listGeneration
+    onListGenerationChanged: {
+        const row = root.messages.selectedRow
+        // Rows added to a list without a current row make the view take its first one: the
+        // current row is put back on the chosen one, or none, and follows it again.
+        list.currentIndex = Qt.binding(() => root.messages.selectedRow)
+        if (row >= 0 && row < list.count)
+            list.positionViewAtIndex(row, ListView.Contain)
+        else
+            list.positionViewAtBeginning()
+    }
     Timer {
         id: showSelection
         interval: 0
@@ -139,6 +152,9 @@ Item {
                 // those is on its way, Qt cancels it by a row number the new list may not have,
                 // and warns.
                 cacheBuffer: 0
+                // Rows that scroll out are kept and filled with other messages, which costs less
+                // than making rows anew when the list jumps or changes.
+                reuseItems: true
                 highlightMoveDuration: 0
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
