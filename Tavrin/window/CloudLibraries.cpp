@@ -10,6 +10,7 @@
 #include "platform/FutureWatch.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
+#include "window/MessageFiltering.h"
 #include "window/StartupLoad.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -291,15 +292,19 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
             }
             // The window's list with the library's messages merged in is made there as well.
             auto snapshot = m_view.messagesSnapshot();
-            auto reading = QtConcurrent::run([path, libraryID = adopted->id, snapshot]() -> Result<Fetched> {
+            auto reading = QtConcurrent::run([path, libraryID = adopted->id, snapshot,
+                                                 libraries = m_view.filtering().librariesToPrepare(
+                                                     {*adopted})]() -> Result<Fetched> {
                 auto aside = ModelContainer::open(path);
                 if (!aside)
                     return unexpected(aside.error());
                 auto messages = MessageStore(*aside).fetchMessages(libraryID);
                 if (!messages)
                     return unexpected(messages.error());
-                Fetched out {std::move(*messages), snapshot, {}};
-                out.merged = StartupLoad::mergedMessages(*snapshot, out.messages);
+                Fetched out {std::move(*messages), snapshot, {}, {}};
+                out.merged = std::make_shared<std::vector<EmailMessage>>(
+                    StartupLoad::mergedMessages(*snapshot, out.messages));
+                out.prepared = MessageFiltering::prepare(out.merged, libraries);
                 return out;
             });
             whenFinished(reading, this, [this, library = *adopted, finish](Result<Fetched> fetched) {
@@ -326,9 +331,10 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     }
     // The list merged on the worker that read the messages stands when the list has not changed
     // since.
-    if (m_premerged && &m_premerged->messages == &messages && m_premerged->basis == m_view.messagesSnapshot())
+    if (m_premerged && &m_premerged->messages == &messages && m_premerged->basis == m_view.messagesSnapshot()) {
+        m_view.filtering().adopt(std::move(m_premerged->prepared));
         m_view.setMessages(std::exchange(m_premerged->merged, {}));
-    else
+    } else
         m_view.mergeMessages(messages);
     m_view.recomputeCaches();
     m_view.discoverRemoteLibraries();

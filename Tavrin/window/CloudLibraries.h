@@ -14,6 +14,7 @@
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
 #include "foundation/Result.h"
+#include "window/MessageFiltering.h"
 
 #include <QObject>
 #include <QString>
@@ -72,7 +73,8 @@ private:
     struct Fetched {
         std::vector<EmailMessage> messages;
         std::shared_ptr<const std::vector<EmailMessage>> basis; // the list they were merged into
-        std::vector<EmailMessage> merged;
+        std::shared_ptr<std::vector<EmailMessage>> merged;
+        std::shared_ptr<MessageFiltering::Prepared> prepared; // what the filtering works out about `merged`
     };
     std::unique_ptr<Fetched> m_premerged;
     // Counts the restores started; the work of one restore carries its number.

@@ -11,6 +11,7 @@
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
+#include "window/MessageFiltering.h"
 #include "window/StartupLoad.h"
 
 #include <QFile>
@@ -297,22 +298,28 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
         m_view.setImportStatus(importing(
             Step::SavingMessages, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
     // The stored messages join the window's list; the merged list is made on a worker thread.
+    // So is what the filtering first works out about it.
     struct Merged {
         std::shared_ptr<const std::vector<EmailMessage>> incoming; // the libraries' messages in order
-        std::vector<EmailMessage> list;
+        std::shared_ptr<std::vector<EmailMessage>> list;
+        std::shared_ptr<MessageFiltering::Prepared> prepared;
     };
     auto snapshot = m_view.messagesSnapshot();
-    whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {})]() mutable {
+    whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {}),
+                                       libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
         auto incoming = std::make_shared<std::vector<EmailMessage>>();
         for (auto &library : stored)
             std::move(library.begin(), library.end(), std::back_inserter(*incoming));
-        return Merged {incoming, StartupLoad::mergedMessages(*snapshot, *incoming)};
+        auto list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, *incoming));
+        auto prepared = MessageFiltering::prepare(list, libraries);
+        return Merged {incoming, std::move(list), std::move(prepared)};
     }),
         this, [this, run, snapshot](Merged merged) mutable {
             const auto incoming = merged.incoming;
-            if (m_view.messagesSnapshot() == snapshot)
+            if (m_view.messagesSnapshot() == snapshot) {
+                m_view.filtering().adopt(std::move(merged.prepared));
                 m_view.setMessages(std::move(merged.list));
-            else // the list changed meanwhile
+            } else // the list changed meanwhile
                 m_view.mergeMessages(*incoming);
             releaseAside(std::move(snapshot)); // the list before the import, freed on a worker
             if (run->storeError) {

@@ -7,6 +7,7 @@
 #include "core/SearchFilters.h"
 #include "foundation/Text.h"
 #include "window/ContentView.h"
+#include "window/FreedOnWorker.h"
 
 #include <QStringList>
 
@@ -23,6 +24,8 @@ namespace tavrin {
 namespace {
 
 constexpr std::uint32_t kNone = ~std::uint32_t(0);
+// How many scopes' label classifications are kept.
+constexpr std::size_t kKeptClassifications = 8;
 
 struct StringHash {
     using is_transparent = void;
@@ -159,7 +162,7 @@ void makeFacts(Facts &f, std::shared_ptr<const std::vector<EmailMessage>> source
     f.source = std::move(source);
     f.libraryNumbers.clear();
     f.libraryCounts.clear();
-    f.conversations = std::make_shared<ConversationCounts::Numbering>();
+    f.conversations = freedOnWorker(std::make_shared<ConversationCounts::Numbering>());
     f.conversations->owner = f.source;
     f.idNumbers.clear();
     f.firstIndex.clear();
@@ -283,10 +286,12 @@ struct MessageFiltering::Prepared {
     std::vector<std::uint32_t> allRows;
     ConversationCounts counts;
     LabelClassification classification;
+    // The classifications of the libraries asked for, each of that library's messages.
+    std::vector<std::pair<std::string, LabelClassification>> libraryClassifications;
 };
 
 std::shared_ptr<MessageFiltering::Prepared> MessageFiltering::prepare(
-    std::shared_ptr<const std::vector<EmailMessage>> messages)
+    std::shared_ptr<const std::vector<EmailMessage>> messages, const std::vector<std::string> &libraries)
 {
     auto p = std::make_shared<Prepared>();
     makeFacts(p->facts, std::move(messages), p->dictionary);
@@ -298,6 +303,19 @@ std::shared_ptr<MessageFiltering::Prepared> MessageFiltering::prepare(
         ++counts[p->facts.conversation[row]];
     p->counts = ConversationCounts(p->facts.conversations, std::move(counts));
     p->classification = classify(p->facts, p->allRows, p->dictionary);
+    for (const std::string &library : libraries) {
+        const auto it = p->facts.libraryNumbers.find(library);
+        if (it == p->facts.libraryNumbers.end()
+            || std::any_of(p->libraryClassifications.begin(), p->libraryClassifications.end(),
+                [&](const auto &kept) { return kept.first == library; }))
+            continue;
+        std::vector<std::uint32_t> rows;
+        rows.reserve(std::size_t(p->facts.libraryCounts[it->second]));
+        for (std::uint32_t i = 0; i < p->facts.library.size(); ++i)
+            if (p->facts.library[i] == it->second)
+                rows.push_back(i);
+        p->libraryClassifications.emplace_back(library, classify(p->facts, rows, p->dictionary));
+    }
     return p;
 }
 
@@ -365,6 +383,9 @@ struct MessageFiltering::Impl {
             return;
         if (pending && pending->facts.source == source) {
             takePending();
+            // The window's own holder of the list: it frees the list off the window's thread.
+            facts.source = source;
+            facts.conversations->owner = std::move(source);
             return;
         }
         pending.reset();
@@ -377,7 +398,7 @@ struct MessageFiltering::Impl {
         // The label numbers of the facts are those of the prepared dictionary: both are taken.
         Prepared &p = *pending;
         dictionary = std::move(p.dictionary);
-        facts = std::move(p.facts);
+        freeOnWorker(std::exchange(facts, std::move(p.facts)));
         facts.generation = nextGeneration++;
         scope.facts = facts.generation;
         scope.library.reset();
@@ -389,6 +410,8 @@ struct MessageFiltering::Impl {
         classificationScope = scope.generation;
         keptClassifications.clear();
         keptClassifications.push_back({facts.generation, std::nullopt, classification});
+        for (auto &[library, kept] : p.libraryClassifications)
+            keptClassifications.push_back({facts.generation, library, std::move(kept)});
         pending.reset();
     }
 
@@ -568,6 +591,23 @@ MessageFiltering::MessageFiltering(ContentView &view)
 
 MessageFiltering::~MessageFiltering() = default;
 
+std::vector<std::string> MessageFiltering::librariesToPrepare(const std::vector<MBOXLibrary> &added) const
+{
+    std::vector<std::string> ids;
+    auto add = [&](std::string id) {
+        if (ids.size() + 1 < kKeptClassifications && std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(std::move(id));
+    };
+    const auto &selection = m_view.sidebarSelection();
+    if (selection && selection->kind() == SidebarSelection::Library)
+        add(selection->payload().toStdString());
+    for (const MBOXLibrary &library : added)
+        add(library.id);
+    for (const MBOXLibrary &library : m_view.libraries())
+        add(library.id);
+    return ids;
+}
+
 void MessageFiltering::adopt(std::shared_ptr<Prepared> prepared)
 {
     d->pending = std::move(prepared);
@@ -596,7 +636,7 @@ void MessageFiltering::recomputeCaches()
             d->classification = found->classification;
         } else {
             d->classification = classify(d->facts, scope.rows, d->dictionary);
-            if (kept.size() >= 4)
+            if (kept.size() >= kKeptClassifications)
                 kept.erase(kept.begin());
             kept.push_back({d->facts.generation, scope.library, d->classification});
         }
