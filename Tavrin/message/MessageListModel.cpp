@@ -176,6 +176,8 @@ int MessageListModel::rowOf(const QString &id) const
     if (id.isEmpty() || m_count == 0)
         return -1;
     const std::string key = id.toStdString();
+    if (const auto known = m_source.knownRow(key); known && *known < m_count)
+        return *known;
     if (m_rowTable.empty() && !m_scannedOnce) {
         // The first look-up of a new list (finding the selected message again) walks the list
         // once, which costs less than building the table; later ones use the table.

@@ -30,6 +30,13 @@ public:
     virtual const EmailMessage &message(int row) const = 0;
     // The number of messages of this conversation that the counts hold; none when they hold none.
     virtual std::optional<int> conversationCount(const std::string &conversationID) const = 0;
+    // The first row of the message with this id (-1: none has it), when the source can tell
+    // without walking its messages; none otherwise.
+    virtual std::optional<int> knownRow(const std::string &id) const
+    {
+        (void)id;
+        return std::nullopt;
+    }
 };
 
 class MessageListModel : public QAbstractListModel {

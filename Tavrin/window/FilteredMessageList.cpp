@@ -1,6 +1,7 @@
 #include "window/FilteredMessageList.h"
 
 #include "window/ContentView.h"
+#include "window/MessageFiltering.h"
 
 namespace tavrin {
 
@@ -29,6 +30,11 @@ const EmailMessage &FilteredMessageList::message(int row) const
 std::optional<int> FilteredMessageList::conversationCount(const std::string &conversationID) const
 {
     return m_view.cachedConversationCounts().value(conversationID);
+}
+
+std::optional<int> FilteredMessageList::knownRow(const std::string &id) const
+{
+    return m_view.filtering().filteredRowOf(id);
 }
 
 } // namespace tavrin

@@ -21,6 +21,7 @@ public:
     int messageCount() const override;
     const EmailMessage &message(int row) const override;
     std::optional<int> conversationCount(const std::string &conversationID) const override;
+    std::optional<int> knownRow(const std::string &id) const override;
 
 private:
     ContentView &m_view;

@@ -24,8 +24,9 @@ namespace tavrin {
 namespace {
 
 constexpr std::uint32_t kNone = ~std::uint32_t(0);
-// How many scopes' label classifications are kept.
+// How many scopes' label classifications, and sidebar rows' narrowed positions, are kept.
 constexpr std::size_t kKeptClassifications = 8;
+constexpr std::size_t kKeptNarrowed = 16;
 
 struct StringHash {
     using is_transparent = void;
@@ -267,7 +268,11 @@ LabelClassification classify(const Facts &f, const std::vector<std::uint32_t> &r
     return LabelClassification::fromCounts(mailboxCounts, categoryCounts, std::move(counts));
 }
 
-template <typename Keep> std::vector<std::uint32_t> keepRows(const std::vector<std::uint32_t> &rows, Keep keep)
+// Positions in a message list, ascending; shared by the stages that leave them as they are, and by
+// the window's filtered list.
+using Rows = std::shared_ptr<const std::vector<std::uint32_t>>;
+
+template <typename Keep> Rows keepRows(const std::vector<std::uint32_t> &rows, Keep keep)
 {
     std::vector<std::uint32_t> out;
     out.reserve(rows.size());
@@ -275,7 +280,13 @@ template <typename Keep> std::vector<std::uint32_t> keepRows(const std::vector<s
         if (keep(row))
             out.push_back(row);
     out.shrink_to_fit();
-    return out;
+    return std::make_shared<const std::vector<std::uint32_t>>(std::move(out));
+}
+
+const Rows &noRows()
+{
+    static const Rows none = std::make_shared<const std::vector<std::uint32_t>>();
+    return none;
 }
 
 } // namespace
@@ -331,26 +342,34 @@ struct MessageFiltering::Impl {
         std::uint64_t facts = 0;
         std::optional<std::string> library; // none: every library
         std::uint64_t generation = 0;
-        std::vector<std::uint32_t> rows;
+        Rows rows = noRows();
     } scope;
     struct Narrowed {
         std::uint64_t scope = 0;
         std::optional<SidebarSelection> selection;
         std::uint64_t categories = 0;
         std::uint64_t generation = 0;
-        std::vector<std::uint32_t> rows;
+        Rows rows = noRows();
     } narrowed;
+    // The last few sidebar rows' narrowed positions within the scope they were made in: going back
+    // to a row is then immediate.
+    struct KeptNarrowed {
+        std::uint64_t scope = 0;
+        SidebarSelection selection;
+        Rows rows;
+    };
+    std::vector<KeptNarrowed> keptNarrowed;
     struct Filtered {
         std::uint64_t narrowed = 0;
         std::optional<SearchFilters> filters; // none: inactive
         std::uint64_t generation = 0;
-        std::vector<std::uint32_t> rows;
+        Rows rows = noRows();
     } filtered;
     struct Searched {
         std::uint64_t filtered = 0;
         std::string text; // trimmed; empty: no search
         std::uint64_t index = 0;
-        std::vector<std::uint32_t> rows;
+        Rows rows = noRows();
     } searched;
 
     // Derived from the scope.
@@ -402,7 +421,7 @@ struct MessageFiltering::Impl {
         facts.generation = nextGeneration++;
         scope.facts = facts.generation;
         scope.library.reset();
-        scope.rows = std::move(p.allRows);
+        scope.rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(p.allRows));
         scope.generation = nextGeneration++;
         counts = std::move(p.counts);
         countsScope = scope.generation;
@@ -424,18 +443,19 @@ struct MessageFiltering::Impl {
             library = selection->payload().toStdString();
         if (scope.generation != 0 && scope.facts == facts.generation && scope.library == library)
             return scope;
-        scope.rows.clear();
+        std::vector<std::uint32_t> rows;
         if (!library) {
-            scope.rows.resize(facts.library.size());
-            for (std::uint32_t i = 0; i < scope.rows.size(); ++i)
-                scope.rows[i] = i;
+            rows.resize(facts.library.size());
+            for (std::uint32_t i = 0; i < rows.size(); ++i)
+                rows[i] = i;
         } else if (const auto it = facts.libraryNumbers.find(*library); it != facts.libraryNumbers.end()) {
             const std::uint32_t number = it->second;
-            scope.rows.reserve(std::size_t(facts.libraryCounts[number]));
+            rows.reserve(std::size_t(facts.libraryCounts[number]));
             for (std::uint32_t i = 0; i < facts.library.size(); ++i)
                 if (facts.library[i] == number)
-                    scope.rows.push_back(i);
+                    rows.push_back(i);
         }
+        scope.rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(rows));
         scope.facts = facts.generation;
         scope.library = std::move(library);
         scope.generation = nextGeneration++;
@@ -451,7 +471,7 @@ struct MessageFiltering::Impl {
         if (narrowed.generation != 0 && narrowed.scope == s.generation && narrowed.selection == selection
             && narrowed.categories == categories)
             return narrowed;
-        narrowed.rows = narrow(s.rows, selection);
+        narrowed.rows = keptNarrow(s, selection);
         narrowed.scope = s.generation;
         narrowed.selection = selection;
         narrowed.categories = categories;
@@ -459,27 +479,43 @@ struct MessageFiltering::Impl {
         return narrowed;
     }
 
-    std::vector<std::uint32_t> narrow(
-        const std::vector<std::uint32_t> &rows, const std::optional<SidebarSelection> &selection)
+    Rows keptNarrow(const Scope &s, const std::optional<SidebarSelection> &selection)
+    {
+        // A row narrowed by categories is not kept: a category may change in place.
+        if (!selection || selection->kind() == SidebarSelection::Category)
+            return narrow(s.rows, selection);
+        const auto found = std::find_if(keptNarrowed.begin(), keptNarrowed.end(),
+            [&](const KeptNarrowed &k) { return k.scope == s.generation && k.selection == *selection; });
+        if (found != keptNarrowed.end())
+            return found->rows;
+        std::erase_if(keptNarrowed, [&](const KeptNarrowed &k) { return k.scope != s.generation; });
+        if (keptNarrowed.size() >= kKeptNarrowed)
+            keptNarrowed.erase(keptNarrowed.begin());
+        keptNarrowed.push_back({s.generation, *selection, narrow(s.rows, selection)});
+        return keptNarrowed.back().rows;
+    }
+
+    Rows narrow(const Rows &shared, const std::optional<SidebarSelection> &selection)
     {
         if (!selection)
-            return rows;
+            return shared;
+        const std::vector<std::uint32_t> &rows = *shared;
         const std::string payload = selection->payload().toStdString();
         switch (selection->kind()) {
         case SidebarSelection::AllLibraries:
         case SidebarSelection::Library:
-            return rows;
+            return shared;
         case SidebarSelection::Mailbox: {
             const auto mailbox = GmailSystemMailbox::fromRawValue(payload);
             if (!mailbox)
-                return {};
+                return noRows();
             const unsigned bit = 1u << mailbox->value();
             return keepRows(rows, [&](std::uint32_t row) { return (facts.namedMailboxes[row] & bit) != 0; });
         }
         case SidebarSelection::GmailCategory: {
             const auto category = GmailCategoryFolder::fromRawValue(payload);
             if (!category)
-                return {};
+                return noRows();
             const unsigned bit = 1u << category->value();
             return keepRows(rows, [&](std::uint32_t row) { return (facts.namedCategories[row] & bit) != 0; });
         }
@@ -505,7 +541,7 @@ struct MessageFiltering::Impl {
             });
         }
         }
-        return rows;
+        return shared;
     }
 
     const Filtered &ensureFiltered(const ContentView &view)
@@ -518,7 +554,7 @@ struct MessageFiltering::Impl {
             return filtered;
         if (filters) {
             const std::vector<EmailMessage> &messages = *facts.source;
-            filtered.rows = keepRows(n.rows, [&](std::uint32_t row) { return filters->matches(messages[row]); });
+            filtered.rows = keepRows(*n.rows, [&](std::uint32_t row) { return filters->matches(messages[row]); });
         } else {
             filtered.rows = n.rows;
         }
@@ -538,17 +574,16 @@ struct MessageFiltering::Impl {
         searched.filtered = f.generation;
         searched.text = text;
         searched.index = index;
-        searched.rows = text.empty() ? f.rows : search(view.searchIndex(), text, f.rows);
+        searched.rows = text.empty() ? f.rows : search(view.searchIndex(), text, *f.rows);
         return searched;
     }
 
     // Every token of the text must be in the index, as a whole token, for the same message.
-    std::vector<std::uint32_t> search(
-        const FullTextSearchIndex &index, const std::string &text, const std::vector<std::uint32_t> &rows)
+    Rows search(const FullTextSearchIndex &index, const std::string &text, const std::vector<std::uint32_t> &rows)
     {
         const std::vector<FullTextSearchIndex::IDNumber> matches = index.match(FullTextSearchIndex::tokenize(text));
         if (matches.empty())
-            return {};
+            return noRows();
         if (idMapFacts != facts.generation || idMapIndex != indexGeneration) {
             indexNumberOfId.resize(facts.firstIndex.size());
             const std::vector<EmailMessage> &messages = *facts.source;
@@ -572,7 +607,7 @@ struct MessageFiltering::Impl {
         if (smartScope == s.generation && smartCategories == categoryGeneration)
             return smartBits;
         smartBits = 0;
-        for (const std::uint32_t row : s.rows)
+        for (const std::uint32_t row : *s.rows)
             if (facts.smartCategory[row] >= 0)
                 smartBits |= 1u << facts.smartCategory[row];
         smartScope = s.generation;
@@ -616,12 +651,12 @@ void MessageFiltering::adopt(std::shared_ptr<Prepared> prepared)
 void MessageFiltering::recomputeCaches()
 {
     const Impl::Searched &searched = d->ensureSearched(m_view);
-    m_view.setCachedFilteredMessages(FilteredList(d->facts.source, searched.rows));
+    m_view.setCachedFilteredMessages(FilteredList::sharing(d->facts.source, searched.rows));
 
     const Impl::Scope &scope = d->ensureScope(m_view);
     if (d->countsScope != scope.generation) {
         std::vector<std::int32_t> counts(d->facts.conversations->numbers.size(), 0);
-        for (const std::uint32_t row : scope.rows)
+        for (const std::uint32_t row : *scope.rows)
             ++counts[d->facts.conversation[row]];
         d->counts = ConversationCounts(d->facts.conversations, std::move(counts));
         d->countsScope = scope.generation;
@@ -635,7 +670,7 @@ void MessageFiltering::recomputeCaches()
         if (found != kept.end()) {
             d->classification = found->classification;
         } else {
-            d->classification = classify(d->facts, scope.rows, d->dictionary);
+            d->classification = classify(d->facts, *scope.rows, d->dictionary);
             if (kept.size() >= kKeptClassifications)
                 kept.erase(kept.begin());
             kept.push_back({d->facts.generation, scope.library, d->classification});
@@ -711,6 +746,23 @@ std::optional<std::size_t> MessageFiltering::indexOfMessage(std::string_view id)
     if (it == d->facts.idNumbers.end())
         return std::nullopt;
     return d->facts.firstIndex[it->second];
+}
+
+std::optional<int> MessageFiltering::filteredRowOf(std::string_view id) const
+{
+    const FilteredList &list = m_view.cachedFilteredMessages();
+    if (list.sharedRows() != d->searched.rows || list.source() != d->facts.source)
+        return std::nullopt;
+    const auto it = d->facts.idNumbers.find(id);
+    if (it == d->facts.idNumbers.end())
+        return -1;
+    if (d->facts.repeated[it->second])
+        return std::nullopt;
+    // The positions run in the list's order.
+    const std::vector<std::uint32_t> &rows = list.rows();
+    const std::uint32_t index = d->facts.firstIndex[it->second];
+    const auto found = std::lower_bound(rows.begin(), rows.end(), index);
+    return found != rows.end() && *found == index ? int(found - rows.begin()) : -1;
 }
 
 int MessageFiltering::libraryMessageCount(std::string_view libraryID)

@@ -44,6 +44,9 @@ public:
     QString activeLibraryTitle() const;
     // The position in the window's messages of the first one with this id.
     std::optional<std::size_t> indexOfMessage(std::string_view id);
+    // The first row of the window's filtered list with this id (-1: none), when it is the list
+    // worked out here and the id is one message's: found without walking the list. None otherwise.
+    std::optional<int> filteredRowOf(std::string_view id) const;
     // Messages of the window with this sourceLibraryID.
     int libraryMessageCount(std::string_view libraryID);
     // The message at `index` got another category in place.
