@@ -387,6 +387,42 @@ private slots:
         QVERIFY(!view.hasSelectedMessage());
     }
 
+    // The list finds a message's row (the selected one's, after every change) as walking the
+    // filtered list finds it: the first row with the id, none when absent, also for an id that
+    // two messages carry.
+    void listRowsAreTheFirstWithTheID_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("search");
+        for (const char *written : {"all", "library:L2", "mailbox:inbox", "label:Work", "category:Work"})
+            QTest::newRow(written) << QString::fromLatin1(written) << QString();
+        QTest::newRow("search") << QStringLiteral("all") << QStringLiteral("budget");
+    }
+    void listRowsAreTheFirstWithTheID()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QString, search);
+        WindowFixture fixture;
+        FilteringView view(fixture.environment);
+        std::vector<EmailMessage> messages = ::fixture();
+        EmailMessage again = messages[1]; // "b" once more, in the other library
+        again.sourceLibraryID = "L2";
+        again.date = at(650);
+        messages.push_back(again);
+        load(view, messages);
+        view.setSidebarSelection(::selection(selection));
+        view.setSearchText(search);
+        settle();
+        QVERIFY(view.filteredMessageCount() > 0);
+        for (const char *id : {"a", "b", "c", "d", "e", "f", "g", "nothing"}) {
+            int walked = -1;
+            for (int row = 0; row < view.filteredMessageCount() && walked < 0; ++row)
+                if (view.filteredMessage(row).id == id)
+                    walked = row;
+            QCOMPARE(view.messageList()->rowOf(QString::fromLatin1(id)), walked);
+        }
+    }
+
     void sortsAreStableAndUndatedLast()
     {
         std::vector<EmailMessage> messages = {message("x1", "L", {}, std::nullopt), message("x2", "L", {}, at(5)),
