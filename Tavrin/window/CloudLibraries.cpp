@@ -44,6 +44,19 @@ void sortMessages(std::vector<EmailMessage> &messages)
         [](const EmailMessage &a, const EmailMessage &b) { return a.date && (!b.date || *a.date > *b.date); });
 }
 
+// Runs the work in `waiting` that waits for a number up to `done`; the rest keeps waiting.
+void runWaiting(std::vector<std::pair<quint64, std::function<void()>>> &waiting, quint64 done)
+{
+    auto now = std::move(waiting);
+    waiting.clear();
+    for (auto &[after, work] : now) {
+        if (after <= done)
+            work();
+        else
+            waiting.emplace_back(after, std::move(work));
+    }
+}
+
 } // namespace
 
 CloudLibraries::CloudLibraries(ContentView &view)
@@ -91,14 +104,7 @@ void CloudLibraries::applyDiscovery(quint64 number, Result<std::vector<Discovere
         }
     }
     // Work that waited for a discovery asked for no later than this one.
-    auto waiting = std::move(m_afterDiscovery);
-    m_afterDiscovery.clear();
-    for (auto &[after, work] : waiting) {
-        if (after <= number)
-            work();
-        else
-            m_afterDiscovery.emplace_back(after, std::move(work));
-    }
+    runWaiting(m_afterDiscovery, number);
 }
 
 void CloudLibraries::afterDiscovery(std::function<void()> work)
@@ -200,14 +206,7 @@ void CloudLibraries::refreshAfterRestore()
     auto taken = [this, number](Restored restored) {
         showRestored(std::move(restored));
         m_refreshApplied = std::max(m_refreshApplied, number);
-        auto waiting = std::move(m_afterRefresh);
-        m_afterRefresh.clear();
-        for (auto &[after, work] : waiting) {
-            if (after <= m_refreshApplied)
-                work();
-            else
-                m_afterRefresh.emplace_back(after, std::move(work));
-        }
+        runWaiting(m_afterRefresh, m_refreshApplied);
     };
     if (store->isStoredInMemoryOnly()) {
         // A store in memory has no second connection.
