@@ -1,6 +1,7 @@
 #include "window/CloudLibraries.h"
 
 #include "core/DiscoveredLibrary.h"
+#include "core/FullTextSearchIndex.h"
 #include "foundation/Localization.h"
 #include "platform/Clock.h"
 #include "platform/NotificationHub.h"
@@ -10,6 +11,7 @@
 #include "platform/FutureWatch.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
+#include "window/MessageFiltering.h"
 #include "window/StartupLoad.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -40,6 +42,19 @@ void sortMessages(std::vector<EmailMessage> &messages)
 {
     std::stable_sort(messages.begin(), messages.end(),
         [](const EmailMessage &a, const EmailMessage &b) { return a.date && (!b.date || *a.date > *b.date); });
+}
+
+// Runs the work in `waiting` that waits for a number up to `done`; the rest keeps waiting.
+void runWaiting(std::vector<std::pair<quint64, std::function<void()>>> &waiting, quint64 done)
+{
+    auto now = std::move(waiting);
+    waiting.clear();
+    for (auto &[after, work] : now) {
+        if (after <= done)
+            work();
+        else
+            waiting.emplace_back(after, std::move(work));
+    }
 }
 
 } // namespace
@@ -89,14 +104,7 @@ void CloudLibraries::applyDiscovery(quint64 number, Result<std::vector<Discovere
         }
     }
     // Work that waited for a discovery asked for no later than this one.
-    auto waiting = std::move(m_afterDiscovery);
-    m_afterDiscovery.clear();
-    for (auto &[after, work] : waiting) {
-        if (after <= number)
-            work();
-        else
-            m_afterDiscovery.emplace_back(after, std::move(work));
-    }
+    runWaiting(m_afterDiscovery, number);
 }
 
 void CloudLibraries::afterDiscovery(std::function<void()> work)
@@ -159,8 +167,10 @@ void CloudLibraries::restoreFromICloud()
                     if (!isCurrentRestore(run))
                         return;
                     m_view.refreshAfterRestore();
-                    if (isCurrentRestore(run))
-                        m_view.finishRestore(true);
+                    afterRefresh([this, run] {
+                        if (isCurrentRestore(run))
+                            m_view.finishRestore(true);
+                    });
                 },
                 Qt::QueuedConnection);
         });
@@ -168,63 +178,129 @@ void CloudLibraries::restoreFromICloud()
     // Or the time-out, counted across suspend.
     m_view.restoreTimeoutTask()
         = m_view.environment().clockService().schedule(restoreTimeout, Clock::Kind::Continuous, this, [this, run] {
-              if (isCurrentRestore(run))
-                  m_view.finishRestore(!m_view.messages().empty());
+              afterRefresh([this, run] {
+                  if (isCurrentRestore(run))
+                      m_view.finishRestore(!m_view.messages().empty());
+              });
           });
 }
+
+struct CloudLibraries::Restored {
+    std::optional<std::string> error; // the store could not be read
+    std::shared_ptr<std::vector<EmailMessage>> messages; // newest first; none when the store holds none
+    std::shared_ptr<MessageFiltering::Prepared> prepared;
+    FullTextSearchIndex index;
+    bool indexWasEmpty = false;
+    std::optional<std::string> rebuildError; // the token table could not be rebuilt
+    std::vector<MBOXLibrary> libraries;
+};
 
 void CloudLibraries::refreshAfterRestore()
 {
     ModelContainer *store = m_view.modelContext();
     if (!store)
         return;
-    MessageStore messageStore(*store);
+    const quint64 number = ++m_refreshRequested;
+    const Date fallbackDate = dateOf(m_view.environment().clockService().now());
+    const std::vector<std::string> libraries = m_view.filtering().librariesToPrepare();
+    auto taken = [this, number](Restored restored) {
+        showRestored(std::move(restored));
+        m_refreshApplied = std::max(m_refreshApplied, number);
+        runWaiting(m_afterRefresh, m_refreshApplied);
+    };
+    if (store->isStoredInMemoryOnly()) {
+        // A store in memory has no second connection.
+        taken(readRestored(*store, fallbackDate, libraries));
+        return;
+    }
+    whenFinished(QtConcurrent::run([path = store->path(), fallbackDate, libraries] {
+        auto aside = ModelContainer::open(path);
+        if (!aside) {
+            Restored failed;
+            failed.error = aside.error().message;
+            return failed;
+        }
+        return readRestored(*aside, fallbackDate, libraries);
+    }),
+        this, std::move(taken));
+}
+
+void CloudLibraries::afterRefresh(std::function<void()> work)
+{
+    if (m_refreshApplied >= m_refreshRequested)
+        work(); // none is running
+    else
+        m_afterRefresh.emplace_back(m_refreshRequested, std::move(work));
+}
+
+CloudLibraries::Restored CloudLibraries::readRestored(
+    ModelContainer &store, Date fallbackDate, const std::vector<std::string> &libraryIDs)
+{
+    Restored out;
+    MessageStore messageStore(store);
     auto fetched = messageStore.fetchAllMessages();
     if (!fetched) {
-        m_view.logger().error("Refrescando tras restore falló: %s", {fetched.error().message});
-        return;
+        out.error = fetched.error().message;
+        return out;
     }
     auto index = messageStore.loadSearchIndex();
     if (!index) {
-        m_view.logger().error("Refrescando tras restore falló: %s", {index.error().message});
-        return;
+        out.error = index.error().message;
+        return out;
     }
     if (fetched->empty())
-        return;
-
-    std::vector<EmailMessage> messages = *fetched;
-    sortMessages(messages);
-    const bool indexEmpty = index->isEmpty();
-    m_view.setMessages(std::move(messages));
-    m_view.setSearchIndex(std::move(*index));
-    if (indexEmpty) {
-        if (auto r = messageStore.rebuildSearchIndex(*fetched); !r) {
-            m_view.logger().error("Refrescando tras restore falló: %s", {r.error().message});
-            return;
-        }
-        m_view.scheduleSearchIndexRebuild();
+        return out;
+    out.index = std::move(*index);
+    out.indexWasEmpty = out.index.isEmpty();
+    if (out.indexWasEmpty) {
+        if (auto r = messageStore.rebuildSearchIndex(*fetched); !r)
+            out.rebuildError = r.error().message;
     }
 
     // One in-memory library per library id among the messages, named after its newest message;
     // the manifest is not written.
-    std::vector<MBOXLibrary> libraries;
     std::map<std::string, std::size_t> seen;
     for (const EmailMessage &message : *fetched) {
         if (message.sourceLibraryID.empty() || seen.count(message.sourceLibraryID))
             continue;
-        seen.emplace(message.sourceLibraryID, libraries.size());
+        seen.emplace(message.sourceLibraryID, out.libraries.size());
         MBOXLibrary library;
         library.id = message.sourceLibraryID;
         library.displayName = message.sourceLibraryName.empty() ? message.sourceLibraryID : message.sourceLibraryName;
-        library.importedAt = message.date.value_or(dateOf(m_view.environment().clockService().now()));
+        library.importedAt = message.date.value_or(fallbackDate);
         library.isCloudDerived = false;
-        libraries.push_back(std::move(library));
+        out.libraries.push_back(std::move(library));
     }
-    if (!libraries.empty()) {
-        sortLibraries(libraries);
-        m_view.setLibraries(std::move(libraries));
+    sortLibraries(out.libraries);
+
+    sortMessages(*fetched);
+    out.messages = std::make_shared<std::vector<EmailMessage>>(std::move(*fetched));
+    out.prepared = MessageFiltering::prepare(out.messages, libraryIDs);
+    return out;
+}
+
+void CloudLibraries::showRestored(Restored restored)
+{
+    if (restored.error) {
+        m_view.logger().error("Refrescando tras restore falló: %s", {*restored.error});
+        return;
     }
-    m_view.setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {int(fetched->size())}});
+    if (!restored.messages)
+        return;
+    const int count = int(restored.messages->size());
+    m_view.filtering().adopt(std::move(restored.prepared));
+    m_view.setMessages(std::move(restored.messages));
+    m_view.setSearchIndex(std::move(restored.index));
+    if (restored.indexWasEmpty) {
+        if (restored.rebuildError) {
+            m_view.logger().error("Refrescando tras restore falló: %s", {*restored.rebuildError});
+            return;
+        }
+        m_view.scheduleSearchIndexRebuild();
+    }
+    if (!restored.libraries.empty())
+        m_view.setLibraries(std::move(restored.libraries));
+    m_view.setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {count}});
 }
 
 void CloudLibraries::finishRestore(bool success)
@@ -291,15 +367,19 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
             }
             // The window's list with the library's messages merged in is made there as well.
             auto snapshot = m_view.messagesSnapshot();
-            auto reading = QtConcurrent::run([path, libraryID = adopted->id, snapshot]() -> Result<Fetched> {
+            auto reading = QtConcurrent::run([path, libraryID = adopted->id, snapshot,
+                                                 libraries = m_view.filtering().librariesToPrepare(
+                                                     {*adopted})]() -> Result<Fetched> {
                 auto aside = ModelContainer::open(path);
                 if (!aside)
                     return unexpected(aside.error());
                 auto messages = MessageStore(*aside).fetchMessages(libraryID);
                 if (!messages)
                     return unexpected(messages.error());
-                Fetched out {std::move(*messages), snapshot, {}};
-                out.merged = StartupLoad::mergedMessages(*snapshot, out.messages);
+                Fetched out {std::move(*messages), snapshot, {}, {}};
+                out.merged = std::make_shared<std::vector<EmailMessage>>(
+                    StartupLoad::mergedMessages(*snapshot, out.messages));
+                out.prepared = MessageFiltering::prepare(out.merged, libraries);
                 return out;
             });
             whenFinished(reading, this, [this, library = *adopted, finish](Result<Fetched> fetched) {
@@ -326,9 +406,10 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     }
     // The list merged on the worker that read the messages stands when the list has not changed
     // since.
-    if (m_premerged && &m_premerged->messages == &messages && m_premerged->basis == m_view.messagesSnapshot())
+    if (m_premerged && &m_premerged->messages == &messages && m_premerged->basis == m_view.messagesSnapshot()) {
+        m_view.filtering().adopt(std::move(m_premerged->prepared));
         m_view.setMessages(std::exchange(m_premerged->merged, {}));
-    else
+    } else
         m_view.mergeMessages(messages);
     m_view.recomputeCaches();
     m_view.discoverRemoteLibraries();

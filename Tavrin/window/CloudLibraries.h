@@ -14,6 +14,7 @@
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
 #include "foundation/Result.h"
+#include "window/MessageFiltering.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,8 @@
 namespace tavrin {
 
 class ContentView;
+
+class ModelContainer;
 
 class CloudLibraries : public QObject {
     Q_OBJECT
@@ -46,7 +49,8 @@ public:
 
     // Starts a restore unless one is running.
     void restoreFromICloud();
-    // Reloads messages, index and libraries from the store (when it holds messages).
+    // Reloads messages, index and libraries from the store (when it holds messages): read on a
+    // worker thread through a connection of its own, then taken by the window.
     void refreshAfterRestore();
     // Ends the running restore: the finished status with what arrived, or the sheet closed (with
     // the empty-restore alert when nothing arrived). Nothing when no restore runs.
@@ -62,17 +66,27 @@ private:
     void applyDiscovery(quint64 number, Result<std::vector<DiscoveredLibrary>> found);
     // Runs `work` once the discoveries asked for so far have answered (at once when none runs).
     void afterDiscovery(std::function<void()> work);
+    // What a refresh after a restore read from the store, and the window takes.
+    struct Restored;
+    static Restored readRestored(ModelContainer &store, Date fallbackDate, const std::vector<std::string> &libraries);
+    void showRestored(Restored restored);
+    // Runs `work` once the refreshes asked for so far have been taken (at once when none runs).
+    void afterRefresh(std::function<void()> work);
 
     ContentView &m_view;
     // Discoveries are numbered as asked for; the list shows the newest one answered.
     quint64 m_discoveryRequested = 0;
     quint64 m_discoveryApplied = 0;
     std::vector<std::pair<quint64, std::function<void()>>> m_afterDiscovery;
+    quint64 m_refreshRequested = 0;
+    quint64 m_refreshApplied = 0;
+    std::vector<std::pair<quint64, std::function<void()>>> m_afterRefresh;
     // An adopted library's messages, with the window's list they were merged into on a worker.
     struct Fetched {
         std::vector<EmailMessage> messages;
         std::shared_ptr<const std::vector<EmailMessage>> basis; // the list they were merged into
-        std::vector<EmailMessage> merged;
+        std::shared_ptr<std::vector<EmailMessage>> merged;
+        std::shared_ptr<MessageFiltering::Prepared> prepared; // what the filtering works out about `merged`
     };
     std::unique_ptr<Fetched> m_premerged;
     // Counts the restores started; the work of one restore carries its number.

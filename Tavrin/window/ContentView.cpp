@@ -6,6 +6,7 @@
 #include "storage/ModelContainer.h"
 #include "window/CloudLibraries.h"
 #include "window/FilteredMessageList.h"
+#include "window/FreedOnWorker.h"
 #include "window/ImportPipeline.h"
 #include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
@@ -167,7 +168,8 @@ void ContentView::setMessages(std::shared_ptr<std::vector<EmailMessage>> message
         return;
     const bool welcome = showsWelcome();
     const bool hadSelected = hasSelectedMessage();
-    m_messages = std::move(messages);
+    // Whoever lets the list go last (a cache, a view, a worker) has it freed off this thread.
+    m_messages = freedOnWorker(std::move(messages));
     emit messagesChanged();
     if (hadSelected || hasSelectedMessage())
         emit selectedMessageChanged();
@@ -324,8 +326,9 @@ TAVRIN_SETTER(setIsShowingDiscoveredLibraries, m_isShowingDiscoveredLibraries, i
 
 void ContentView::setSearchIndex(FullTextSearchIndex index)
 {
-    // Not compared: comparing two large indexes costs as much as building one.
-    m_searchIndex = std::move(index);
+    // Not compared: comparing two large indexes costs as much as building one. The index it
+    // replaces is freed on a worker thread, as the message list is.
+    freeOnWorker(std::exchange(m_searchIndex, std::move(index)));
     m_searchIndexBuilds->indexReplaced();
     emit searchIndexChanged();
 }

@@ -12,6 +12,7 @@
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/SearchIndexBuilds.h"
+#include "window/MessageFiltering.h"
 #include "window/StartupLoad.h"
 
 #include <QFile>
@@ -509,12 +510,14 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     if (!run->storeError)
         m_view.setImportStatus(importing(
             Step::SavingMessages, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
-    // The stored messages join the window's list; the merged list is made on a worker thread. The
-    // window's index is brought in step there too, from the index made of the stored messages,
-    // when the index in use was made from the list before the import.
+    // The stored messages join the window's list; the merged list is made on a worker thread, and
+    // so is what the filtering first works out about it. The window's index is brought in step
+    // there too, from the index made of the stored messages, when the index in use was made from
+    // the list before the import.
     struct Merged {
         std::shared_ptr<const std::vector<EmailMessage>> incoming; // the libraries' messages in order
-        std::vector<EmailMessage> list;
+        std::shared_ptr<std::vector<EmailMessage>> list;
+        std::shared_ptr<MessageFiltering::Prepared> prepared;
         std::optional<FullTextSearchIndex> index; // of `list`
     };
     // The store's log is written back into the store file meanwhile, so that the next start does
@@ -535,7 +538,8 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
         = m_view.settings().boolValue(QString::fromLatin1(SpotlightIndexService::kIndexingEnabledKey), true);
     whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {}),
                                        indexes = std::exchange(run->indexes, {}), index = std::move(index),
-                                       keepIncoming]() mutable {
+                                       keepIncoming,
+                                       libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
         if (index) {
             std::vector<std::string_view> ids;
             for (std::size_t i = 0; i < stored.size() && i < indexes.size(); ++i) {
@@ -551,16 +555,22 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             indexes.clear();
         }
         std::vector<EmailMessage> incoming = joined(std::move(stored));
+        std::shared_ptr<const std::vector<EmailMessage>> kept;
+        std::shared_ptr<std::vector<EmailMessage>> list;
         if (!keepIncoming) {
-            auto list = StartupLoad::mergedMessages(*snapshot, std::move(incoming));
-            return Merged {std::make_shared<const std::vector<EmailMessage>>(), std::move(list), std::move(index)};
+            kept = std::make_shared<const std::vector<EmailMessage>>();
+            list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, std::move(incoming)));
+        } else {
+            kept = std::make_shared<const std::vector<EmailMessage>>(std::move(incoming));
+            list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, *kept));
         }
-        auto kept = std::make_shared<const std::vector<EmailMessage>>(std::move(incoming));
-        return Merged {kept, StartupLoad::mergedMessages(*snapshot, *kept), std::move(index)};
+        auto prepared = MessageFiltering::prepare(list, libraries);
+        return Merged {std::move(kept), std::move(list), std::move(prepared), std::move(index)};
     }),
         this, [this, run, snapshot](Merged merged) mutable {
             const auto incoming = merged.incoming;
             if (m_view.messagesSnapshot() == snapshot) {
+                m_view.filtering().adopt(std::move(merged.prepared));
                 m_view.setMessages(std::move(merged.list));
                 if (merged.index) {
                     // In the same turn as the list, so that no build from the list starts.
@@ -573,8 +583,10 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
                 std::unordered_set<std::string_view> libraries;
                 for (const MBOXLibrary &library : run->newLibraries)
                     libraries.insert(library.id);
-                std::erase_if(merged.list, [&](const EmailMessage &m) { return !libraries.count(m.sourceLibraryID); });
-                m_view.mergeMessages(std::move(merged.list));
+                std::vector<EmailMessage> added;
+                std::copy_if(merged.list->begin(), merged.list->end(), std::back_inserter(added),
+                    [&](const EmailMessage &m) { return libraries.count(m.sourceLibraryID) != 0; });
+                m_view.mergeMessages(std::move(added));
             }
             releaseAside(std::move(snapshot)); // the list before the import, freed on a worker
             if (run->storeError) {

@@ -7,8 +7,12 @@
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/LibraryListModel.h"
+#include "window/MessageFiltering.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <unordered_set>
@@ -30,6 +34,14 @@ QString description(const Error &error)
 }
 
 } // namespace
+
+struct LibraryManagement::Changed {
+    Result<void> stored;
+    std::shared_ptr<const std::vector<EmailMessage>> basis; // the list the new one was made from
+    std::shared_ptr<std::vector<EmailMessage>> list;
+    std::shared_ptr<MessageFiltering::Prepared> prepared;
+    std::vector<std::string> libraries; // the libraries whose classifications are worked out ahead
+};
 
 LibraryManagement::LibraryManagement(ContentView &view)
     : QObject(&view)
@@ -129,36 +141,47 @@ void LibraryManagement::commitRename()
     renameLibrary(*pending, name);
 }
 
-QFuture<void> LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString &name)
+void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString &name)
 {
     const std::string id = library.id;
     const std::string newName = name.toStdString();
     const LibraryStore store = m_view.environment().libraryStore();
-    return whenFinished(LibraryFileQueue::shared().enqueue([store, id, newName] { return store.renameLibrary(id, newName); }), this,
+    whenFinished(LibraryFileQueue::shared().enqueue([store, id, newName] { return store.renameLibrary(id, newName); }), this,
         [this, id, newName](Result<std::vector<MBOXLibrary>> renamed) {
             if (!renamed) {
                 failRename(description(renamed.error()));
                 return;
             }
             m_view.setLibraries(withMemoryOnlyLibraries(std::move(*renamed), {}, id, newName));
-            if (ModelContainer *container = m_view.modelContext()) {
-                if (auto stored = MessageStore(*container).renameLibrary(id, newName); !stored) {
-                    // The manifest already carries the new name; the messages keep the old one.
-                    failRename(description(stored.error()));
-                    return;
+            const ListEdit rename = [id, newName](std::vector<EmailMessage> &messages) {
+                for (EmailMessage &message : messages) {
+                    if (message.sourceLibraryID == id)
+                        message.sourceLibraryName = newName;
                 }
-            }
-            std::vector<EmailMessage> messages = m_view.messages();
-            for (EmailMessage &message : messages) {
-                if (message.sourceLibraryID == id)
-                    message.sourceLibraryName = newName;
-            }
-            m_view.setMessages(std::move(messages));
-            m_view.setLibraryPendingRename(std::nullopt);
-            //% "Library renamed to \"%@\""
-            //: Library renamed toast
-            m_view.setCurrentToast(Toast {formatted(qtTrId("library_renamed_toast"), newName), ToastType::Success, 3});
-            emit renameFinished(true);
+            };
+            Changed basis {{}, m_view.messagesSnapshot(), nullptr, nullptr, m_view.filtering().librariesToPrepare()};
+            changeStore(
+                [id, newName, rename, basis](ModelContainer *container) mutable {
+                    if (container)
+                        basis.stored = MessageStore(*container).renameLibrary(id, newName);
+                    if (basis.stored)
+                        makeList(basis, rename);
+                    return basis;
+                },
+                [this, newName, rename](Changed changed) {
+                    if (!changed.stored) {
+                        // The manifest already carries the new name; the messages keep the old one.
+                        failRename(description(changed.stored.error()));
+                        return;
+                    }
+                    takeList(changed, rename);
+                    m_view.setLibraryPendingRename(std::nullopt);
+                    //% "Library renamed to \"%@\""
+                    //: Library renamed toast
+                    m_view.setCurrentToast(
+                        Toast {formatted(qtTrId("library_renamed_toast"), newName), ToastType::Success, 3});
+                    emit renameFinished(true);
+                });
         });
 }
 
@@ -243,8 +266,7 @@ void LibraryManagement::failDelete(const QString &description)
     emit deleteFinished(false);
 }
 
-QFuture<void> LibraryManagement::deleteLibrary(
-    const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs)
+void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs)
 {
     const std::string id = library.id;
     const QString name = QString::fromStdString(library.displayName);
@@ -258,50 +280,106 @@ QFuture<void> LibraryManagement::deleteLibrary(
     // The stored messages go first (left behind, they would come back at the next start as a library
     // found in the cloud: that is no success). Should that fail, the manifest entry and the file
     // are still there: the library stays listed and the user can delete it again.
-    if (ModelContainer *container = m_view.modelContext()) {
-        if (auto deleted = MessageStore(*container).deleteMessages(id); !deleted) {
-            failDelete(description(deleted.error()));
-            return QtFuture::makeReadyFuture();
-        }
+    changeStore(
+        [id](ModelContainer *container) {
+            Changed out;
+            if (container)
+                out.stored = MessageStore(*container).deleteMessages(id);
+            return out;
+        },
+        [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](Changed deleted) mutable {
+            if (!deleted.stored) {
+                failDelete(description(deleted.stored.error()));
+                return;
+            }
+            const LibraryStore store = m_view.environment().libraryStore();
+            whenFinished(LibraryFileQueue::shared().enqueue([store, id] { return store.deleteLibrary(id); }), this,
+                [this, id, name, messageCount, deleting, ids = std::move(ids)](
+                    Result<std::vector<MBOXLibrary>> remaining) {
+                    if (!remaining) {
+                        failDelete(description(remaining.error()));
+                        return;
+                    }
+                    setDeleteStatus(deleting(DeleteProgressStep::DeletingMessages));
+                    m_view.setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
+                    const ListEdit remove = [id](std::vector<EmailMessage> &messages) {
+                        std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
+                    };
+                    setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
+                    Changed basis {
+                        {}, m_view.messagesSnapshot(), nullptr, nullptr, m_view.filtering().librariesToPrepare()};
+                    changeStore(
+                        [remove, basis](ModelContainer *container) mutable {
+                            makeList(basis, remove);
+                            if (container) // a failure changes nothing here
+                                (void)MessageStore(*container).rebuildSearchIndex(*basis.list);
+                            return basis;
+                        },
+                        [this, id, name, messageCount, remove, ids](Changed changed) {
+                            takeList(changed, remove);
+                            m_view.scheduleSearchIndexRebuild();
+                            if (m_view.sidebarSelection() == SidebarSelection::library(QString::fromStdString(id)))
+                                m_view.setSidebarSelection(SidebarSelection::allLibraries());
+                            m_view.recomputeCaches();
+                            m_view.selectFirstFilteredMessage();
+
+                            m_view.setIsDeletingLibrary(false);
+                            setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, messageCount}});
+                            //% "Library \"%@\" deleted"
+                            //: Library deleted toast
+                            m_view.setCurrentToast(Toast {
+                                formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
+                            if (!ids.empty()
+                                && m_view.settings().boolValue(
+                                    QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
+                                // The removal's outcome changes nothing: the delete is done.
+                                m_view.environment().spotlightService().deleteMessages(ids);
+                            }
+                            emit deleteFinished(true);
+                        });
+                });
+        });
+}
+
+
+void LibraryManagement::changeStore(
+    std::function<Changed(ModelContainer *store)> work, std::function<void(Changed)> done)
+{
+    ModelContainer *container = m_view.modelContext();
+    if (!container || container->isStoredInMemoryOnly()) {
+        // A store in memory has no second connection.
+        done(work(container));
+        return;
     }
-    const LibraryStore store = m_view.environment().libraryStore();
-    return whenFinished(LibraryFileQueue::shared().enqueue([store, id] { return store.deleteLibrary(id); }), this,
-            [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](
-                Result<std::vector<MBOXLibrary>> remaining) {
-                if (!remaining) {
-                    failDelete(description(remaining.error()));
-                    return;
-                }
-                setDeleteStatus(deleting(DeleteProgressStep::DeletingMessages));
-                m_view.setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
-                ModelContainer *container = m_view.modelContext();
-                std::vector<EmailMessage> messages = m_view.messages();
-                std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
-                m_view.setMessages(std::move(messages));
+    whenFinished(QtConcurrent::run([path = container->path(), work = std::move(work)] {
+        auto aside = ModelContainer::open(path);
+        if (!aside) {
+            Changed failed;
+            failed.stored = unexpected(aside.error());
+            return failed;
+        }
+        return work(&*aside);
+    }),
+        this, std::move(done));
+}
 
-                setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
-                if (container)
-                    (void)MessageStore(*container)
-                        .rebuildSearchIndex(m_view.messages()); // a failure changes nothing here
-                m_view.scheduleSearchIndexRebuild();
-                if (m_view.sidebarSelection() == SidebarSelection::library(QString::fromStdString(id)))
-                    m_view.setSidebarSelection(SidebarSelection::allLibraries());
-                m_view.recomputeCaches();
-                m_view.selectFirstFilteredMessage();
+void LibraryManagement::makeList(Changed &changed, const ListEdit &edit)
+{
+    changed.list = std::make_shared<std::vector<EmailMessage>>(*changed.basis);
+    edit(*changed.list);
+    changed.prepared = MessageFiltering::prepare(changed.list, changed.libraries);
+}
 
-                m_view.setIsDeletingLibrary(false);
-                setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, messageCount}});
-                //% "Library \"%@\" deleted"
-                //: Library deleted toast
-                m_view.setCurrentToast(
-                    Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
-                if (!ids.empty()
-                    && m_view.settings().boolValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
-                    // The removal's outcome changes nothing: the delete is done.
-                    m_view.environment().spotlightService().deleteMessages(ids);
-                }
-                emit deleteFinished(true);
-            });
+void LibraryManagement::takeList(Changed &changed, const ListEdit &edit)
+{
+    if (changed.list && changed.basis == m_view.messagesSnapshot()) {
+        m_view.filtering().adopt(std::move(changed.prepared));
+        m_view.setMessages(std::move(changed.list));
+        return;
+    }
+    std::vector<EmailMessage> messages = m_view.messages();
+    edit(messages);
+    m_view.setMessages(std::move(messages));
 }
 
 } // namespace tavrin

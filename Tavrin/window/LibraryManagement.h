@@ -4,11 +4,14 @@
 // queue of its own off the GUI thread; the stored messages and the window's lists are changed on
 // the GUI thread between its steps.
 
+#include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
 #include "sheets/ImportStatus.h"
 #include "window/LibraryListModel.h"
 
 #include <QFuture>
+
+#include <functional>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -20,6 +23,7 @@
 namespace tavrin {
 
 class ContentView;
+class ModelContainer;
 
 class LibraryManagement : public QObject {
     Q_OBJECT
@@ -50,8 +54,9 @@ public:
     // The rename form's two buttons.
     void commitRename();
     void cancelRename();
-    // Renames in the manifest, the stored messages and the window's lists; finishes when done.
-    QFuture<void> renameLibrary(const MBOXLibrary &library, const QString &name);
+    // Renames in the manifest, the stored messages and the window's lists; signals renameFinished
+    // when done.
+    void renameLibrary(const MBOXLibrary &library, const QString &name);
 
     // A row's three buttons, for the library with this id.
     Q_INVOKABLE void selectLibrary(const QString &libraryID);
@@ -63,8 +68,8 @@ public:
     void cancelDeleteLibrary();
     void dismissDeleteStatus();
     // Deletes the library: manifest entry and file, stored and loaded messages, search tokens and
-    // in-memory index, system-search entries; finishes when the card shows the outcome.
-    QFuture<void> deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs);
+    // in-memory index, system-search entries; signals deleteFinished when the card shows the outcome.
+    void deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs);
 
 
 signals:
@@ -83,6 +88,18 @@ private:
     void failRename(const QString &description);
     void setDeleteStatus(ImportStatus status);
     void failDelete(const QString &description);
+    // The store's work of a rename or delete, and the window's list after it.
+    struct Changed;
+    // Runs `work` on a worker thread with a connection of its own to the window's store (with the
+    // window's own connection, here, when the store is in memory only; with none when there is no
+    // store), and hands its outcome to `done` on this thread.
+    void changeStore(std::function<Changed(ModelContainer *store)> work, std::function<void(Changed)> done);
+    // Makes the window's list with `edit` applied, and what the filtering works out about it,
+    // into `changed` (on a worker), and lets the window take it (here): when the window's list
+    // changed meanwhile, `edit` is applied to that list instead.
+    using ListEdit = std::function<void(std::vector<EmailMessage> &)>;
+    static void makeList(Changed &changed, const ListEdit &edit);
+    void takeList(Changed &changed, const ListEdit &edit);
 
     ContentView &m_view;
     LibraryListModel *m_libraries;

@@ -7,6 +7,7 @@
 #include "core/SearchFilters.h"
 #include "foundation/Text.h"
 #include "window/ContentView.h"
+#include "window/FreedOnWorker.h"
 
 #include <QStringList>
 
@@ -24,6 +25,9 @@ namespace tavrin {
 namespace {
 
 constexpr std::uint32_t kNone = ~std::uint32_t(0);
+// How many scopes' label classifications, and sidebar rows' narrowed positions, are kept.
+constexpr std::size_t kKeptClassifications = 8;
+constexpr std::size_t kKeptNarrowed = 16;
 
 struct StringHash {
     using is_transparent = void;
@@ -160,7 +164,7 @@ void makeFacts(Facts &f, std::shared_ptr<const std::vector<EmailMessage>> source
     f.source = std::move(source);
     f.libraryNumbers.clear();
     f.libraryCounts.clear();
-    f.conversations = std::make_shared<ConversationCounts::Numbering>();
+    f.conversations = freedOnWorker(std::make_shared<ConversationCounts::Numbering>());
     f.conversations->owner = f.source;
     f.idNumbers.clear();
     f.firstIndex.clear();
@@ -279,6 +283,12 @@ template <typename Keep> Rows keepRows(const std::vector<std::uint32_t> &rows, K
     return std::make_shared<const std::vector<std::uint32_t>>(std::move(out));
 }
 
+const Rows &noRows()
+{
+    static const Rows none = std::make_shared<const std::vector<std::uint32_t>>();
+    return none;
+}
+
 } // namespace
 
 struct MessageFiltering::Prepared {
@@ -287,10 +297,12 @@ struct MessageFiltering::Prepared {
     std::vector<std::uint32_t> allRows;
     ConversationCounts counts;
     LabelClassification classification;
+    // The classifications of the libraries asked for, each of that library's messages.
+    std::vector<std::pair<std::string, LabelClassification>> libraryClassifications;
 };
 
 std::shared_ptr<MessageFiltering::Prepared> MessageFiltering::prepare(
-    std::shared_ptr<const std::vector<EmailMessage>> messages)
+    std::shared_ptr<const std::vector<EmailMessage>> messages, const std::vector<std::string> &libraries)
 {
     auto p = std::make_shared<Prepared>();
     makeFacts(p->facts, std::move(messages), p->dictionary);
@@ -302,6 +314,19 @@ std::shared_ptr<MessageFiltering::Prepared> MessageFiltering::prepare(
         ++counts[p->facts.conversation[row]];
     p->counts = ConversationCounts(p->facts.conversations, std::move(counts));
     p->classification = classify(p->facts, p->allRows, p->dictionary);
+    for (const std::string &library : libraries) {
+        const auto it = p->facts.libraryNumbers.find(library);
+        if (it == p->facts.libraryNumbers.end()
+            || std::any_of(p->libraryClassifications.begin(), p->libraryClassifications.end(),
+                [&](const auto &kept) { return kept.first == library; }))
+            continue;
+        std::vector<std::uint32_t> rows;
+        rows.reserve(std::size_t(p->facts.libraryCounts[it->second]));
+        for (std::uint32_t i = 0; i < p->facts.library.size(); ++i)
+            if (p->facts.library[i] == it->second)
+                rows.push_back(i);
+        p->libraryClassifications.emplace_back(library, classify(p->facts, rows, p->dictionary));
+    }
     return p;
 }
 
@@ -326,6 +351,14 @@ struct MessageFiltering::Impl {
         std::uint64_t generation = 0;
         Rows rows = std::make_shared<const std::vector<std::uint32_t>>();
     } narrowed;
+    // The last few sidebar rows' narrowed positions within the scope they were made in: going back
+    // to a row is then immediate.
+    struct KeptNarrowed {
+        std::uint64_t scope = 0;
+        SidebarSelection selection;
+        Rows rows;
+    };
+    std::vector<KeptNarrowed> keptNarrowed;
     struct Filtered {
         std::uint64_t narrowed = 0;
         std::optional<SearchFilters> filters; // none: inactive
@@ -369,6 +402,9 @@ struct MessageFiltering::Impl {
             return;
         if (pending && pending->facts.source == source) {
             takePending();
+            // The window's own holder of the list: it frees the list off the window's thread.
+            facts.source = source;
+            facts.conversations->owner = std::move(source);
             return;
         }
         pending.reset();
@@ -381,7 +417,7 @@ struct MessageFiltering::Impl {
         // The label numbers of the facts are those of the prepared dictionary: both are taken.
         Prepared &p = *pending;
         dictionary = std::move(p.dictionary);
-        facts = std::move(p.facts);
+        freeOnWorker(std::exchange(facts, std::move(p.facts)));
         facts.generation = nextGeneration++;
         scope.facts = facts.generation;
         scope.library.reset();
@@ -393,6 +429,8 @@ struct MessageFiltering::Impl {
         classificationScope = scope.generation;
         keptClassifications.clear();
         keptClassifications.push_back({facts.generation, std::nullopt, classification});
+        for (auto &[library, kept] : p.libraryClassifications)
+            keptClassifications.push_back({facts.generation, library, std::move(kept)});
         pending.reset();
     }
 
@@ -433,12 +471,28 @@ struct MessageFiltering::Impl {
         if (narrowed.generation != 0 && narrowed.scope == s.generation && narrowed.selection == selection
             && narrowed.categories == categories)
             return narrowed;
-        narrowed.rows = narrow(s.rows, selection);
+        narrowed.rows = keptNarrow(s, selection);
         narrowed.scope = s.generation;
         narrowed.selection = selection;
         narrowed.categories = categories;
         narrowed.generation = nextGeneration++;
         return narrowed;
+    }
+
+    Rows keptNarrow(const Scope &s, const std::optional<SidebarSelection> &selection)
+    {
+        // A row narrowed by categories is not kept: a category may change in place.
+        if (!selection || selection->kind() == SidebarSelection::Category)
+            return narrow(s.rows, selection);
+        const auto found = std::find_if(keptNarrowed.begin(), keptNarrowed.end(),
+            [&](const KeptNarrowed &k) { return k.scope == s.generation && k.selection == *selection; });
+        if (found != keptNarrowed.end())
+            return found->rows;
+        std::erase_if(keptNarrowed, [&](const KeptNarrowed &k) { return k.scope != s.generation; });
+        if (keptNarrowed.size() >= kKeptNarrowed)
+            keptNarrowed.erase(keptNarrowed.begin());
+        keptNarrowed.push_back({s.generation, *selection, narrow(s.rows, selection)});
+        return keptNarrowed.back().rows;
     }
 
     Rows narrow(const Rows &shared, const std::optional<SidebarSelection> &selection)
@@ -602,6 +656,23 @@ MessageFiltering::MessageFiltering(ContentView &view)
 
 MessageFiltering::~MessageFiltering() = default;
 
+std::vector<std::string> MessageFiltering::librariesToPrepare(const std::vector<MBOXLibrary> &added) const
+{
+    std::vector<std::string> ids;
+    auto add = [&](std::string id) {
+        if (ids.size() + 1 < kKeptClassifications && std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(std::move(id));
+    };
+    const auto &selection = m_view.sidebarSelection();
+    if (selection && selection->kind() == SidebarSelection::Library)
+        add(selection->payload().toStdString());
+    for (const MBOXLibrary &library : added)
+        add(library.id);
+    for (const MBOXLibrary &library : m_view.libraries())
+        add(library.id);
+    return ids;
+}
+
 void MessageFiltering::adopt(std::shared_ptr<Prepared> prepared)
 {
     d->pending = std::move(prepared);
@@ -630,7 +701,7 @@ void MessageFiltering::recomputeCaches()
             d->classification = found->classification;
         } else {
             d->classification = classify(d->facts, *scope.rows, d->dictionary);
-            if (kept.size() >= 4)
+            if (kept.size() >= kKeptClassifications)
                 kept.erase(kept.begin());
             kept.push_back({d->facts.generation, scope.library, d->classification});
         }

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,9 +55,14 @@ public:
 
     // What recomputeCaches() first works out about a message list, worked out ahead, on any
     // thread, for a list the window is about to take (its messages, its scope of all libraries,
-    // their conversation counts and label classification).
+    // their conversation counts and label classification, and the label classification of each
+    // library in `libraries`).
     struct Prepared;
-    static std::shared_ptr<Prepared> prepare(std::shared_ptr<const std::vector<EmailMessage>> messages);
+    static std::shared_ptr<Prepared> prepare(
+        std::shared_ptr<const std::vector<EmailMessage>> messages, const std::vector<std::string> &libraries = {});
+    // The libraries whose classifications are worked out ahead for a new list: the selected one
+    // first, then the window's and `added`, as many as are kept.
+    std::vector<std::string> librariesToPrepare(const std::vector<MBOXLibrary> &added = {}) const;
     // Keeps what was worked out ahead, and takes it when the window's list becomes that list
     // (a list made otherwise drops it).
     void adopt(std::shared_ptr<Prepared> prepared);

@@ -17,6 +17,7 @@
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/ImportPipeline.h"
+#include "window/SearchIndexBuilds.h"
 #include "window/WindowEnvironment.h"
 
 #include "../common/BenchSupport.h"
@@ -232,11 +233,21 @@ int main(int argc, char **argv)
     app.longestMs = 0;
     view.adoptLibrary(cloud);
     while (!view.adoptingLibraryIDs().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double adoptSeconds = adoptClock.nsecsElapsed() / 1e9;
+    // What follows the adoption on the window's thread is measured too: the caches and the
+    // sidebar over the new list, and the in-memory index built again from it.
+    while (view.searchIndexBuilds().isBuilding() || view.searchIndexBuilds().hasWaitingBuild())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (QElapsedTimer after; !after.isValid() || after.elapsed() < 200;) {
+        if (!after.isValid())
+            after.start();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
     measuring = false;
     app.report("the adoption");
     figure("adopt_messages", cloud.messageCount, "messages");
-    figure("adopt_s", adoptClock.nsecsElapsed() / 1e9, "s");
+    figure("adopt_s", adoptSeconds, "s");
     figure("adopt_gui_stall_max_ms", longestGapMs, "ms");
     figure("adopt_ticks_while_adopting", ticksWhileAdopting, "ticks");
     return 0;

@@ -116,12 +116,16 @@ QString describe(const ImportStatus &status)
         status.value);
 }
 
-// A window over a library folder and an in-memory store holding four listed libraries (one from
-// the cloud, one without messages) and one that only the window lists, as a restore lists them.
+// A window over a library folder and a store (in memory, or on disk) holding four listed libraries
+// (one from the cloud, one without messages) and one that only the window lists, as a restore
+// lists them.
 struct Fixture {
     QTemporaryDir dir;
     SettingsStore settings {dir.filePath(QStringLiteral("settings.conf"))};
-    std::shared_ptr<ModelContainer> store = std::make_shared<ModelContainer>(ModelContainer::openInMemory().value());
+    bool onDisk = false;
+    std::shared_ptr<ModelContainer> store = std::make_shared<ModelContainer>(
+        onDisk ? ModelContainer::open(dir.filePath(QStringLiteral("default.store"))).value()
+               : ModelContainer::openInMemory().value());
     std::shared_ptr<FakeSearchableIndex> index = std::make_shared<FakeSearchableIndex>();
     SpotlightIndexService spotlight {index, settings};
     ActivationRouter router;
@@ -138,7 +142,8 @@ struct Fixture {
     LibraryStore libraryStore() const { return LibraryStore(folder()); }
     QString file(const char *name) const { return folder() + QStringLiteral("/Libraries/") + QLatin1String(name); }
 
-    Fixture()
+    explicit Fixture(bool storeOnDisk = false)
+        : onDisk(storeOnDisk)
     {
         QVERIFY(libraryStore().ensureDirectories());
         for (const char *name : {"l1.mbox", "l2.mbox", "l4.mbox"}) {
@@ -479,6 +484,49 @@ private slots:
     }
 
     // Closing the sheet takes a pending confirmation with it: reopened, it shows the list.
+    // With the store on disk its part runs through a connection of its own: the window's list
+    // and the stored messages follow, and a refusal of the store is a failure.
+    void renameAndDeleteWithTheStoreOnDisk_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("rename") << true << false;
+        QTest::newRow("rename refused") << true << true;
+        QTest::newRow("delete") << false << false;
+        QTest::newRow("delete refused") << false << true;
+    }
+    void renameAndDeleteWithTheStoreOnDisk()
+    {
+        QFETCH(bool, rename);
+        QFETCH(bool, refused);
+        Fixture f(true);
+        if (refused)
+            QVERIFY(f.store->database().execute(std::string("CREATE TRIGGER refuse BEFORE ")
+                + (rename ? "UPDATE" : "DELETE") + " ON message BEGIN SELECT RAISE(ABORT, 'the store refused'); END"));
+        LibraryManagement &manager = f.view->libraryManagement();
+        if (rename) {
+            QSignalSpy finished(&manager, &LibraryManagement::renameFinished);
+            manager.beginRename(QStringLiteral("L1"));
+            f.view->setRenameDraft(QStringLiteral("Home"));
+            f.view->commitRename();
+            QVERIFY(finished.wait());
+            QCOMPARE(finished.at(0).at(0).toBool(), !refused);
+            const QString name = refused ? QStringLiteral("Personal") : QStringLiteral("Home");
+            QCOMPARE(f.messageLibraryName(f.view->messages(), "L1"), name);
+            QCOMPARE(f.messageLibraryName(f.stored(), "L1"), name);
+        } else {
+            QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
+            manager.beginDelete(QStringLiteral("L1"));
+            f.view->confirmDeleteLibrary();
+            QVERIFY(finished.wait());
+            QCOMPARE(finished.at(0).at(0).toBool(), !refused);
+            QCOMPARE(ids(f.view->messages()).contains(QStringLiteral("m1")), refused);
+            QCOMPARE(ids(f.stored()).contains(QStringLiteral("m1")), refused);
+            QCOMPARE(ids(f.view->libraries()).contains(QStringLiteral("L1")), refused);
+        }
+        QCOMPARE(f.view->isShowingImportError(), refused && rename);
+    }
+
     void closingTheSheetClearsThePendingDelete()
     {
         Fixture f;
