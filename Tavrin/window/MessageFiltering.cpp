@@ -283,12 +283,6 @@ template <typename Keep> Rows keepRows(const std::vector<std::uint32_t> &rows, K
     return std::make_shared<const std::vector<std::uint32_t>>(std::move(out));
 }
 
-const Rows &noRows()
-{
-    static const Rows none = std::make_shared<const std::vector<std::uint32_t>>();
-    return none;
-}
-
 } // namespace
 
 struct MessageFiltering::Prepared {
