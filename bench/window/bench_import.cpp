@@ -59,11 +59,13 @@ public:
         QElapsedTimer t;
         t.start();
         const int type = event->type();
+        // Named before the event: handling it may delete the receiver (a deferred delete).
+        const char *className = receiver->metaObject()->className();
         const bool handled = QCoreApplication::notify(receiver, event);
         const double ms = t.nsecsElapsed() / 1e6;
         if (ms > longestMs) {
             longestMs = ms;
-            longest = QStringLiteral("%1 (event %2)").arg(QLatin1String(receiver->metaObject()->className())).arg(type);
+            longest = QStringLiteral("%1 (event %2)").arg(QLatin1String(className)).arg(type);
         }
         return handled;
     }
