@@ -279,7 +279,10 @@ template <typename Keep> Rows keepRows(const std::vector<std::uint32_t> &rows, K
     for (const std::uint32_t row : rows)
         if (keep(row))
             out.push_back(row);
-    out.shrink_to_fit();
+    // A list that keeps most of its rows is not copied into a tighter one: at a million rows the
+    // copy's fresh pages cost more than the room it gives back.
+    if (out.size() < out.capacity() / 2)
+        out.shrink_to_fit();
     return std::make_shared<const std::vector<std::uint32_t>>(std::move(out));
 }
 
