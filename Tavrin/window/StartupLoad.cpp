@@ -2,6 +2,7 @@
 
 #include "core/DemoData.h"
 #include "core/FullTextSearchIndex.h"
+#include "core/MessageDateFormatter.h"
 #include "core/MBOXLibrary.h"
 #include "core/SearchFilters.h"
 #include "platform/ActivationRouter.h"
@@ -15,7 +16,10 @@
 
 #include "platform/FutureWatch.h"
 
+#include <QFont>
 #include <QFuture>
+#include <QGuiApplication>
+#include <QTextLayout>
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
@@ -166,6 +170,43 @@ bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessag
     return all;
 }
 
+// How many of the newest messages' texts are laid out ahead: more than a tall window shows.
+constexpr std::size_t preparedRowTexts = 40;
+// How many messages' texts the window lays out in one turn of its event loop.
+constexpr std::size_t rowTextsPerTurn = 2;
+
+// The first rows the list draws are slow to make the first time in a process: the fonts of their
+// scripts are looked up and opened, and the locale's date data is read. Laying out the texts of
+// the messages from `begin` to `end` first does that work: on a worker it fills what threads
+// share (the font matches, the date data), on the window's thread what each thread keeps.
+void prepareRowTexts(const std::vector<EmailMessage> &messages, std::size_t begin, std::size_t end)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    end = std::min(end, messages.size());
+    QFont bold = QGuiApplication::font();
+    bold.setPixelSize(14);
+    bold.setWeight(QFont::DemiBold);
+    QFont plain = QGuiApplication::font();
+    plain.setPixelSize(12);
+    auto layOut = [](const std::string &text, const QFont &font) {
+        if (text.empty())
+            return;
+        QTextLayout layout(QString::fromStdString(text), font);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1000);
+        layout.endLayout();
+    };
+    for (std::size_t i = begin; i < end; ++i) {
+        const EmailMessage &m = messages[i];
+        if (m.date)
+            (void)messageDateFormatter(*m.date);
+        layOut(m.subject, bold);
+        layOut(m.from.displayString(), plain);
+        layOut(m.snippet, plain);
+    }
+}
+
 } // namespace
 
 // The newest messages, read first, with the filtering's first work on them done.
@@ -287,11 +328,12 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
             return unexpected(newest.error());
         FirstPage page {std::make_shared<std::vector<EmailMessage>>(std::move(*newest)), {}};
         page.prepared = MessageFiltering::prepare(page.messages);
+        prepareRowTexts(*page.messages, 0, preparedRowTexts);
         return page;
     }),
         this, [this, libraries](Result<FirstPage> page) {
             if (page)
-                showFirstPage(*libraries, std::move(*page));
+                prepareFirstRows(libraries, std::make_shared<FirstPage>(std::move(*page)), 0);
         });
     whenFinished(QtConcurrent::run([path]() -> Result<StoredData> {
         // A store made before the listing indexes gets them first, once: the list is read through
@@ -342,6 +384,19 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
                 showStoredData(std::move(*libraries), std::move(*data));
             finishLoad(std::move(done));
         });
+}
+
+void StartupLoad::prepareFirstRows(
+    std::shared_ptr<const std::vector<MBOXLibrary>> libraries, std::shared_ptr<FirstPage> page, std::size_t from)
+{
+    if (m_fullDataShown)
+        return;
+    const std::size_t to = std::min({from + rowTextsPerTurn, preparedRowTexts, page->messages->size()});
+    if (from >= to)
+        return showFirstPage(*libraries, std::move(*page));
+    prepareRowTexts(*page->messages, from, to);
+    QMetaObject::invokeMethod(
+        this, [this, libraries, page, to] { prepareFirstRows(libraries, page, to); }, Qt::QueuedConnection);
 }
 
 void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage page)

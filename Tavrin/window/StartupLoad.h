@@ -64,6 +64,9 @@ private:
     struct StoredData;
     void continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::function<void()> done);
     void showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage page);
+    // Lays out the first rows' texts a few messages a turn from `from` on, then shows the page.
+    void prepareFirstRows(
+        std::shared_ptr<const std::vector<MBOXLibrary>> libraries, std::shared_ptr<FirstPage> page, std::size_t from);
     void showStoredData(std::vector<MBOXLibrary> libraries, StoredData data);
     void showIndex(FullTextSearchIndex index, bool rebuild);
     void finishLoad(std::function<void()> done);
