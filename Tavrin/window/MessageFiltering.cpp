@@ -591,8 +591,9 @@ struct MessageFiltering::Impl {
         });
     }
 
-    // The index's number for every id of the facts. A million look-ups take tens of milliseconds,
-    // so a large list is split between a few threads that only read the index and the messages.
+    // The index's number for every id of the facts. A hundred thousand look-ups take tens of
+    // milliseconds on the window's thread, so a large list is split between a few threads that
+    // only read the index and the messages.
     void ensureIdMap(const FullTextSearchIndex &index)
     {
         if (idMapFacts == facts.generation && idMapIndex == indexGeneration)
@@ -604,7 +605,7 @@ struct MessageFiltering::Impl {
             for (std::size_t id = begin; id < end; ++id)
                 indexNumberOfId[id] = index.idNumber(messages[facts.firstIndex[id]].id).value_or(kNone);
         };
-        constexpr std::size_t kPerThread = 100'000;
+        constexpr std::size_t kPerThread = 20'000;
         const std::size_t parts = std::clamp<std::size_t>(count / kPerThread, 1, 8);
         std::vector<std::thread> helpers;
         for (std::size_t part = 1; part < parts; ++part)
