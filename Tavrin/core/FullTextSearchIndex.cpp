@@ -612,22 +612,29 @@ std::vector<std::string> FullTextSearchIndex::messageIDs(std::string_view token)
 
 std::vector<FullTextSearchIndex::IDNumber> FullTextSearchIndex::match(const std::vector<std::string> &tokens) const
 {
+    std::vector<IDNumber> running;
+    match(tokens, running);
+    return running;
+}
+
+void FullTextSearchIndex::match(const std::vector<std::string> &tokens, std::vector<IDNumber> &running) const
+{
+    running.clear();
     if (tokens.empty() || m_tokens.empty())
-        return {};
+        return;
     std::vector<const std::vector<IDNumber> *> lists;
     lists.reserve(tokens.size());
     for (const std::string &token : tokens) {
         const auto t = findToken(token);
         if (!t)
-            return {};
+            return;
         lists.push_back(&m_postings[*t]);
     }
     std::sort(lists.begin(), lists.end(), [](auto *a, auto *b) { return a->size() < b->size(); });
     lists.erase(std::unique(lists.begin(), lists.end()), lists.end()); // a repeated token
-    std::vector<IDNumber> running = *lists.front();
+    running.assign(lists.front()->begin(), lists.front()->end());
     for (std::size_t i = 1; i < lists.size() && !running.empty(); ++i)
         intersectInto(running, *lists[i], m_ids.size());
-    return running;
 }
 
 std::optional<FullTextSearchIndex::IDNumber> FullTextSearchIndex::idNumber(std::string_view messageID) const

@@ -68,6 +68,9 @@ public:
     // The messages whose id is in the id set of every token, as sorted id numbers of this index.
     // No tokens, an empty index or one absent token give no match.
     std::vector<IDNumber> match(const std::vector<std::string> &tokens) const;
+    // The same into `out`, which keeps its room: a caller searching again and again writes into
+    // memory already in use.
+    void match(const std::vector<std::string> &tokens, std::vector<IDNumber> &out) const;
     // True when `messageID` is among `matches`, a result of match() on this same index.
     bool contains(const std::vector<IDNumber> &matches, std::string_view messageID) const;
     std::optional<IDNumber> idNumber(std::string_view messageID) const;

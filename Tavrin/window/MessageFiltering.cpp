@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,9 @@ constexpr std::uint32_t kNone = ~std::uint32_t(0);
 // How many scopes' label classifications, and sidebar rows' narrowed positions, are kept.
 constexpr std::size_t kKeptClassifications = 8;
 constexpr std::size_t kKeptNarrowed = 16;
+// The search stage's lists kept for reuse: the one shown, the one the next keystroke fills, and
+// one for a holder that lets go late.
+constexpr std::size_t kKeptSearchRows = 3;
 
 struct StringHash {
     using is_transparent = void;
@@ -387,7 +391,11 @@ struct MessageFiltering::Impl {
     // The search index's number for each id number of the facts.
     std::uint64_t idMapFacts = 0, idMapIndex = 0;
     std::vector<std::uint32_t> indexNumberOfId;
+    // The search's matching index numbers, then marked by number.
+    std::vector<FullTextSearchIndex::IDNumber> matchNumbers;
     std::vector<std::uint8_t> matchBuffer;
+    // The search stage's lists, reused once nothing else holds them (see spareSearchRows()).
+    std::vector<std::shared_ptr<std::vector<std::uint32_t>>> searchRows;
 
     // Worked out ahead for a list the window is about to take (see adopt()).
     std::shared_ptr<Prepared> pending;
@@ -578,17 +586,68 @@ struct MessageFiltering::Impl {
     // Every token of the text must be in the index, as a whole token, for the same message.
     Rows search(const FullTextSearchIndex &index, const std::string &text, const std::vector<std::uint32_t> &rows)
     {
-        const std::vector<FullTextSearchIndex::IDNumber> matches = index.match(FullTextSearchIndex::tokenize(text));
-        if (matches.empty())
+        index.match(FullTextSearchIndex::tokenize(text), matchNumbers);
+        if (matchNumbers.empty())
             return std::make_shared<const std::vector<std::uint32_t>>();
         ensureIdMap(index);
-        matchBuffer.assign(std::size_t(matches.back()) + 1, 0);
-        for (const auto number : matches)
+        matchBuffer.assign(std::size_t(matchNumbers.back()) + 1, 0);
+        for (const auto number : matchNumbers)
             matchBuffer[number] = 1;
-        return keepRows(rows, [&](std::uint32_t row) {
-            const std::uint32_t number = indexNumberOfId[facts.idNumber[row]];
-            return number < matchBuffer.size() && matchBuffer[number];
-        });
+        const std::shared_ptr<std::vector<std::uint32_t>> out = spareSearchRows();
+        out->resize(rows.size());
+        std::uint32_t *kept = out->data();
+        const std::uint32_t *numbers = indexNumberOfId.data();
+        const std::uint32_t *ids = facts.idNumber.data();
+        const std::uint8_t *marks = matchBuffer.data();
+        const std::size_t marked = matchBuffer.size();
+        for (const std::uint32_t row : rows) {
+            const std::uint32_t number = numbers[ids[row]];
+            *kept = row;
+            kept += number < marked && marks[number];
+        }
+        out->resize(std::size_t(kept - out->data()));
+        return out;
+    }
+
+    // A list for the search stage to fill: one it made before that nothing else holds any more,
+    // so a keystroke writes into pages already in use; fresh ones at a million rows fault in
+    // page by page and cost more than the search itself.
+    std::shared_ptr<std::vector<std::uint32_t>> spareSearchRows()
+    {
+        for (const auto &rows : searchRows) {
+            if (rows.use_count() == 1) {
+                // The last other holder may have let go on another thread: its reads come first.
+                std::atomic_thread_fence(std::memory_order_acquire);
+                return rows;
+            }
+        }
+        auto rows = std::make_shared<std::vector<std::uint32_t>>();
+        if (searchRows.size() < kKeptSearchRows)
+            searchRows.push_back(rows);
+        return rows;
+    }
+
+    // Makes the search stage's lists and match marks ready for a list of `count` rows and ids,
+    // their pages written once, ahead of the first keystroke.
+    void prepareSearchRows(std::size_t count)
+    {
+        while (searchRows.size() < kKeptSearchRows)
+            searchRows.push_back(std::make_shared<std::vector<std::uint32_t>>());
+        for (const auto &rows : searchRows) {
+            if (rows.use_count() == 1 && rows->capacity() < count) {
+                std::atomic_thread_fence(std::memory_order_acquire);
+                rows->assign(count, 0);
+                rows->clear();
+            }
+        }
+        if (matchNumbers.capacity() < count) {
+            matchNumbers.assign(count, 0);
+            matchNumbers.clear();
+        }
+        if (matchBuffer.capacity() < count) {
+            matchBuffer.assign(count, 0);
+            matchBuffer.clear();
+        }
     }
 
     // The index's number for every id of the facts. A hundred thousand look-ups take tens of
@@ -645,8 +704,10 @@ MessageFiltering::MessageFiltering(ContentView &view)
             this,
             [this] {
                 if (d->facts.generation != 0 && d->facts.source == m_view.messagesSnapshot()
-                    && !m_view.searchIndex().isEmpty())
+                    && !m_view.searchIndex().isEmpty()) {
                     d->ensureIdMap(m_view.searchIndex());
+                    d->prepareSearchRows(d->facts.library.size());
+                }
             },
             Qt::QueuedConnection);
     });

@@ -419,6 +419,34 @@ private slots:
         }
     }
 
+    // A list the window showed stays as it was for whoever still holds it, while later searches
+    // fill lists of their own (the search stage reuses the lists nothing holds any more).
+    void aHeldListOutlivesLaterSearches()
+    {
+        WindowFixture fixture;
+        FilteringView view(fixture.environment);
+        load(view, ::fixture());
+        const auto idsOf = [](const FilteredList &list) {
+            QStringList ids;
+            for (int row = 0; row < list.size(); ++row)
+                ids << QString::fromStdString(list.at(row).id);
+            return ids.join(QLatin1Char(' '));
+        };
+        std::vector<std::pair<FilteredList, QString>> held;
+        const QStringList searches {QStringLiteral("budget"), QStringLiteral("lisbon"), QStringLiteral("meeting"),
+            QStringLiteral("zzz"), QStringLiteral("budget review"), QString(), QStringLiteral("travel"),
+            QStringLiteral("notes"), QStringLiteral("lisbon"), QStringLiteral("hello"), QStringLiteral("budget")};
+        for (int step = 0; step < searches.size(); ++step) {
+            view.setSearchText(searches[step]);
+            settle();
+            if (step % 3 == 0) // some lists are let go, and their rows are then free to fill again
+                held.emplace_back(view.cachedFilteredMessages(), filteredIDs(view));
+            for (const auto &[list, ids] : held)
+                QCOMPARE(idsOf(list), ids);
+        }
+        QCOMPARE(held.front().second, QStringLiteral("a b"));
+    }
+
     void sortsAreStableAndUndatedLast()
     {
         std::vector<EmailMessage> messages = {message("x1", "L", {}, std::nullopt), message("x2", "L", {}, at(5)),
