@@ -541,24 +541,9 @@ void FullTextSearchIndex::append(FullTextSearchIndex &&later)
         return;
     }
     // Ids and tokens are numbered in the order they are first met: the later index's new ones,
-    // taken in its own order, come after this one's as they would in one run.
-    std::vector<IDNumber> numbers(later.m_ids.size());
-    for (std::size_t i = 0; i < later.m_ids.size(); ++i)
-        numbers[i] = intern(later.m_ids[i]);
-    for (std::size_t t = 0; t < later.m_tokens.size(); ++t) {
-        std::vector<IDNumber> &ids = m_postings[internToken(later.m_tokens[t]).tokenPlusOne - 1];
-        const std::size_t before = ids.size();
-        for (const IDNumber id : later.m_postings[t])
-            ids.push_back(numbers[id]);
-        // Ids this index met first have lower numbers here than in `later`, and an id met in both
-        // (a message whose pairs the two runs share) goes in once: the list is put in order again
-        // when the appended numbers are not all above the ones before them.
-        const auto from = ids.begin() + std::ptrdiff_t(before > 0 ? before - 1 : 0);
-        if (std::adjacent_find(from, ids.end(), std::greater_equal<IDNumber>()) != ids.end()) {
-            std::sort(ids.begin(), ids.end());
-            ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        }
-    }
+    // taken in its own order, come after this one's as they would in one run, and an id met in both
+    // goes in once, as when its messages are put in without any taken out.
+    replaceMessages({}, later);
     later.clear();
 }
 
