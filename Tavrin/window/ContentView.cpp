@@ -328,7 +328,7 @@ void ContentView::setSearchIndex(FullTextSearchIndex index)
 {
     // Not compared: comparing two large indexes costs as much as building one. The index it
     // replaces is freed on a worker thread, as the message list is.
-    freeOnWorker(std::exchange(m_searchIndex, std::move(index)));
+    m_searchIndex = freedOnWorker(std::make_shared<const FullTextSearchIndex>(std::move(index)));
     m_searchIndexBuilds->indexReplaced();
     emit searchIndexChanged();
 }

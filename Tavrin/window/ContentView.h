@@ -242,7 +242,10 @@ public:
     void setIsShowingManageLibrariesSheet(bool on);
 
     // The in-memory full-text index (starts with no tokens). Every assignment counts as a change.
-    const FullTextSearchIndex &searchIndex() const { return m_searchIndex; }
+    const FullTextSearchIndex &searchIndex() const { return *m_searchIndex; }
+    // The same index, shared: an index once set never changes, so a worker thread may read it
+    // while the window goes on (and takes another).
+    std::shared_ptr<const FullTextSearchIndex> sharedSearchIndex() const { return m_searchIndex; }
     void setSearchIndex(FullTextSearchIndex index);
 
     bool isShowingAdvancedSearch() const { return m_isShowingAdvancedSearch; }
@@ -466,7 +469,7 @@ private:
     std::optional<MBOXLibrary> m_libraryPendingRename;
     QString m_renameDraft;
     bool m_isShowingManageLibrariesSheet = false;
-    FullTextSearchIndex m_searchIndex;
+    std::shared_ptr<const FullTextSearchIndex> m_searchIndex = std::make_shared<const FullTextSearchIndex>();
     bool m_isShowingAdvancedSearch = false;
     SearchFilters m_advancedFilters;
     bool m_isShowingExport = false;

@@ -529,18 +529,22 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
                 (void)aside->checkpoint(); // a log left behind is replayed at the next start instead
         });
     auto snapshot = m_view.messagesSnapshot();
-    std::optional<FullTextSearchIndex> index;
+    // The index in use is copied on the worker: a large one takes as long to copy as to load.
+    std::shared_ptr<const FullTextSearchIndex> basis;
     if (!run->storeError && run->indexed
         && (snapshot->empty() || m_view.searchIndexBuilds().isInUseFrom(snapshot)))
-        index = snapshot->empty() ? FullTextSearchIndex() : m_view.searchIndex();
+        basis = snapshot->empty() ? std::make_shared<const FullTextSearchIndex>() : m_view.sharedSearchIndex();
     // The stored messages are kept apart only for system search.
     const bool keepIncoming
         = m_view.settings().boolValue(QString::fromLatin1(SpotlightIndexService::kIndexingEnabledKey), true);
     whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {}),
-                                       indexes = std::exchange(run->indexes, {}), index = std::move(index),
+                                       indexes = std::exchange(run->indexes, {}), basis = std::move(basis),
                                        keepIncoming,
                                        libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
-        if (index) {
+        std::optional<FullTextSearchIndex> index;
+        if (basis) {
+            index = *basis;
+            basis.reset();
             std::vector<std::string_view> ids;
             for (std::size_t i = 0; i < stored.size() && i < indexes.size(); ++i) {
                 if (index->isEmpty()) { // nothing to take out: the library's index is the index

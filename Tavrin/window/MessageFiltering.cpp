@@ -7,6 +7,7 @@
 #include "core/SearchFilters.h"
 #include "foundation/Text.h"
 #include "window/ContentView.h"
+#include "platform/FutureWatch.h"
 #include "window/FreedOnWorker.h"
 
 #include <QStringList>
@@ -271,6 +272,28 @@ LabelClassification classify(const Facts &f, const std::vector<std::uint32_t> &r
         if (total[p] > 0)
             counts.emplace(dictionary.paths[p], LabelClassification::PathCounts {direct[p], total[p]});
     return LabelClassification::fromCounts(mailboxCounts, categoryCounts, std::move(counts));
+}
+
+// The number `index` gives each id of the messages, by the facts' id numbers (`firstIndex`: the
+// first position of each id); kNone for an id the index lacks. A large list is split between a
+// few threads that only read the index and the messages.
+void fillIndexNumbers(const std::vector<EmailMessage> &messages, const std::vector<std::uint32_t> &firstIndex,
+    const FullTextSearchIndex &index, std::vector<std::uint32_t> &out)
+{
+    const std::size_t count = firstIndex.size();
+    out.resize(count);
+    const auto fill = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t id = begin; id < end; ++id)
+            out[id] = index.idNumber(messages[firstIndex[id]].id).value_or(kNone);
+    };
+    constexpr std::size_t kPerThread = 20'000;
+    const std::size_t parts = std::clamp<std::size_t>(count / kPerThread, 1, 8);
+    std::vector<std::thread> helpers;
+    for (std::size_t part = 1; part < parts; ++part)
+        helpers.emplace_back(fill, count * part / parts, count * (part + 1) / parts);
+    fill(0, count / parts);
+    for (std::thread &helper : helpers)
+        helper.join();
 }
 
 // Positions in a message list, shared between the stages that keep them and the list shown.
@@ -627,53 +650,78 @@ struct MessageFiltering::Impl {
         return rows;
     }
 
-    // Makes the search stage's lists and match marks ready for a list of `count` rows and ids,
-    // their pages written once, ahead of the first keystroke.
-    void prepareSearchRows(std::size_t count)
-    {
-        while (searchRows.size() < kKeptSearchRows)
-            searchRows.push_back(std::make_shared<std::vector<std::uint32_t>>());
-        for (const auto &rows : searchRows) {
-            if (rows.use_count() == 1 && rows->capacity() < count) {
-                std::atomic_thread_fence(std::memory_order_acquire);
-                rows->assign(count, 0);
-                rows->clear();
-            }
-        }
-        if (matchNumbers.capacity() < count) {
-            matchNumbers.assign(count, 0);
-            matchNumbers.clear();
-        }
-        if (matchBuffer.capacity() < count) {
-            matchBuffer.assign(count, 0);
-            matchBuffer.clear();
-        }
-    }
-
-    // The index's number for every id of the facts. A hundred thousand look-ups take tens of
-    // milliseconds on the window's thread, so a large list is split between a few threads that
-    // only read the index and the messages.
+    // The index's number for every id of the facts, when a search needs it before it was made
+    // aside (see prepareSearchAside()).
     void ensureIdMap(const FullTextSearchIndex &index)
     {
         if (idMapFacts == facts.generation && idMapIndex == indexGeneration)
             return;
-        const std::size_t count = facts.firstIndex.size();
-        indexNumberOfId.resize(count);
-        const std::vector<EmailMessage> &messages = *facts.source;
-        const auto fill = [&](std::size_t begin, std::size_t end) {
-            for (std::size_t id = begin; id < end; ++id)
-                indexNumberOfId[id] = index.idNumber(messages[facts.firstIndex[id]].id).value_or(kNone);
-        };
-        constexpr std::size_t kPerThread = 20'000;
-        const std::size_t parts = std::clamp<std::size_t>(count / kPerThread, 1, 8);
-        std::vector<std::thread> helpers;
-        for (std::size_t part = 1; part < parts; ++part)
-            helpers.emplace_back(fill, count * part / parts, count * (part + 1) / parts);
-        fill(0, count / parts);
-        for (std::thread &helper : helpers)
-            helper.join();
+        fillIndexNumbers(*facts.source, facts.firstIndex, index, indexNumberOfId);
         idMapFacts = facts.generation;
         idMapIndex = indexGeneration;
+    }
+
+    // What the first search over a new index needs, made on a worker thread: the index's number
+    // for every id of the facts, and the search stage's lists and match marks with their pages
+    // written. A hundred thousand look-ups, and fresh pages for the lists, take tens of
+    // milliseconds, which the window's thread would stand still for.
+    struct SearchAside {
+        std::vector<std::uint32_t> indexNumberOfId;
+        std::vector<std::vector<std::uint32_t>> rows;
+        std::vector<FullTextSearchIndex::IDNumber> matchNumbers;
+        std::vector<std::uint8_t> matchBuffer;
+    };
+    void prepareSearchAside(QObject *context, const ContentView &view)
+    {
+        if (facts.generation == 0 || facts.source != view.messagesSnapshot() || view.searchIndex().isEmpty())
+            return;
+        const std::uint64_t forFacts = facts.generation, forIndex = indexGeneration;
+        const std::size_t count = facts.library.size();
+        std::size_t spareRows = 0;
+        for (const auto &rows : searchRows)
+            spareRows += rows->capacity() < count;
+        spareRows += kKeptSearchRows - std::min(kKeptSearchRows, searchRows.size());
+        whenFinished(QtConcurrent::run([source = facts.source, firstIndex = facts.firstIndex,
+                                           index = view.sharedSearchIndex(), count, spareRows] {
+            SearchAside out;
+            fillIndexNumbers(*source, firstIndex, *index, out.indexNumberOfId);
+            out.rows.resize(spareRows);
+            for (auto &rows : out.rows) {
+                rows.assign(count, 0);
+                rows.clear();
+            }
+            out.matchNumbers.assign(count, 0);
+            out.matchNumbers.clear();
+            out.matchBuffer.assign(count, 0);
+            out.matchBuffer.clear();
+            return out;
+        }),
+            context, [this, forFacts, forIndex, count](SearchAside made) {
+                // A map for facts or an index that has since been replaced is of no use.
+                if (facts.generation == forFacts && indexGeneration == forIndex
+                    && !(idMapFacts == forFacts && idMapIndex == forIndex)) {
+                    std::swap(indexNumberOfId, made.indexNumberOfId);
+                    idMapFacts = forFacts;
+                    idMapIndex = forIndex;
+                }
+                while (searchRows.size() < kKeptSearchRows)
+                    searchRows.push_back(std::make_shared<std::vector<std::uint32_t>>());
+                for (const auto &rows : searchRows) {
+                    if (made.rows.empty())
+                        break;
+                    if (rows.use_count() == 1 && rows->capacity() < count) {
+                        std::atomic_thread_fence(std::memory_order_acquire);
+                        rows->swap(made.rows.back()); // the list held nothing the window still shows
+                        rows->clear();
+                        made.rows.pop_back();
+                    }
+                }
+                if (matchNumbers.capacity() < count)
+                    std::swap(matchNumbers, made.matchNumbers);
+                if (matchBuffer.capacity() < count)
+                    std::swap(matchBuffer, made.matchBuffer);
+                freeOnWorker(std::move(made)); // what was replaced, and what was not needed
+            });
     }
 
     unsigned smartCategoryBits(const ContentView &view)
@@ -699,17 +747,9 @@ MessageFiltering::MessageFiltering(ContentView &view)
     connect(&view, &ContentView::searchIndexChanged, this, [this] {
         ++d->indexGeneration;
         // Ready before the first search: the look-ups from ids to the new index's numbers are done
-        // once the index is in, for the messages the filtered list describes.
+        // once the index is in, for the messages the filtered list describes (made by then).
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (d->facts.generation != 0 && d->facts.source == m_view.messagesSnapshot()
-                    && !m_view.searchIndex().isEmpty()) {
-                    d->ensureIdMap(m_view.searchIndex());
-                    d->prepareSearchRows(d->facts.library.size());
-                }
-            },
-            Qt::QueuedConnection);
+            this, [this] { d->prepareSearchAside(this, m_view); }, Qt::QueuedConnection);
     });
 }
 

@@ -31,6 +31,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -49,10 +50,11 @@ std::string stepName(const ImportStatus &status)
     return status.isFinished() ? "done" : "other";
 }
 
-// Times every event the window's thread handles; the longest one since reset() is reported on
-// standard error (what held the window up).
+// Times every event the window's thread handles; the longest one since reset() and every one over
+// kLongEventMs are reported on standard error (what held the window up, and when).
 class TimedApplication : public QCoreApplication {
 public:
+    static constexpr double kLongEventMs = 10;
     using QCoreApplication::QCoreApplication;
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -63,19 +65,60 @@ public:
         const char *className = receiver->metaObject()->className();
         const bool handled = QCoreApplication::notify(receiver, event);
         const double ms = t.nsecsElapsed() / 1e6;
+        busyMs += ms;
         if (ms > longestMs) {
             longestMs = ms;
             longest = QStringLiteral("%1 (event %2)").arg(QLatin1String(className)).arg(type);
         }
+        if (ms > kLongEventMs && clock && clock->isValid())
+            long_.push_back(QStringLiteral("  at %1 s: %2 ms, %3 (event %4)%5")
+                                .arg(clock->nsecsElapsed() / 1e9 - ms / 1e3, 0, 'f', 3)
+                                .arg(ms, 0, 'f', 1)
+                                .arg(QLatin1String(className))
+                                .arg(type)
+                                .arg(step ? QStringLiteral(", step ") + QString::fromStdString(*step) : QString()));
         return handled;
     }
+    // A gap between ticks over kLongGapMs: how much of it the thread spent in events, and waiting
+    // for a processor (what the system could not give it).
+    void noteGap(double gapMs)
+    {
+        const double waited = runQueueMs();
+        if (gapMs > kLongGapMs && clock && clock->isValid())
+            long_.push_back(QStringLiteral("  at %1 s: a gap of %2 ms between ticks, %3 ms of it in events, %4 ms "
+                                           "waiting for a processor%5")
+                                .arg(clock->nsecsElapsed() / 1e9 - gapMs / 1e3, 0, 'f', 3)
+                                .arg(gapMs, 0, 'f', 1)
+                                .arg(busyMs, 0, 'f', 1)
+                                .arg(waited - lastWaitedMs, 0, 'f', 1)
+                                .arg(step ? QStringLiteral(", step ") + QString::fromStdString(*step) : QString()));
+        lastWaitedMs = waited;
+        busyMs = 0;
+    }
+    static constexpr double kLongGapMs = 30;
+    // This thread's time spent runnable but not running, from the scheduler's statistics.
+    static double runQueueMs()
+    {
+        std::ifstream in("/proc/thread-self/schedstat");
+        double running = 0, waiting = 0;
+        in >> running >> waiting;
+        return waiting / 1e6;
+    }
+    double lastWaitedMs = 0;
     void report(const char *what)
     {
         std::fprintf(stderr, "bench_import: longest event during %s: %.1f ms, %s\n", what, longestMs, qPrintable(longest));
+        for (const QString &line : long_)
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+        long_.clear();
         longestMs = 0;
     }
     double longestMs = 0;
+    double busyMs = 0; // in events, since the last tick
     QString longest;
+    const QElapsedTimer *clock = nullptr;
+    const std::string *step = nullptr;
+    QStringList long_;
 };
 
 } // namespace
@@ -86,6 +129,7 @@ int main(int argc, char **argv)
     QList<QUrl> files;
     qint64 bytes = 0;
     QString keep;
+    QUrl then; // imported after the first import, into the window that holds its messages
     bool adoption = true;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -97,6 +141,10 @@ int main(int argc, char **argv)
             keep = args[++i];
             continue;
         }
+        if (args[i] == QLatin1String("--then") && i + 1 < args.size()) {
+            then = QUrl::fromLocalFile(QFileInfo(args[++i]).absoluteFilePath());
+            continue;
+        }
         const QFileInfo info(args[i]);
         if (!info.isFile()) {
             std::fprintf(stderr, "bench_import: %s is not a file\n", qPrintable(args[i]));
@@ -106,7 +154,7 @@ int main(int argc, char **argv)
         bytes += info.size();
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_import FILE... [--keep DIR]\n");
+        std::fprintf(stderr, "usage: bench_import FILE... [--then FILE] [--keep DIR] [--no-adoption]\n");
         return 2;
     }
 
@@ -160,8 +208,11 @@ int main(int argc, char **argv)
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(16);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (measuring)
-            longestGapMs = std::max(longestGapMs, sinceTick.nsecsElapsed() / 1e6);
+        if (measuring) {
+            const double gap = sinceTick.nsecsElapsed() / 1e6;
+            longestGapMs = std::max(longestGapMs, gap);
+            app.noteGap(gap);
+        }
         sinceTick.restart();
     });
     auto startMeasuring = [&] {
@@ -172,6 +223,8 @@ int main(int argc, char **argv)
     };
 
     app.longestMs = 0;
+    app.clock = &clock;
+    app.step = &step;
     resetPeakResident(); // the peak from here on
     const long baseKiB = statusKiB("VmRSS:");
     clock.start();
@@ -211,6 +264,29 @@ int main(int argc, char **argv)
     figure("peak_rss_over_start_mb", (peakKiB - baseKiB) / 1024.0, "MB");
     figure("peak_rss_per_archive", (peakKiB * 1024.0) / double(bytes), "x");
     figure("gui_stall_max_ms", importStallMs, "ms");
+
+    if (!then.isEmpty()) {
+        // A second import into the window that now holds the first one's messages and index.
+        const int before = view.messageCount();
+        indexAt = -1;
+        QElapsedTimer thenClock;
+        thenClock.start();
+        startMeasuring();
+        app.longestMs = 0;
+        QFuture<void> second = view.importPipeline().importFiles({then});
+        while (!second.isFinished() || view.searchIndexBuilds().isBuilding() || view.searchIndexBuilds().hasWaitingBuild())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double seconds = thenClock.nsecsElapsed() / 1e9;
+        measuring = false;
+        app.report("the second import");
+        if (!view.importStatus() || !std::holds_alternative<ImportStatus::Success>(view.importStatus()->value)) {
+            std::fprintf(stderr, "bench_import: the second import failed\n");
+            return 1;
+        }
+        figure("then_messages", view.messageCount() - before, "messages");
+        figure("then_import_s", seconds, "s");
+        figure("then_gui_stall_max_ms", longestGapMs, "ms");
+    }
     if (!adoption)
         return 0;
 

@@ -10,6 +10,7 @@
 #include "window/MessageFiltering.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
@@ -273,6 +274,49 @@ private slots:
         view.setSearchIndex(std::move(index));
         view.recomputeCaches(); // as the index build does once it has stored the index
         QCOMPARE(filteredIDs(view), QStringLiteral("a b"));
+    }
+
+    // The look-ups from the list's ids to an index's numbers are made on a worker once the index
+    // is in: a search finds the same messages before they arrive, after, and when a later index
+    // (numbering the ids otherwise) replaced the one they were made for.
+    void searchAcrossIndexChanges()
+    {
+        WindowFixture fixture;
+        FilteringView view(fixture.environment);
+        load(view, ::fixture(), false);
+        view.setSearchText(QStringLiteral("budget"));
+        settle();
+        const auto indexOf = [](std::vector<EmailMessage> messages) {
+            FullTextSearchIndex index;
+            index.build(messages);
+            return index;
+        };
+        const auto arrived = [] {
+            QThreadPool::globalInstance()->waitForDone();
+            settle();
+        };
+        const std::vector<EmailMessage> inOrder = view.messages();
+        const std::vector<EmailMessage> reversed(inOrder.rbegin(), inOrder.rend());
+
+        view.setSearchIndex(indexOf(reversed));
+        view.recomputeCaches(); // before the look-ups made aside are in
+        QCOMPARE(filteredIDs(view), QStringLiteral("a b"));
+        arrived();
+        view.setSearchText(QStringLiteral("lisbon"));
+        settle();
+        QCOMPARE(filteredIDs(view), QStringLiteral("c f"));
+
+        view.setSearchIndex(indexOf(inOrder));
+        settle(); // the look-ups for this index start; the next index comes before they are in
+        view.setSearchIndex(indexOf(reversed));
+        view.setSearchText(QStringLiteral("budget"));
+        arrived();
+        QCOMPARE(filteredIDs(view), QStringLiteral("a b"));
+        view.setSearchIndex(indexOf(inOrder));
+        arrived();
+        view.setSearchText(QStringLiteral("meeting"));
+        settle();
+        QCOMPARE(filteredIDs(view), QStringLiteral("a d"));
     }
 
     void countsAndClassificationFollowTheScope_data()
