@@ -20,6 +20,13 @@
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
+#ifdef __linux__
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -101,6 +108,8 @@ constexpr std::size_t kWaitingBytes = 32u << 20;
 // stored since the log last started over, the next batch waits until it is written back, so that
 // the log starts over instead of growing with the archive.
 constexpr std::size_t kLogBytes = 256u << 20;
+// How many nice levels the import's threads run below the window's.
+constexpr int kImportNiceness = 5;
 
 // The pieces read and not yet stored, handed from the reading thread to the storing one.
 class PieceQueue {
@@ -352,16 +361,37 @@ void releaseAside(std::shared_ptr<const std::vector<EmailMessage>> list)
         (void)QtConcurrent::run([list = std::move(list)]() mutable { list.reset(); });
 }
 
-// Opens a connection of its own to the store at `path` and imports the library through it.
+// Lowers the calling thread's scheduling priority by `steps` nice levels (Linux keeps one per
+// thread, and threads it starts inherit it): the window's thread, woken to draw, then goes before
+// the import's threads instead of waiting for a processor they hold.
+void yieldToTheWindow(int steps)
+{
+#ifdef __linux__
+    const auto thread = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int now = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0)
+        (void)::setpriority(PRIO_PROCESS, thread, std::min(now + steps, 19));
+#else
+    (void)steps;
+#endif
+}
+
+// Opens a connection of its own to the store at `path` and imports the library through it, on
+// threads of a lower priority than the window's (the one that stores, and those it starts).
 LibraryImport importLibraryAside(const QString &path, const LibraryStore &files, const MBOXLibrary &library)
 {
-    auto container = ModelContainer::open(path);
-    if (!container) {
-        LibraryImport out;
-        out.storeError = container.error();
-        return out;
-    }
-    return importLibrary(*container, files, library);
+    LibraryImport out;
+    std::thread importing([&] {
+        yieldToTheWindow(kImportNiceness);
+        auto container = ModelContainer::open(path);
+        if (!container)
+            out.storeError = container.error();
+        else
+            out = importLibrary(*container, files, library);
+    });
+    importing.join();
+    return out;
 }
 
 } // namespace
