@@ -37,10 +37,14 @@ void toNfc(EmailAddress &a)
 
 // Files below this size are read by one thread.
 constexpr std::size_t kParallelThreshold = 16u << 20;
-// The size of the pieces parseFileInPieces hands over, and how many of them may be read ahead of
-// the consumer per worker.
-constexpr std::size_t kPieceBytes = 4u << 20;
-constexpr std::size_t kPiecesAheadPerWorker = 3;
+// The size of the pieces parseFileInPieces hands over: a hundred-and-twenty-eighth of the archive,
+// between 1 and 4 MB (so that a small archive holds little read ahead); and how many of them may be
+// read ahead of the consumer per worker.
+std::size_t pieceBytes(std::size_t archiveBytes)
+{
+    return std::clamp<std::size_t>(archiveBytes / 128, 1u << 20, 4u << 20);
+}
+constexpr std::size_t kPiecesAheadPerWorker = 2;
 // Pages of the mapping that were read are given back after this many bytes.
 constexpr std::size_t kReleaseStep = 8u << 20;
 
@@ -166,10 +170,10 @@ Result<void> MBOXImporter::parseFileInPieces(const std::filesystem::path &path, 
     const MappedFile &file = *opened;
     file.adviseSequential();
     const std::string_view archive = file.bytes();
-    // Pieces of about kPieceBytes; when a number of threads is asked for, at least four pieces
+    // Pieces of about pieceBytes(); when a number of threads is asked for, at least four pieces
     // each, so that uneven pieces balance out.
     const std::vector<std::size_t> cuts = mail::MboxSplitter::segments(
-        archive, std::max<std::size_t>({1, archive.size() / kPieceBytes, std::size_t(threads) * 4}));
+        archive, std::max<std::size_t>({1, archive.size() / pieceBytes(archive.size()), std::size_t(threads) * 4}));
     const std::size_t pieces = cuts.size() - 1;
 
     auto readPiece = [&](std::size_t i) {

@@ -99,11 +99,16 @@ struct LibraryImport {
     std::optional<Error> storeError;
 };
 
-// A transaction stores at most about this much of the archive: as many pieces as were read while
-// the one before was stored.
-constexpr std::size_t kBatchBytes = 32u << 20;
-// Pieces read and waiting to be stored, at most (reading waits beyond it).
-constexpr std::size_t kWaitingBytes = 32u << 20;
+// A transaction stores at most about a thirty-second of the archive, between 4 and 32 MB: as many
+// pieces as were read while the one before was stored. As much again may be read and waiting to
+// be stored (reading waits beyond it). A small archive then holds little memory while it is
+// imported, and a large one stores in transactions large enough to go at the disk's pace.
+std::size_t batchBytes(std::size_t archiveBytes)
+{
+    return std::clamp<std::size_t>(archiveBytes / 32, 4u << 20, 32u << 20);
+}
+// Archives smaller than this are read by the number of threads the reader chooses.
+constexpr std::size_t kSmallArchiveBytes = 32u << 20;
 // The store's log is written back into the store file beside the import; once this much has been
 // stored since the log last started over, the next batch waits until it is written back, so that
 // the log starts over instead of growing with the archive.
@@ -114,11 +119,13 @@ constexpr int kImportNiceness = 5;
 // The pieces read and not yet stored, handed from the reading thread to the storing one.
 class PieceQueue {
 public:
+    explicit PieceQueue(std::size_t batchBytes) : m_batchBytes(batchBytes) {}
+
     // False once the storing side has stopped (the piece is dropped).
     bool push(MBOXImporter::Piece &&piece)
     {
         std::unique_lock lock(m_mutex);
-        m_space.wait(lock, [&] { return m_stopped || m_bytes < kWaitingBytes; });
+        m_space.wait(lock, [&] { return m_stopped || m_bytes < m_batchBytes; });
         if (m_stopped)
             return false;
         m_bytes += piece.bytes;
@@ -141,7 +148,7 @@ public:
         m_pieces.clear();
         m_space.notify_all();
     }
-    // The waiting pieces, in order, up to about kBatchBytes; waits for at least one. Empty once
+    // The waiting pieces, in order, up to about the batch size; waits for at least one. Empty once
     // closed and drained.
     std::vector<MBOXImporter::Piece> take()
     {
@@ -149,7 +156,7 @@ public:
         m_ready.wait(lock, [&] { return !m_pieces.empty() || m_closed; });
         std::vector<MBOXImporter::Piece> batch;
         std::size_t bytes = 0;
-        while (!m_pieces.empty() && (batch.empty() || bytes + m_pieces.front().bytes <= kBatchBytes)) {
+        while (!m_pieces.empty() && (batch.empty() || bytes + m_pieces.front().bytes <= m_batchBytes)) {
             bytes += m_pieces.front().bytes;
             batch.push_back(std::move(m_pieces.front()));
             m_pieces.pop_front();
@@ -160,6 +167,7 @@ public:
     }
 
 private:
+    const std::size_t m_batchBytes;
     std::mutex m_mutex;
     std::condition_variable m_ready, m_space;
     std::deque<MBOXImporter::Piece> m_pieces;
@@ -236,10 +244,9 @@ private:
 
 // The threads that read a large archive: one processor each is left to the storing thread and the
 // log's write-back.
-unsigned readingThreads(const std::filesystem::path &archive)
+unsigned readingThreads(std::size_t archiveBytes)
 {
-    std::error_code error;
-    if (std::filesystem::file_size(archive, error) < kBatchBytes || error)
+    if (archiveBytes < kSmallArchiveBytes)
         return 0; // the reader's own choice
     return std::max(3u, std::min(8u, std::thread::hardware_concurrency())) - 2u;
 }
@@ -273,7 +280,9 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
         return out;
     }
     const std::filesystem::path path(QFile::encodeName(url->toLocalFile()).toStdString());
-    PieceQueue queue;
+    std::error_code sizeError;
+    const auto archiveBytes = std::size_t(std::filesystem::file_size(path, sizeError));
+    PieceQueue queue(batchBytes(sizeError ? 0 : archiveBytes));
     std::atomic<std::int64_t> parsed = 0;
     std::optional<Error> readFailure;
     // The pieces' indexes are joined into the library's while the pieces are stored (a later
@@ -291,7 +300,7 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
                 index.replaceMessages(ids, piece.index);
                 return queue.push(std::move(piece));
             },
-            MBOXImporter::PieceIndex::Build, readingThreads(path));
+            MBOXImporter::PieceIndex::Build, readingThreads(sizeError ? 0 : archiveBytes));
         if (!read)
             readFailure = read.error();
         queue.close();

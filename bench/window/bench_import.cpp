@@ -240,6 +240,7 @@ int main(int argc, char **argv)
     }
     const double total = std::max(successAt, indexAt);
     const long peakKiB = statusKiB("VmHWM:");
+    const long afterKiB = statusKiB("VmRSS:");
     measuring = false;
     const double importStallMs = longestGapMs;
     app.report("the import");
@@ -263,6 +264,10 @@ int main(int argc, char **argv)
     figure("peak_rss_mb", peakKiB / 1024.0, "MB");
     figure("peak_rss_over_start_mb", (peakKiB - baseKiB) / 1024.0, "MB");
     figure("peak_rss_per_archive", (peakKiB * 1024.0) / double(bytes), "x");
+    // What the process held before the import, and what it holds once the import is over (the
+    // list, its index and the filtering's data).
+    figure("rss_before_import_mb", baseKiB / 1024.0, "MB");
+    figure("rss_after_import_mb", afterKiB / 1024.0, "MB");
     figure("gui_stall_max_ms", importStallMs, "ms");
 
     if (!then.isEmpty()) {
