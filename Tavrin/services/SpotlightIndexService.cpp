@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QPromise>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <optional>
@@ -275,7 +276,10 @@ void SpotlightIndexService::sendBatch(std::shared_ptr<Run> run, std::vector<Sear
 
 // --- items ---
 
-SearchableItem SpotlightIndexService::makeSearchableItem(const EmailMessage &message) const
+namespace {
+
+// The item of a message, with the settings read beforehand (so that any thread can make it).
+SearchableItem itemOf(const EmailMessage &message, const std::string &domain, bool attachments, bool bodies)
 {
     ItemFields f;
     f.id = message.id;
@@ -287,12 +291,19 @@ SearchableItem SpotlightIndexService::makeSearchableItem(const EmailMessage &mes
     f.to = &message.to;
     f.date = message.date;
     f.keywords = message.labels;
-    if (readFlag(kIndexAttachmentsKey)) {
+    if (attachments) {
         for (const EmailAttachment &attachment : message.attachments)
             f.keywords.push_back(attachment.fileName);
     }
     f.sourceLibraryName = message.sourceLibraryName;
-    return buildItem(std::move(f), m_domainIdentifier, readFlag(kIndexMessageBodiesKey));
+    return buildItem(std::move(f), domain, bodies);
+}
+
+} // namespace
+
+SearchableItem SpotlightIndexService::makeSearchableItem(const EmailMessage &message) const
+{
+    return itemOf(message, m_domainIdentifier, readFlag(kIndexAttachmentsKey), readFlag(kIndexMessageBodiesKey));
 }
 
 SearchableItem SpotlightIndexService::makeSearchableItem(const PersistedEmailMessage &record) const
@@ -395,17 +406,27 @@ void SpotlightIndexService::indexNextBatch(std::shared_ptr<IndexRun> run)
         finish(run->promise);
         return;
     }
-    std::vector<SearchableItem> items;
-    items.reserve(run->batches[run->next].size());
-    for (const EmailMessage &message : run->batches[run->next])
-        items.push_back(makeSearchableItem(message));
-    sendBatch(
-        run, std::move(items),
-        [this, run](std::size_t itemCount) {
-            ++run->next;
-            m_log.debug("Lote %ld indexado (%ld mensajes)", {run->next, itemCount});
-        },
-        [this, run] { indexNextBatch(run); });
+    // The items are made on a worker thread: a message's body may have to be read from the store,
+    // and a batch of them would hold up the window.
+    // The run holds the messages the batch views.
+    whenFinished(QtConcurrent::run([run, batch = run->batches[run->next], domain = m_domainIdentifier,
+                                       attachments = readFlag(kIndexAttachmentsKey),
+                                       bodies = readFlag(kIndexMessageBodiesKey)] {
+        std::vector<SearchableItem> items;
+        items.reserve(batch.size());
+        for (const EmailMessage &message : batch)
+            items.push_back(itemOf(message, domain, attachments, bodies));
+        return items;
+    }),
+        this, [this, run](std::vector<SearchableItem> items) {
+            sendBatch(
+                run, std::move(items),
+                [this, run](std::size_t itemCount) {
+                    ++run->next;
+                    m_log.debug("Lote %ld indexado (%ld mensajes)", {run->next, itemCount});
+                },
+                [this, run] { indexNextBatch(run); });
+        });
 }
 
 // --- removing ---

@@ -10,7 +10,9 @@
 #include <QDateTime>
 #include <QPromise>
 #include <QTemporaryDir>
+#include <QMutex>
 #include <QTest>
+#include <QThread>
 
 #include <numeric>
 
@@ -166,6 +168,29 @@ private slots:
         QVERIFY(finish(f.service.indexMessages(messages(2), 50)));
         QCOMPARE(f.count(), 127);
         QCOMPARE(f.index->items().size(), std::size_t(120));
+    }
+
+    // A body that is read from the store on first use is read by a worker thread, not the
+    // window's, and indexed as read.
+    void bodiesAreReadOffTheWindowsThread()
+    {
+        Fixture f;
+        std::vector<EmailMessage> list = messages(3);
+        QList<QThread *> readers;
+        QMutex mutex;
+        for (EmailMessage &m : list) {
+            m.snippet.clear();
+            m.plainBody = SharedString::lazy([&, id = m.id] {
+                QMutexLocker lock(&mutex);
+                readers << QThread::currentThread();
+                return "stored body of " + id;
+            });
+        }
+        QVERIFY(finish(f.service.indexMessages(std::move(list), 50)));
+        QCOMPARE(readers.size(), 3);
+        QVERIFY(!readers.contains(QThread::currentThread()));
+        QCOMPARE(f.index->calls().front().items.front().attributeSet.contentDescription,
+            std::optional<std::string>("stored body of m0"));
     }
 
     void indexingDoesNothing_data()
