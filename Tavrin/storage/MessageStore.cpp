@@ -786,8 +786,11 @@ Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &message
     return saved;
 }
 
-Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(std::vector<MBOXImporter::Piece> &pieces)
+Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(
+    std::vector<MBOXImporter::Piece> &pieces, std::size_t *replaced)
 {
+    if (replaced)
+        *replaced = 0;
     sql::Database &db = m_container.database();
     std::vector<const EmailMessage *> list;
     // For each message of the list, whether its piece's token pairs stand for its id: a later
@@ -836,6 +839,8 @@ Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(std::vector<M
     });
     if (!saved)
         return unexpected(saved.error());
+    if (replaced)
+        *replaced = written.storedBefore.size();
     // The bodies and attachment bytes are in the store now; the messages let go of them and read
     // them from there on first use, as messages read from the store do.
     std::size_t i = 0;

@@ -68,8 +68,10 @@ public:
     // record go, and the pieces' index pairs come in (of an id in several pieces, the last
     // piece's). Afterwards the messages' bodies and attachments read their bytes from the store on
     // first use (a store on disk), so the memory they took goes, and the pieces' indexes are cleared. Returns the record keys written; tells
-    // no change observer (the caller does, on the observer's thread).
-    Result<std::vector<std::int64_t>> saveImportedPieces(std::vector<MBOXImporter::Piece> &pieces);
+    // no change observer (the caller does, on the observer's thread). `replaced`, when given, is
+    // set to the number of ids that had a record (whose token pairs had to be found and removed).
+    Result<std::vector<std::int64_t>> saveImportedPieces(
+        std::vector<MBOXImporter::Piece> &pieces, std::size_t *replaced = nullptr);
     // Deletes the library's records and their attachments.
     Result<void> deleteMessages(std::string_view libraryID);
     // Sets sourceLibraryName of the library's records to `newName`, unchanged.

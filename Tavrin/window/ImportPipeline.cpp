@@ -103,9 +103,10 @@ struct LibraryImport {
 // pieces as were read while the one before was stored. As much again may be read and waiting to
 // be stored (reading waits beyond it). A small archive then holds little memory while it is
 // imported, and a large one stores in transactions large enough to go at the disk's pace.
+constexpr std::size_t kLargestBatchBytes = 32u << 20;
 std::size_t batchBytes(std::size_t archiveBytes)
 {
-    return std::clamp<std::size_t>(archiveBytes / 32, 4u << 20, 32u << 20);
+    return std::clamp<std::size_t>(archiveBytes / 32, 4u << 20, kLargestBatchBytes);
 }
 // Archives smaller than this are read by the number of threads the reader chooses.
 constexpr std::size_t kSmallArchiveBytes = 32u << 20;
@@ -120,6 +121,14 @@ constexpr int kImportNiceness = 5;
 class PieceQueue {
 public:
     explicit PieceQueue(std::size_t batchBytes) : m_batchBytes(batchBytes) {}
+
+    // Batches (and what waits) of up to this size from now on.
+    void setBatchBytes(std::size_t bytes)
+    {
+        std::lock_guard lock(m_mutex);
+        m_batchBytes = bytes;
+        m_space.notify_all();
+    }
 
     // False once the storing side has stopped (the piece is dropped).
     bool push(MBOXImporter::Piece &&piece)
@@ -167,7 +176,7 @@ public:
     }
 
 private:
-    const std::size_t m_batchBytes;
+    std::size_t m_batchBytes;
     std::mutex m_mutex;
     std::condition_variable m_ready, m_space;
     std::deque<MBOXImporter::Piece> m_pieces;
@@ -325,13 +334,18 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
             writeBack->catchUp();
             sinceLogStart = 0;
         }
-        auto keys = store.saveImportedPieces(batch);
+        std::size_t replaced = 0;
+        auto keys = store.saveImportedPieces(batch, &replaced);
         if (!keys) {
             out.storeError = keys.error();
             queue.stop();
             break;
         }
         sinceLogStart += bytes;
+        // Removing the token pairs of messages stored before reads the whole token table, once
+        // per transaction: an archive imported again goes on in the largest transactions.
+        if (replaced > 0)
+            queue.setBatchBytes(kLargestBatchBytes);
         if (writeBack)
             writeBack->committed();
         out.keys.insert(out.keys.end(), keys->begin(), keys->end());
