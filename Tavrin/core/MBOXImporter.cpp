@@ -38,13 +38,17 @@ void toNfc(EmailAddress &a)
 // Files below this size are read by one thread.
 constexpr std::size_t kParallelThreshold = 16u << 20;
 // The size of the pieces parseFileInPieces hands over: a hundred-and-twenty-eighth of the archive,
-// between 1 and 4 MB (so that a small archive holds little read ahead); and how many of them may be
-// read ahead of the consumer per worker.
+// between 1 and 4 MB; and how many of them may be read ahead of the consumer per worker: three of
+// the largest, two of smaller ones (so that a small archive holds little read ahead).
+constexpr std::size_t kLargestPieceBytes = 4u << 20;
 std::size_t pieceBytes(std::size_t archiveBytes)
 {
-    return std::clamp<std::size_t>(archiveBytes / 128, 1u << 20, 4u << 20);
+    return std::clamp<std::size_t>(archiveBytes / 128, 1u << 20, kLargestPieceBytes);
 }
-constexpr std::size_t kPiecesAheadPerWorker = 2;
+std::size_t piecesAheadPerWorker(std::size_t archiveBytes)
+{
+    return pieceBytes(archiveBytes) == kLargestPieceBytes ? 3 : 2;
+}
 // Pages of the mapping that were read are given back after this many bytes.
 constexpr std::size_t kReleaseStep = 8u << 20;
 
@@ -217,7 +221,7 @@ Result<void> MBOXImporter::parseFileInPieces(const std::filesystem::path &path, 
     std::vector<std::optional<Piece>> ready(pieces);
     std::size_t nextToTake = 0, nextToConsume = 0;
     bool stopped = false;
-    const std::size_t ahead = std::size_t(workers) * kPiecesAheadPerWorker;
+    const std::size_t ahead = std::size_t(workers) * piecesAheadPerWorker(archive.size());
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; ++w) {
         pool.emplace_back([&] {
