@@ -3,10 +3,14 @@
 // settings), with system-search indexing off. It times the whole import (copy, parse, store,
 // token table, in-memory index, until the success status) and each of its steps, the process's
 // peak resident memory, and the longest gap between the ticks of a 16 ms timer on the window's
-// thread meanwhile (how long the window could not draw). Then it adopts a library of 2,000
-// messages that another device stored and measures the same gap through the adoption.
+// thread meanwhile (how long the window could not draw). With --then it imports a second archive
+// into the window that now holds the first (the common case of adding an archive to a filled
+// window) and measures the same gap. Then it adopts a library of 2,000 messages that another
+// device stored and measures the same gap through the adoption. On standard error it names every
+// event over 10 ms and every gap over 30 ms, with how much of the gap the thread spent in events
+// and waiting for a processor.
 //
-//   bench_import FILE... [--keep DIR] [--no-adoption]
+//   bench_import FILE... [--then FILE] [--keep DIR] [--no-adoption]
 //
 // Prints `figure NAME VALUE UNIT` lines.
 
