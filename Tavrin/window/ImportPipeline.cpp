@@ -77,11 +77,12 @@ struct ImportPipeline::Run {
     std::int64_t parsedCount = 0;
     // The stored messages of each new library, in file order.
     std::vector<std::vector<EmailMessage>> stored;
+    std::vector<std::vector<std::int64_t>> storedKeys; // the store's record of each stored message
     // The index of each new library's stored messages, while every library had one made.
     std::vector<FullTextSearchIndex> indexes;
     bool indexed = true;
     std::optional<Error> storeError;
-    std::shared_ptr<const std::vector<EmailMessage>> storedList; // once merged
+    std::shared_ptr<std::vector<EmailMessage>> storedList; // once merged, for system search
     QFuture<void> logWrittenBack; // started with the merge, awaited after it
     QPromise<void> done;
 };
@@ -260,15 +261,15 @@ unsigned readingThreads(std::size_t archiveBytes)
     return std::max(3u, std::min(8u, std::thread::hardware_concurrency())) - 2u;
 }
 
-// The lists one after the other, each message moved once.
-std::vector<EmailMessage> joined(std::vector<std::vector<EmailMessage>> lists)
+// The lists one after the other, each element moved once.
+template <typename T> std::vector<T> joined(std::vector<std::vector<T>> lists)
 {
     if (lists.size() == 1)
         return std::move(lists.front());
     std::size_t count = 0;
     for (const auto &list : lists)
         count += list.size();
-    std::vector<EmailMessage> out;
+    std::vector<T> out;
     out.reserve(count);
     for (auto &list : lists) {
         std::move(list.begin(), list.end(), std::back_inserter(out));
@@ -375,6 +376,27 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
         std::fflush(stdout);
     }
     return out;
+}
+
+// Gives the messages (stored under `keys`, in order) bodies of their own, read from the store at
+// `path` on first use: system search reads every body, and what it reads then goes with its copies
+// instead of staying with the window's list, which shares the bodies it was given.
+void readBodiesApart(std::vector<EmailMessage> &messages, const std::vector<std::int64_t> &keys, const QString &path)
+{
+    if (keys.size() != messages.size())
+        return;
+    auto aside = ModelContainer::open(path); // its loaders keep what they read from alive
+    if (!aside)
+        return;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        EmailMessage &m = messages[i];
+        if (m.plainBody && !m.plainBody->isLoaded())
+            if (auto load = aside->bodyLoader(keys[i], false))
+                m.plainBody = SharedString::lazy(m.plainBody->size(), std::move(load));
+        if (m.htmlBody && !m.htmlBody->isLoaded())
+            if (auto load = aside->bodyLoader(keys[i], true))
+                m.htmlBody = SharedString::lazy(m.htmlBody->size(), std::move(load));
+    }
 }
 
 // Drops a list on a worker thread: freeing a large one would hold up the window.
@@ -516,6 +538,7 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         if (!result.keys.empty() && m_view.modelContext())
             m_view.modelContext()->messagesChanged(result.keys);
         run->stored.push_back(std::move(result.stored));
+        run->storedKeys.push_back(std::move(result.keys));
         run->indexed = run->indexed && result.index;
         if (run->indexed)
             run->indexes.push_back(std::move(*result.index));
@@ -568,7 +591,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     // there too, from the index made of the stored messages, when the index in use was made from
     // the list before the import.
     struct Merged {
-        std::shared_ptr<const std::vector<EmailMessage>> incoming; // the libraries' messages in order
+        std::shared_ptr<std::vector<EmailMessage>> incoming; // the libraries' messages in order
         std::shared_ptr<std::vector<EmailMessage>> list;
         std::shared_ptr<MessageFiltering::Prepared> prepared;
         std::optional<FullTextSearchIndex> index; // of `list`
@@ -590,7 +613,11 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     // The stored messages are kept apart only for system search.
     const bool keepIncoming
         = m_view.settings().boolValue(QString::fromLatin1(SpotlightIndexService::kIndexingEnabledKey), true);
+    std::optional<QString> storePath;
+    if (ModelContainer *container = m_view.modelContext(); container && !container->isStoredInMemoryOnly())
+        storePath = container->path();
     whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {}),
+                                       keys = std::exchange(run->storedKeys, {}), storePath,
                                        indexes = std::exchange(run->indexes, {}), basis = std::move(basis),
                                        keepIncoming,
                                        libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
@@ -612,14 +639,16 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             indexes.clear();
         }
         std::vector<EmailMessage> incoming = joined(std::move(stored));
-        std::shared_ptr<const std::vector<EmailMessage>> kept;
+        std::shared_ptr<std::vector<EmailMessage>> kept;
         std::shared_ptr<std::vector<EmailMessage>> list;
         if (!keepIncoming) {
-            kept = std::make_shared<const std::vector<EmailMessage>>();
+            kept = std::make_shared<std::vector<EmailMessage>>();
             list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, std::move(incoming)));
         } else {
-            kept = std::make_shared<const std::vector<EmailMessage>>(std::move(incoming));
-            list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, *kept));
+            list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, incoming));
+            if (storePath)
+                readBodiesApart(incoming, joined(std::move(keys)), *storePath);
+            kept = std::make_shared<std::vector<EmailMessage>>(std::move(incoming));
         }
         auto prepared = MessageFiltering::prepare(list, libraries);
         return Merged {std::move(kept), std::move(list), std::move(prepared), std::move(index)};
@@ -680,7 +709,7 @@ void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
     }
     m_view.setImportStatus(importing(Step::IndexingSpotlight, std::nullopt, run->totalFiles, run->totalFiles,
         std::int64_t(run->newLibraries.size()), run->parsedCount));
-    whenFinished(m_view.environment().spotlightService().indexMessages(*std::exchange(run->storedList, {}), 50), this,
+    whenFinished(m_view.environment().spotlightService().indexMessages(std::move(*std::exchange(run->storedList, {})), 50), this,
         [this, run](Result<void> indexed) {
             if (!indexed) {
                 fail(run, describe(indexed.error()));

@@ -216,6 +216,14 @@ private slots:
         QCOMPARE(view.messages().front().id, std::string("Personal-4@test"));
         for (const EmailMessage &m : view.messages())
             QCOMPARE(m.sourceLibraryID, library.id);
+        // System search read every body, while the window's messages (but the one selected and
+        // shown) still read theirs from the store on first use: what an import indexes does not
+        // stay in memory.
+        const auto item = s->index->items().find("Personal-3@test");
+        QVERIFY(item != s->index->items().end() && item->second.attributeSet.textContent);
+        QVERIFY(item->second.attributeSet.textContent->view().starts_with("Hello zebraPersonal item3x."));
+        for (const EmailMessage &m : view.messages())
+            QVERIFY2(m.id == "Personal-4@test" || (m.plainBody && !m.plainBody->isLoaded()), m.id.c_str());
         MessageStore store(*s->store);
         QCOMPARE(*store.countMessages(), size_t(5));
         FullTextSearchIndex built;
