@@ -298,6 +298,36 @@ void intersectInto(std::vector<FullTextSearchIndex::IDNumber> &running,
     running.erase(out, running.end());
 }
 
+// Puts an id list in order without repeats. A long list is sorted by its numbers' bytes (a few
+// passes over it, where a comparison sort goes over it about twenty times): a stored table of a
+// large archive holds lists of hundreds of thousands of ids, nearly all out of order by a little.
+void sortIDs(std::vector<FullTextSearchIndex::IDNumber> &ids)
+{
+    using IDNumber = FullTextSearchIndex::IDNumber;
+    if (ids.size() < 4096) {
+        std::sort(ids.begin(), ids.end());
+    } else {
+        IDNumber highest = 0;
+        for (IDNumber id : ids)
+            highest |= id;
+        constexpr int digitBits = 11;
+        constexpr std::size_t digits = std::size_t(1) << digitBits;
+        std::vector<IDNumber> other(ids.size());
+        for (int shift = 0; shift < 32 && (highest >> shift) != 0; shift += digitBits) {
+            std::array<std::size_t, digits> start {};
+            for (IDNumber id : ids)
+                ++start[(id >> shift) & (digits - 1)];
+            std::size_t at = 0;
+            for (std::size_t &place : start)
+                at += std::exchange(place, at);
+            for (IDNumber id : ids)
+                other[start[(id >> shift) & (digits - 1)]++] = id;
+            ids.swap(other);
+        }
+    }
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
 } // namespace
 
 std::vector<std::string> FullTextSearchIndex::tokenize(std::string_view text)
@@ -310,19 +340,45 @@ std::vector<std::string> FullTextSearchIndex::tokenize(std::string_view text)
 void FullTextSearchIndex::clear()
 {
     m_ids.clear();
-    m_numbers.clear();
+    m_idSlots.clear();
     m_tokens.clear();
     m_postings.clear();
     m_slots.clear();
 }
 
+void FullTextSearchIndex::growIDSlots()
+{
+    // Grow to keep the table at most half full, placing every id again.
+    std::vector<IDSlot> slots(std::max<std::size_t>(1024, m_idSlots.size() * 2));
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t number = 0; number < m_ids.size(); ++number) {
+        const std::uint64_t hash = hashToken(m_ids[number]);
+        std::size_t i = std::size_t(hash) & mask;
+        while (slots[i].numberPlusOne != 0)
+            i = (i + 1) & mask;
+        slots[i] = IDSlot {std::uint32_t(hash >> 32), std::uint32_t(number + 1)};
+    }
+    m_idSlots = std::move(slots);
+}
+
 FullTextSearchIndex::IDNumber FullTextSearchIndex::intern(std::string_view messageID)
 {
-    if (auto it = m_numbers.find(messageID); it != m_numbers.end())
-        return it->second;
+    if ((m_ids.size() + 1) * 2 > m_idSlots.size())
+        growIDSlots();
+    const std::uint64_t hash = hashToken(messageID);
+    const auto tag = std::uint32_t(hash >> 32);
+    const std::size_t mask = m_idSlots.size() - 1;
+    std::size_t i = std::size_t(hash) & mask;
+    for (;; i = (i + 1) & mask) {
+        const IDSlot &slot = m_idSlots[i];
+        if (slot.numberPlusOne == 0)
+            break;
+        if (slot.hashTag == tag && m_ids[slot.numberPlusOne - 1] == messageID)
+            return slot.numberPlusOne - 1;
+    }
     const auto number = IDNumber(m_ids.size());
     m_ids.emplace_back(messageID);
-    m_numbers.emplace(m_ids.back(), number);
+    m_idSlots[i] = IDSlot {tag, number + 1};
     return number;
 }
 
@@ -390,10 +446,8 @@ void FullTextSearchIndex::addPosting(std::string_view token, IDNumber id)
 void FullTextSearchIndex::finish()
 {
     for (std::vector<IDNumber> &ids : m_postings) {
-        if (!std::is_sorted(ids.begin(), ids.end())) {
-            std::sort(ids.begin(), ids.end());
-            ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        }
+        if (!std::is_sorted(ids.begin(), ids.end()))
+            sortIDs(ids);
         if (ids.capacity() > ids.size() + ids.size() / 4)
             ids.shrink_to_fit();
     }
@@ -479,10 +533,10 @@ void FullTextSearchIndex::replaceMessages(const std::vector<std::string_view> &i
 {
     std::vector<bool> gone;
     for (std::string_view id : ids) {
-        if (auto it = m_numbers.find(id); it != m_numbers.end()) {
+        if (const auto number = idNumber(id)) {
             if (gone.empty())
                 gone.resize(m_ids.size());
-            gone[it->second] = true;
+            gone[*number] = true;
         }
     }
     if (!gone.empty()) {
@@ -527,11 +581,8 @@ void FullTextSearchIndex::replaceMessages(const std::vector<std::string_view> &i
         if (!ordered)
             unordered.push_back(token);
     }
-    for (std::uint32_t token : unordered) {
-        std::vector<IDNumber> &list = m_postings[token];
-        std::sort(list.begin(), list.end());
-        list.erase(std::unique(list.begin(), list.end()), list.end());
-    }
+    for (std::uint32_t token : unordered)
+        sortIDs(m_postings[token]);
 }
 
 void FullTextSearchIndex::append(FullTextSearchIndex &&later)
@@ -624,9 +675,18 @@ void FullTextSearchIndex::match(const std::vector<std::string> &tokens, std::vec
 
 std::optional<FullTextSearchIndex::IDNumber> FullTextSearchIndex::idNumber(std::string_view messageID) const
 {
-    if (auto it = m_numbers.find(messageID); it != m_numbers.end())
-        return it->second;
-    return std::nullopt;
+    if (m_idSlots.empty())
+        return std::nullopt;
+    const std::uint64_t hash = hashToken(messageID);
+    const auto tag = std::uint32_t(hash >> 32);
+    const std::size_t mask = m_idSlots.size() - 1;
+    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+        const IDSlot &slot = m_idSlots[i];
+        if (slot.numberPlusOne == 0)
+            return std::nullopt;
+        if (slot.hashTag == tag && m_ids[slot.numberPlusOne - 1] == messageID)
+            return slot.numberPlusOne - 1;
+    }
 }
 
 bool FullTextSearchIndex::contains(const std::vector<IDNumber> &matches, std::string_view messageID) const

@@ -103,6 +103,19 @@ QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath, i
     });
 }
 
+// Runs `work(0)` to `work(count - 1)` side by side on the reading pool and waits for them all.
+template<typename Work>
+void inParallel(std::size_t count, const Work &work)
+{
+    std::vector<QFuture<void>> runs;
+    for (std::size_t i = 1; i < count; ++i)
+        runs.push_back(QtConcurrent::run(&readPool(), [&work, i] { work(i); }));
+    if (count > 0)
+        work(0);
+    for (auto &run : runs)
+        run.waitForFinished();
+}
+
 // Every stored message, newest first as MessageStore::fetchAllMessages() gives them, read in
 // `parts` ranges of store keys side by side, each through a connection of its own.
 Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int parts)
@@ -113,40 +126,90 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
     auto range = MessageStore(*opened).keyRange();
     if (!range)
         return unexpected(range.error());
-    std::vector<QFuture<Result<std::vector<EmailMessage>>>> reads;
+    // Each part tells whether its messages, from its last to its first, are newest first.
+    struct Piece {
+        std::vector<EmailMessage> messages;
+        bool newestLast = false;
+    };
+    auto newer = [](const EmailMessage &a, const EmailMessage &b) { return MessageFiltering::messageDateDescending(a, b); };
+    std::vector<QFuture<Result<Piece>>> reads;
     for (const auto &[after, last] : keyParts(range->first, range->second, parts)) {
-        reads.push_back(QtConcurrent::run(&readPool(), [storePath, after, last]() -> Result<std::vector<EmailMessage>> {
+        reads.push_back(QtConcurrent::run(&readPool(), [storePath, after, last, newer]() -> Result<Piece> {
             auto container = ModelContainer::open(storePath);
             if (!container)
                 return unexpected(container.error());
-            return MessageStore(*container).fetchMessagesByKey(after, last);
+            auto read = MessageStore(*container).fetchMessagesByKey(after, last);
+            if (!read)
+                return unexpected(read.error());
+            Piece piece {std::move(*read), false};
+            piece.newestLast = std::is_sorted(piece.messages.rbegin(), piece.messages.rend(), newer);
+            return piece;
         }));
     }
-    std::vector<std::vector<EmailMessage>> pieces;
+    // The list the parts are moved into is made meanwhile: making a million messages' places takes
+    // a while, and the parts are then moved in side by side. (The count is taken apart from the
+    // parts' reads: what they read decides the size.)
+    auto count = MessageStore(*opened).countMessages();
+    std::vector<EmailMessage> messages(count ? *count : 0);
+    std::vector<Piece> pieces;
     std::size_t total = 0;
+    bool newestLast = true;
+    const EmailMessage *highestKeyed = nullptr; // the last message of the parts so far
     for (auto &read : reads) {
         auto piece = read.takeResult();
         if (!piece)
             return unexpected(piece.error());
-        total += piece->size();
+        total += piece->messages.size();
+        if (!piece->messages.empty()) {
+            newestLast = newestLast && piece->newestLast
+                && !(highestKeyed && newer(*highestKeyed, piece->messages.front()));
+            highestKeyed = &piece->messages.back();
+        }
         pieces.push_back(std::move(*piece));
     }
-    // Highest key first, then newest first: records of one date stay in descending key order, as
-    // the store's own order has them. The order is found over the pieces, so that each message
-    // is moved once.
-    std::vector<EmailMessage *> order;
-    order.reserve(total);
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-        for (auto m = piece->rbegin(); m != piece->rend(); ++m)
-            order.push_back(&*m);
+    messages.resize(total);
+    if (newestLast) {
+        // Newest first is the key order reversed, as in a store filled in date order: each part
+        // goes, from its last message to its first, to its own place.
+        std::vector<std::size_t> ends(pieces.size());
+        for (std::size_t p = 0, end = total; p < pieces.size(); ++p) {
+            ends[p] = end;
+            end -= pieces[p].messages.size();
+        }
+        inParallel(pieces.size(), [&](std::size_t p) {
+            std::move(pieces[p].messages.begin(), pieces[p].messages.end(),
+                std::make_reverse_iterator(messages.begin() + std::ptrdiff_t(ends[p])));
+            pieces[p].messages = {};
+        });
+        return messages;
     }
-    auto newer = [](const EmailMessage *a, const EmailMessage *b) { return MessageFiltering::messageDateDescending(*a, *b); };
-    if (!std::is_sorted(order.begin(), order.end(), newer))
-        std::stable_sort(order.begin(), order.end(), newer);
-    std::vector<EmailMessage> messages;
-    messages.reserve(total);
-    for (EmailMessage *m : order)
-        messages.push_back(std::move(*m));
+    // Newest first, then highest key first: records of one date stay in descending key order, as
+    // the store's own order has them. The order is found on the dates and places alone, then each
+    // message is moved once, the list in parts side by side.
+    struct Place {
+        std::int64_t date;
+        std::uint32_t piece;
+        std::uint32_t index;
+    };
+    std::vector<Place> order;
+    order.reserve(total);
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        for (std::size_t i = 0; i < pieces[p].messages.size(); ++i) {
+            const std::optional<Date> &date = pieces[p].messages[i].date;
+            order.push_back(Place {date.value_or(Date::min()).time_since_epoch().count(), std::uint32_t(p), std::uint32_t(i)});
+        }
+    }
+    std::sort(order.begin(), order.end(), [](const Place &a, const Place &b) {
+        if (a.date != b.date)
+            return a.date > b.date;
+        return std::pair(a.piece, a.index) > std::pair(b.piece, b.index);
+    });
+    const std::size_t slices = std::max<std::size_t>(1, pieces.size());
+    inParallel(slices, [&](std::size_t slice) {
+        for (std::size_t i = total * slice / slices, end = total * (slice + 1) / slices; i < end; ++i)
+            messages[i] = std::move(pieces[order[i].piece].messages[order[i].index]);
+    });
+    inParallel(pieces.size(), [&](std::size_t p) { pieces[p].messages = {}; });
     return messages;
 }
 
