@@ -342,32 +342,43 @@ PersistedEmailMessage withAttachments(PersistedEmailMessage record, AttachmentMa
     return record;
 }
 
-// The message of the current row (columns as LIST_COLUMNS), its bodies read on first use and its
-// attachments taken from `attachments`: made straight from the row, without a record and copies of
-// its list fields in between (a start reads a million of them).
-Result<EmailMessage> listedEmailMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments)
+// Reads the message of the current row (columns as LIST_COLUMNS) into `m`, its bodies read on
+// first use and its attachments taken from `attachments`: made straight from the row, without a
+// record and copies of its list fields in between (a start reads a million of them).
+Result<void> readListedMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments, EmailMessage &m)
 {
-    EmailMessage m;
     if (auto r = decodeListFields(m, s.columnBlob(7), s.columnBlob(8), s.columnBlob(11), s.columnBlob(14)); !r)
-        return unexpected(r.error());
+        return r;
     const std::int64_t key = s.columnInt64(0);
     m.id = s.columnString(1);
     m.sourceLibraryID = s.columnString(2);
     m.sourceLibraryName = s.columnString(3);
     m.subject = s.columnString(4);
     m.from = EmailAddress{s.columnOptionalText(5), s.columnString(6)};
+    m.date.reset();
     if (auto seconds = s.columnOptionalInt64(9))
         m.date = Date(std::chrono::seconds(*seconds));
     m.snippet = s.columnString(10);
     m.conversationID = s.columnString(12);
     m.inReplyTo = s.columnOptionalText(13);
     m.category = s.columnOptionalText(15);
+    m.plainBody.reset();
+    m.htmlBody.reset();
     if (!s.columnIsNull(16))
         m.plainBody = SharedString::lazy(std::size_t(s.columnInt64(16)), container.bodyLoader(key, false));
     if (!s.columnIsNull(17))
         m.htmlBody = SharedString::lazy(std::size_t(s.columnInt64(17)), container.bodyLoader(key, true));
+    m.attachments.clear();
     if (auto it = attachments.find(key); it != attachments.end())
         takeAttachments(m, it->second);
+    return {};
+}
+
+Result<EmailMessage> listedEmailMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments)
+{
+    EmailMessage m;
+    if (auto r = readListedMessage(s, container, attachments, m); !r)
+        return unexpected(r.error());
     return m;
 }
 
@@ -490,49 +501,75 @@ Result<std::pair<std::int64_t, std::int64_t>> MessageStore::keyRange()
 
 Result<std::vector<EmailMessage>> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey)
 {
+    std::vector<EmailMessage> out;
+    auto read = fetchMessagesByKey(
+        afterKey, lastKey,
+        [&](std::size_t count) {
+            out.resize(count);
+            return true;
+        },
+        [&](std::size_t i) -> EmailMessage & { return out[i]; });
+    if (!read)
+        return unexpected(read.error());
+    return out;
+}
+
+Result<void> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey,
+    const std::function<bool(std::size_t count)> &counted, const std::function<EmailMessage &(std::size_t)> &place)
+{
     sql::Database &db = m_container.database();
     const bool lazyBodies = !m_container.isStoredInMemoryOnly();
     sql::Transaction tx(db);
     if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
         return unexpected(r.error());
-    auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, lastKey);
-    if (!attachments)
-        return unexpected(attachments.error());
     auto listed = lazyBodies ? m_container.hasListingIndexes() : Result<bool>(false);
     if (!listed)
         return unexpected(listed.error());
-    std::vector<EmailMessage> out;
-    if (*listed) {
-        // Counted first through the index about to be read, so that the list is made in place.
-        auto count = db.cachedStatement("SELECT count(*) FROM message INDEXED BY message_summary WHERE pk > ?1 AND pk <= ?2");
-        if (!count)
-            return unexpected(count.error());
-        count->bindInt64(1, afterKey);
-        count->bindInt64(2, lastKey);
-        auto step = count->step();
+    std::size_t count = 0;
+    {
+        // Counted through the index about to be read (the table's rows hold the bodies).
+        auto statement = db.cachedStatement(*listed
+                ? "SELECT count(*) FROM message INDEXED BY message_summary WHERE pk > ?1 AND pk <= ?2"
+                : "SELECT count(*) FROM message WHERE pk > ?1 AND pk <= ?2");
+        if (!statement)
+            return unexpected(statement.error());
+        statement->bindInt64(1, afterKey);
+        statement->bindInt64(2, lastKey);
+        auto step = statement->step();
         if (!step)
             return unexpected(step.error());
-        out.reserve(std::size_t(count->columnInt64(0)));
-        count->reset();
+        count = std::size_t(statement->columnInt64(0));
+        statement->reset();
     }
+    auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, lastKey);
+    if (!attachments)
+        return unexpected(attachments.error());
+    if (!counted(count))
+        return {};
     auto statement = db.cachedStatement(keyRangeQuery(lazyBodies, *listed));
     if (!statement)
         return unexpected(statement.error());
     statement->bindInt64(1, afterKey);
     statement->bindInt64(2, lastKey);
-    for (;;) {
+    for (std::size_t i = 0;; ++i) {
         auto step = statement->step();
         if (!step)
             return unexpected(step.error());
         if (*step == Statement::Step::Done)
             break;
-        auto message = lazyBodies ? listedEmailMessage(*statement, m_container, *attachments)
-                                  : toEmailMessage(withAttachments(readMessage(*statement), *attachments));
-        if (!message)
-            return unexpected(message.error());
-        out.push_back(std::move(*message));
+        if (i == count)
+            return failure("The store changed while its messages were read.");
+        if (lazyBodies) {
+            if (auto r = readListedMessage(*statement, m_container, *attachments, place(i)); !r)
+                return unexpected(r.error());
+        } else {
+            auto message = toEmailMessage(withAttachments(readMessage(*statement), *attachments));
+            if (!message)
+                return unexpected(message.error());
+            place(i) = std::move(*message);
+        }
     }
-    return out;
+    return {};
 }
 
 Result<std::vector<EmailMessage>> MessageStore::fetchNewestMessages(std::size_t limit)

@@ -28,8 +28,14 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -116,6 +122,23 @@ void inParallel(std::size_t count, const Work &work)
         run.waitForFinished();
 }
 
+// A list of `count` messages. Its memory is mapped in one call first, rather than page by page as
+// the places are made: a million messages take half a gigabyte.
+std::vector<EmailMessage> emptyMessages(std::size_t count)
+{
+    std::vector<EmailMessage> messages;
+    messages.reserve(count);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const std::uintptr_t pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(messages.data()) + pageSize - 1) & ~(pageSize - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(messages.data() + count) & ~(pageSize - 1);
+    if (count > 0 && end > first)
+        (void)madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE); // a hint: failing costs nothing
+#endif
+    messages.resize(count);
+    return messages;
+}
+
 // Every stored message, newest first as MessageStore::fetchAllMessages() gives them, read in
 // `parts` ranges of store keys side by side, each through a connection of its own.
 Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int parts)
@@ -126,91 +149,108 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
     auto range = MessageStore(*opened).keyRange();
     if (!range)
         return unexpected(range.error());
-    // Each part tells whether its messages, from its last to its first, are newest first.
-    struct Piece {
-        std::vector<EmailMessage> messages;
-        bool newestLast = false;
-    };
+    const auto ranges = keyParts(range->first, range->second, parts);
+    // The parts count their messages first; once every part has, each is read straight into its
+    // own places in one list: newest first is the key order reversed when the store was filled in
+    // date order (checked afterwards; the list is sorted when it was not).
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::optional<std::size_t>> counts;
+        bool failed = false;
+        bool open = false;
+        std::vector<std::size_t> ends; // where each part's places end, newest first
+    } gate;
+    gate.counts.resize(ranges.size());
+    std::vector<EmailMessage> messages;
     auto newer = [](const EmailMessage &a, const EmailMessage &b) { return MessageFiltering::messageDateDescending(a, b); };
-    std::vector<QFuture<Result<Piece>>> reads;
-    for (const auto &[after, last] : keyParts(range->first, range->second, parts)) {
-        reads.push_back(QtConcurrent::run(&readPool(), [storePath, after, last, newer]() -> Result<Piece> {
+    std::vector<QFuture<Result<bool>>> reads;
+    for (std::size_t p = 0; p < ranges.size(); ++p) {
+        reads.push_back(QtConcurrent::run(&readPool(), [&, p]() -> Result<bool> {
+            std::size_t end = 0;
+            std::size_t own = 0;
+            auto counted = [&](std::size_t n) {
+                std::unique_lock lock(gate.mutex);
+                gate.counts[p] = n;
+                gate.changed.notify_all();
+                gate.changed.wait(lock, [&] { return gate.open || gate.failed; });
+                if (gate.open) {
+                    end = gate.ends[p];
+                    own = n;
+                }
+                return gate.open;
+            };
+            auto place = [&](std::size_t i) -> EmailMessage & { return messages[end - 1 - i]; };
             auto container = ModelContainer::open(storePath);
-            if (!container)
-                return unexpected(container.error());
-            auto read = MessageStore(*container).fetchMessagesByKey(after, last);
-            if (!read)
+            auto read = container ? MessageStore(*container).fetchMessagesByKey(ranges[p].first, ranges[p].second, counted, place)
+                                  : Result<void>(unexpected(container.error()));
+            if (!read) {
+                std::lock_guard lock(gate.mutex);
+                gate.failed = true;
+                gate.changed.notify_all();
                 return unexpected(read.error());
-            Piece piece {std::move(*read), false};
-            piece.newestLast = std::is_sorted(piece.messages.rbegin(), piece.messages.rend(), newer);
-            return piece;
+            }
+            // Whether the part's places, from its first to its last, are newest first.
+            return std::is_sorted(messages.begin() + std::ptrdiff_t(end - own), messages.begin() + std::ptrdiff_t(end), newer);
         }));
     }
-    // The list the parts are moved into is made meanwhile: making a million messages' places takes
-    // a while, and the parts are then moved in side by side. (The count is taken apart from the
-    // parts' reads: what they read decides the size.)
+    // The list is made while the parts count (the store's count taken apart from them: what they
+    // count decides the size).
     auto count = MessageStore(*opened).countMessages();
-    std::vector<EmailMessage> messages(count ? *count : 0);
-    std::vector<Piece> pieces;
-    std::size_t total = 0;
-    bool newestLast = true;
-    const EmailMessage *highestKeyed = nullptr; // the last message of the parts so far
-    for (auto &read : reads) {
-        auto piece = read.takeResult();
-        if (!piece)
-            return unexpected(piece.error());
-        total += piece->messages.size();
-        if (!piece->messages.empty()) {
-            newestLast = newestLast && piece->newestLast
-                && !(highestKeyed && newer(*highestKeyed, piece->messages.front()));
-            highestKeyed = &piece->messages.back();
-        }
-        pieces.push_back(std::move(*piece));
-    }
-    messages.resize(total);
-    if (newestLast) {
-        // Newest first is the key order reversed, as in a store filled in date order: each part
-        // goes, from its last message to its first, to its own place.
-        std::vector<std::size_t> ends(pieces.size());
-        for (std::size_t p = 0, end = total; p < pieces.size(); ++p) {
-            ends[p] = end;
-            end -= pieces[p].messages.size();
-        }
-        inParallel(pieces.size(), [&](std::size_t p) {
-            std::move(pieces[p].messages.begin(), pieces[p].messages.end(),
-                std::make_reverse_iterator(messages.begin() + std::ptrdiff_t(ends[p])));
-            pieces[p].messages = {};
+    messages = emptyMessages(count ? *count : 0);
+    {
+        std::unique_lock lock(gate.mutex);
+        gate.changed.wait(lock, [&] {
+            return gate.failed || std::all_of(gate.counts.begin(), gate.counts.end(), [](auto &c) { return c.has_value(); });
         });
-        return messages;
-    }
-    // Newest first, then highest key first: records of one date stay in descending key order, as
-    // the store's own order has them. The order is found on the dates and places alone, then each
-    // message is moved once, the list in parts side by side.
-    struct Place {
-        std::int64_t date;
-        std::uint32_t piece;
-        std::uint32_t index;
-    };
-    std::vector<Place> order;
-    order.reserve(total);
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
-        for (std::size_t i = 0; i < pieces[p].messages.size(); ++i) {
-            const std::optional<Date> &date = pieces[p].messages[i].date;
-            order.push_back(Place {date.value_or(Date::min()).time_since_epoch().count(), std::uint32_t(p), std::uint32_t(i)});
+        if (!gate.failed) {
+            std::size_t total = 0;
+            for (const auto &c : gate.counts)
+                total += *c;
+            messages.resize(total);
+            gate.ends.resize(ranges.size());
+            for (std::size_t p = 0, end = total; p < ranges.size(); ++p) {
+                gate.ends[p] = end;
+                end -= *gate.counts[p];
+            }
+            gate.open = true;
         }
+        gate.changed.notify_all();
     }
-    std::sort(order.begin(), order.end(), [](const Place &a, const Place &b) {
-        if (a.date != b.date)
-            return a.date > b.date;
-        return std::pair(a.piece, a.index) > std::pair(b.piece, b.index);
-    });
-    const std::size_t slices = std::max<std::size_t>(1, pieces.size());
+    bool newestFirst = true;
+    std::optional<Error> error;
+    for (auto &read : reads) {
+        auto ordered = read.takeResult();
+        if (!ordered)
+            error = error ? *error : ordered.error();
+        else
+            newestFirst = newestFirst && *ordered;
+    }
+    if (error)
+        return unexpected(*error);
+    // Where one part's places meet the next, the dates go on in order as well.
+    for (std::size_t p = 0; p + 1 < ranges.size(); ++p) {
+        const std::size_t at = gate.ends[p + 1];
+        if (at > 0 && at < messages.size())
+            newestFirst = newestFirst && !newer(messages[at], messages[at - 1]);
+    }
+    if (newestFirst)
+        return messages;
+    // Newest first, then highest key first: records of one date stay in descending key order, as
+    // the store's own order has them (the list holds the key order reversed). The order is found on
+    // the dates alone, then each message is moved once, the list in parts side by side.
+    std::vector<std::pair<std::int64_t, std::uint32_t>> order;
+    order.reserve(messages.size());
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        order.emplace_back(messages[i].date.value_or(Date::min()).time_since_epoch().count(), std::uint32_t(i));
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<EmailMessage> sorted = emptyMessages(messages.size());
+    const std::size_t slices = std::size_t(std::max(1, parts));
     inParallel(slices, [&](std::size_t slice) {
-        for (std::size_t i = total * slice / slices, end = total * (slice + 1) / slices; i < end; ++i)
-            messages[i] = std::move(pieces[order[i].piece].messages[order[i].index]);
+        for (std::size_t i = sorted.size() * slice / slices, end = sorted.size() * (slice + 1) / slices; i < end; ++i)
+            sorted[i] = std::move(messages[order[i].second]);
     });
-    inParallel(pieces.size(), [&](std::size_t p) { pieces[p].messages = {}; });
-    return messages;
+    return sorted;
 }
 
 // True when every message's id is in the index: the table was made from these messages. The
