@@ -49,6 +49,8 @@ public:
     // those of this one: the result is the index loadFrom() makes from both runs in turn, so that
     // parts of a stored table can be loaded side by side and joined in order.
     void append(FullTextSearchIndex &&later);
+    // The same with several runs in turn, each list grown once: the parts of a large table.
+    void append(std::vector<FullTextSearchIndex> &&later);
     // One pair per (token, message id), in no defined order.
     std::vector<SearchTokenEntry> entries() const;
     // Visits the pairs of entries(), in the same order, without copying them; stops when `visit`
@@ -96,7 +98,7 @@ private:
 
     void clear();
     IDNumber intern(std::string_view messageID);
-    void growIDSlots();
+    void growIDSlots(std::size_t ids);
     std::optional<std::uint32_t> findToken(std::string_view token) const;
     Slot &internToken(std::string_view token);
     void addPosting(std::string_view token, IDNumber id);

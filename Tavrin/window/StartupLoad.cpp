@@ -98,13 +98,15 @@ QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath, i
                 return MessageStore(*container).loadSearchIndex(after, last);
             }));
         }
-        FullTextSearchIndex index;
+        std::vector<FullTextSearchIndex> pieces;
         for (auto &read : reads) {
             auto piece = read.takeResult();
             if (!piece)
                 return unexpected(piece.error());
-            index.append(std::move(*piece));
+            pieces.push_back(std::move(*piece));
         }
+        FullTextSearchIndex index;
+        index.append(std::move(pieces));
         return index;
     });
 }

@@ -293,6 +293,17 @@ void TestFullTextIndex::appendedPartsEqualOneLoad()
             // Every id list is in order without repeats: the matches of two tokens intersect.
             QCOMPARE(joined.match({"alpha", "beta"}), whole.match({"alpha", "beta"}));
             QCOMPARE(joined.messageIDs("beta").size(), std::size_t(3));
+            // The three runs joined at once give the same.
+            std::vector<FullTextSearchIndex> runs;
+            runs.push_back(loadRun(stored.begin(), stored.begin() + std::ptrdiff_t(cut)));
+            runs.push_back(loadRun(stored.begin() + std::ptrdiff_t(cut), stored.begin() + std::ptrdiff_t(second)));
+            runs.push_back(loadRun(stored.begin() + std::ptrdiff_t(second), stored.end()));
+            FullTextSearchIndex atOnce;
+            atOnce.append(std::move(runs));
+            QVERIFY2(atOnce == whole, where);
+            for (const char *id : {"m1", "m2", "m3", "m4"})
+                QVERIFY2(atOnce.idNumber(id) == whole.idNumber(id), where);
+            QCOMPARE(atOnce.match({"alpha", "beta"}), whole.match({"alpha", "beta"}));
         }
     }
 }
@@ -334,8 +345,10 @@ void TestFullTextIndex::longListsLoadInOrder()
     };
     const FullTextSearchIndex whole = loadRun(stored.begin(), stored.end());
     FullTextSearchIndex joined = loadRun(stored.begin(), stored.begin() + count / 2);
-    joined.append(loadRun(stored.begin() + count / 2, stored.begin() + 3 * count));
-    joined.append(loadRun(stored.begin() + 3 * count, stored.end()));
+    std::vector<FullTextSearchIndex> runs;
+    runs.push_back(loadRun(stored.begin() + count / 2, stored.begin() + 3 * count));
+    runs.push_back(loadRun(stored.begin() + 3 * count, stored.end()));
+    joined.append(std::move(runs));
     for (const FullTextSearchIndex *index : {&whole, static_cast<const FullTextSearchIndex *>(&joined)}) {
         for (const char *token : {"first", "shuffled", "backwards"})
             QCOMPARE(index->match({token}).size(), std::size_t(count));
