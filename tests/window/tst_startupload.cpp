@@ -280,6 +280,27 @@ private slots:
         QCOMPARE(ids(view.messages()), ids(*expected));
     }
 
+    void anUnreadableRecordFailsTheLoad()
+    {
+        // One record of the second of the key ranges read side by side cannot be decoded: the load
+        // ends in the error status, the other ranges' reads ending as well.
+        QTemporaryDir folder;
+        WindowFixture fixture({}, true, folder.filePath(QStringLiteral("default.store")));
+        std::vector<EmailMessage> messages;
+        for (int i = 0; i < 12; ++i)
+            messages.push_back(message("m" + std::to_string(i), "L1", {}, at(i)));
+        save(fixture.store(), messages, true);
+        QVERIFY(fixture.store().database().execute("UPDATE message SET labelsData = x'7b' WHERE id = 'm4'"));
+
+        RecordingView view(fixture.environment);
+        view.runStartupTask();
+        QTRY_VERIFY(!view.isImporting());
+        QVERIFY(view.importStatus());
+        QVERIFY(std::holds_alternative<ImportStatus::Error>(view.importStatus()->value));
+        QVERIFY(view.importErrorMessage());
+        QVERIFY(view.messages().empty());
+    }
+
     void emptyStoreShowsTheWelcomeScreen()
     {
         WindowFixture fixture;
