@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
+#include <thread>
 #include <utility>
 
 namespace tavrin {
@@ -298,6 +300,36 @@ void intersectInto(std::vector<FullTextSearchIndex::IDNumber> &running,
     running.erase(out, running.end());
 }
 
+// Puts an id list in order without repeats. A long list is sorted by its numbers' bytes (a few
+// passes over it, where a comparison sort goes over it about twenty times): a stored table of a
+// large archive holds lists of hundreds of thousands of ids, nearly all out of order by a little.
+void sortIDs(std::vector<FullTextSearchIndex::IDNumber> &ids)
+{
+    using IDNumber = FullTextSearchIndex::IDNumber;
+    if (ids.size() < 4096) {
+        std::sort(ids.begin(), ids.end());
+    } else {
+        IDNumber highest = 0;
+        for (IDNumber id : ids)
+            highest |= id;
+        constexpr int digitBits = 11;
+        constexpr std::size_t digits = std::size_t(1) << digitBits;
+        std::vector<IDNumber> other(ids.size());
+        for (int shift = 0; shift < 32 && (highest >> shift) != 0; shift += digitBits) {
+            std::array<std::size_t, digits> start {};
+            for (IDNumber id : ids)
+                ++start[(id >> shift) & (digits - 1)];
+            std::size_t at = 0;
+            for (std::size_t &place : start)
+                at += std::exchange(place, at);
+            for (IDNumber id : ids)
+                other[start[(id >> shift) & (digits - 1)]++] = id;
+            ids.swap(other);
+        }
+    }
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
 } // namespace
 
 std::vector<std::string> FullTextSearchIndex::tokenize(std::string_view text)
@@ -310,19 +342,48 @@ std::vector<std::string> FullTextSearchIndex::tokenize(std::string_view text)
 void FullTextSearchIndex::clear()
 {
     m_ids.clear();
-    m_numbers.clear();
+    m_idSlots.clear();
     m_tokens.clear();
     m_postings.clear();
     m_slots.clear();
 }
 
+void FullTextSearchIndex::growIDSlots(std::size_t ids)
+{
+    // Grow to keep the table at most half full with `ids` ids, placing every id again.
+    std::size_t size = std::max<std::size_t>(1024, m_idSlots.size() * 2);
+    while (size < ids * 2)
+        size *= 2;
+    std::vector<IDSlot> slots(size);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t number = 0; number < m_ids.size(); ++number) {
+        const std::uint64_t hash = hashToken(m_ids[number]);
+        std::size_t i = std::size_t(hash) & mask;
+        while (slots[i].numberPlusOne != 0)
+            i = (i + 1) & mask;
+        slots[i] = IDSlot {std::uint32_t(hash >> 32), std::uint32_t(number + 1)};
+    }
+    m_idSlots = std::move(slots);
+}
+
 FullTextSearchIndex::IDNumber FullTextSearchIndex::intern(std::string_view messageID)
 {
-    if (auto it = m_numbers.find(messageID); it != m_numbers.end())
-        return it->second;
+    if ((m_ids.size() + 1) * 2 > m_idSlots.size())
+        growIDSlots(m_ids.size() + 1);
+    const std::uint64_t hash = hashToken(messageID);
+    const auto tag = std::uint32_t(hash >> 32);
+    const std::size_t mask = m_idSlots.size() - 1;
+    std::size_t i = std::size_t(hash) & mask;
+    for (;; i = (i + 1) & mask) {
+        const IDSlot &slot = m_idSlots[i];
+        if (slot.numberPlusOne == 0)
+            break;
+        if (slot.hashTag == tag && m_ids[slot.numberPlusOne - 1] == messageID)
+            return slot.numberPlusOne - 1;
+    }
     const auto number = IDNumber(m_ids.size());
     m_ids.emplace_back(messageID);
-    m_numbers.emplace(m_ids.back(), number);
+    m_idSlots[i] = IDSlot {tag, number + 1};
     return number;
 }
 
@@ -390,10 +451,8 @@ void FullTextSearchIndex::addPosting(std::string_view token, IDNumber id)
 void FullTextSearchIndex::finish()
 {
     for (std::vector<IDNumber> &ids : m_postings) {
-        if (!std::is_sorted(ids.begin(), ids.end())) {
-            std::sort(ids.begin(), ids.end());
-            ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        }
+        if (!std::is_sorted(ids.begin(), ids.end()))
+            sortIDs(ids);
         if (ids.capacity() > ids.size() + ids.size() / 4)
             ids.shrink_to_fit();
     }
@@ -479,10 +538,10 @@ void FullTextSearchIndex::replaceMessages(const std::vector<std::string_view> &i
 {
     std::vector<bool> gone;
     for (std::string_view id : ids) {
-        if (auto it = m_numbers.find(id); it != m_numbers.end()) {
+        if (const auto number = idNumber(id)) {
             if (gone.empty())
                 gone.resize(m_ids.size());
-            gone[it->second] = true;
+            gone[*number] = true;
         }
     }
     if (!gone.empty()) {
@@ -527,24 +586,102 @@ void FullTextSearchIndex::replaceMessages(const std::vector<std::string_view> &i
         if (!ordered)
             unordered.push_back(token);
     }
-    for (std::uint32_t token : unordered) {
-        std::vector<IDNumber> &list = m_postings[token];
-        std::sort(list.begin(), list.end());
-        list.erase(std::unique(list.begin(), list.end()), list.end());
-    }
+    for (std::uint32_t token : unordered)
+        sortIDs(m_postings[token]);
 }
 
 void FullTextSearchIndex::append(FullTextSearchIndex &&later)
 {
-    if (m_ids.empty() && m_tokens.empty()) {
-        *this = std::move(later);
-        return;
+    std::vector<FullTextSearchIndex> runs;
+    runs.push_back(std::move(later));
+    append(std::move(runs));
+}
+
+void FullTextSearchIndex::append(std::vector<FullTextSearchIndex> &&later)
+{
+    std::size_t first = 0;
+    if (m_ids.empty() && m_tokens.empty() && !later.empty())
+        *this = std::move(later[first++]);
+    // Ids and tokens are numbered in the order they are first met: each later index's new ones,
+    // taken in its own order, come after those before them as they would in one run, and an id met
+    // in several goes in once, as when its messages are put in without any taken out.
+    std::size_t ids = m_ids.size();
+    for (std::size_t k = first; k < later.size(); ++k)
+        ids += later[k].m_ids.size();
+    m_ids.reserve(ids);
+    if (ids * 2 > m_idSlots.size())
+        growIDSlots(ids);
+    std::vector<std::vector<IDNumber>> numbers(later.size());
+    std::vector<std::vector<std::uint32_t>> tokens(later.size());
+    std::vector<std::size_t> coming;
+    for (std::size_t k = first; k < later.size(); ++k) {
+        numbers[k].reserve(later[k].m_ids.size());
+        for (const std::string &id : later[k].m_ids)
+            numbers[k].push_back(intern(id));
+        tokens[k].reserve(later[k].m_tokens.size());
+        for (std::size_t t = 0; t < later[k].m_tokens.size(); ++t) {
+            const std::uint32_t token = internToken(later[k].m_tokens[t]).tokenPlusOne - 1;
+            tokens[k].push_back(token);
+            coming.resize(m_tokens.size());
+            coming[token] += later[k].m_postings[t].size();
+        }
     }
-    // Ids and tokens are numbered in the order they are first met: the later index's new ones,
-    // taken in its own order, come after this one's as they would in one run, and an id met in both
-    // goes in once, as when its messages are put in without any taken out.
-    replaceMessages({}, later);
-    later.clear();
+    // Each list grows once, to what all the runs bring; the lists are filled side by side, each by
+    // one thread (a large table's lists take hundreds of megabytes, slow to make on one thread).
+    // Lists that take an id numbered below their last one (an id met in an earlier run as well)
+    // are put in order at the end.
+    constexpr std::uint32_t none = ~std::uint32_t(0);
+    std::vector<std::vector<std::uint32_t>> runToken(later.size()); // by list: the run's token, or none
+    std::size_t total = 0;
+    for (std::size_t k = first; k < later.size(); ++k) {
+        runToken[k].assign(m_tokens.size(), none);
+        for (std::size_t t = 0; t < tokens[k].size(); ++t)
+            runToken[k][tokens[k][t]] = std::uint32_t(t);
+        for (const auto &list : later[k].m_postings)
+            total += list.size();
+    }
+    auto fill = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t token = begin; token < end; ++token) {
+            if (coming[token] == 0)
+                continue;
+            std::vector<IDNumber> &list = m_postings[token];
+            list.reserve(list.size() + coming[token]);
+            bool ordered = true;
+            for (std::size_t k = first; k < later.size(); ++k) {
+                if (runToken[k][token] == none)
+                    continue;
+                for (IDNumber id : later[k].m_postings[runToken[k][token]]) {
+                    const IDNumber number = numbers[k][id];
+                    if (!list.empty() && list.back() >= number) {
+                        if (list.back() == number)
+                            continue;
+                        ordered = false;
+                    }
+                    list.push_back(number);
+                }
+            }
+            if (!ordered)
+                sortIDs(list);
+        }
+    };
+    coming.resize(m_tokens.size());
+    // Ranges of lists holding about the same number of ids; small joins stay on this thread.
+    const std::size_t threads = total < 1000000 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::future<void>> others;
+    std::size_t begin = 0, sum = 0;
+    for (std::size_t token = 0, part = 1; token < coming.size() && part < threads; ++token) {
+        sum += coming[token];
+        if (sum >= total * part / threads) {
+            others.push_back(std::async(std::launch::async, fill, begin, token + 1));
+            begin = token + 1;
+            ++part;
+        }
+    }
+    fill(begin, coming.size());
+    for (auto &other : others)
+        other.get();
+    for (std::size_t k = first; k < later.size(); ++k)
+        later[k].clear();
 }
 
 std::vector<SearchTokenEntry> FullTextSearchIndex::entries() const
@@ -624,9 +761,18 @@ void FullTextSearchIndex::match(const std::vector<std::string> &tokens, std::vec
 
 std::optional<FullTextSearchIndex::IDNumber> FullTextSearchIndex::idNumber(std::string_view messageID) const
 {
-    if (auto it = m_numbers.find(messageID); it != m_numbers.end())
-        return it->second;
-    return std::nullopt;
+    if (m_idSlots.empty())
+        return std::nullopt;
+    const std::uint64_t hash = hashToken(messageID);
+    const auto tag = std::uint32_t(hash >> 32);
+    const std::size_t mask = m_idSlots.size() - 1;
+    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+        const IDSlot &slot = m_idSlots[i];
+        if (slot.numberPlusOne == 0)
+            return std::nullopt;
+        if (slot.hashTag == tag && m_ids[slot.numberPlusOne - 1] == messageID)
+            return slot.numberPlusOne - 1;
+    }
 }
 
 bool FullTextSearchIndex::contains(const std::vector<IDNumber> &matches, std::string_view messageID) const

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tavrin {
@@ -50,6 +49,8 @@ public:
     // those of this one: the result is the index loadFrom() makes from both runs in turn, so that
     // parts of a stored table can be loaded side by side and joined in order.
     void append(FullTextSearchIndex &&later);
+    // The same with several runs in turn, each list grown once: the parts of a large table.
+    void append(std::vector<FullTextSearchIndex> &&later);
     // One pair per (token, message id), in no defined order.
     std::vector<SearchTokenEntry> entries() const;
     // Visits the pairs of entries(), in the same order, without copying them; stops when `visit`
@@ -80,10 +81,6 @@ public:
     friend bool operator==(const FullTextSearchIndex &a, const FullTextSearchIndex &b);
 
 private:
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
-    };
     // One slot of the open-addressing token table: part of the token's hash, its number + 1
     // (0 marks an empty slot) and the id number it was last added for (while filling).
     struct Slot {
@@ -91,16 +88,24 @@ private:
         std::uint32_t tokenPlusOne = 0;
         IDNumber lastID = ~IDNumber(0);
     };
+    // One slot of the open-addressing id table: part of the id's hash and its number + 1 (0 marks
+    // an empty slot). A stored table holds tens of millions of pairs whose ids are all looked up
+    // here, so a look-up touches one slot and the id it names.
+    struct IDSlot {
+        std::uint32_t hashTag = 0;
+        std::uint32_t numberPlusOne = 0;
+    };
 
     void clear();
     IDNumber intern(std::string_view messageID);
+    void growIDSlots(std::size_t ids);
     std::optional<std::uint32_t> findToken(std::string_view token) const;
     Slot &internToken(std::string_view token);
     void addPosting(std::string_view token, IDNumber id);
     void finish();
 
     std::vector<std::string> m_ids; // by id number
-    std::unordered_map<std::string, IDNumber, StringHash, std::equal_to<>> m_numbers; // id -> number
+    std::vector<IDSlot> m_idSlots; // id -> number; a power of two, at most half full
     std::vector<std::string> m_tokens; // by token number
     std::vector<std::vector<IDNumber>> m_postings; // by token number: sorted id numbers
     std::vector<Slot> m_slots; // token -> number; a power of two, at most half full

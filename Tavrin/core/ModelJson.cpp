@@ -498,6 +498,108 @@ Result<MBOXLibrary> readMBOXLibrary(const json::Value &v)
     return l;
 }
 
+namespace {
+
+// Reads the compact lists the store writes without building a document: texts of printable ASCII
+// without escapes, no spaces between the parts. Any other text is left to the full parser, so
+// both give the same values.
+class CompactList {
+public:
+    explicit CompactList(std::string_view text)
+        : m_text(text)
+    {
+    }
+
+    bool take(char c)
+    {
+        if (m_pos == m_text.size() || m_text[m_pos] != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+    bool atEnd() const { return m_pos == m_text.size(); }
+    // An upper bound of the items of the list.
+    std::size_t items() const { return std::size_t(std::count(m_text.begin(), m_text.end(), ',')) + 1; }
+
+    std::optional<std::string_view> text()
+    {
+        if (!take('"'))
+            return std::nullopt;
+        const std::size_t start = m_pos;
+        for (; m_pos < m_text.size(); ++m_pos) {
+            const auto c = static_cast<unsigned char>(m_text[m_pos]);
+            if (c == '"')
+                return m_text.substr(start, m_pos++ - start);
+            if (c < 0x20 || c >= 0x7F || c == '\\')
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // Reads "[" item ("," item)* "]" up to the end of the text; false when the text has another form.
+    template <typename Item> bool list(Item &&item)
+    {
+        if (!take('['))
+            return false;
+        if (take(']'))
+            return atEnd();
+        do {
+            if (!item())
+                return false;
+        } while (take(','));
+        return take(']') && atEnd();
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+std::optional<std::vector<EmailAddress>> compactAddresses(std::string_view text)
+{
+    CompactList in(text);
+    std::vector<EmailAddress> out;
+    out.reserve(in.items());
+    const bool read = in.list([&] {
+        // {"name":"…","address":"…"}, either key first, the name optional.
+        if (!in.take('{'))
+            return false;
+        std::optional<std::string_view> name, address;
+        do {
+            const auto key = in.text();
+            if (!key || !in.take(':'))
+                return false;
+            std::optional<std::string_view> &value = *key == "name" ? name : address;
+            if ((*key != "name" && *key != "address") || value)
+                return false;
+            value = in.text();
+            if (!value)
+                return false;
+        } while (in.take(','));
+        if (!address || !in.take('}'))
+            return false;
+        out.push_back(EmailAddress {name ? std::optional<std::string>(*name) : std::nullopt, std::string(*address)});
+        return true;
+    });
+    return read ? std::optional(std::move(out)) : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> compactStrings(std::string_view text)
+{
+    CompactList in(text);
+    std::vector<std::string> out;
+    out.reserve(in.items());
+    const bool read = in.list([&] {
+        const auto item = in.text();
+        if (item)
+            out.emplace_back(*item);
+        return item.has_value();
+    });
+    return read ? std::optional(std::move(out)) : std::nullopt;
+}
+
+} // namespace
+
 std::string addressesToJson(const std::vector<EmailAddress> &list)
 {
     std::string out;
@@ -508,6 +610,8 @@ std::string addressesToJson(const std::vector<EmailAddress> &list)
 
 Result<std::vector<EmailAddress>> addressesFromJson(std::string_view text)
 {
+    if (auto compact = compactAddresses(text))
+        return std::move(*compact);
     auto parsed = json::parse(text);
     if (!parsed)
         return unexpected(parsed.error());
@@ -534,6 +638,8 @@ std::string stringsToJson(const std::vector<std::string> &list)
 
 Result<std::vector<std::string>> stringsFromJson(std::string_view text)
 {
+    if (auto compact = compactStrings(text))
+        return std::move(*compact);
     auto parsed = json::parse(text);
     if (!parsed)
         return unexpected(parsed.error());

@@ -217,17 +217,6 @@ PersistedEmailMessage readMessage(const Statement &s)
     return m;
 }
 
-// The record of the current row (columns as LIST_COLUMNS), its bodies read on first use.
-PersistedEmailMessage readListedMessage(const Statement &s, const ModelContainer &container)
-{
-    PersistedEmailMessage m = readHeaderFields(s);
-    if (!s.columnIsNull(16))
-        m.plainBody = SharedString::lazy(std::size_t(s.columnInt64(16)), container.bodyLoader(m.storeKey, false));
-    if (!s.columnIsNull(17))
-        m.htmlBody = SharedString::lazy(std::size_t(s.columnInt64(17)), container.bodyLoader(m.storeKey, true));
-    return m;
-}
-
 // The record's values are bound without copies: they outlive the statement's step.
 void bindOptionalView(Statement &s, int index, const std::optional<std::string> &value)
 {
@@ -293,42 +282,103 @@ Result<void> insertAttachments(sql::Database &db, std::int64_t messageKey,
     return {};
 }
 
+// Decodes the stored list fields into the message; the first failure ends it.
+Result<void> decodeListFields(
+    EmailMessage &m, std::string_view to, std::string_view cc, std::string_view labels, std::string_view references)
+{
+    auto toList = modeljson::addressesFromJson(to);
+    if (!toList)
+        return unexpected(toList.error());
+    auto ccList = modeljson::addressesFromJson(cc);
+    if (!ccList)
+        return unexpected(ccList.error());
+    auto labelList = modeljson::stringsFromJson(labels);
+    if (!labelList)
+        return unexpected(labelList.error());
+    auto referenceList = modeljson::stringsFromJson(references);
+    if (!referenceList)
+        return unexpected(referenceList.error());
+    m.to = std::move(*toList);
+    m.cc = std::move(*ccList);
+    m.labels = std::move(*labelList);
+    m.references = std::move(*referenceList);
+    return {};
+}
+
+void takeAttachments(EmailMessage &m, std::vector<PersistedEmailAttachment> &attachments)
+{
+    m.attachments.reserve(attachments.size());
+    for (PersistedEmailAttachment &a : attachments)
+        m.attachments.push_back(EmailAttachment{std::move(a.id), std::move(a.fileName), std::move(a.mimeType),
+                                                std::move(a.data), std::move(a.contentID), a.isInline});
+}
+
 Result<EmailMessage> toEmailMessage(PersistedEmailMessage &&record)
 {
-    auto to = modeljson::addressesFromJson(record.toData);
-    if (!to)
-        return unexpected(to.error());
-    auto cc = modeljson::addressesFromJson(record.ccData);
-    if (!cc)
-        return unexpected(cc.error());
-    auto labels = modeljson::stringsFromJson(record.labelsData);
-    if (!labels)
-        return unexpected(labels.error());
-    auto references = modeljson::stringsFromJson(record.referencesData);
-    if (!references)
-        return unexpected(references.error());
-
     EmailMessage m;
+    if (auto r = decodeListFields(m, record.toData, record.ccData, record.labelsData, record.referencesData); !r)
+        return unexpected(r.error());
     m.id = std::move(record.id);
     m.sourceLibraryID = std::move(record.sourceLibraryID);
     m.sourceLibraryName = std::move(record.sourceLibraryName);
     m.subject = std::move(record.subject);
     m.from = EmailAddress{std::move(record.fromName), std::move(record.fromAddress)};
-    m.to = std::move(*to);
-    m.cc = std::move(*cc);
     m.date = record.date;
     m.snippet = std::move(record.snippet);
     m.plainBody = std::move(record.plainBody);
     m.htmlBody = std::move(record.htmlBody);
-    m.attachments.reserve(record.attachments.size());
-    for (PersistedEmailAttachment &a : record.attachments)
-        m.attachments.push_back(EmailAttachment{std::move(a.id), std::move(a.fileName), std::move(a.mimeType),
-                                                std::move(a.data), std::move(a.contentID), a.isInline});
-    m.labels = std::move(*labels);
+    takeAttachments(m, record.attachments);
     m.conversationID = std::move(record.conversationID);
     m.inReplyTo = std::move(record.inReplyTo);
-    m.references = std::move(*references);
     m.category = std::move(record.category);
+    return m;
+}
+
+// The record with its attachment records taken from `attachments`.
+PersistedEmailMessage withAttachments(PersistedEmailMessage record, AttachmentMap &attachments)
+{
+    if (auto it = attachments.find(record.storeKey); it != attachments.end())
+        record.attachments = std::move(it->second);
+    return record;
+}
+
+// Reads the message of the current row (columns as LIST_COLUMNS) into `m`, its bodies read on
+// first use and its attachments taken from `attachments`: made straight from the row, without a
+// record and copies of its list fields in between (a start reads a million of them).
+Result<void> readListedMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments, EmailMessage &m)
+{
+    if (auto r = decodeListFields(m, s.columnBlob(7), s.columnBlob(8), s.columnBlob(11), s.columnBlob(14)); !r)
+        return r;
+    const std::int64_t key = s.columnInt64(0);
+    m.id = s.columnString(1);
+    m.sourceLibraryID = s.columnString(2);
+    m.sourceLibraryName = s.columnString(3);
+    m.subject = s.columnString(4);
+    m.from = EmailAddress{s.columnOptionalText(5), s.columnString(6)};
+    m.date.reset();
+    if (auto seconds = s.columnOptionalInt64(9))
+        m.date = Date(std::chrono::seconds(*seconds));
+    m.snippet = s.columnString(10);
+    m.conversationID = s.columnString(12);
+    m.inReplyTo = s.columnOptionalText(13);
+    m.category = s.columnOptionalText(15);
+    m.plainBody.reset();
+    m.htmlBody.reset();
+    if (!s.columnIsNull(16))
+        m.plainBody = SharedString::lazy(std::size_t(s.columnInt64(16)), container.bodyLoader(key, false));
+    if (!s.columnIsNull(17))
+        m.htmlBody = SharedString::lazy(std::size_t(s.columnInt64(17)), container.bodyLoader(key, true));
+    m.attachments.clear();
+    if (auto it = attachments.find(key); it != attachments.end())
+        takeAttachments(m, it->second);
+    return {};
+}
+
+Result<EmailMessage> listedEmailMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments)
+{
+    EmailMessage m;
+    if (auto r = readListedMessage(s, container, attachments, m); !r)
+        return unexpected(r.error());
     return m;
 }
 
@@ -369,16 +419,14 @@ Result<std::vector<EmailMessage>> fetchList(
             return unexpected(step.error());
         if (*step == Statement::Step::Done)
             break;
-        PersistedEmailMessage record = lazyBodies ? readListedMessage(*statement, container) : readMessage(*statement);
         if (limit) {
-            auto own = readAttachments(container, Scope::Message, {}, record.storeKey);
+            auto own = readAttachments(container, Scope::Message, {}, statement->columnInt64(0));
             if (!own)
                 return unexpected(own.error());
             attachments = std::move(*own);
         }
-        if (auto it = attachments.find(record.storeKey); it != attachments.end())
-            record.attachments = std::move(it->second);
-        auto message = toEmailMessage(std::move(record));
+        auto message = lazyBodies ? listedEmailMessage(*statement, container, attachments)
+                                  : toEmailMessage(withAttachments(readMessage(*statement), attachments));
         if (!message)
             return unexpected(message.error());
         out.push_back(std::move(*message));
@@ -453,52 +501,75 @@ Result<std::pair<std::int64_t, std::int64_t>> MessageStore::keyRange()
 
 Result<std::vector<EmailMessage>> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey)
 {
+    std::vector<EmailMessage> out;
+    auto read = fetchMessagesByKey(
+        afterKey, lastKey,
+        [&](std::size_t count) {
+            out.resize(count);
+            return true;
+        },
+        [&](std::size_t i) -> EmailMessage & { return out[i]; });
+    if (!read)
+        return unexpected(read.error());
+    return out;
+}
+
+Result<void> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey,
+    const std::function<bool(std::size_t count)> &counted, const std::function<EmailMessage &(std::size_t)> &place)
+{
     sql::Database &db = m_container.database();
     const bool lazyBodies = !m_container.isStoredInMemoryOnly();
     sql::Transaction tx(db);
     if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
         return unexpected(r.error());
-    auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, lastKey);
-    if (!attachments)
-        return unexpected(attachments.error());
     auto listed = lazyBodies ? m_container.hasListingIndexes() : Result<bool>(false);
     if (!listed)
         return unexpected(listed.error());
-    std::vector<EmailMessage> out;
-    if (*listed) {
-        // Counted first through the index about to be read, so that the list is made in place.
-        auto count = db.cachedStatement("SELECT count(*) FROM message INDEXED BY message_summary WHERE pk > ?1 AND pk <= ?2");
-        if (!count)
-            return unexpected(count.error());
-        count->bindInt64(1, afterKey);
-        count->bindInt64(2, lastKey);
-        auto step = count->step();
+    std::size_t count = 0;
+    {
+        // Counted through the index about to be read (the table's rows hold the bodies).
+        auto statement = db.cachedStatement(*listed
+                ? "SELECT count(*) FROM message INDEXED BY message_summary WHERE pk > ?1 AND pk <= ?2"
+                : "SELECT count(*) FROM message WHERE pk > ?1 AND pk <= ?2");
+        if (!statement)
+            return unexpected(statement.error());
+        statement->bindInt64(1, afterKey);
+        statement->bindInt64(2, lastKey);
+        auto step = statement->step();
         if (!step)
             return unexpected(step.error());
-        out.reserve(std::size_t(count->columnInt64(0)));
-        count->reset();
+        count = std::size_t(statement->columnInt64(0));
+        statement->reset();
     }
+    auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, lastKey);
+    if (!attachments)
+        return unexpected(attachments.error());
+    if (!counted(count))
+        return {};
     auto statement = db.cachedStatement(keyRangeQuery(lazyBodies, *listed));
     if (!statement)
         return unexpected(statement.error());
     statement->bindInt64(1, afterKey);
     statement->bindInt64(2, lastKey);
-    for (;;) {
+    for (std::size_t i = 0;; ++i) {
         auto step = statement->step();
         if (!step)
             return unexpected(step.error());
         if (*step == Statement::Step::Done)
             break;
-        PersistedEmailMessage record
-            = lazyBodies ? readListedMessage(*statement, m_container) : readMessage(*statement);
-        if (auto it = attachments->find(record.storeKey); it != attachments->end())
-            record.attachments = std::move(it->second);
-        auto message = toEmailMessage(std::move(record));
-        if (!message)
-            return unexpected(message.error());
-        out.push_back(std::move(*message));
+        if (i == count)
+            return failure("The store changed while its messages were read.");
+        if (lazyBodies) {
+            if (auto r = readListedMessage(*statement, m_container, *attachments, place(i)); !r)
+                return unexpected(r.error());
+        } else {
+            auto message = toEmailMessage(withAttachments(readMessage(*statement), *attachments));
+            if (!message)
+                return unexpected(message.error());
+            place(i) = std::move(*message);
+        }
     }
-    return out;
+    return {};
 }
 
 Result<std::vector<EmailMessage>> MessageStore::fetchNewestMessages(std::size_t limit)

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +43,11 @@ public:
     // The messages whose store key is above `afterKey` and at most `lastKey`, in key order, read
     // as fetchAllMessages() reads them (so that parts of the store can be read side by side).
     Result<std::vector<EmailMessage>> fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey);
+    // The same messages read into places the caller gives, so that parts read side by side can go
+    // straight into one list: `counted` is told how many there are (in the same read, before any
+    // is read) and returns false to read none; `place(i)` is where the i-th in key order goes.
+    Result<void> fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey,
+        const std::function<bool(std::size_t count)> &counted, const std::function<EmailMessage &(std::size_t)> &place);
     // The messages whose sourceLibraryID equals `libraryID` exactly, newest first.
     Result<std::vector<EmailMessage>> fetchMessages(std::string_view libraryID);
     // The first stored record (by insertion) with this id, or none.

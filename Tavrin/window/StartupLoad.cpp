@@ -28,8 +28,14 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -92,15 +98,47 @@ QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath, i
                 return MessageStore(*container).loadSearchIndex(after, last);
             }));
         }
-        FullTextSearchIndex index;
+        std::vector<FullTextSearchIndex> pieces;
         for (auto &read : reads) {
             auto piece = read.takeResult();
             if (!piece)
                 return unexpected(piece.error());
-            index.append(std::move(*piece));
+            pieces.push_back(std::move(*piece));
         }
+        FullTextSearchIndex index;
+        index.append(std::move(pieces));
         return index;
     });
+}
+
+// Runs `work(0)` to `work(count - 1)` side by side on the reading pool and waits for them all.
+template<typename Work>
+void inParallel(std::size_t count, const Work &work)
+{
+    std::vector<QFuture<void>> runs;
+    for (std::size_t i = 1; i < count; ++i)
+        runs.push_back(QtConcurrent::run(&readPool(), [&work, i] { work(i); }));
+    if (count > 0)
+        work(0);
+    for (auto &run : runs)
+        run.waitForFinished();
+}
+
+// A list of `count` messages. Its memory is mapped in one call first, rather than page by page as
+// the places are made: a million messages take half a gigabyte.
+std::vector<EmailMessage> emptyMessages(std::size_t count)
+{
+    std::vector<EmailMessage> messages;
+    messages.reserve(count);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const std::uintptr_t pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(messages.data()) + pageSize - 1) & ~(pageSize - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(messages.data() + count) & ~(pageSize - 1);
+    if (count > 0 && end > first)
+        (void)madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE); // a hint: failing costs nothing
+#endif
+    messages.resize(count);
+    return messages;
 }
 
 // Every stored message, newest first as MessageStore::fetchAllMessages() gives them, read in
@@ -113,41 +151,108 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
     auto range = MessageStore(*opened).keyRange();
     if (!range)
         return unexpected(range.error());
-    std::vector<QFuture<Result<std::vector<EmailMessage>>>> reads;
-    for (const auto &[after, last] : keyParts(range->first, range->second, parts)) {
-        reads.push_back(QtConcurrent::run(&readPool(), [storePath, after, last]() -> Result<std::vector<EmailMessage>> {
+    const auto ranges = keyParts(range->first, range->second, parts);
+    // The parts count their messages first; once every part has, each is read straight into its
+    // own places in one list: newest first is the key order reversed when the store was filled in
+    // date order (checked afterwards; the list is sorted when it was not).
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::optional<std::size_t>> counts;
+        bool failed = false;
+        bool open = false;
+        std::vector<std::size_t> ends; // where each part's places end, newest first
+    } gate;
+    gate.counts.resize(ranges.size());
+    std::vector<EmailMessage> messages;
+    auto newer = [](const EmailMessage &a, const EmailMessage &b) { return MessageFiltering::messageDateDescending(a, b); };
+    std::vector<QFuture<Result<bool>>> reads;
+    for (std::size_t p = 0; p < ranges.size(); ++p) {
+        reads.push_back(QtConcurrent::run(&readPool(), [&, p]() -> Result<bool> {
+            std::size_t end = 0;
+            std::size_t own = 0;
+            auto counted = [&](std::size_t n) {
+                std::unique_lock lock(gate.mutex);
+                gate.counts[p] = n;
+                gate.changed.notify_all();
+                gate.changed.wait(lock, [&] { return gate.open || gate.failed; });
+                if (gate.open) {
+                    end = gate.ends[p];
+                    own = n;
+                }
+                return gate.open;
+            };
+            auto place = [&](std::size_t i) -> EmailMessage & { return messages[end - 1 - i]; };
             auto container = ModelContainer::open(storePath);
-            if (!container)
-                return unexpected(container.error());
-            return MessageStore(*container).fetchMessagesByKey(after, last);
+            auto read = container ? MessageStore(*container).fetchMessagesByKey(ranges[p].first, ranges[p].second, counted, place)
+                                  : Result<void>(unexpected(container.error()));
+            if (!read) {
+                std::lock_guard lock(gate.mutex);
+                gate.failed = true;
+                gate.changed.notify_all();
+                return unexpected(read.error());
+            }
+            // Whether the part's places, from its first to its last, are newest first.
+            return std::is_sorted(messages.begin() + std::ptrdiff_t(end - own), messages.begin() + std::ptrdiff_t(end), newer);
         }));
     }
-    std::vector<std::vector<EmailMessage>> pieces;
-    std::size_t total = 0;
+    // The list is made while the parts count (the store's count taken apart from them: what they
+    // count decides the size).
+    auto count = MessageStore(*opened).countMessages();
+    messages = emptyMessages(count ? *count : 0);
+    {
+        std::unique_lock lock(gate.mutex);
+        gate.changed.wait(lock, [&] {
+            return gate.failed || std::all_of(gate.counts.begin(), gate.counts.end(), [](auto &c) { return c.has_value(); });
+        });
+        if (!gate.failed) {
+            std::size_t total = 0;
+            for (const auto &c : gate.counts)
+                total += *c;
+            messages.resize(total);
+            gate.ends.resize(ranges.size());
+            for (std::size_t p = 0, end = total; p < ranges.size(); ++p) {
+                gate.ends[p] = end;
+                end -= *gate.counts[p];
+            }
+            gate.open = true;
+        }
+        gate.changed.notify_all();
+    }
+    bool newestFirst = true;
+    std::optional<Error> error;
     for (auto &read : reads) {
-        auto piece = read.takeResult();
-        if (!piece)
-            return unexpected(piece.error());
-        total += piece->size();
-        pieces.push_back(std::move(*piece));
+        auto ordered = read.takeResult();
+        if (!ordered)
+            error = error ? *error : ordered.error();
+        else
+            newestFirst = newestFirst && *ordered;
     }
-    // Highest key first, then newest first: records of one date stay in descending key order, as
-    // the store's own order has them. The order is found over the pieces, so that each message
-    // is moved once.
-    std::vector<EmailMessage *> order;
-    order.reserve(total);
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-        for (auto m = piece->rbegin(); m != piece->rend(); ++m)
-            order.push_back(&*m);
+    if (error)
+        return unexpected(*error);
+    // Where one part's places meet the next, the dates go on in order as well.
+    for (std::size_t p = 0; p + 1 < ranges.size(); ++p) {
+        const std::size_t at = gate.ends[p + 1];
+        if (at > 0 && at < messages.size())
+            newestFirst = newestFirst && !newer(messages[at], messages[at - 1]);
     }
-    auto newer = [](const EmailMessage *a, const EmailMessage *b) { return MessageFiltering::messageDateDescending(*a, *b); };
-    if (!std::is_sorted(order.begin(), order.end(), newer))
-        std::stable_sort(order.begin(), order.end(), newer);
-    std::vector<EmailMessage> messages;
-    messages.reserve(total);
-    for (EmailMessage *m : order)
-        messages.push_back(std::move(*m));
-    return messages;
+    if (newestFirst)
+        return messages;
+    // Newest first, then highest key first: records of one date stay in descending key order, as
+    // the store's own order has them (the list holds the key order reversed). The order is found on
+    // the dates alone, then each message is moved once, the list in parts side by side.
+    std::vector<std::pair<std::int64_t, std::uint32_t>> order;
+    order.reserve(messages.size());
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        order.emplace_back(messages[i].date.value_or(Date::min()).time_since_epoch().count(), std::uint32_t(i));
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<EmailMessage> sorted = emptyMessages(messages.size());
+    const std::size_t slices = std::size_t(std::max(1, parts));
+    inParallel(slices, [&](std::size_t slice) {
+        for (std::size_t i = sorted.size() * slice / slices, end = sorted.size() * (slice + 1) / slices; i < end; ++i)
+            sorted[i] = std::move(messages[order[i].second]);
+    });
+    return sorted;
 }
 
 // True when every message's id is in the index: the table was made from these messages. The

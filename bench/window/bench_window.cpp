@@ -312,7 +312,9 @@ int main(int argc, char **argv)
     // Usable: the sheet is gone and the list shows messages, one of them selected.
     double usable = 0;
     while (view.isImporting() || view.filteredMessageCount() == 0 || view.searchIndex().isEmpty()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        // Waits for the next event (the ticker's at the latest): processEvents() with a time limit
+        // does not wait, and would keep a processor busy beside the load.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (usable == 0 && !view.showImportStatusSheet() && view.filteredMessageCount() > 0
             && view.selectedMessageID() && view.messageList()->rowCount() > 0) {
             window.grabWindow();

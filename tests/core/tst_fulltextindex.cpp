@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <set>
 #include <thread>
@@ -65,6 +66,7 @@ private slots:
     void replaceMessages_data();
     void replaceMessages();
     void appendedPartsEqualOneLoad();
+    void longListsLoadInOrder();
     void match_data();
     void match();
     void matchAgreesWithSetIntersection();
@@ -291,8 +293,72 @@ void TestFullTextIndex::appendedPartsEqualOneLoad()
             // Every id list is in order without repeats: the matches of two tokens intersect.
             QCOMPARE(joined.match({"alpha", "beta"}), whole.match({"alpha", "beta"}));
             QCOMPARE(joined.messageIDs("beta").size(), std::size_t(3));
+            // The three runs joined at once give the same.
+            std::vector<FullTextSearchIndex> runs;
+            runs.push_back(loadRun(stored.begin(), stored.begin() + std::ptrdiff_t(cut)));
+            runs.push_back(loadRun(stored.begin() + std::ptrdiff_t(cut), stored.begin() + std::ptrdiff_t(second)));
+            runs.push_back(loadRun(stored.begin() + std::ptrdiff_t(second), stored.end()));
+            FullTextSearchIndex atOnce;
+            atOnce.append(std::move(runs));
+            QVERIFY2(atOnce == whole, where);
+            for (const char *id : {"m1", "m2", "m3", "m4"})
+                QVERIFY2(atOnce.idNumber(id) == whole.idNumber(id), where);
+            QCOMPARE(atOnce.match({"alpha", "beta"}), whole.match({"alpha", "beta"}));
         }
     }
+}
+
+// Stored pairs of a large archive: many thousands of ids per token, met in an order that numbers
+// them out of order for most tokens, some pairs twice. Each list comes out in order without
+// repeats, loaded in one run or in parts joined.
+void TestFullTextIndex::longListsLoadInOrder()
+{
+    constexpr int count = 20000;
+    std::vector<SearchTokenEntry> stored;
+    std::mt19937 random(7);
+    for (const char *token : {"first", "shuffled", "backwards", "everyother"}) {
+        std::vector<int> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        if (token == std::string_view("shuffled"))
+            std::shuffle(order.begin(), order.end(), random);
+        if (token == std::string_view("backwards"))
+            std::reverse(order.begin(), order.end());
+        for (int i : order) {
+            if (token == std::string_view("everyother") && i % 2)
+                continue;
+            stored.push_back({token, "<id" + std::to_string(i * 7919 % count) + "@example.com>"});
+            if (i % 1000 == 0)
+                stored.push_back(stored.back());
+        }
+    }
+    auto loadRun = [](auto first, auto last) {
+        FullTextSearchIndex index;
+        index.loadFrom([&](std::string_view &token, std::string_view &messageID) {
+            if (first == last)
+                return false;
+            token = first->token;
+            messageID = first->messageID;
+            ++first;
+            return true;
+        });
+        return index;
+    };
+    const FullTextSearchIndex whole = loadRun(stored.begin(), stored.end());
+    FullTextSearchIndex joined = loadRun(stored.begin(), stored.begin() + count / 2);
+    std::vector<FullTextSearchIndex> runs;
+    runs.push_back(loadRun(stored.begin() + count / 2, stored.begin() + 3 * count));
+    runs.push_back(loadRun(stored.begin() + 3 * count, stored.end()));
+    joined.append(std::move(runs));
+    for (const FullTextSearchIndex *index : {&whole, static_cast<const FullTextSearchIndex *>(&joined)}) {
+        for (const char *token : {"first", "shuffled", "backwards"})
+            QCOMPARE(index->match({token}).size(), std::size_t(count));
+        const auto everyOther = index->match({"everyother", "shuffled"});
+        QCOMPARE(everyOther.size(), std::size_t(count / 2));
+        QVERIFY(std::adjacent_find(everyOther.begin(), everyOther.end(), std::greater_equal<>()) == everyOther.end());
+        QVERIFY(index->contains(everyOther, "<id0@example.com>"));
+        QVERIFY(!index->contains(everyOther, "<id7919@example.com>"));
+    }
+    QVERIFY(joined == whole);
 }
 
 void TestFullTextIndex::match_data()

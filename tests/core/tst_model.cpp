@@ -110,6 +110,8 @@ private slots:
     void wrongOrMissingFieldsFail();
     void readingNormalisesText();
     void storedListForms();
+    void storedListsReadAlikeInAnyForm_data();
+    void storedListsReadAlikeInAnyForm();
     void equalityAndHashing();
     void hashingCoversEveryRecord();
     void sharedStringLoadsLazilyOnce();
@@ -390,6 +392,64 @@ void tst_Model::storedListForms()
     QCOMPARE(bytes(modeljson::stringsToJson({"a", "b"})), QByteArray(R"(["a","b"])"));
     QVERIFY(!modeljson::stringsFromJson(R"(["a",1])").ok());
     QVERIFY(!modeljson::stringsFromJson(R"("a")").ok());
+}
+
+// The store's compact lists and every other JSON form of the same lists read alike: addresses as
+// "name|address" items (no name: "-"), texts as themselves, joined by ";"; a failure as "error".
+void tst_Model::storedListsReadAlikeInAnyForm_data()
+{
+    QTest::addColumn<bool>("addresses");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("addresses, compact") << true << QByteArray(R"([{"address":"a@x"},{"name":"Ana","address":"ana@x"}])")
+                                        << "-|a@x;Ana|ana@x";
+    QTest::newRow("addresses, address first") << true << QByteArray(R"([{"address":"b@x","name":"Bo"}])") << "Bo|b@x";
+    QTest::newRow("addresses, spaced") << true << QByteArray(R"( [ { "name" : "Ana" , "address" : "ana@x" } ] )")
+                                       << "Ana|ana@x";
+    QTest::newRow("addresses, escaped") << true << QByteArray(R"([{"name":"A\"B\u0041","address":"a\/b@x"}])")
+                                        << "A\"BA|a/b@x";
+    QTest::newRow("addresses, decomposed name") << true << QByteArray("[{\"name\":\"cafe\xcc\x81\",\"address\":\"c@x\"}]")
+                                                << QStringLiteral("caf\u00e9|c@x");
+    QTest::newRow("addresses, null name") << true << QByteArray(R"([{"name":null,"address":"a@x"}])") << "-|a@x";
+    QTest::newRow("addresses, empty name") << true << QByteArray(R"([{"name":"","address":"a@x"}])") << "|a@x";
+    QTest::newRow("addresses, no address") << true << QByteArray(R"([{"name":"Ana"}])") << "error";
+    QTest::newRow("addresses, address not a text") << true << QByteArray(R"([{"address":1}])") << "error";
+    QTest::newRow("addresses, text after the list") << true << QByteArray(R"([{"address":"a@x"}]x)") << "error";
+    QTest::newRow("addresses, cut short") << true << QByteArray(R"([{"address":"a@x"})") << "error";
+    QTest::newRow("texts, compact") << false << QByteArray(R"(["Inbox","Work/Projects",""])") << "Inbox;Work/Projects;";
+    QTest::newRow("texts, spaced") << false << QByteArray(R"([ "Inbox" ,"Sent" ])") << "Inbox;Sent";
+    QTest::newRow("texts, escaped") << false << QByteArray(R"(["a\tb","\u00e9"])") << QStringLiteral("a\tb;\u00e9");
+    QTest::newRow("texts, decomposed") << false << QByteArray("[\"cafe\xcc\x81\"]") << QStringLiteral("caf\u00e9");
+    QTest::newRow("texts, empty") << false << QByteArray("[]") << "";
+    QTest::newRow("texts, a number among them") << false << QByteArray(R"(["a",1])") << "error";
+    QTest::newRow("texts, unclosed text") << false << QByteArray(R"(["a)") << "error";
+    QTest::newRow("texts, trailing comma") << false << QByteArray(R"(["a",])") << "error";
+}
+
+void tst_Model::storedListsReadAlikeInAnyForm()
+{
+    QFETCH(bool, addresses);
+    QFETCH(QByteArray, json);
+    QFETCH(QString, expected);
+    const std::string_view text(json.constData(), std::size_t(json.size()));
+    QStringList items;
+    bool failed = false;
+    if (addresses) {
+        auto read = modeljson::addressesFromJson(text);
+        failed = !read.ok();
+        if (read.ok()) {
+            for (const EmailAddress &a : *read)
+                items << (a.name ? QString::fromStdString(*a.name) : QStringLiteral("-")) + "|" + QString::fromStdString(a.address);
+        }
+    } else {
+        auto read = modeljson::stringsFromJson(text);
+        failed = !read.ok();
+        if (read.ok()) {
+            for (const std::string &item : *read)
+                items << QString::fromStdString(item);
+        }
+    }
+    QCOMPARE(failed ? QStringLiteral("error") : items.join(';'), expected);
 }
 
 void tst_Model::equalityAndHashing()

@@ -236,6 +236,71 @@ private slots:
         QVERIFY(!view.messages()[0].htmlBody);
     }
 
+    void partsJoinInTheStoresOrder_data()
+    {
+        // Twelve records, stored in this order with these dates (-1: none); those marked "x" are
+        // deleted before the load, leaving some of the four key ranges read side by side empty.
+        QTest::addColumn<QList<int>>("dates");
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("dates follow the keys") << QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QString();
+        QTest::newRow("dates against the keys") << QList<int> {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << QString();
+        QTest::newRow("each range in date order, the last older than the first")
+            << QList<int> {10, 11, 12, 4, 5, 6, 7, 8, 9, 1, 2, 3} << QString();
+        QTest::newRow("empty ranges between, the last older than the first")
+            << QList<int> {10, 11, 12, 4, 5, 6, 7, 8, 9, 1, 2, 3} << QStringLiteral("...xxxxxx...");
+        QTest::newRow("empty ranges between, in date order")
+            << QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QStringLiteral("...xxxxxx...");
+        QTest::newRow("one date across the ranges") << QList<int> {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5} << QString();
+        QTest::newRow("undated records among dated ones")
+            << QList<int> {1, -1, 3, 4, -1, 6, 7, 8, -1, 10, 11, -1} << QStringLiteral("....x.......");
+    }
+
+    void partsJoinInTheStoresOrder()
+    {
+        QFETCH(QList<int>, dates);
+        QFETCH(QString, deleted);
+        QTemporaryDir folder;
+        WindowFixture fixture({}, true, folder.filePath(QStringLiteral("default.store")));
+        std::vector<EmailMessage> messages;
+        for (int i = 0; i < dates.size(); ++i) {
+            const bool gone = i < deleted.size() && deleted[i] == 'x';
+            messages.push_back(message("m" + std::to_string(i), gone ? "gone" : "L1", {},
+                dates[i] < 0 ? std::nullopt : std::optional<Date>(at(dates[i]))));
+        }
+        save(fixture.store(), messages, true);
+        QVERIFY(MessageStore(fixture.store()).deleteMessages("gone"));
+        QVERIFY(MessageStore(fixture.store()).rebuildSearchIndex(*MessageStore(fixture.store()).fetchAllMessages()));
+        auto expected = MessageStore(fixture.store()).fetchAllMessages();
+        QVERIFY(expected);
+
+        RecordingView view(fixture.environment);
+        view.runStartupTask();
+        QTRY_VERIFY(!view.isImporting());
+        QVERIFY(!view.importErrorMessage());
+        QCOMPARE(ids(view.messages()), ids(*expected));
+    }
+
+    void anUnreadableRecordFailsTheLoad()
+    {
+        // One record of the second of the key ranges read side by side cannot be decoded: the load
+        // ends in the error status, the other ranges' reads ending as well.
+        QTemporaryDir folder;
+        WindowFixture fixture({}, true, folder.filePath(QStringLiteral("default.store")));
+        std::vector<EmailMessage> messages;
+        for (int i = 0; i < 12; ++i)
+            messages.push_back(message("m" + std::to_string(i), "L1", {}, at(i)));
+        save(fixture.store(), messages, true);
+        QVERIFY(fixture.store().database().execute("UPDATE message SET labelsData = x'7b' WHERE id = 'm4'"));
+
+        RecordingView view(fixture.environment);
+        view.runStartupTask();
+        QTRY_VERIFY(!view.isImporting());
+        QVERIFY(view.importStatus());
+        QVERIFY(std::holds_alternative<ImportStatus::Error>(view.importStatus()->value));
+        QVERIFY(view.importErrorMessage());
+        QVERIFY(view.messages().empty());
+    }
+
     void emptyStoreShowsTheWelcomeScreen()
     {
         WindowFixture fixture;
