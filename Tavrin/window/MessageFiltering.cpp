@@ -290,7 +290,44 @@ template <typename Keep> Rows keepRows(const std::vector<std::uint32_t> &rows, K
     return std::make_shared<const std::vector<std::uint32_t>>(std::move(out));
 }
 
+// The index's number (or kNone) for the id of each message at `firstIndex`. A hundred thousand
+// look-ups take tens of milliseconds, so a large list is split between a few threads that only
+// read the index and the messages.
+void fillIndexNumbers(std::vector<std::uint32_t> &out, const FullTextSearchIndex &index,
+    const std::vector<EmailMessage> &messages, const std::vector<std::uint32_t> &firstIndex)
+{
+    const std::size_t count = firstIndex.size();
+    out.resize(count);
+    const auto fill = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t id = begin; id < end; ++id)
+            out[id] = index.idNumber(messages[firstIndex[id]].id).value_or(kNone);
+    };
+    constexpr std::size_t kPerThread = 20'000;
+    const std::size_t parts = std::clamp<std::size_t>(count / kPerThread, 1, 8);
+    std::vector<std::thread> helpers;
+    for (std::size_t part = 1; part < parts; ++part)
+        helpers.emplace_back(fill, count * part / parts, count * (part + 1) / parts);
+    fill(0, count / parts);
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+// A list of `count` positions' room, its pages written once.
+template <typename T> void reserveWritten(std::vector<T> &list, std::size_t count)
+{
+    list.assign(count, T());
+    list.clear();
+}
+
 } // namespace
+
+struct MessageFiltering::PreparedSearch {
+    const std::vector<EmailMessage> *source = nullptr;
+    std::vector<std::uint32_t> indexNumberOfId;
+    std::vector<FullTextSearchIndex::IDNumber> matchNumbers;
+    std::vector<std::uint8_t> matchBuffer;
+    std::vector<std::shared_ptr<std::vector<std::uint32_t>>> searchRows;
+};
 
 struct MessageFiltering::Prepared {
     LabelDictionary dictionary;
@@ -397,8 +434,11 @@ struct MessageFiltering::Impl {
     // The search stage's lists, reused once nothing else holds them (see spareSearchRows()).
     std::vector<std::shared_ptr<std::vector<std::uint32_t>>> searchRows;
 
-    // Worked out ahead for a list the window is about to take (see adopt()).
+    // Worked out ahead for a list the window is about to take (see adopt()), and for the search
+    // of that list with the index of this generation (see adoptSearch()).
     std::shared_ptr<Prepared> pending;
+    std::shared_ptr<PreparedSearch> pendingSearch;
+    std::uint64_t pendingSearchIndex = 0;
 
     void ensureFacts(const ContentView &view)
     {
@@ -413,6 +453,7 @@ struct MessageFiltering::Impl {
             return;
         }
         pending.reset();
+        pendingSearch.reset();
         makeFacts(facts, std::move(source), dictionary);
         facts.generation = nextGeneration++;
     }
@@ -636,42 +677,49 @@ struct MessageFiltering::Impl {
         for (const auto &rows : searchRows) {
             if (rows.use_count() == 1 && rows->capacity() < count) {
                 std::atomic_thread_fence(std::memory_order_acquire);
-                rows->assign(count, 0);
-                rows->clear();
+                reserveWritten(*rows, count);
             }
         }
-        if (matchNumbers.capacity() < count) {
-            matchNumbers.assign(count, 0);
-            matchNumbers.clear();
-        }
-        if (matchBuffer.capacity() < count) {
-            matchBuffer.assign(count, 0);
-            matchBuffer.clear();
-        }
+        if (matchNumbers.capacity() < count)
+            reserveWritten(matchNumbers, count);
+        if (matchBuffer.capacity() < count)
+            reserveWritten(matchBuffer, count);
     }
 
-    // The index's number for every id of the facts. A hundred thousand look-ups take tens of
-    // milliseconds on the window's thread, so a large list is split between a few threads that
-    // only read the index and the messages.
+    // Takes the search's work done ahead when it was done for this list and the index in use.
+    void takePendingSearch()
+    {
+        if (!pendingSearch)
+            return;
+        if (pendingSearchIndex != indexGeneration || pendingSearch->source != facts.source.get()) {
+            if (pendingSearchIndex != indexGeneration)
+                pendingSearch.reset();
+            return;
+        }
+        PreparedSearch &p = *pendingSearch;
+        freeOnWorker(std::exchange(indexNumberOfId, std::move(p.indexNumberOfId)));
+        idMapFacts = facts.generation;
+        idMapIndex = indexGeneration;
+        if (p.matchNumbers.capacity() > matchNumbers.capacity())
+            freeOnWorker(std::exchange(matchNumbers, std::move(p.matchNumbers)));
+        if (p.matchBuffer.capacity() > matchBuffer.capacity())
+            freeOnWorker(std::exchange(matchBuffer, std::move(p.matchBuffer)));
+        // The lists nothing else holds are let go for the prepared ones.
+        std::erase_if(searchRows, [](const auto &rows) { return rows.use_count() == 1; });
+        for (auto &rows : p.searchRows) {
+            if (searchRows.size() < kKeptSearchRows)
+                searchRows.push_back(std::move(rows));
+        }
+        pendingSearch.reset();
+    }
+
+    // The index's number for every id of the facts.
     void ensureIdMap(const FullTextSearchIndex &index)
     {
+        takePendingSearch();
         if (idMapFacts == facts.generation && idMapIndex == indexGeneration)
             return;
-        const std::size_t count = facts.firstIndex.size();
-        indexNumberOfId.resize(count);
-        const std::vector<EmailMessage> &messages = *facts.source;
-        const auto fill = [&](std::size_t begin, std::size_t end) {
-            for (std::size_t id = begin; id < end; ++id)
-                indexNumberOfId[id] = index.idNumber(messages[facts.firstIndex[id]].id).value_or(kNone);
-        };
-        constexpr std::size_t kPerThread = 20'000;
-        const std::size_t parts = std::clamp<std::size_t>(count / kPerThread, 1, 8);
-        std::vector<std::thread> helpers;
-        for (std::size_t part = 1; part < parts; ++part)
-            helpers.emplace_back(fill, count * part / parts, count * (part + 1) / parts);
-        fill(0, count / parts);
-        for (std::thread &helper : helpers)
-            helper.join();
+        fillIndexNumbers(indexNumberOfId, index, *facts.source, facts.firstIndex);
         idMapFacts = facts.generation;
         idMapIndex = indexGeneration;
     }
@@ -735,6 +783,29 @@ std::vector<std::string> MessageFiltering::librariesToPrepare(const std::vector<
 void MessageFiltering::adopt(std::shared_ptr<Prepared> prepared)
 {
     d->pending = std::move(prepared);
+}
+
+std::shared_ptr<MessageFiltering::PreparedSearch> MessageFiltering::prepareSearch(
+    const Prepared &prepared, const FullTextSearchIndex &index)
+{
+    auto p = std::make_shared<PreparedSearch>();
+    const Facts &facts = prepared.facts;
+    p->source = facts.source.get();
+    fillIndexNumbers(p->indexNumberOfId, index, *facts.source, facts.firstIndex);
+    const std::size_t count = facts.library.size();
+    reserveWritten(p->matchNumbers, count);
+    reserveWritten(p->matchBuffer, count);
+    for (std::size_t i = 0; i < kKeptSearchRows; ++i) {
+        p->searchRows.push_back(std::make_shared<std::vector<std::uint32_t>>());
+        reserveWritten(*p->searchRows.back(), count);
+    }
+    return p;
+}
+
+void MessageFiltering::adoptSearch(std::shared_ptr<PreparedSearch> prepared)
+{
+    d->pendingSearch = std::move(prepared);
+    d->pendingSearchIndex = d->indexGeneration;
 }
 
 void MessageFiltering::recomputeCaches()

@@ -2,9 +2,9 @@
 
 #include "core/DemoData.h"
 #include "core/FullTextSearchIndex.h"
-#include "core/MessageDateFormatter.h"
 #include "core/MBOXLibrary.h"
 #include "core/SearchFilters.h"
+#include "message/MessageRowStyle.h"
 #include "platform/ActivationRouter.h"
 #include "services/CategorizationService.h"
 #include "storage/MessageStore.h"
@@ -16,10 +16,8 @@
 
 #include "platform/FutureWatch.h"
 
-#include <QFont>
+#include <QElapsedTimer>
 #include <QFuture>
-#include <QGuiApplication>
-#include <QTextLayout>
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
@@ -172,40 +170,8 @@ bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessag
 
 // How many of the newest messages' texts are laid out ahead: more than a tall window shows.
 constexpr std::size_t preparedRowTexts = 40;
-// How many messages' texts the window lays out in one turn of its event loop.
-constexpr std::size_t rowTextsPerTurn = 2;
-
-// The first rows the list draws are slow to make the first time in a process: the fonts of their
-// scripts are looked up and opened, and the locale's date data is read. Laying out the texts of
-// the messages from `begin` to `end` first does that work: on a worker it fills what threads
-// share (the font matches, the date data), on the window's thread what each thread keeps.
-void prepareRowTexts(const std::vector<EmailMessage> &messages, std::size_t begin, std::size_t end)
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
-    end = std::min(end, messages.size());
-    QFont bold = QGuiApplication::font();
-    bold.setPixelSize(14);
-    bold.setWeight(QFont::DemiBold);
-    QFont plain = QGuiApplication::font();
-    plain.setPixelSize(12);
-    auto layOut = [](const std::string &text, const QFont &font) {
-        if (text.empty())
-            return;
-        QTextLayout layout(QString::fromStdString(text), font);
-        layout.beginLayout();
-        layout.createLine().setLineWidth(1000);
-        layout.endLayout();
-    };
-    for (std::size_t i = begin; i < end; ++i) {
-        const EmailMessage &m = messages[i];
-        if (m.date)
-            (void)messageDateFormatter(*m.date);
-        layOut(m.subject, bold);
-        layOut(m.from.displayString(), plain);
-        layOut(m.snippet, plain);
-    }
-}
+// How long the window lays out rows' texts in one turn of its event loop (at least one row's).
+constexpr qint64 rowTextsTurnMs = 8;
 
 } // namespace
 
@@ -328,7 +294,15 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
             return unexpected(newest.error());
         FirstPage page {std::make_shared<std::vector<EmailMessage>>(std::move(*newest)), {}};
         page.prepared = MessageFiltering::prepare(page.messages);
-        prepareRowTexts(*page.messages, 0, preparedRowTexts);
+        MessageRowStyle::prepareRowTexts(*page.messages, 0, preparedRowTexts);
+        // The newest message is the one selected first: its bodies are read here, not when the
+        // window shows it.
+        if (!page.messages->empty()) {
+            const EmailMessage &newest = page.messages->front();
+            for (const auto *body : {&newest.plainBody, &newest.htmlBody})
+                if (*body)
+                    (void)(*body)->view();
+        }
         return page;
     }),
         this, [this, libraries](Result<FirstPage> page) {
@@ -378,11 +352,11 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         return data;
     }),
         this, [this, libraries, done = std::move(done)](Result<StoredData> data) mutable {
-            if (!data)
+            if (!data) {
                 failLoad(data.error().message);
-            else
-                showStoredData(std::move(*libraries), std::move(*data));
-            finishLoad(std::move(done));
+                return finishLoad(std::move(done));
+            }
+            prepareSearchAndShow(libraries, std::move(*data), std::move(done));
         });
 }
 
@@ -391,10 +365,18 @@ void StartupLoad::prepareFirstRows(
 {
     if (m_fullDataShown)
         return;
-    const std::size_t to = std::min({from + rowTextsPerTurn, preparedRowTexts, page->messages->size()});
-    if (from >= to)
+    // The rows' fonts are opened and their glyphs drawn on this thread too (each thread keeps its
+    // own): a few rows a turn, so that the window goes on drawing, before the list makes the rows.
+    const std::size_t last = std::min(preparedRowTexts, page->messages->size());
+    if (from >= last)
         return showFirstPage(*libraries, std::move(*page));
-    prepareRowTexts(*page->messages, from, to);
+    QElapsedTimer turn;
+    turn.start();
+    std::size_t to = from;
+    while (to < last && (to == from || turn.elapsed() < rowTextsTurnMs)) {
+        MessageRowStyle::prepareRowTexts(*page->messages, to, to + 1);
+        ++to;
+    }
     QMetaObject::invokeMethod(
         this, [this, libraries, page, to] { prepareFirstRows(libraries, page, to); }, Qt::QueuedConnection);
 }
@@ -417,7 +399,23 @@ void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage pa
     m_view.setShowImportStatusSheet(false);
 }
 
-void StartupLoad::showStoredData(std::vector<MBOXLibrary> libraries, StoredData data)
+void StartupLoad::prepareSearchAndShow(
+    std::shared_ptr<std::vector<MBOXLibrary>> libraries, StoredData data, std::function<void()> done)
+{
+    if (data.tokenTableError || !data.held || !data.prepared || data.index.isEmpty()) {
+        showStoredData(std::move(*libraries), std::move(data));
+        return finishLoad(std::move(done));
+    }
+    auto held = std::make_shared<StoredData>(std::move(data));
+    whenFinished(QtConcurrent::run([held] { return MessageFiltering::prepareSearch(*held->prepared, held->index); }),
+        this, [this, libraries, held, done = std::move(done)](std::shared_ptr<MessageFiltering::PreparedSearch> search) {
+            showStoredData(std::move(*libraries), std::move(*held), std::move(search));
+            finishLoad(done);
+        });
+}
+
+void StartupLoad::showStoredData(
+    std::vector<MBOXLibrary> libraries, StoredData data, std::shared_ptr<MessageFiltering::PreparedSearch> search)
 {
     m_fullDataShown = true;
     if (data.tokenTableError) {
@@ -436,6 +434,8 @@ void StartupLoad::showStoredData(std::vector<MBOXLibrary> libraries, StoredData 
         m_view.filtering().adopt(std::move(data.prepared));
         m_view.setMessages(std::move(data.held));
         showIndex(std::move(data.index), rebuild);
+        if (search)
+            m_view.filtering().adoptSearch(std::move(search));
     } else {
         const bool rebuild = !data.messages.empty() && !data.indexMadeFromMessages;
         m_view.setMessages(std::move(data.messages));
