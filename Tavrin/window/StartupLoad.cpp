@@ -388,11 +388,22 @@ void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage pa
     m_view.setLibraries(std::move(libraries));
     m_view.filtering().adopt(std::move(page.prepared));
     m_view.setMessages(std::move(page.messages));
-    if (!m_view.selectedMessageID()) {
+    // The list makes its rows in this turn. The first selection (with the message the detail
+    // shows), the sidebar and the closing of the status sheet follow in the next, so that each
+    // turn stays short and the window draws in between.
+    const bool selectFirst = !m_view.selectedMessageID();
+    if (selectFirst)
         m_view.recomputeCaches();
+    QMetaObject::invokeMethod(this, [this, selectFirst] { finishFirstPage(selectFirst); }, Qt::QueuedConnection);
+}
+
+void StartupLoad::finishFirstPage(bool selectFirst)
+{
+    // The whole list may have come in between: it makes its own selection and closes the sheet.
+    if (m_fullDataShown)
+        return;
+    if (selectFirst && !m_view.selectedMessageID())
         m_view.selectFirstFilteredMessage();
-    }
-    // The sidebar is filled in the same turn as the list, so that both appear together.
     m_view.sidebar().refresh();
     // The list can be used; the status goes on saying that the rest is loading.
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});

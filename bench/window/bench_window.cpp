@@ -346,11 +346,14 @@ int main(int argc, char **argv)
 
     // The longest the GUI thread goes without serving a 16 ms timer while the store loads.
     QElapsedTimer sinceTick;
-    double stallMax = 0;
+    double stallMax = 0, stallEnd = 0;
     QTimer ticker;
     ticker.setInterval(16);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        stallMax = std::max(stallMax, double(sinceTick.nsecsElapsed()) / 1e6);
+        if (const double stall = double(sinceTick.nsecsElapsed()) / 1e6; stall > stallMax) {
+            stallMax = stall;
+            stallEnd = msSince(start);
+        }
         sinceTick.restart();
     });
 
@@ -375,9 +378,13 @@ int main(int argc, char **argv)
         }
     }
     const double startup = msSince(start);
-    stallMax = std::max(stallMax, double(sinceTick.nsecsElapsed()) / 1e6);
+    if (const double stall = double(sinceTick.nsecsElapsed()) / 1e6; stall > stallMax) {
+        stallMax = stall;
+        stallEnd = startup;
+    }
     ticker.stop();
     app.report("the start-up load");
+    std::fprintf(stderr, "bench_window: longest stall of the start-up load: %.1f ms, ended at %.0f ms\n", stallMax, stallEnd);
     if (usable == 0)
         usable = startup;
     const long rssLoaded = statusKiB("VmRSS:");
