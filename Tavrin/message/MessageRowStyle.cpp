@@ -46,36 +46,37 @@ QFont MessageRowStyle::badgeFont()
     return sized(10);
 }
 
-void MessageRowStyle::prepareRowTexts(const std::vector<EmailMessage> &messages, std::size_t begin, std::size_t end)
+std::vector<MessageRowStyle::Text> MessageRowStyle::rowTexts(
+    const std::vector<EmailMessage> &messages, std::size_t begin, std::size_t end)
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
     end = std::min(end, messages.size());
+    std::vector<Text> texts;
     if (begin >= end)
-        return;
-    const QFont subject = subjectFont(), date = dateFont(), line = lineFont(), badge = badgeFont();
+        return texts;
+    const QFont subject = subjectFont(), date = dateFont(), line = lineFont();
     const QFont initials = avatarInitialsFont(avatarSize());
-    auto layOut = [](const QString &text, const QFont &font) {
-        if (text.isEmpty())
-            return;
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        layout.createLine().setLineWidth(kLineWidth);
-        layout.endLayout();
-    };
-    // The badge line's words, with every digit a count can have.
-    if (begin == 0)
-        layOut(MessageListModel::conversationText(1234567890), badge);
+    texts.push_back({MessageListModel::conversationText(1234567890), badgeFont()});
     for (std::size_t i = begin; i < end; ++i) {
         const EmailMessage &m = messages[i];
         const QString name = QString::fromStdString(m.from.name.value_or(std::string()));
         const QString address = QString::fromStdString(m.from.address);
-        layOut(bidi::isolated(QString::fromStdString(m.subject)), subject);
-        layOut(MessageListModel::dateText(m.date), date);
-        layOut(bidi::address(name, address), line);
-        layOut(bidi::isolated(QString::fromStdString(m.snippet)), line);
-        layOut(avatarInitials(name.isEmpty() ? std::nullopt : std::optional<QString>(name), address), initials);
+        texts.push_back({bidi::isolated(QString::fromStdString(m.subject)), subject});
+        texts.push_back({MessageListModel::dateText(m.date), date});
+        texts.push_back({bidi::address(name, address), line});
+        texts.push_back({bidi::isolated(QString::fromStdString(m.snippet)), line});
+        texts.push_back({avatarInitials(name.isEmpty() ? std::nullopt : std::optional<QString>(name), address), initials});
     }
+    return texts;
+}
+
+void MessageRowStyle::layOut(const Text &text)
+{
+    if (text.text.isEmpty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    QTextLayout layout(text.text, text.font);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(kLineWidth);
+    layout.endLayout();
 }
 
 } // namespace tavrin

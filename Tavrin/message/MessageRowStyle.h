@@ -38,11 +38,18 @@ public:
     static QFont badgeFont();
     static int avatarSize() { return 30; }
 
-    // Lays out the texts the rows of messages[begin, end) show, in the rows' fonts, as they show
-    // them. Each thread opens fonts of its own: on the window's thread this readies the rows; on
-    // another it fills what threads share (the fallback fonts of each script). Does nothing without
-    // a GUI application.
-    static void prepareRowTexts(const std::vector<EmailMessage> &messages, std::size_t begin, std::size_t end);
+    // A text a row shows, in its font.
+    struct Text {
+        QString text;
+        QFont font;
+    };
+    // The texts the rows of messages[begin, end) show, each in its font, as the rows show them;
+    // with the badge line's words, in every digit a count can have.
+    static std::vector<Text> rowTexts(const std::vector<EmailMessage> &messages, std::size_t begin, std::size_t end);
+    // Lays out a text as a row does. Each thread opens fonts of its own: on the window's thread
+    // this readies the rows; on another it fills what threads share (the fallback fonts of each
+    // script). Does nothing without a GUI application.
+    static void layOut(const Text &text);
 };
 
 } // namespace tavrin

@@ -170,8 +170,8 @@ bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessag
 
 // How many of the newest messages' texts are laid out ahead: more than a tall window shows.
 constexpr std::size_t preparedRowTexts = 40;
-// How long the window lays out rows' texts in one turn of its event loop (at least one row's).
-constexpr qint64 rowTextsTurnMs = 8;
+// How long the window lays out rows' texts in one turn of its event loop (at least one text).
+constexpr qint64 rowTextsTurnMs = 6;
 
 } // namespace
 
@@ -179,6 +179,8 @@ constexpr qint64 rowTextsTurnMs = 8;
 struct StartupLoad::FirstPage {
     std::shared_ptr<std::vector<EmailMessage>> messages;
     std::shared_ptr<MessageFiltering::Prepared> prepared;
+    // The texts of the first rows, laid out ahead.
+    std::vector<MessageRowStyle::Text> rowTexts;
 };
 
 // What the read of a store file hands to the window.
@@ -292,9 +294,11 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         auto newest = MessageStore(*opened).fetchNewestMessages(firstPageSize);
         if (!newest)
             return unexpected(newest.error());
-        FirstPage page {std::make_shared<std::vector<EmailMessage>>(std::move(*newest)), {}};
+        FirstPage page {std::make_shared<std::vector<EmailMessage>>(std::move(*newest)), {}, {}};
         page.prepared = MessageFiltering::prepare(page.messages);
-        MessageRowStyle::prepareRowTexts(*page.messages, 0, preparedRowTexts);
+        page.rowTexts = MessageRowStyle::rowTexts(*page.messages, 0, preparedRowTexts);
+        for (const MessageRowStyle::Text &text : page.rowTexts)
+            MessageRowStyle::layOut(text);
         // The newest message is the one selected first: its bodies are read here, not when the
         // window shows it.
         if (!page.messages->empty()) {
@@ -365,18 +369,16 @@ void StartupLoad::prepareFirstRows(
 {
     if (m_fullDataShown)
         return;
-    // The rows' fonts are opened and their glyphs drawn on this thread too (each thread keeps its
-    // own): a few rows a turn, so that the window goes on drawing, before the list makes the rows.
-    const std::size_t last = std::min(preparedRowTexts, page->messages->size());
+    // The rows' fonts are opened on this thread too (each thread keeps its own): a few texts a
+    // turn, so that the window goes on drawing, before the list makes the rows.
+    const std::size_t last = page->rowTexts.size();
     if (from >= last)
         return showFirstPage(*libraries, std::move(*page));
     QElapsedTimer turn;
     turn.start();
     std::size_t to = from;
-    while (to < last && (to == from || turn.elapsed() < rowTextsTurnMs)) {
-        MessageRowStyle::prepareRowTexts(*page->messages, to, to + 1);
-        ++to;
-    }
+    while (to < last && (to == from || turn.elapsed() < rowTextsTurnMs))
+        MessageRowStyle::layOut(page->rowTexts[to++]);
     QMetaObject::invokeMethod(
         this, [this, libraries, page, to] { prepareFirstRows(libraries, page, to); }, Qt::QueuedConnection);
 }
