@@ -34,9 +34,11 @@ Item {
         visible: root.highlighted
         color: palette.highlight
     }
+    // Placed by anchors, which a right-to-left window mirrors.
     AvatarView {
         id: avatar
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         y: 8
         name: root.senderName
         address: root.senderAddress
@@ -44,9 +46,11 @@ Item {
     }
     Column {
         id: content
-        x: avatar.x + avatar.width + 10
+        anchors.left: avatar.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 12
         y: 8
-        width: Math.max(0, root.width - x - 12)
         spacing: 3
 
         // The subject fills the line beside the date; both stand on one baseline.
@@ -57,6 +61,7 @@ Item {
             Text {
                 id: subject
                 objectName: "row.subject"
+                anchors.left: parent.left
                 width: Math.max(4, parent.width - date.width - 8)
                 text: BidiText.isolated(root.subject)
                 textFormat: Text.PlainText
@@ -68,7 +73,7 @@ Item {
             Text {
                 id: date
                 objectName: "row.date"
-                x: parent.width - width
+                anchors.right: parent.right
                 y: subject.baselineOffset - baselineOffset
                 text: root.dateText
                 textFormat: Text.PlainText
@@ -99,6 +104,7 @@ Item {
         }
         Row {
             objectName: "row.badges"
+            anchors.left: parent.left
             visible: root.showsBadgeLine
             spacing: 8
 
