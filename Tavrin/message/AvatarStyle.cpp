@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tavrin {
@@ -54,6 +55,14 @@ QString avatarInitials(const std::optional<QString> &name, const QString &addres
         initials = leadingCharacters(address, 2);
     }
     return initials.toUpper();
+}
+
+QFont avatarInitialsFont(qreal size)
+{
+    QFont font;
+    font.setPixelSize(std::max(1, qRound(size * 0.42)));
+    font.setWeight(QFont::DemiBold);
+    return font;
 }
 
 QColor avatarColor(QStringView text)

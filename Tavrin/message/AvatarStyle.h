@@ -4,6 +4,7 @@
 // recompute at every drawing; QML reaches them through the AvatarStyle singleton.
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -26,6 +27,9 @@ double avatarHue(QStringView text);
 // clusters; the result is upper-cased with the full, locale-independent case mapping.
 QString avatarInitials(const std::optional<QString> &name, const QString &address);
 
+// The font of the initials on an avatar of this size.
+QFont avatarInitialsFont(qreal size);
+
 // The avatar colour of a text: hue avatarHue(text), saturation 0.6, brightness 0.8, opaque.
 QColor avatarColor(QStringView text);
 
@@ -37,6 +41,7 @@ public:
     using QObject::QObject;
     Q_INVOKABLE double hueFor(const QString &text) const { return avatarHue(text); }
     Q_INVOKABLE QColor colorFor(const QString &text) const { return avatarColor(text); }
+    Q_INVOKABLE QFont initialsFont(qreal size) const { return avatarInitialsFont(size); }
     // An empty name counts as none.
     Q_INVOKABLE QString initials(const QString &name, const QString &address) const
     {

@@ -35,6 +35,11 @@ QString isolated(const QString &text)
     return out;
 }
 
+QString address(const QString &name, const QString &address)
+{
+    return name.isEmpty() ? isolated(address) : isolated(name) + QStringLiteral(" <") + isolated(address) + QLatin1Char('>');
+}
+
 bool isBidiControl(char32_t c)
 {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);

@@ -15,6 +15,9 @@ namespace tavrin::bidi {
 // text can never end the isolate early nor swallow what follows. Empty text stays empty.
 QString isolated(const QString &text);
 
+// "Name <address>", or the address when the name is empty, each part isolated.
+QString address(const QString &name, const QString &address);
+
 // True for the bidirectional formatting characters: U+061C, U+200E, U+200F, U+202A-U+202E,
 // U+2066-U+2069.
 bool isBidiControl(char32_t c);
@@ -34,8 +37,7 @@ public:
     // "Name <address>", or the address when the name is empty, each part isolated.
     Q_INVOKABLE QString address(const QString &name, const QString &address) const
     {
-        return name.isEmpty() ? bidi::isolated(address)
-                              : bidi::isolated(name) + QStringLiteral(" <") + bidi::isolated(address) + QLatin1Char('>');
+        return bidi::address(name, address);
     }
 };
 

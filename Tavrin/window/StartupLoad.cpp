@@ -2,9 +2,9 @@
 
 #include "core/DemoData.h"
 #include "core/FullTextSearchIndex.h"
-#include "core/MessageDateFormatter.h"
 #include "core/MBOXLibrary.h"
 #include "core/SearchFilters.h"
+#include "message/MessageRowStyle.h"
 #include "platform/ActivationRouter.h"
 #include "services/CategorizationService.h"
 #include "storage/MessageStore.h"
@@ -16,10 +16,8 @@
 
 #include "platform/FutureWatch.h"
 
-#include <QFont>
+#include <QElapsedTimer>
 #include <QFuture>
-#include <QGuiApplication>
-#include <QTextLayout>
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
@@ -277,40 +275,8 @@ bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessag
 
 // How many of the newest messages' texts are laid out ahead: more than a tall window shows.
 constexpr std::size_t preparedRowTexts = 40;
-// How many messages' texts the window lays out in one turn of its event loop.
-constexpr std::size_t rowTextsPerTurn = 2;
-
-// The first rows the list draws are slow to make the first time in a process: the fonts of their
-// scripts are looked up and opened, and the locale's date data is read. Laying out the texts of
-// the messages from `begin` to `end` first does that work: on a worker it fills what threads
-// share (the font matches, the date data), on the window's thread what each thread keeps.
-void prepareRowTexts(const std::vector<EmailMessage> &messages, std::size_t begin, std::size_t end)
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
-    end = std::min(end, messages.size());
-    QFont bold = QGuiApplication::font();
-    bold.setPixelSize(14);
-    bold.setWeight(QFont::DemiBold);
-    QFont plain = QGuiApplication::font();
-    plain.setPixelSize(12);
-    auto layOut = [](const std::string &text, const QFont &font) {
-        if (text.empty())
-            return;
-        QTextLayout layout(QString::fromStdString(text), font);
-        layout.beginLayout();
-        layout.createLine().setLineWidth(1000);
-        layout.endLayout();
-    };
-    for (std::size_t i = begin; i < end; ++i) {
-        const EmailMessage &m = messages[i];
-        if (m.date)
-            (void)messageDateFormatter(*m.date);
-        layOut(m.subject, bold);
-        layOut(m.from.displayString(), plain);
-        layOut(m.snippet, plain);
-    }
-}
+// How long the window lays out rows' texts in one turn of its event loop (at least one text).
+constexpr qint64 rowTextsTurnMs = 6;
 
 } // namespace
 
@@ -318,6 +284,8 @@ void prepareRowTexts(const std::vector<EmailMessage> &messages, std::size_t begi
 struct StartupLoad::FirstPage {
     std::shared_ptr<std::vector<EmailMessage>> messages;
     std::shared_ptr<MessageFiltering::Prepared> prepared;
+    // The texts of the first rows, laid out ahead.
+    std::vector<MessageRowStyle::Text> rowTexts;
 };
 
 // What the read of a store file hands to the window.
@@ -431,9 +399,19 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         auto newest = MessageStore(*opened).fetchNewestMessages(firstPageSize);
         if (!newest)
             return unexpected(newest.error());
-        FirstPage page {std::make_shared<std::vector<EmailMessage>>(std::move(*newest)), {}};
+        FirstPage page {std::make_shared<std::vector<EmailMessage>>(std::move(*newest)), {}, {}};
         page.prepared = MessageFiltering::prepare(page.messages);
-        prepareRowTexts(*page.messages, 0, preparedRowTexts);
+        page.rowTexts = MessageRowStyle::rowTexts(*page.messages, 0, preparedRowTexts);
+        for (const MessageRowStyle::Text &text : page.rowTexts)
+            MessageRowStyle::layOut(text);
+        // The newest message is the one selected first: its bodies are read here, not when the
+        // window shows it.
+        if (!page.messages->empty()) {
+            const EmailMessage &newest = page.messages->front();
+            for (const auto *body : {&newest.plainBody, &newest.htmlBody})
+                if (*body)
+                    (void)(*body)->view();
+        }
         return page;
     }),
         this, [this, libraries](Result<FirstPage> page) {
@@ -496,10 +474,16 @@ void StartupLoad::prepareFirstRows(
 {
     if (m_fullDataShown)
         return;
-    const std::size_t to = std::min({from + rowTextsPerTurn, preparedRowTexts, page->messages->size()});
-    if (from >= to)
+    // The rows' fonts are opened on this thread too (each thread keeps its own): a few texts a
+    // turn, so that the window goes on drawing, before the list makes the rows.
+    const std::size_t last = page->rowTexts.size();
+    if (from >= last)
         return showFirstPage(*libraries, std::move(*page));
-    prepareRowTexts(*page->messages, from, to);
+    QElapsedTimer turn;
+    turn.start();
+    std::size_t to = from;
+    while (to < last && (to == from || turn.elapsed() < rowTextsTurnMs))
+        MessageRowStyle::layOut(page->rowTexts[to++]);
     QMetaObject::invokeMethod(
         this, [this, libraries, page, to] { prepareFirstRows(libraries, page, to); }, Qt::QueuedConnection);
 }
@@ -511,11 +495,22 @@ void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage pa
     m_view.setLibraries(std::move(libraries));
     m_view.filtering().adopt(std::move(page.prepared));
     m_view.setMessages(std::move(page.messages));
-    if (!m_view.selectedMessageID()) {
+    // The list makes its rows in this turn. The first selection (with the message the detail
+    // shows), the sidebar and the closing of the status sheet follow in the next, so that each
+    // turn stays short and the window draws in between.
+    const bool selectFirst = !m_view.selectedMessageID();
+    if (selectFirst)
         m_view.recomputeCaches();
+    QMetaObject::invokeMethod(this, [this, selectFirst] { finishFirstPage(selectFirst); }, Qt::QueuedConnection);
+}
+
+void StartupLoad::finishFirstPage(bool selectFirst)
+{
+    // The whole list may have come in between: it makes its own selection and closes the sheet.
+    if (m_fullDataShown)
+        return;
+    if (selectFirst && !m_view.selectedMessageID())
         m_view.selectFirstFilteredMessage();
-    }
-    // The sidebar is filled in the same turn as the list, so that both appear together.
     m_view.sidebar().refresh();
     // The list can be used; the status goes on saying that the rest is loading.
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});

@@ -64,6 +64,7 @@ private:
     struct StoredData;
     void continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::function<void()> done);
     void showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage page);
+    void finishFirstPage(bool selectFirst);
     // Lays out the first rows' texts a few messages a turn from `from` on, then shows the page.
     void prepareFirstRows(
         std::shared_ptr<const std::vector<MBOXLibrary>> libraries, std::shared_ptr<FirstPage> page, std::size_t from);

@@ -13,14 +13,18 @@
 // store file is dropped from the page cache before the load, and the time a plain sequential read
 // of the whole file takes (from the cache dropped again) is printed as well.
 //
-// Figures, one per line: figure NAME VALUE UNIT.
+// Figures, one per line: figure NAME VALUE UNIT. The start-up load's events that took a frame or
+// more are listed on stderr.
 
 #include "app/StaticQmlPlugins.h"
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
 #include "message/MessageListModel.h"
 #include "platform/Database.h"
+#include "platform/LanguageModel.h"
+#include "platform/LocalServerLanguageModel.h"
 #include "platform/QmlViews.h"
+#include "platform/Setting.h"
 #include "platform/SettingsStore.h"
 #include "storage/LibraryStore.h"
 #include "storage/MessageStore.h"
@@ -149,6 +153,52 @@ private:
     const ConversationCounts &m_counts;
 };
 
+// The application, timing each event it hands out: the events of the start-up load that took a
+// frame or more (what the window's thread did while it stood still) are reported on stderr.
+class TimedApplication : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!timing)
+            return QGuiApplication::notify(receiver, event);
+        const auto start = Stopwatch::now();
+        const int type = event->type();
+        // Named before the event: handling it may delete the receiver (a deferred delete).
+        const char *className = receiver->metaObject()->className();
+        const bool handled = QGuiApplication::notify(receiver, event);
+        const double ms = msSince(start);
+        if (ms >= reportedMs)
+            longEvents.push_back({std::chrono::duration<double, std::milli>(start - since).count(), ms,
+                QStringLiteral("%1 (event %2)").arg(QLatin1String(className)).arg(type)});
+        return handled;
+    }
+    void startTiming(Stopwatch::time_point start)
+    {
+        since = start;
+        longEvents.clear();
+        timing = true;
+    }
+    // Events of at least `reportedMs` (a frame), each with when it began, in their order.
+    void report(const char *what)
+    {
+        timing = false;
+        for (const LongEvent &e : longEvents)
+            std::fprintf(stderr, "bench_window: event during %s at %.0f ms: %.1f ms, %s\n", what, e.at, e.ms,
+                qPrintable(e.what));
+    }
+
+    struct LongEvent {
+        double at;
+        double ms;
+        QString what;
+    };
+    static constexpr double reportedMs = 16;
+    bool timing = false;
+    Stopwatch::time_point since;
+    std::vector<LongEvent> longEvents;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -157,7 +207,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     int count = 100000;
     std::string mbox;
     QString folder, keep;
@@ -256,6 +306,10 @@ int main(int argc, char **argv)
 
     // ---- the start-up load ----
     SettingsStore settings(temporary.filePath(QStringLiteral("settings.conf")));
+    // The process-wide language model and the settings views read, as the application sets them up
+    // before its window.
+    LanguageModel::setShared(std::make_shared<LocalServerLanguageModel>(&settings));
+    Setting::setDefaultStore(&settings);
     WindowEnvironment env;
     auto opened = ModelContainer::open(storePath);
     if (!opened)
@@ -292,17 +346,21 @@ int main(int argc, char **argv)
 
     // The longest the GUI thread goes without serving a 16 ms timer while the store loads.
     QElapsedTimer sinceTick;
-    double stallMax = 0;
+    double stallMax = 0, stallEnd = 0;
     QTimer ticker;
     ticker.setInterval(16);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        stallMax = std::max(stallMax, double(sinceTick.nsecsElapsed()) / 1e6);
+        if (const double stall = double(sinceTick.nsecsElapsed()) / 1e6; stall > stallMax) {
+            stallMax = stall;
+            stallEnd = msSince(start);
+        }
         sinceTick.restart();
     });
 
     // The window asks for the load when it appears, then draws its first frame: the load's first
     // task runs before the frame when it is already queued.
     start = Stopwatch::now();
+    app.startTiming(start);
     view.runStartupTask();
     QCoreApplication::processEvents();
     window.grabWindow();
@@ -322,8 +380,13 @@ int main(int argc, char **argv)
         }
     }
     const double startup = msSince(start);
-    stallMax = std::max(stallMax, double(sinceTick.nsecsElapsed()) / 1e6);
+    if (const double stall = double(sinceTick.nsecsElapsed()) / 1e6; stall > stallMax) {
+        stallMax = stall;
+        stallEnd = startup;
+    }
     ticker.stop();
+    app.report("the start-up load");
+    std::fprintf(stderr, "bench_window: longest stall of the start-up load: %.1f ms, ended at %.0f ms\n", stallMax, stallEnd);
     if (usable == 0)
         usable = startup;
     const long rssLoaded = statusKiB("VmRSS:");

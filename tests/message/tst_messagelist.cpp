@@ -593,6 +593,55 @@ private slots:
         delete view;
     }
 
+    // A row follows the window's direction: in a right-to-left window the avatar stands at the
+    // right, the subject beside it and the date at the left, and the badge line starts at the right.
+    void rowFollowsTheWindowsDirection_data()
+    {
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void rowFollowsTheWindowsDirection()
+    {
+        QFETCH(bool, mirrored);
+        QQmlComponent component(m_engine);
+        component.setData(QStringLiteral(R"(import QtQuick
+import Tavrin.Message
+Item {
+    width: 420
+    height: 200
+    LayoutMirroring.enabled: %1
+    LayoutMirroring.childrenInherit: true
+    MessageRowView {
+        width: 420
+        messageID: "m1"; subject: "Quarterly report"; sender: "Ann Lee"; senderName: "Ann Lee"
+        senderAddress: "ann@example.com"; dateText: "Jun 8, 2026"; snippet: "Snippet"
+        attachmentCount: 1; conversationCount: 2; conversationText: "2 in conversation"; showsBadgeLine: true
+    }
+})").arg(mirrored ? QStringLiteral("true") : QStringLiteral("false")).toUtf8(), QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        QQuickWindow window;
+        window.resize(420, 200);
+        qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto centre = [&](const char *name) {
+            QQuickItem *item = child(root.get(), name);
+            return item ? item->mapToScene(QPointF(item->width() / 2, 0)).x() : -1.0;
+        };
+        QTRY_VERIFY(centre("row.badges") > 0);
+        const double avatar = centre("avatarImage"), subject = centre("row.subject"), date = centre("row.date"),
+                     sender = centre("row.sender"), badges = centre("row.badges");
+        if (mirrored) {
+            QVERIFY(avatar > subject && subject > date);
+            QVERIFY(badges > sender); // the short badge line keeps to the avatar's side
+        } else {
+            QVERIFY(avatar < subject && subject < date);
+            QVERIFY(badges < sender);
+        }
+    }
+
     void libraryRow_data()
     {
         QTest::addColumn<int>("count");

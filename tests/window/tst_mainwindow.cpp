@@ -4,6 +4,8 @@
 
 #include "app/StaticQmlPlugins.h"
 #include "core/DemoData.h"
+#include "message/BidiText.h"
+#include "message/MessageListModel.h"
 #include "platform/FileDialogs.h"
 #include "platform/QmlViews.h"
 #include "platform/Translations.h"
@@ -294,6 +296,68 @@ private slots:
             const double top = list->property("contentY").toDouble();
             return current->y() >= top && current->y() + current->height() <= top + list->height();
         }());
+    }
+
+    // The list can be used as soon as its first page is shown, while the rest of the store is
+    // read: a row chosen then stays chosen once the whole list is in, every row shown is the
+    // message of its place with its own texts, and the list scrolls to its far end.
+    void firstPageCanBeUsedAtOnce()
+    {
+        constexpr int count = 600; // more than the first page
+        Window w({}, [](WindowFixture &f) {
+            std::vector<EmailMessage> messages;
+            for (int i = 0; i < count; ++i) {
+                EmailMessage m = testsupport::message("m" + std::to_string(i), "L1", {"Inbox"},
+                    testsupport::at(1000 + i), (i % 2 ? "Отчёт " : "Report ") + std::to_string(i));
+                m.snippet = "Snippet of " + std::to_string(i);
+                if (i % 5 == 0)
+                    m.attachments.resize(1);
+                messages.push_back(std::move(m));
+            }
+            QVERIFY(MessageStore(f.store()).saveMessages(messages));
+            const LibraryStore libraries(f.environment.libraryFolder);
+            QVERIFY(libraries.ensureDirectories());
+            QVERIFY(libraries.saveLibraries({testsupport::library("L1", "Archive")}));
+        });
+        QVERIFY(w.window && w.view);
+        auto *list = qobject_cast<QQuickItem *>(w.item(QStringLiteral("messages.list")));
+        QVERIFY(list);
+        // The first page: the newest message chosen, the status sheet gone.
+        QTRY_VERIFY(list->property("count").toInt() > 0 && w.view->selectedMessageID());
+        QTRY_VERIFY(!w.view->showImportStatusSheet());
+        QCOMPARE(*w.view->selectedMessageID(), QStringLiteral("m599"));
+        w.click(list->property("currentItem").value<QQuickItem *>());
+        w.key(Qt::Key_Down);
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m598"));
+        QTRY_VERIFY(w.loaded() && !w.view->searchIndex().isEmpty());
+        QTRY_COMPARE(list->property("count").toInt(), count);
+        QCOMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m598"));
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 1);
+        MessageListModel &model = *w.view->messageList();
+        const auto rowsInStep = [&] {
+            const double top = list->property("contentY").toDouble();
+            int shown = 0;
+            for (int index = 0; index < model.count(); ++index) {
+                QQuickItem *row = nullptr;
+                QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+                if (!row || row->y() >= top + list->height())
+                    continue;
+                const QModelIndex at = model.index(index);
+                if (row->objectName() != "messages.row." + model.messageID(index)
+                    || test::findItem(row, QStringLiteral("row.subject"))->property("text").toString()
+                        != bidi::isolated(at.data(MessageListModel::SubjectRole).toString())
+                    || test::findItem(row, QStringLiteral("row.date"))->property("text")
+                        != at.data(MessageListModel::DateTextRole))
+                    return false;
+                ++shown;
+            }
+            return shown >= 3;
+        };
+        QTRY_VERIFY(rowsInStep());
+        w.key(Qt::Key_End);
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m0"));
+        QTRY_COMPARE(list->property("currentIndex").toInt(), count - 1);
+        QTRY_VERIFY(rowsInStep());
     }
 
     // Typing a search and taking it back replaces the list under rows the view keeps: every row

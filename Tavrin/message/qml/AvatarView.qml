@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tavrin.Platform
 import Tavrin.Message
 
@@ -34,13 +33,12 @@ Item {
             GradientStop { position: 0; color: Qt.lighter(root.tint, 1.12) }
             GradientStop { position: 1; color: Qt.darker(root.tint, 1.12) }
         }
-        Label {
+        Text {
             anchors.centerIn: parent
             text: AvatarStyle.initials(root.name, root.address)
             textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: Math.max(1, Math.round(root.size * 0.42))
-            font.weight: Font.DemiBold
+            font: AvatarStyle.initialsFont(root.size)
         }
     }
     AvatarImage {

@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Tavrin.Message
 
 // One row of the message list: the sender's avatar, subject and date, sender, snippet, and a
 // badge line for attachments and conversations. Every text from the mail is plain text, isolated
-// from the text around it. The row
-// only draws; the list decides what a click on it does.
-Control {
+// from the text around it. The row only draws; the list decides what a click on it does.
+// A list makes a screenful of rows at once when it first shows messages, so a row is kept to
+// plain items placed by hand: no controls, layouts or deferred parts, which cost several times as
+// much to make. Its fonts are MessageRowStyle's, in which rows' texts can be laid out ahead.
+Item {
     id: root
 
     required property string messageID
@@ -26,101 +26,121 @@ Control {
     readonly property color secondaryColor: root.highlighted ? palette.highlightedText : palette.placeholderText
 
     objectName: "messages.row." + root.messageID
-    topPadding: 8
-    bottomPadding: 8
-    leftPadding: 12
-    rightPadding: 12
-    background: Rectangle {
-        color: root.highlighted ? palette.highlight : "transparent"
+    implicitWidth: 380
+    implicitHeight: Math.max(avatar.height, content.height) + 16
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.highlighted
+        color: palette.highlight
     }
+    // Placed by anchors, which a right-to-left window mirrors.
+    AvatarView {
+        id: avatar
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        y: 8
+        name: root.senderName
+        address: root.senderAddress
+        size: MessageRowStyle.avatarSize
+    }
+    Column {
+        id: content
+        anchors.left: avatar.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 8
+        spacing: 3
 
-    contentItem: RowLayout {
-        spacing: 10
+        // The subject fills the line beside the date; both stand on one baseline.
+        Item {
+            width: content.width
+            height: Math.max(subject.height, date.y + date.height)
 
-        AvatarView {
-            Layout.alignment: Qt.AlignTop
-            name: root.senderName
-            address: root.senderAddress
-            size: 30
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            spacing: 3
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                Label {
-                    objectName: "row.subject"
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 4
-                    Layout.alignment: Qt.AlignBaseline
-                    text: BidiText.isolated(root.subject)
-                    textFormat: Text.PlainText
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    color: root.highlighted ? palette.highlightedText : palette.text
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                Label {
-                    objectName: "row.date"
-                    Layout.alignment: Qt.AlignBaseline
-                    text: root.dateText
-                    textFormat: Text.PlainText
-                    font.pixelSize: 11
-                    color: root.secondaryColor
-                }
-            }
-            Label {
-                objectName: "row.sender"
-                Layout.fillWidth: true
-                text: BidiText.address(root.senderName, root.senderAddress)
+            Text {
+                id: subject
+                objectName: "row.subject"
+                anchors.left: parent.left
+                width: Math.max(4, parent.width - date.width - 8)
+                text: BidiText.isolated(root.subject)
                 textFormat: Text.PlainText
-                font.pixelSize: 12
-                color: root.secondaryColor
+                font: MessageRowStyle.subjectFont
+                color: root.highlighted ? palette.highlightedText : palette.text
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Label {
-                objectName: "row.snippet"
-                Layout.fillWidth: true
-                text: BidiText.isolated(root.snippet)
+            Text {
+                id: date
+                objectName: "row.date"
+                anchors.right: parent.right
+                y: subject.baselineOffset - baselineOffset
+                text: root.dateText
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font: MessageRowStyle.dateFont
                 color: root.secondaryColor
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                maximumLineCount: 2
             }
-            RowLayout {
-                objectName: "row.badges"
-                visible: root.showsBadgeLine
-                spacing: 8
+        }
+        Text {
+            objectName: "row.sender"
+            width: content.width
+            text: BidiText.address(root.senderName, root.senderAddress)
+            textFormat: Text.PlainText
+            font: MessageRowStyle.lineFont
+            color: root.secondaryColor
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Text {
+            objectName: "row.snippet"
+            width: content.width
+            text: BidiText.isolated(root.snippet)
+            textFormat: Text.PlainText
+            font: MessageRowStyle.lineFont
+            color: root.secondaryColor
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            maximumLineCount: 2
+        }
+        Row {
+            objectName: "row.badges"
+            anchors.left: parent.left
+            visible: root.showsBadgeLine
+            spacing: 8
 
-                RowLayout {
-                    objectName: "row.attachments"
-                    visible: root.attachmentCount > 0
-                    spacing: 3
-                    SymbolIcon { symbol: "paperclip"; size: 12; tint: root.secondaryColor }
-                    Label {
-                        text: root.attachmentCount
-                        font.pixelSize: 10
-                        color: root.secondaryColor
-                    }
+            Row {
+                objectName: "row.attachments"
+                visible: root.attachmentCount > 0
+                spacing: 3
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "paperclip"
+                    size: 12
+                    tint: root.secondaryColor
                 }
-                RowLayout {
-                    objectName: "row.conversation"
-                    visible: root.conversationCount >= 2
-                    spacing: 3
-                    SymbolIcon { symbol: "bubble.left.and.bubble.right"; size: 12; tint: root.secondaryColor }
-                    Label {
-                        text: root.conversationText
-                        textFormat: Text.PlainText
-                        font.pixelSize: 10
-                        color: root.secondaryColor
-                    }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.attachmentCount
+                    font: MessageRowStyle.badgeFont
+                    color: root.secondaryColor
+                }
+            }
+            Row {
+                objectName: "row.conversation"
+                visible: root.conversationCount >= 2
+                spacing: 3
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "bubble.left.and.bubble.right"
+                    size: 12
+                    tint: root.secondaryColor
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.conversationText
+                    textFormat: Text.PlainText
+                    font: MessageRowStyle.badgeFont
+                    color: root.secondaryColor
                 }
             }
         }

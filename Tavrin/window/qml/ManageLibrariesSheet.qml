@@ -66,7 +66,9 @@ Pane {
                 objectName: "manageLibraries.list"
                 anchors.fill: parent
                 clip: true
-                model: root.manager.libraries
+                // Rows are made only while the sheet is shown: a closed sheet would otherwise make
+                // them again at every change of the libraries (at start, beside the first messages).
+                model: root.visible ? root.manager.libraries : null
                 spacing: 2
                 ScrollBar.vertical: ScrollBar {}
 

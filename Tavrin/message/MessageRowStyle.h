@@ -1,0 +1,55 @@
+#pragma once
+// How a row of the message list draws its texts: the fonts MessageRowView takes from here, and
+// the layout of rows' texts ahead of the list.
+//
+// The first rows a list makes in a process are slow to make: the fonts of their texts and the
+// fallback fonts of their scripts are looked up and opened. Laying out the texts of the rows about
+// to be shown, a few at a time beforehand, does that work, so the list then makes those rows
+// without it.
+
+#include "core/EmailMessage.h"
+
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace tavrin {
+
+class MessageRowStyle : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QFont subjectFont READ subjectFont CONSTANT)
+    Q_PROPERTY(QFont dateFont READ dateFont CONSTANT)
+    // The sender and the snippet.
+    Q_PROPERTY(QFont lineFont READ lineFont CONSTANT)
+    Q_PROPERTY(QFont badgeFont READ badgeFont CONSTANT)
+    Q_PROPERTY(int avatarSize READ avatarSize CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static QFont subjectFont();
+    static QFont dateFont();
+    static QFont lineFont();
+    static QFont badgeFont();
+    static int avatarSize() { return 30; }
+
+    // A text a row shows, in its font.
+    struct Text {
+        QString text;
+        QFont font;
+    };
+    // The texts the rows of messages[begin, end) show, each in its font, as the rows show them;
+    // with the badge line's words, in every digit a count can have.
+    static std::vector<Text> rowTexts(const std::vector<EmailMessage> &messages, std::size_t begin, std::size_t end);
+    // Lays out a text as a row does. Each thread opens fonts of its own: on the window's thread
+    // this readies the rows; on another it fills what threads share (the fallback fonts of each
+    // script). Does nothing without a GUI application.
+    static void layOut(const Text &text);
+};
+
+} // namespace tavrin
