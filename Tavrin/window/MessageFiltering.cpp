@@ -313,7 +313,22 @@ template <typename Keep> Rows keepRows(const std::vector<std::uint32_t> &rows, K
     return std::make_shared<const std::vector<std::uint32_t>>(std::move(out));
 }
 
+// A list of `count` positions' room, its pages written once.
+template <typename T> void reserveWritten(std::vector<T> &list, std::size_t count)
+{
+    list.assign(count, T());
+    list.clear();
+}
+
 } // namespace
+
+struct MessageFiltering::PreparedSearch {
+    const std::vector<EmailMessage> *source = nullptr;
+    std::vector<std::uint32_t> indexNumberOfId;
+    std::vector<FullTextSearchIndex::IDNumber> matchNumbers;
+    std::vector<std::uint8_t> matchBuffer;
+    std::vector<std::shared_ptr<std::vector<std::uint32_t>>> searchRows;
+};
 
 struct MessageFiltering::Prepared {
     LabelDictionary dictionary;
@@ -422,6 +437,9 @@ struct MessageFiltering::Impl {
 
     // Worked out ahead for a list the window is about to take (see adopt()).
     std::shared_ptr<Prepared> pending;
+    // The search's first work for that list and the index of this generation (see adoptSearch()).
+    std::shared_ptr<PreparedSearch> pendingSearch;
+    std::uint64_t pendingSearchIndex = 0;
 
     void ensureFacts(const ContentView &view)
     {
@@ -436,6 +454,7 @@ struct MessageFiltering::Impl {
             return;
         }
         pending.reset();
+        pendingSearch.reset();
         makeFacts(facts, std::move(source), dictionary);
         facts.generation = nextGeneration++;
     }
@@ -650,10 +669,38 @@ struct MessageFiltering::Impl {
         return rows;
     }
 
+    // Takes the search's work done ahead when it was done for this list and the index in use.
+    void takePendingSearch()
+    {
+        if (!pendingSearch)
+            return;
+        if (pendingSearchIndex != indexGeneration || pendingSearch->source != facts.source.get()) {
+            if (pendingSearchIndex != indexGeneration)
+                pendingSearch.reset();
+            return;
+        }
+        PreparedSearch &p = *pendingSearch;
+        freeOnWorker(std::exchange(indexNumberOfId, std::move(p.indexNumberOfId)));
+        idMapFacts = facts.generation;
+        idMapIndex = indexGeneration;
+        if (p.matchNumbers.capacity() > matchNumbers.capacity())
+            freeOnWorker(std::exchange(matchNumbers, std::move(p.matchNumbers)));
+        if (p.matchBuffer.capacity() > matchBuffer.capacity())
+            freeOnWorker(std::exchange(matchBuffer, std::move(p.matchBuffer)));
+        // The lists nothing else holds are let go for the prepared ones.
+        std::erase_if(searchRows, [](const auto &rows) { return rows.use_count() == 1; });
+        for (auto &rows : p.searchRows) {
+            if (searchRows.size() < kKeptSearchRows)
+                searchRows.push_back(std::move(rows));
+        }
+        pendingSearch.reset();
+    }
+
     // The index's number for every id of the facts, when a search needs it before it was made
-    // aside (see prepareSearchAside()).
+    // ahead (see adoptSearch()) or aside (see prepareSearchAside()).
     void ensureIdMap(const FullTextSearchIndex &index)
     {
+        takePendingSearch();
         if (idMapFacts == facts.generation && idMapIndex == indexGeneration)
             return;
         fillIndexNumbers(*facts.source, facts.firstIndex, index, indexNumberOfId);
@@ -674,6 +721,9 @@ struct MessageFiltering::Impl {
     void prepareSearchAside(QObject *context, const ContentView &view)
     {
         if (facts.generation == 0 || facts.source != view.messagesSnapshot() || view.searchIndex().isEmpty())
+            return;
+        takePendingSearch();
+        if (idMapFacts == facts.generation && idMapIndex == indexGeneration)
             return;
         const std::uint64_t forFacts = facts.generation, forIndex = indexGeneration;
         const std::size_t count = facts.library.size();
@@ -775,6 +825,29 @@ std::vector<std::string> MessageFiltering::librariesToPrepare(const std::vector<
 void MessageFiltering::adopt(std::shared_ptr<Prepared> prepared)
 {
     d->pending = std::move(prepared);
+}
+
+std::shared_ptr<MessageFiltering::PreparedSearch> MessageFiltering::prepareSearch(
+    const Prepared &prepared, const FullTextSearchIndex &index)
+{
+    auto p = std::make_shared<PreparedSearch>();
+    const Facts &facts = prepared.facts;
+    p->source = facts.source.get();
+    fillIndexNumbers(*facts.source, facts.firstIndex, index, p->indexNumberOfId);
+    const std::size_t count = facts.library.size();
+    reserveWritten(p->matchNumbers, count);
+    reserveWritten(p->matchBuffer, count);
+    for (std::size_t i = 0; i < kKeptSearchRows; ++i) {
+        p->searchRows.push_back(std::make_shared<std::vector<std::uint32_t>>());
+        reserveWritten(*p->searchRows.back(), count);
+    }
+    return p;
+}
+
+void MessageFiltering::adoptSearch(std::shared_ptr<PreparedSearch> prepared)
+{
+    d->pendingSearch = std::move(prepared);
+    d->pendingSearchIndex = d->indexGeneration;
 }
 
 void MessageFiltering::recomputeCaches()

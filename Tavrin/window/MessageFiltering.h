@@ -25,6 +25,7 @@
 namespace tavrin {
 
 class ContentView;
+class FullTextSearchIndex;
 
 class MessageFiltering : public QObject {
     Q_OBJECT
@@ -66,6 +67,15 @@ public:
     // Keeps what was worked out ahead, and takes it when the window's list becomes that list
     // (a list made otherwise drops it).
     void adopt(std::shared_ptr<Prepared> prepared);
+    // The search's first work on a prepared list and an index, done ahead on any thread: the
+    // index's number for each id of the list, and the search's lists for a list of its size,
+    // made and written once (at a million messages this takes the window a few hundred
+    // milliseconds).
+    struct PreparedSearch;
+    static std::shared_ptr<PreparedSearch> prepareSearch(const Prepared &prepared, const FullTextSearchIndex &index);
+    // Keeps it for the index in use now, and takes it when that index searches that list (another
+    // index or list drops it).
+    void adoptSearch(std::shared_ptr<PreparedSearch> prepared);
 
     // True when `a` sorts before `b`: a later date first, a missing date after every date.
     static bool messageDateDescending(const EmailMessage &a, const EmailMessage &b);

@@ -461,11 +461,11 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         return data;
     }),
         this, [this, libraries, done = std::move(done)](Result<StoredData> data) mutable {
-            if (!data)
+            if (!data) {
                 failLoad(data.error().message);
-            else
-                showStoredData(std::move(*libraries), std::move(*data));
-            finishLoad(std::move(done));
+                return finishLoad(std::move(done));
+            }
+            prepareSearchAndShow(libraries, std::move(*data), std::move(done));
         });
 }
 
@@ -517,7 +517,23 @@ void StartupLoad::finishFirstPage(bool selectFirst)
     m_view.setShowImportStatusSheet(false);
 }
 
-void StartupLoad::showStoredData(std::vector<MBOXLibrary> libraries, StoredData data)
+void StartupLoad::prepareSearchAndShow(
+    std::shared_ptr<std::vector<MBOXLibrary>> libraries, StoredData data, std::function<void()> done)
+{
+    if (data.tokenTableError || !data.held || !data.prepared || data.index.isEmpty()) {
+        showStoredData(std::move(*libraries), std::move(data));
+        return finishLoad(std::move(done));
+    }
+    auto held = std::make_shared<StoredData>(std::move(data));
+    whenFinished(QtConcurrent::run([held] { return MessageFiltering::prepareSearch(*held->prepared, held->index); }),
+        this, [this, libraries, held, done = std::move(done)](std::shared_ptr<MessageFiltering::PreparedSearch> search) {
+            showStoredData(std::move(*libraries), std::move(*held), std::move(search));
+            finishLoad(done);
+        });
+}
+
+void StartupLoad::showStoredData(
+    std::vector<MBOXLibrary> libraries, StoredData data, std::shared_ptr<MessageFiltering::PreparedSearch> search)
 {
     m_fullDataShown = true;
     if (data.tokenTableError) {
@@ -536,6 +552,8 @@ void StartupLoad::showStoredData(std::vector<MBOXLibrary> libraries, StoredData 
         m_view.filtering().adopt(std::move(data.prepared));
         m_view.setMessages(std::move(data.held));
         showIndex(std::move(data.index), rebuild);
+        if (search)
+            m_view.filtering().adoptSearch(std::move(search));
     } else {
         const bool rebuild = !data.messages.empty() && !data.indexMadeFromMessages;
         m_view.setMessages(std::move(data.messages));

@@ -7,11 +7,13 @@
 #include "core/FullTextSearchIndex.h"
 #include "foundation/Result.h"
 #include "services/IntelligenceService.h"
+#include "window/MessageFiltering.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,11 @@ private:
     // Lays out the first rows' texts a few messages a turn from `from` on, then shows the page.
     void prepareFirstRows(
         std::shared_ptr<const std::vector<MBOXLibrary>> libraries, std::shared_ptr<FirstPage> page, std::size_t from);
-    void showStoredData(std::vector<MBOXLibrary> libraries, StoredData data);
+    // Does the search's first work on the list on a worker, then shows the data and ends the load.
+    void prepareSearchAndShow(
+        std::shared_ptr<std::vector<MBOXLibrary>> libraries, StoredData data, std::function<void()> done);
+    void showStoredData(std::vector<MBOXLibrary> libraries, StoredData data,
+        std::shared_ptr<MessageFiltering::PreparedSearch> search = nullptr);
     void showIndex(FullTextSearchIndex index, bool rebuild);
     void finishLoad(std::function<void()> done);
     void failLoad(const std::string &description);

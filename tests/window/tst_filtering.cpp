@@ -319,6 +319,49 @@ private slots:
         QCOMPARE(filteredIDs(view), QStringLiteral("a d"));
     }
 
+    // The search's first work, done ahead for a list and the index read with it, is taken with that
+    // index only: a search through an index taken later (numbering the messages otherwise) finds
+    // what that index holds.
+    void searchWorkDoneAheadFollowsItsIndex_data()
+    {
+        QTest::addColumn<bool>("laterIndex");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("its own index") << false << QStringLiteral("a b");
+        QTest::newRow("an index taken later") << true << QStringLiteral("a b c");
+    }
+    void searchWorkDoneAheadFollowsItsIndex()
+    {
+        QFETCH(bool, laterIndex);
+        QFETCH(QString, found);
+        WindowFixture fixture;
+        FilteringView view(fixture.environment);
+        std::vector<EmailMessage> messages = ::fixture();
+        MessageFiltering::sortNewestFirst(messages);
+        auto held = std::make_shared<std::vector<EmailMessage>>(messages);
+        FullTextSearchIndex index;
+        index.build(messages);
+        std::shared_ptr<MessageFiltering::Prepared> prepared = MessageFiltering::prepare(held);
+        auto search = MessageFiltering::prepareSearch(*prepared, index);
+        view.setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
+        view.filtering().adopt(std::move(prepared));
+        view.setMessages(held);
+        view.setSearchIndex(std::move(index));
+        view.filtering().adoptSearch(std::move(search));
+        if (laterIndex) {
+            std::vector<EmailMessage> other(messages.rbegin(), messages.rend());
+            for (EmailMessage &m : other)
+                if (m.id == "c")
+                    m.subject = "Budget in Lisbon";
+            FullTextSearchIndex later;
+            later.build(other);
+            view.setSearchIndex(std::move(later));
+        }
+        settle();
+        view.setSearchText(QStringLiteral("budget"));
+        settle();
+        QCOMPARE(filteredIDs(view), found);
+    }
+
     void countsAndClassificationFollowTheScope_data()
     {
         QTest::addColumn<QString>("selection");
