@@ -300,6 +300,43 @@ void intersectInto(std::vector<FullTextSearchIndex::IDNumber> &running,
     running.erase(out, running.end());
 }
 
+// The slot of `key` in an open-addressing table (a power of two, never full) whose slots hold part
+// of a text's hash (`hashTag`) and the text's number in `texts` + 1 (`plusOne`, 0: empty), or the
+// empty slot where it would go.
+template <typename Slot, typename PlusOne>
+std::size_t findSlot(const std::vector<Slot> &slots, const std::vector<std::string> &texts, std::string_view key,
+    std::uint64_t hash, PlusOne plusOne)
+{
+    const auto tag = std::uint32_t(hash >> 32);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+        const std::uint32_t number = plusOne(slots[i]);
+        if (number == 0 || (slots[i].hashTag == tag && texts[number - 1] == key))
+            return i;
+    }
+}
+
+constexpr auto tokenPlusOne = [](const auto &slot) { return slot.tokenPlusOne; };
+constexpr auto idPlusOne = [](const auto &slot) { return slot.numberPlusOne; };
+
+// Appends the ids of another index's list, renumbered by `numbers`, to `list` (an id equal to the
+// last one goes in once); false when one went in below the last, so the list needs sorting.
+bool appendRenumbered(std::vector<FullTextSearchIndex::IDNumber> &list,
+    const std::vector<FullTextSearchIndex::IDNumber> &ids, const std::vector<FullTextSearchIndex::IDNumber> &numbers)
+{
+    bool ordered = true;
+    for (const auto id : ids) {
+        const auto number = numbers[id];
+        if (!list.empty() && list.back() >= number) {
+            if (list.back() == number)
+                continue;
+            ordered = false;
+        }
+        list.push_back(number);
+    }
+    return ordered;
+}
+
 // Puts an id list in order without repeats. A long list is sorted by its numbers' bytes (a few
 // passes over it, where a comparison sort goes over it about twenty times): a stored table of a
 // large archive holds lists of hundreds of thousands of ids, nearly all out of order by a little.
@@ -371,19 +408,12 @@ FullTextSearchIndex::IDNumber FullTextSearchIndex::intern(std::string_view messa
     if ((m_ids.size() + 1) * 2 > m_idSlots.size())
         growIDSlots(m_ids.size() + 1);
     const std::uint64_t hash = hashToken(messageID);
-    const auto tag = std::uint32_t(hash >> 32);
-    const std::size_t mask = m_idSlots.size() - 1;
-    std::size_t i = std::size_t(hash) & mask;
-    for (;; i = (i + 1) & mask) {
-        const IDSlot &slot = m_idSlots[i];
-        if (slot.numberPlusOne == 0)
-            break;
-        if (slot.hashTag == tag && m_ids[slot.numberPlusOne - 1] == messageID)
-            return slot.numberPlusOne - 1;
-    }
+    IDSlot &slot = m_idSlots[findSlot(m_idSlots, m_ids, messageID, hash, idPlusOne)];
+    if (slot.numberPlusOne != 0)
+        return slot.numberPlusOne - 1;
     const auto number = IDNumber(m_ids.size());
     m_ids.emplace_back(messageID);
-    m_idSlots[i] = IDSlot {tag, number + 1};
+    slot = IDSlot {std::uint32_t(hash >> 32), number + 1};
     return number;
 }
 
@@ -391,16 +421,10 @@ std::optional<std::uint32_t> FullTextSearchIndex::findToken(std::string_view tok
 {
     if (m_slots.empty())
         return std::nullopt;
-    const std::uint64_t hash = hashToken(token);
-    const auto tag = std::uint32_t(hash >> 32);
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
-        const Slot &slot = m_slots[i];
-        if (slot.tokenPlusOne == 0)
-            return std::nullopt;
-        if (slot.hashTag == tag && m_tokens[slot.tokenPlusOne - 1] == token)
-            return slot.tokenPlusOne - 1;
-    }
+    const Slot &slot = m_slots[findSlot(m_slots, m_tokens, token, hashToken(token), tokenPlusOne)];
+    if (slot.tokenPlusOne == 0)
+        return std::nullopt;
+    return slot.tokenPlusOne - 1;
 }
 
 FullTextSearchIndex::Slot &FullTextSearchIndex::internToken(std::string_view token)
@@ -420,20 +444,13 @@ FullTextSearchIndex::Slot &FullTextSearchIndex::internToken(std::string_view tok
         m_slots = std::move(slots);
     }
     const std::uint64_t hash = hashToken(token);
-    const auto tag = std::uint32_t(hash >> 32);
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = std::size_t(hash) & mask;
-    for (;; i = (i + 1) & mask) {
-        Slot &slot = m_slots[i];
-        if (slot.tokenPlusOne == 0)
-            break;
-        if (slot.hashTag == tag && m_tokens[slot.tokenPlusOne - 1] == token)
-            return slot;
-    }
+    const std::size_t i = findSlot(m_slots, m_tokens, token, hash, tokenPlusOne);
+    if (m_slots[i].tokenPlusOne != 0)
+        return m_slots[i];
     const auto number = std::uint32_t(m_tokens.size());
     m_tokens.emplace_back(token);
     m_postings.emplace_back();
-    m_slots[i] = Slot {tag, number + 1};
+    m_slots[i] = Slot {std::uint32_t(hash >> 32), number + 1};
     return m_slots[i];
 }
 
@@ -573,17 +590,7 @@ void FullTextSearchIndex::replaceMessages(const std::vector<std::string_view> &i
     for (std::size_t t = 0; t < added.m_tokens.size(); ++t) {
         const std::uint32_t token = internToken(added.m_tokens[t]).tokenPlusOne - 1;
         std::vector<IDNumber> &list = m_postings[token];
-        bool ordered = true;
-        for (IDNumber id : added.m_postings[t]) {
-            const IDNumber number = numbers[id];
-            if (!list.empty() && list.back() >= number) {
-                if (list.back() == number)
-                    continue;
-                ordered = false;
-            }
-            list.push_back(number);
-        }
-        if (!ordered)
+        if (!appendRenumbered(list, added.m_postings[t], numbers))
             unordered.push_back(token);
     }
     for (std::uint32_t token : unordered)
@@ -648,17 +655,8 @@ void FullTextSearchIndex::append(std::vector<FullTextSearchIndex> &&later)
             list.reserve(list.size() + coming[token]);
             bool ordered = true;
             for (std::size_t k = first; k < later.size(); ++k) {
-                if (runToken[k][token] == none)
-                    continue;
-                for (IDNumber id : later[k].m_postings[runToken[k][token]]) {
-                    const IDNumber number = numbers[k][id];
-                    if (!list.empty() && list.back() >= number) {
-                        if (list.back() == number)
-                            continue;
-                        ordered = false;
-                    }
-                    list.push_back(number);
-                }
+                if (runToken[k][token] != none)
+                    ordered = appendRenumbered(list, later[k].m_postings[runToken[k][token]], numbers[k]) && ordered;
             }
             if (!ordered)
                 sortIDs(list);
@@ -763,16 +761,10 @@ std::optional<FullTextSearchIndex::IDNumber> FullTextSearchIndex::idNumber(std::
 {
     if (m_idSlots.empty())
         return std::nullopt;
-    const std::uint64_t hash = hashToken(messageID);
-    const auto tag = std::uint32_t(hash >> 32);
-    const std::size_t mask = m_idSlots.size() - 1;
-    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
-        const IDSlot &slot = m_idSlots[i];
-        if (slot.numberPlusOne == 0)
-            return std::nullopt;
-        if (slot.hashTag == tag && m_ids[slot.numberPlusOne - 1] == messageID)
-            return slot.numberPlusOne - 1;
-    }
+    const IDSlot &slot = m_idSlots[findSlot(m_idSlots, m_ids, messageID, hashToken(messageID), idPlusOne)];
+    if (slot.numberPlusOne == 0)
+        return std::nullopt;
+    return slot.numberPlusOne - 1;
 }
 
 bool FullTextSearchIndex::contains(const std::vector<IDNumber> &matches, std::string_view messageID) const

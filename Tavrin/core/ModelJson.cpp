@@ -518,8 +518,8 @@ public:
         return true;
     }
     bool atEnd() const { return m_pos == m_text.size(); }
-    // An upper bound of the items of the list.
-    std::size_t items() const { return std::size_t(std::count(m_text.begin(), m_text.end(), ',')) + 1; }
+    // An upper bound of the items of the list, each of which holds `mark` at least once.
+    std::size_t items(char mark) const { return std::size_t(std::count(m_text.begin(), m_text.end(), mark)); }
 
     std::optional<std::string_view> text()
     {
@@ -559,7 +559,7 @@ std::optional<std::vector<EmailAddress>> compactAddresses(std::string_view text)
 {
     CompactList in(text);
     std::vector<EmailAddress> out;
-    out.reserve(in.items());
+    out.reserve(in.items('{'));
     const bool read = in.list([&] {
         // {"name":"…","address":"…"}, either key first, the name optional.
         if (!in.take('{'))
@@ -588,7 +588,7 @@ std::optional<std::vector<std::string>> compactStrings(std::string_view text)
 {
     CompactList in(text);
     std::vector<std::string> out;
-    out.reserve(in.items());
+    out.reserve(in.items('"') / 2);
     const bool read = in.list([&] {
         const auto item = in.text();
         if (item)

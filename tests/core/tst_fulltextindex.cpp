@@ -52,6 +52,22 @@ std::set<std::string> idsOf(const FullTextSearchIndex &index, const std::vector<
     return ids;
 }
 
+// The index loadFrom() makes of the stored pairs from `first` to `last`.
+FullTextSearchIndex loadRun(std::vector<SearchTokenEntry>::const_iterator first,
+    std::vector<SearchTokenEntry>::const_iterator last)
+{
+    FullTextSearchIndex index;
+    index.loadFrom([&](std::string_view &token, std::string_view &messageID) {
+        if (first == last)
+            return false;
+        token = first->token;
+        messageID = first->messageID;
+        ++first;
+        return true;
+    });
+    return index;
+}
+
 } // namespace
 
 class TestFullTextIndex : public QObject {
@@ -267,18 +283,6 @@ void TestFullTextIndex::appendedPartsEqualOneLoad()
     // (its pairs cut in two), "m1" is in every run, "beta"/"m2" is there twice.
     const std::vector<SearchTokenEntry> stored = {{"alpha", "m1"}, {"alpha", "m2"}, {"beta", "m3"}, {"beta", "m1"},
         {"gamma", "m2"}, {"beta", "m2"}, {"beta", "m2"}, {"alpha", "m4"}, {"gamma", "m1"}, {"delta", "m3"}};
-    auto loadRun = [](auto first, auto last) {
-        FullTextSearchIndex index;
-        index.loadFrom([&](std::string_view &token, std::string_view &messageID) {
-            if (first == last)
-                return false;
-            token = first->token;
-            messageID = first->messageID;
-            ++first;
-            return true;
-        });
-        return index;
-    };
     const FullTextSearchIndex whole = loadRun(stored.begin(), stored.end());
     for (std::size_t cut = 0; cut <= stored.size(); ++cut) {
         for (std::size_t second = cut; second <= stored.size(); ++second) {
@@ -331,18 +335,6 @@ void TestFullTextIndex::longListsLoadInOrder()
                 stored.push_back(stored.back());
         }
     }
-    auto loadRun = [](auto first, auto last) {
-        FullTextSearchIndex index;
-        index.loadFrom([&](std::string_view &token, std::string_view &messageID) {
-            if (first == last)
-                return false;
-            token = first->token;
-            messageID = first->messageID;
-            ++first;
-            return true;
-        });
-        return index;
-    };
     const FullTextSearchIndex whole = loadRun(stored.begin(), stored.end());
     FullTextSearchIndex joined = loadRun(stored.begin(), stored.begin() + count / 2);
     std::vector<FullTextSearchIndex> runs;
