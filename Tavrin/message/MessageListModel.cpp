@@ -43,6 +43,8 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
         || index.row() >= m_source.messageCount())
         return {};
     const EmailMessage &m = m_source.message(index.row());
+    if (role == IdRole && m_count == m_source.messageCount())
+        m_shownRows.insert_or_assign(index.row(), shownHash(m));
     const auto conversation = [&] { return conversationCount(m_source.conversationCount(m.conversationID)); };
     switch (role) {
     case IdRole:
@@ -98,8 +100,64 @@ void MessageListModel::sourceReset()
     updateSelectedRow(true);
     ++m_listGeneration;
     emit listReplaced();
-    if (const int shared = std::min(before, after); shared > 0)
-        emit dataChanged(index(0), index(shared - 1));
+    announceChangedRows(std::min(before, after), after);
+}
+
+void MessageListModel::announceChangedRows(int shared, int count)
+{
+    // Rows read long ago that scrolled away pile up; past a few screens' worth every shared row is
+    // announced and the record starts again from what the view reads next.
+    constexpr std::size_t mostRemembered = 4096;
+    if (m_shownRows.size() > mostRemembered) {
+        m_shownRows.clear();
+        if (shared > 0)
+            emit dataChanged(index(0), index(shared - 1));
+        return;
+    }
+    std::vector<int> changed;
+    for (auto it = m_shownRows.begin(); it != m_shownRows.end();) {
+        if (it->first >= count) {
+            it = m_shownRows.erase(it);
+            continue;
+        }
+        // Rows past the old end were read by the view as they were added: already the new ones.
+        if (it->first >= shared) {
+            ++it;
+            continue;
+        }
+        const std::size_t now = shownHash(m_source.message(it->first));
+        if (now != it->second) {
+            it->second = now;
+            changed.push_back(it->first);
+        }
+        ++it;
+    }
+    std::sort(changed.begin(), changed.end());
+    for (std::size_t first = 0; first < changed.size();) {
+        std::size_t last = first;
+        while (last + 1 < changed.size() && changed[last + 1] == changed[last] + 1)
+            ++last;
+        emit dataChanged(index(changed[first]), index(changed[last]));
+        first = last + 1;
+    }
+}
+
+std::size_t MessageListModel::shownHash(const EmailMessage &m)
+{
+    std::size_t h = 0;
+    const auto mix = [&h](std::size_t value) { h ^= value + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    const auto text = [&mix](const std::string &s) { mix(std::hash<std::string_view>()(s)); };
+    text(m.id);
+    text(m.subject);
+    mix(m.from.name.has_value());
+    text(m.from.name.value_or(std::string()));
+    text(m.from.address);
+    mix(m.date.has_value());
+    mix(m.date ? std::size_t(m.date->time_since_epoch().count()) : 0);
+    text(m.snippet);
+    mix(m.attachments.size());
+    text(m.conversationID);
+    return h;
 }
 
 void MessageListModel::sourceCountsChanged()

@@ -2,7 +2,9 @@
 // The message list as a list model over a list it does not own: rows refer to the source's
 // messages and their fields are converted only when a row asks for them. A change of the source
 // list keeps the rows a view has made: rows are inserted or removed at the end, the selected row
-// is announced, then every shared row is told its data changed. The selected message is held by id; its row is found through a hash
+// is announced, then the rows a view has read whose message differs in what a row shows are told
+// their data changed (a view keeps the others as they are, texts laid out). The model remembers
+// what each row it was asked for showed as one hash. The selected message is held by id; its row is found through a hash
 // table from id to row, built on the first look-up after a reset (the first row with an id wins,
 // as ids are not unique). The table holds only hashes and row numbers, no copies of the ids.
 
@@ -17,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,7 +78,8 @@ public:
     int listGeneration() const { return m_listGeneration; }
 
     // The source's list changed: the count follows at the end of the list, selectedRowChanged and
-    // listReplaced are emitted, then dataChanged for every row the two lists share.
+    // listReplaced are emitted, then dataChanged for the rows the two lists share that were read
+    // and now show another message (one signal per run of such rows).
     void sourceReset();
     // The source's conversation counts changed (the list did not).
     void sourceCountsChanged();
@@ -96,6 +100,8 @@ public:
     static bool showsBadgeLine(int attachmentCount, int conversationCount);
     // The date with the shared message date format, or "No date".
     static QString dateText(const std::optional<Date> &date);
+    // A hash of everything a row shows of a message.
+    static std::size_t shownHash(const EmailMessage &message);
 
 signals:
     void countChanged();
@@ -106,6 +112,7 @@ signals:
 
 private:
     void updateSelectedRow(bool force);
+    void announceChangedRows(int shared, int count);
     void buildRowTable() const;
     // The row of the message with this id and date in a list that runs newest first, or -1.
     int rowByDate(const std::string &id, const std::optional<Date> &date) const;
@@ -118,6 +125,9 @@ private:
     // Open addressing over (hash of the id, row); row -1 marks a free slot. Empty until first needed.
     mutable std::vector<std::pair<std::size_t, int>> m_rowTable;
     mutable bool m_scannedOnce = false;
+    // What the rows read since they last changed showed: row -> shownHash. Rows that were read
+    // before are told when their message changed; rows never read have nothing to refresh.
+    mutable std::unordered_map<int, std::size_t> m_shownRows;
     // The date of the selected message, when it was found in the list.
     std::optional<std::optional<Date>> m_selectedDate;
 };

@@ -383,6 +383,9 @@ struct MessageFiltering::Impl {
         std::uint64_t generation = 0;
         Rows rows = std::make_shared<const std::vector<std::uint32_t>>();
     } scope;
+    // The scope of every library, kept with what is derived from it while the list stays the same:
+    // going back to all libraries then makes nothing anew.
+    Scope allScope;
     struct Narrowed {
         std::uint64_t scope = 0;
         std::optional<SidebarSelection> selection;
@@ -424,6 +427,10 @@ struct MessageFiltering::Impl {
     LabelClassification classification;
     std::uint64_t smartScope = 0, smartCategories = 0;
     unsigned smartBits = 0;
+    std::uint64_t allCountsScope = 0;
+    ConversationCounts allCounts;
+    std::uint64_t allSmartScope = 0, allSmartCategories = 0;
+    unsigned allSmartBits = 0;
     std::vector<IntelligenceService::EmailCategory> shownSmartCategories;
 
     // The search index's number for each id number of the facts.
@@ -470,8 +477,11 @@ struct MessageFiltering::Impl {
         scope.library.reset();
         scope.rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(p.allRows));
         scope.generation = nextGeneration++;
+        allScope = scope;
         counts = std::move(p.counts);
         countsScope = scope.generation;
+        allCounts = counts;
+        allCountsScope = scope.generation;
         classification = std::move(p.classification);
         classificationScope = scope.generation;
         keptClassifications.clear();
@@ -490,6 +500,10 @@ struct MessageFiltering::Impl {
             library = selection->payload().toStdString();
         if (scope.generation != 0 && scope.facts == facts.generation && scope.library == library)
             return scope;
+        if (!library && allScope.generation != 0 && allScope.facts == facts.generation) {
+            scope = allScope;
+            return scope;
+        }
         std::vector<std::uint32_t> rows;
         if (!library) {
             rows.resize(facts.library.size());
@@ -506,6 +520,8 @@ struct MessageFiltering::Impl {
         scope.facts = facts.generation;
         scope.library = std::move(library);
         scope.generation = nextGeneration++;
+        if (!scope.library)
+            allScope = scope;
         return scope;
     }
 
@@ -779,12 +795,21 @@ struct MessageFiltering::Impl {
         const Scope &s = ensureScope(view);
         if (smartScope == s.generation && smartCategories == categoryGeneration)
             return smartBits;
-        smartBits = 0;
-        for (const std::uint32_t row : *s.rows)
-            if (facts.smartCategory[row] >= 0)
-                smartBits |= 1u << facts.smartCategory[row];
+        if (!s.library && allSmartScope == s.generation && allSmartCategories == categoryGeneration) {
+            smartBits = allSmartBits;
+        } else {
+            smartBits = 0;
+            for (const std::uint32_t row : *s.rows)
+                if (facts.smartCategory[row] >= 0)
+                    smartBits |= 1u << facts.smartCategory[row];
+        }
         smartScope = s.generation;
         smartCategories = categoryGeneration;
+        if (!s.library) {
+            allSmartBits = smartBits;
+            allSmartScope = s.generation;
+            allSmartCategories = categoryGeneration;
+        }
         return smartBits;
     }
 };
@@ -857,10 +882,18 @@ void MessageFiltering::recomputeCaches()
 
     const Impl::Scope &scope = d->ensureScope(m_view);
     if (d->countsScope != scope.generation) {
-        std::vector<std::int32_t> counts(d->facts.conversations->numbers.size(), 0);
-        for (const std::uint32_t row : *scope.rows)
-            ++counts[d->facts.conversation[row]];
-        d->counts = ConversationCounts(d->facts.conversations, std::move(counts));
+        if (!scope.library && d->allCountsScope == scope.generation) {
+            d->counts = d->allCounts;
+        } else {
+            std::vector<std::int32_t> counts(d->facts.conversations->numbers.size(), 0);
+            for (const std::uint32_t row : *scope.rows)
+                ++counts[d->facts.conversation[row]];
+            d->counts = ConversationCounts(d->facts.conversations, std::move(counts));
+        }
+        if (!scope.library) {
+            d->allCounts = d->counts;
+            d->allCountsScope = scope.generation;
+        }
         d->countsScope = scope.generation;
     }
     m_view.setCachedConversationCounts(d->counts);

@@ -1,6 +1,7 @@
 // Measures the main window over N stored messages: the start-up load (time and memory), one
 // keystroke in the search field, one change of the sidebar selection, and the message list
-// showing a new filtered list.
+// showing a new filtered list; then keystrokes (and clearing the search) and sidebar changes again
+// with the window's list view drawing the window's list after each.
 //
 //   bench_window [N] [--mbox ARCHIVE] [--folder DIR] [--keep DIR] [--cold]
 //
@@ -409,26 +410,49 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "loaded %d messages, %zu tokens\n", view.messageCount(), view.searchIndex().tokenCount());
 
     // ---- one keystroke: the last character of a two-token search ----
-    std::vector<double> keystrokes;
+    // With `drawn`, the window's list view shows the window's list and each keystroke is timed
+    // until the list is drawn again.
+    const auto drawIf = [&](bool drawn) {
+        if (drawn) {
+            runTasks();
+            window.grabWindow();
+        }
+    };
     int hits = 0;
-    for (int i = 0; keystrokes.size() < 31 && i < view.messageCount(); i += std::max(1, view.messageCount() / 97)) {
-        std::vector<std::string> tokens;
-        for (std::string &t : FullTextSearchIndex::tokenize(view.messages()[std::size_t(i)].subject))
-            if (t.size() >= 3 && std::find(tokens.begin(), tokens.end(), t) == tokens.end())
-                tokens.push_back(std::move(t));
-        if (tokens.size() < 2)
-            continue;
-        const QString full = QString::fromStdString(tokens[0] + " " + tokens[1]);
-        view.setSearchText(full.chopped(1));
-        view.runChangeHandlers();
+    const auto typeSearches = [&](bool drawn) {
+        std::vector<double> keystrokes;
+        for (int i = 0; keystrokes.size() < 31 && i < view.messageCount(); i += std::max(1, view.messageCount() / 97)) {
+            std::vector<std::string> tokens;
+            for (std::string &t : FullTextSearchIndex::tokenize(view.messages()[std::size_t(i)].subject))
+                if (t.size() >= 3 && std::find(tokens.begin(), tokens.end(), t) == tokens.end())
+                    tokens.push_back(std::move(t));
+            if (tokens.size() < 2)
+                continue;
+            const QString full = QString::fromStdString(tokens[0] + " " + tokens[1]);
+            view.setSearchText(full.chopped(1));
+            view.runChangeHandlers();
+            drawIf(drawn);
+            const auto t = Stopwatch::now();
+            view.setSearchText(full);
+            view.runChangeHandlers();
+            if (drawn)
+                window.grabWindow();
+            keystrokes.push_back(msSince(t));
+            if (!drawn)
+                hits += view.filteredMessageCount() > 0;
+        }
+        // Clearing the search, the list goes back to every message (timed with the list drawn).
+        drawIf(drawn);
         const auto t = Stopwatch::now();
-        view.setSearchText(full);
+        view.setSearchText(QString());
         view.runChangeHandlers();
-        keystrokes.push_back(msSince(t));
-        hits += view.filteredMessageCount() > 0;
-    }
-    view.setSearchText(QString());
-    view.runChangeHandlers();
+        if (drawn) {
+            window.grabWindow();
+            keystrokes.push_back(msSince(t));
+        }
+        return keystrokes;
+    };
+    const std::vector<double> keystrokes = typeSearches(false);
 
     // ---- one sidebar change ----
     const LabelClassification classification = view.cachedLabelClassification();
@@ -442,20 +466,31 @@ int main(int argc, char **argv)
             selections.push_back(SidebarSelection::label(QString::fromStdString(root.children.front().path)));
     }
     std::vector<double> changes, libraryChanges, rows;
-    for (int round = 0; round < 5; ++round) {
-        for (const SidebarSelection &selection : selections) {
-            const auto t = Stopwatch::now();
-            view.setSidebarSelection(selection);
-            view.runChangeHandlers();
-            const double ms = msSince(t);
-            changes.push_back(ms);
-            if (selection.kind() == SidebarSelection::Library || selection.kind() == SidebarSelection::AllLibraries)
-                libraryChanges.push_back(ms);
-            const auto r = Stopwatch::now();
-            view.sidebar().refresh();
-            rows.push_back(msSince(r));
+    const auto switchSidebar = [&](bool drawn, std::vector<double> &changes, std::vector<double> *libraryChanges,
+                                   std::vector<double> *rows) {
+        for (int round = 0; round < 5; ++round) {
+            for (const SidebarSelection &selection : selections) {
+                drawIf(drawn);
+                const auto t = Stopwatch::now();
+                view.setSidebarSelection(selection);
+                view.runChangeHandlers();
+                if (drawn)
+                    window.grabWindow();
+                const double ms = msSince(t);
+                changes.push_back(ms);
+                if (libraryChanges
+                    && (selection.kind() == SidebarSelection::Library
+                        || selection.kind() == SidebarSelection::AllLibraries))
+                    libraryChanges->push_back(ms);
+                if (rows) {
+                    const auto r = Stopwatch::now();
+                    view.sidebar().refresh();
+                    rows->push_back(msSince(r));
+                }
+            }
         }
-    }
+    };
+    switchSidebar(false, changes, &libraryChanges, &rows);
 
     // ---- a new filtered list in the message list ----
     // The list view over a message list model whose list alternates between all messages and one
@@ -504,6 +539,16 @@ int main(int argc, char **argv)
         return 1;
     listView.reset();
 
+    // ---- keystrokes and sidebar changes with the window's list view drawn ----
+    view.setSidebarSelection(SidebarSelection::allLibraries());
+    view.runChangeHandlers();
+    listView = makeListView(view.messageList());
+    drawIf(true);
+    const std::vector<double> drawnKeystrokes = typeSearches(true);
+    std::vector<double> drawnChanges;
+    switchSidebar(true, drawnChanges, nullptr, nullptr);
+    listView.reset();
+
     figure("messages", view.messageCount(), "count");
     figure("archive_mb", archiveBytes / 1e6, mbox.empty() ? "MB_estimated" : "MB");
     figure("first_frame_s", firstFrame / 1000, "s");
@@ -518,12 +563,16 @@ int main(int argc, char **argv)
     figure("index_rebuilt_s", settled / 1000, "s");
     figure("settled_rss_mb", (rssSettled - rssBefore) / 1024.0, "MB");
     figure("keystroke_ms", median(keystrokes), "ms");
-    figure("keystroke_max_ms", keystrokes.empty() ? 0 : *std::max_element(keystrokes.begin(), keystrokes.end()), "ms");
+    figure("keystroke_max_ms", *std::max_element(keystrokes.begin(), keystrokes.end()), "ms");
     figure("keystroke_searches_with_hits", hits, "count");
+    figure("keystroke_drawn_ms", median(drawnKeystrokes), "ms");
+    figure("keystroke_drawn_max_ms", *std::max_element(drawnKeystrokes.begin(), drawnKeystrokes.end()), "ms");
     figure("sidebar_ms", median(changes), "ms");
     figure("sidebar_library_ms", median(libraryChanges), "ms");
     figure("sidebar_max_ms", *std::max_element(changes.begin(), changes.end()), "ms");
     figure("sidebar_rows_ms", median(rows), "ms");
+    figure("sidebar_drawn_ms", median(drawnChanges), "ms");
+    figure("sidebar_drawn_max_ms", *std::max_element(drawnChanges.begin(), drawnChanges.end()), "ms");
     figure("list_model_reset_unselected_ms", median(unselectedResets), "ms");
     figure("list_model_reset_ms", median(listResets), "ms");
     figure("list_reset_ms", median(listFrames), "ms");

@@ -305,8 +305,10 @@ private slots:
         QCOMPARE(model.messageID(1), QStringLiteral("b"));
         QCOMPARE(model.messageID(9), QString());
 
-        // A new list: no reset; the rows past the old end inserted, the shared ones changed, nothing
-        // read until a row asks, the selection follows its id.
+        // A new list: no reset; the rows past the old end inserted, the shared rows that were read
+        // changed, nothing read until a row asks, the selection follows its id.
+        for (int row = 0; row < 4; ++row)
+            model.index(row).data(MessageListModel::IdRole);
         source.list = manyMessages(1000);
         source.list[500].id = "c";
         source.reads = 0;
@@ -383,6 +385,76 @@ private slots:
         QCOMPARE(changed.count(), 1);
         model.setSelectedMessageID(QString());
         QCOMPARE(model.selectedRow(), -1);
+    }
+
+    void readRowsRefreshOnlyWhenWhatTheyShowChanged_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("readRows"); // rows 0 to readRows - 1 of `before` were read
+        QTest::addColumn<QString>("announced"); // the runs of rows told they changed
+        QTest::addColumn<QStringList>("next"); // then this list
+        QTest::addColumn<QString>("announcedNext");
+
+        const QStringList five {"a", "b", "c", "d", "e"};
+        QTest::newRow("same messages") << five << five << 5 << "" << five << "";
+        QTest::newRow("a few change") << five << QStringList {"a", "x", "y", "d", "z"} << 5 << "1-2,4" << five
+                                      << "1-2,4";
+        QTest::newRow("only read rows") << five << QStringList {"v", "w", "x", "y", "z"} << 2 << "0-1" << five
+                                        << "0-1";
+        QTest::newRow("narrowed to the top") << five << QStringList {"a", "c"} << 5 << "1" << five << "1";
+        // Rows added at the end are read as they are added, so a later change announces them.
+        QTest::newRow("widened") << QStringList {"a", "c"} << five << 2 << "1"
+                                 << QStringList {"a", "c", "x", "d", "z"} << "1-2,4";
+        QTest::newRow("from empty") << QStringList() << five << 0 << "" << QStringList {"e", "d", "c", "b", "a"}
+                                    << "0-1,3-4";
+        QTest::newRow("same id, other snippet") << five << QStringList {"a", "b", "c*", "d", "e"} << 5 << "2" << five
+                                                << "2";
+    }
+
+    void readRowsRefreshOnlyWhenWhatTheyShowChanged()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(int, readRows);
+        QFETCH(QString, announced);
+        QFETCH(QStringList, next);
+        QFETCH(QString, announcedNext);
+        // "id*" is the message with that id and another snippet.
+        const auto list = [](const QStringList &ids) {
+            std::vector<EmailMessage> messages;
+            for (const QString &id : ids) {
+                messages.push_back(message(QString(id).remove('*').toStdString()));
+                if (id.endsWith('*'))
+                    messages.back().snippet = "Another snippet";
+            }
+            return messages;
+        };
+        FakeSource source;
+        source.list = list(before);
+        MessageListModel model(source);
+        for (int row = 0; row < readRows; ++row)
+            model.index(row).data(MessageListModel::IdRole);
+        // As a view does: rows added are read at once.
+        connect(&model, &QAbstractItemModel::rowsInserted, &model, [&](const QModelIndex &, int first, int last) {
+            for (int row = first; row <= last; ++row)
+                model.index(row).data(MessageListModel::IdRole);
+        });
+        QStringList runs;
+        connect(&model, &QAbstractItemModel::dataChanged, &model, [&](const QModelIndex &first, const QModelIndex &last) {
+            runs << (first.row() == last.row() ? QString::number(first.row())
+                                               : QStringLiteral("%1-%2").arg(first.row()).arg(last.row()));
+        });
+        source.list = list(after);
+        model.sourceReset();
+        QCOMPARE(runs.join(','), announced);
+        // The same list again: nothing to refresh.
+        runs.clear();
+        model.sourceReset();
+        QCOMPARE(runs.join(','), QString());
+        source.list = list(next);
+        model.sourceReset();
+        QCOMPARE(runs.join(','), announcedNext);
     }
 
     void lookupQueueRunsTheNewestFewAtATime()

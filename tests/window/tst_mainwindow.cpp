@@ -393,7 +393,7 @@ private slots:
                                          || current->y() < top - 0.5
                                          || current->y() + current->height() > top + list->height() + 0.5))
                 return false;
-            // Every row the view shows is the message at its place in the list.
+            // Every row the view shows is the message at its place in the list, with its texts.
             int shown = 0;
             int first = -1;
             QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, first), Q_ARG(qreal, list->width() / 2),
@@ -403,14 +403,17 @@ private slots:
                 QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
                 if (!row || row->y() >= top + list->height())
                     break;
-                if (row->objectName() != "messages.row." + model.messageID(index))
+                if (row->objectName() != "messages.row." + model.messageID(index)
+                    || test::findItem(row, QStringLiteral("row.subject"))->property("text").toString()
+                        != bidi::isolated(model.index(index).data(MessageListModel::SubjectRole).toString()))
                     return false;
                 ++shown;
             }
             return shown >= std::min(3, model.count());
         };
         // The newest message, which the search leaves out (the list shrinks under the rows at its
-        // top), then the oldest, at the far end of both lists.
+        // top), then the oldest, at the far end of both lists; then a search whose first word keeps
+        // every message (the rows stay as they are) before the second narrows it.
         struct Case {
             Qt::Key key;
             const char *chosen;
@@ -419,7 +422,8 @@ private slots:
             bool chosenFound;
         };
         for (const Case &c : {Case {Qt::Key_Home, "m299", QStringLiteral("note 12"), 1, false},
-                 Case {Qt::Key_End, "m0", QStringLiteral("alpha"), 100, true}}) {
+                 Case {Qt::Key_End, "m0", QStringLiteral("alpha"), 100, true},
+                 Case {Qt::Key_Home, "m299", QStringLiteral("note alpha"), 100, false}}) {
             const QString chosen = QString::fromLatin1(c.chosen);
             w.click(list);
             w.key(c.key);
