@@ -50,14 +50,18 @@ ExportController::~ExportController() = default;
 void ExportController::begin()
 {
     ++m_opening;
+    m_shown = true;
     setSelectedFormat(ExportFormat::html);
     setIsExporting(false);
     setExportError(std::nullopt);
+    // What changed in the list while the sheet was closed.
+    emit messagesChanged();
 }
 
 void ExportController::end()
 {
     ++m_opening;
+    m_shown = false;
     setIsExporting(false);
     // A dialog of this sheet still up goes away with it.
     if (m_quickDialog)
@@ -66,7 +70,10 @@ void ExportController::end()
 
 void ExportController::messagesUpdated()
 {
-    emit messagesChanged();
+    // The count and the size go over every listed message (a million of them take the window a
+    // few hundred milliseconds): worked out while the sheet is open only, and when it opens.
+    if (m_shown)
+        emit messagesChanged();
     emit exportEnabledChanged();
 }
 

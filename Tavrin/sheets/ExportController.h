@@ -122,6 +122,8 @@ private:
     std::optional<QString> m_exportError;
     // Counts openings and closings: a result of a run that began under another value is dropped.
     quint64 m_opening = 0;
+    // Between begin() and end(): the sheet shows the list's count and size.
+    bool m_shown = false;
 };
 
 } // namespace tavrin

@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -150,7 +151,13 @@ private slots:
     {
         ExportController sheet(m_opener.binding(), &m_dialog);
         sheet.setSelectedFormat(Format::csv);
+        // Closed, the sheet does not have its count and size read again at every change of the
+        // list (they go over every listed message); opening it has them read afresh.
+        QSignalSpy figures(&sheet, &ExportController::messagesChanged);
+        sheet.messagesUpdated();
+        QCOMPARE(figures.count(), 0);
         sheet.begin();
+        QCOMPARE(figures.count(), 1);
         QCOMPARE(sheet.selectedFormat(), int(Format::html));
         QVERIFY(!sheet.hasError() && !sheet.isExporting() && sheet.exportEnabled());
         QCOMPARE(sheet.formatTitles(),
@@ -168,6 +175,7 @@ private slots:
         // An empty list: count 0, the formatter's text for 0 bytes, no export; closing still works.
         m_opener.messages.clear();
         sheet.messagesUpdated();
+        QCOMPARE(figures.count(), 2);
         QCOMPARE(sheet.countText(), QStringLiteral("0 mensajes seleccionados"));
         QCOMPARE(
             sheet.sizeText(), QStringLiteral("Tamaño aproximado: ") + QString::fromStdString(bytecount::formatFile(0)));
