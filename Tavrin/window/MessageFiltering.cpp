@@ -752,14 +752,10 @@ struct MessageFiltering::Impl {
             SearchAside out;
             fillIndexNumbers(*source, firstIndex, *index, out.indexNumberOfId);
             out.rows.resize(spareRows);
-            for (auto &rows : out.rows) {
-                rows.assign(count, 0);
-                rows.clear();
-            }
-            out.matchNumbers.assign(count, 0);
-            out.matchNumbers.clear();
-            out.matchBuffer.assign(count, 0);
-            out.matchBuffer.clear();
+            for (auto &rows : out.rows)
+                reserveWritten(rows, count);
+            reserveWritten(out.matchNumbers, count);
+            reserveWritten(out.matchBuffer, count);
             return out;
         }),
             context, [this, forFacts, forIndex, count](SearchAside made) {
