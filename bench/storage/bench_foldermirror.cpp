@@ -1,5 +1,10 @@
 // Measures the folder mirror: one device stores N messages (every fifth with a 24 KB attachment)
-// and sends them; a second device over the same folder takes them in at its first setup.
+// and sends them; a second device over the same folder takes them in at its first setup. The
+// first then deletes a third of them, the second takes that in, and the first, told so, compacts
+// its files (rewriting the records they still hold). For each of these steps, the longest gap
+// between two ticks of a 16 ms timer on the thread that runs the mirrors (the window's, in the
+// application): `sync_export_gui_stall_max_ms`, `sync_apply_gui_stall_max_ms`,
+// `sync_delete_compact_gui_stall_max_ms`.
 //
 // Then a kill loop: a child process takes the folder in as a new device and is killed at random
 // points, started again each time, until it finishes; the first device then renames every library
@@ -30,10 +35,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -81,6 +90,54 @@ struct Device {
         mirror->checkNow();
         settle();
     }
+};
+
+// The longest gap between two ticks of a 16 ms timer on this thread while it measures: how long the
+// thread was kept from its events at most; and the most processor time the thread itself used
+// within one gap (on a loaded machine a gap also holds the time the thread waited for a processor).
+class StallMeter {
+public:
+    StallMeter()
+    {
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        m_ticker.setInterval(16);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
+    }
+    void start()
+    {
+        m_longestMs = m_busiestMs = 0;
+        m_sinceTick.start();
+        m_cpuAtTick = threadCpuMs();
+        m_ticker.start();
+    }
+    // The gaps since start(), the one still open included.
+    std::pair<double, double> stop()
+    {
+        tick();
+        m_ticker.stop();
+        return {m_longestMs, m_busiestMs};
+    }
+
+private:
+    static double threadCpuMs()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    void tick()
+    {
+        const double cpu = threadCpuMs();
+        m_longestMs = std::max(m_longestMs, m_sinceTick.nsecsElapsed() / 1e6);
+        m_busiestMs = std::max(m_busiestMs, cpu - m_cpuAtTick);
+        m_sinceTick.restart();
+        m_cpuAtTick = cpu;
+    }
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    double m_cpuAtTick = 0;
+    double m_longestMs = 0;
+    double m_busiestMs = 0;
 };
 
 // Ends the benchmark when a store operation fails.
@@ -244,6 +301,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     const std::vector<EmailMessage> messages = synthesize(count);
 
+    StallMeter stalls;
     Device a(temporary.filePath(QStringLiteral("a")), folder);
     a.settle();
     auto start = Stopwatch::now();
@@ -252,16 +310,33 @@ int main(int argc, char *argv[])
         return 1;
     }
     const double save = secondsSince(start);
+    stalls.start();
     a.settle();
+    const auto exportStall = stalls.stop();
     const double send = secondsSince(start) - save;
     int files = 0;
     const qint64 bytes = folderBytes(folder, &files);
 
     start = Stopwatch::now();
     Device b(temporary.filePath(QStringLiteral("b")), folder);
+    stalls.start();
     b.settle();
+    const auto applyStall = stalls.stop();
     const double receive = secondsSince(start);
     auto received = MessageStore(*b.store).countMessages();
+
+    // A third deleted, taken in by the second device, and the first device's files compacted
+    // (rewriting the records they still hold). In one process both devices share this thread, and
+    // each takes the other's files in as soon as its folder watcher sees them.
+    const int filesBeforeDeletion = changesIn(QDir(folder).filePath(a.mirror->deviceID()));
+    check(MessageStore(*a.store).deleteMessages("LIB-0"), "deleting");
+    stalls.start();
+    a.settle();
+    b.sync();
+    a.sync();
+    const auto compactStall = stalls.stop();
+    const int filesAfterCompaction = changesIn(QDir(folder).filePath(a.mirror->deviceID()));
+    auto left = MessageStore(*b.store).countMessages();
 
     std::printf("figure messages %d count\n", count);
     std::printf("figure store_save %.3f s\n", save);
@@ -272,8 +347,20 @@ int main(int argc, char *argv[])
     std::printf("figure mirror_receive %.3f s\n", receive);
     std::printf("figure mirror_receive_rate %.0f messages/s\n", count / receive);
     std::printf("figure received %zu count\n", received ? *received : 0);
+    figure("sync_export_gui_stall_max_ms", exportStall.first, "ms");
+    figure("sync_export_gui_busy_max_ms", exportStall.second, "ms");
+    figure("sync_apply_gui_stall_max_ms", applyStall.first, "ms");
+    figure("sync_apply_gui_busy_max_ms", applyStall.second, "ms");
+    figure("sync_delete_compact_gui_stall_max_ms", compactStall.first, "ms");
+    figure("sync_delete_compact_gui_busy_max_ms", compactStall.second, "ms");
+    std::printf("figure own_files_before_deletion %d count\n", filesBeforeDeletion);
+    std::printf("figure own_files_after_compaction %d count\n", filesAfterCompaction);
     if (!received || *received != std::size_t(count))
         return 1;
+    if (!left || *left != std::size_t(count - (count + 2) / 3)) {
+        std::fprintf(stderr, "the deletion was not taken in\n");
+        return 1;
+    }
 
     // The kill loop, each round over a folder of its own.
     std::size_t resurrected = 0;
