@@ -21,6 +21,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <type_traits>
 
 namespace tavrin {
 
@@ -119,6 +120,8 @@ struct FolderMirror::Candidate {
 
 struct FolderMirror::ScanResult {
     std::optional<QString> folderError;
+    std::optional<QString> bookkeepingError; // the import's, before the folder was looked at
+    std::optional<QString> takeOverError; // noting this device's files of an earlier version failed
     std::vector<Candidate> candidates;
     QStringList deviceFolders;
     std::vector<std::int64_t> ownDamaged; // this device's change files that no longer check out
@@ -150,6 +153,54 @@ struct FolderMirror::WriteResult {
     std::int64_t nextSequence = 1;
     std::optional<QString> error;
 };
+
+// A change file of another device read and, when it checked out, applied.
+struct FolderMirror::Taken {
+    bool checkedOut = false;
+    ReadResult read; // without the file
+    Result<void> applied;
+};
+
+// What the end of an import did: the failures to report, in their order, and the acknowledgement
+// published.
+struct FolderMirror::Upkeep {
+    std::vector<std::pair<CloudMirrorEvent::Type, QString>> failures;
+    std::optional<Acknowledgement> published;
+};
+
+// What a send did; the failure to report, if any.
+struct FolderMirror::Sent {
+    std::optional<QString> error;
+};
+
+template<typename Work, typename Then> void FolderMirror::onWorker(Work work, Then then)
+{
+    using Out = std::invoke_result_t<Work &>;
+    auto job = QtConcurrent::run(&m_worker, [this, work = std::move(work)]() mutable -> Out {
+        if (m_halted) { // stopped: nothing more is read or written (and nobody looks at this)
+            if constexpr (std::is_default_constructible_v<Out>)
+                return Out {};
+            else
+                return Out(failure("stopped"));
+        }
+        return work();
+    });
+    whenFinished(job, this, [this, then = std::move(then)](Out out) mutable {
+        if (!m_halted)
+            then(std::move(out));
+    });
+}
+
+Result<ModelContainer *> FolderMirror::storeAside()
+{
+    if (!m_storeAside) {
+        auto opened = ModelContainer::open(m_storePath);
+        if (!opened)
+            return unexpected(opened.error());
+        m_storeAside = std::make_unique<ModelContainer>(std::move(*opened));
+    }
+    return m_storeAside.get();
+}
 
 QString FolderMirror::configuredFolder(const SettingsStore &settings)
 {
@@ -193,17 +244,23 @@ FolderMirror::FolderMirror(NotificationHub &hub, QString folder, FolderMirrorSta
     });
     m_periodicCheck.setInterval(std::chrono::milliseconds(checkInterval));
     connect(&m_periodicCheck, &QTimer::timeout, this, &FolderMirror::checkNow);
+    m_worker.setMaxThreadCount(1);
 }
 
 FolderMirror::~FolderMirror()
 {
     if (m_store)
         m_store->setChangeObserver({});
+    // Jobs not begun are dropped (each leaves the bookkeeping and the store whole, as a process
+    // that ends there would); the one running ends before its state and connection go.
+    m_worker.clear();
+    m_worker.waitForDone();
 }
 
 void FolderMirror::attach(ModelContainer &store)
 {
     m_store = &store;
+    m_storePath = store.path();
     store.setChangeObserver([this](const std::vector<std::int64_t> &keys) { storeChanged(keys); });
 }
 
@@ -218,9 +275,9 @@ void FolderMirror::start()
 void FolderMirror::checkNow()
 {
     if (m_setUp) {
+        // The send finds out on the worker whether anything waits.
         m_wantImport = true;
-        auto pending = m_state.pending();
-        m_wantExport = m_wantExport || !pending || !pending->empty();
+        m_wantExport = true;
     } else {
         m_wantSetup = true;
     }
@@ -323,25 +380,32 @@ void FolderMirror::runSetup()
         schedulePump();
         return;
     }
-    if (auto r = reconcile(); !r) {
-        reportFailure(Type::Setup, QString::fromStdString(r.error().message));
+    m_busy = true;
+    onWorker([this] { return reconcile(); }, [this](Result<void> reconciled) {
+        m_busy = false;
+        if (!reconciled) {
+            reportFailure(CloudMirrorEvent::Type::Setup, QString::fromStdString(reconciled.error().message));
+            schedulePump();
+            return;
+        }
+        m_setUp = true;
+        reportEnded(CloudMirrorEvent::Type::Setup);
+        m_wantImport = m_importForced = true;
+        m_wantExport = true;
         schedulePump();
-        return;
-    }
-    m_setUp = true;
-    reportEnded(Type::Setup);
-    m_wantImport = m_importForced = true;
-    m_wantExport = true;
-    schedulePump();
+    });
 }
 
 // Notes as changed every record whose stored form differs from what was last sent or taken in:
 // records made, changed or deleted while nothing mirrored them, and all of them for a new folder.
 Result<void> FolderMirror::reconcile()
 {
+    auto store = storeAside();
+    if (!store)
+        return unexpected(store.error());
     if (auto r = recoverInterruptedApply(); !r)
         return r;
-    auto digests = MessageStore(*m_store).recordDigests();
+    auto digests = MessageStore(**store).recordDigests();
     if (!digests)
         return unexpected(digests.error());
     auto live = m_state.liveRecords();
@@ -382,10 +446,12 @@ void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
 {
     if (m_halted)
         return;
-    if (auto r = m_state.markPending(keys); !r) {
-        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
-        return;
-    }
+    // Noted before any later job of the mirror runs: an apply queued after it sees the records as
+    // changed here.
+    onWorker([this, keys] { return m_state.markPending(keys); }, [this](Result<void> marked) {
+        if (!marked)
+            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(marked.error().message));
+    });
     // Changes that come one after another (a categorisation, a rename) go out together; a change
     // that fills a file on its own goes at once.
     if (keys.size() >= kMaxChangesPerFile) {
@@ -427,23 +493,37 @@ void FolderMirror::runImport(bool forced)
     m_busy = true;
     if (forced)
         reportRunning(CloudMirrorEvent::Type::Import);
-    auto imported = m_state.importedFiles();
-    if (!imported) {
-        m_busy = false;
-        reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(imported.error().message));
-        schedulePump();
-        return;
-    }
     QHash<QString, std::pair<qint64, QDateTime>> refused;
     for (auto it = m_refusedFiles.cbegin(); it != m_refusedFiles.cend(); ++it)
         refused.insert(it.key(), {it->size, it->modified});
     // This device's own files are read through once per start: one damaged since is written again.
     const bool checkOwn = !std::exchange(m_ownFilesChecked, true);
-    auto scanned = QtConcurrent::run([folder = m_folder, device = m_state.device(), imported = std::move(*imported),
-                                         refused = std::move(refused), checkOwn] {
-        return scanFolder(folder, device, imported, refused, checkOwn);
-    });
-    whenFinished(scanned, this, [this, forced](ScanResult scan) { finishScan(forced, std::move(scan)); });
+    onWorker(
+        [this, refused = std::move(refused), checkOwn] {
+            auto imported = m_state.importedFiles();
+            if (!imported) {
+                ScanResult out;
+                out.bookkeepingError = QString::fromStdString(imported.error().message);
+                return out;
+            }
+            ScanResult scan = scanFolder(m_folder, m_state.device(), *imported, refused, checkOwn);
+            // Files of this device that an earlier version wrote are noted before anything else.
+            if (!scan.folderError && !scan.ownChanges.empty()) {
+                if (auto r = takeOverOwnFiles(scan.ownChanges); !r)
+                    scan.takeOverError = QString::fromStdString(r.error().message);
+            }
+            return scan;
+        },
+        [this, forced, checkOwn](ScanResult scan) {
+            if (scan.bookkeepingError) {
+                m_busy = false;
+                m_ownFilesChecked = m_ownFilesChecked && !checkOwn; // they were not read
+                reportFailure(CloudMirrorEvent::Type::Import, *scan.bookkeepingError);
+                schedulePump();
+                return;
+            }
+            finishScan(forced, std::move(scan));
+        });
 }
 
 void FolderMirror::finishScan(bool forced, ScanResult scan)
@@ -469,15 +549,7 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
     }
     auto takeIn = [this, forced, candidates = std::move(scan.candidates)]() mutable {
         if (candidates.empty() && !forced) {
-            publishAcknowledgement();
-            compact([this] {
-                m_busy = false;
-                if (const auto failure = refusedFailure())
-                    reportFailure(CloudMirrorEvent::Type::Import, *failure);
-                else if (m_lastFailure && m_lastFailure->first == CloudMirrorEvent::Type::Import)
-                    reportEnded(CloudMirrorEvent::Type::Import); // the file it failed on is gone
-                schedulePump();
-            });
+            finishImport(false);
             return;
         }
         if (!forced)
@@ -485,10 +557,8 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
         m_importQueue = std::move(candidates);
         importNext();
     };
-    if (!scan.ownChanges.empty()) {
-        if (auto r = takeOverOwnFiles(scan.ownChanges); !r)
-            reportFailure(Type::Export, QString::fromStdString(r.error().message));
-    }
+    if (scan.takeOverError)
+        reportFailure(Type::Export, *scan.takeOverError);
     if (scan.ownDamaged.empty())
         takeIn();
     else
@@ -543,51 +613,72 @@ std::optional<QString> FolderMirror::refusedFailure()
     return std::nullopt;
 }
 
-void FolderMirror::endImport()
+void FolderMirror::finishImport(bool tookIn)
 {
-    if (auto r = restoreFromSnapshots(); !r)
-        reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(r.error().message));
-    publishAcknowledgement();
-    compact([this] {
-        m_busy = false;
-        if (const auto failure = refusedFailure())
-            reportFailure(CloudMirrorEvent::Type::Import, *failure);
-        else
-            reportEnded(CloudMirrorEvent::Type::Import);
-        schedulePump();
-    });
+    onWorker(
+        [this, tookIn, present = m_present, acknowledgements = m_acknowledgements] {
+            Upkeep out;
+            if (tookIn) {
+                if (auto r = restoreFromSnapshots(present); !r)
+                    out.failures.emplace_back(CloudMirrorEvent::Type::Import, QString::fromStdString(r.error().message));
+            }
+            publishAcknowledgement(present, acknowledgements, out);
+            compact(present, acknowledgements, out);
+            return out;
+        },
+        [this, tookIn](Upkeep out) {
+            for (const auto &[type, description] : out.failures)
+                reportFailure(type, description);
+            if (out.published)
+                m_acknowledgements[m_state.device()] = std::move(*out.published);
+            m_busy = false;
+            if (const auto failure = refusedFailure())
+                reportFailure(CloudMirrorEvent::Type::Import, *failure);
+            else if (tookIn || (m_lastFailure && m_lastFailure->first == CloudMirrorEvent::Type::Import))
+                reportEnded(CloudMirrorEvent::Type::Import); // without new files: the file it failed on is gone
+            schedulePump();
+        });
 }
 
 void FolderMirror::importNext()
 {
     if (m_importQueue.empty()) {
-        endImport();
+        finishImport(true);
         return;
     }
     Candidate next = std::move(m_importQueue.front());
     m_importQueue.erase(m_importQueue.begin());
-    auto reading = QtConcurrent::run([path = next.path, key = next.key] { return readChangeFile(path, key); });
-    whenFinished(reading, this, [this, next](ReadResult read) {
-        if (!read.file) {
-            // Half synced or damaged: skipped, and read again once it has changed; the import
-            // fails naming it once it has stayed so for a while.
-            m_refusedFiles.insert(next.path, {read.size, read.modified, read.reason});
-            logger().info("Archivo de cambios omitido: %s", {read.reason.toStdString()});
-            importNext();
-            return;
-        }
-        m_refusedFiles.remove(next.path);
-        if (auto r = applyFile(*read.file, next.recovering); !r) {
-            m_importQueue.clear();
-            m_busy = false;
-            if (m_halted)
+    onWorker(
+        [this, next] {
+            Taken out;
+            out.read = readChangeFile(next.path, next.key);
+            if (out.read.file) {
+                out.checkedOut = true;
+                out.applied = applyFile(*out.read.file, next.recovering);
+                out.read.file.reset();
+            }
+            return out;
+        },
+        [this, next](Taken taken) {
+            if (!taken.checkedOut) {
+                // Half synced or damaged: skipped, and read again once it has changed; the import
+                // fails naming it once it has stayed so for a while.
+                const ReadResult &read = taken.read;
+                m_refusedFiles.insert(next.path, {read.size, read.modified, read.reason});
+                logger().info("Archivo de cambios omitido: %s", {read.reason.toStdString()});
+                importNext();
                 return;
-            reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(r.error().message));
-            schedulePump();
-            return;
-        }
-        importNext();
-    });
+            }
+            m_refusedFiles.remove(next.path);
+            if (!taken.applied) {
+                m_importQueue.clear();
+                m_busy = false;
+                reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(taken.applied.error().message));
+                schedulePump();
+                return;
+            }
+            importNext();
+        });
 }
 
 Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recovering)
@@ -596,6 +687,10 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
     using JournalEntry = FolderMirrorState::JournalEntry;
     using Kind = FolderMirrorState::JournalKind;
     const FolderMirrorState::FileKey fileKey {file.device, file.sequence};
+    auto aside = storeAside();
+    if (!aside)
+        return unexpected(aside.error());
+    ModelContainer &container = **aside;
 
     // The last writer wins, so of the changes a file holds for one record only the latest whole
     // change (or deletion) and the latest partial change count.
@@ -745,7 +840,7 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
     if (interrupted(ApplyStep::JournalWritten))
         return failure("interrupted");
 
-    MessageStore store(*m_store);
+    MessageStore store(container);
     std::multimap<std::string, std::int64_t> unclaimed; // digest -> store key of records with no identity
     if (recovering) {
         auto found = unclaimedRecords();
@@ -756,7 +851,7 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
 
     std::vector<Record> applied;
     applied.reserve(steps.size());
-    sql::Transaction tx(m_store->database());
+    sql::Transaction tx(container.database());
     if (auto r = tx.begin(); !r)
         return r;
     for (const Step &step : steps) {
@@ -833,7 +928,10 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
 // digest: what an apply cut short may have stored.
 Result<std::multimap<std::string, std::int64_t>> FolderMirror::unclaimedRecords()
 {
-    auto digests = MessageStore(*m_store).recordDigests();
+    auto store = storeAside();
+    if (!store)
+        return unexpected(store.error());
+    auto digests = MessageStore(**store).recordDigests();
     if (!digests)
         return unexpected(digests.error());
     auto live = m_state.liveRecords();
@@ -867,7 +965,10 @@ Result<void> FolderMirror::recoverInterruptedApply()
     auto &[file, entries] = *journal;
     if (!file)
         return {};
-    auto digests = MessageStore(*m_store).recordDigests();
+    auto store = storeAside();
+    if (!store)
+        return unexpected(store.error());
+    auto digests = MessageStore(**store).recordDigests();
     if (!digests)
         return unexpected(digests.error());
     const std::map<std::int64_t, std::string> stored(digests->begin(), digests->end());
@@ -881,7 +982,7 @@ Result<void> FolderMirror::recoverInterruptedApply()
         if (entry.kind == Kind::Partial && entry.previousKey)
             partialKeys.push_back(*entry.previousKey);
     }
-    auto partialRows = MessageStore(*m_store).fetchRecords(partialKeys);
+    auto partialRows = MessageStore(**store).fetchRecords(partialKeys);
     if (!partialRows)
         return unexpected(partialRows.error());
     std::map<std::int64_t, const PersistedEmailMessage *> rowOf;
@@ -958,24 +1059,26 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
 // may hold the old number as read), and the damaged one is removed.
 void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then)
 {
-    // A damaged file an earlier version wrote is not in the bookkeeping: what it held last are the
-    // stored records of this device that no file it has read back holds.
-    auto unplaced = m_state.unplacedRecords();
-    if (!unplaced) {
-        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(unplaced.error().message));
-        return then();
-    }
-    moveOwnRecords(sequences, std::move(*unplaced), [this, then = std::move(then)](Result<void> moved) {
-        if (!moved)
-            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
-        then();
-    });
+    onWorker(
+        [this, sequences]() -> Result<void> {
+            // A damaged file an earlier version wrote is not in the bookkeeping: what it held last
+            // are the stored records of this device that no file it has read back holds.
+            auto unplaced = m_state.unplacedRecords();
+            if (!unplaced)
+                return unexpected(unplaced.error());
+            return moveOwnRecords(sequences, std::move(*unplaced));
+        },
+        [this, then = std::move(then)](Result<void> moved) {
+            if (!moved)
+                reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
+            then();
+        });
 }
 
 // Writes the changes of records that are still the last ones and are in these files of this
-// device into a new file, with the same versions (on a worker thread), then removes the files.
-void FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences,
-    std::vector<FolderMirrorState::Record> records, std::function<void(Result<void>)> done)
+// device into a new file, with the same versions, then removes the files.
+Result<void> FolderMirror::moveOwnRecords(
+    const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records)
 {
     const std::set<std::int64_t> moving(sequences.begin(), sequences.end());
     std::set<std::string> seen;
@@ -984,57 +1087,54 @@ void FolderMirror::moveOwnRecords(const std::vector<std::int64_t> &sequences,
     for (std::int64_t sequence : sequences) {
         auto in = m_state.recordsInFile(sequence);
         if (!in)
-            return done(unexpected(in.error()));
+            return unexpected(in.error());
         for (FolderMirrorState::Record &record : *in) {
             if (seen.insert(record.identity).second)
                 records.push_back(std::move(record));
         }
     }
     if (records.empty())
-        return done(removeOwnFiles(sequences)); // nothing of it is current
+        return removeOwnFiles(sequences); // nothing of it is current
     std::vector<std::int64_t> keys;
     for (const FolderMirrorState::Record &r : records) {
         if (r.storeKey)
             keys.push_back(*r.storeKey);
     }
-    auto stored = MessageStore(*m_store).fetchRecords(keys);
+    auto aside = storeAside();
+    if (!aside)
+        return unexpected(aside.error());
+    auto stored = MessageStore(**aside).fetchRecords(keys);
     if (!stored)
-        return done(unexpected(stored.error()));
+        return unexpected(stored.error());
     std::map<std::int64_t, const PersistedEmailMessage *> byKey;
     for (const PersistedEmailMessage &m : *stored)
         byKey.emplace(m.storeKey, &m);
     const auto inMoved = [&](const std::optional<std::int64_t> &sequence) { return sequence && moving.count(*sequence); };
     // Each item: the record it belongs to and whether it is its change of the two fields.
-    auto items = std::make_shared<std::vector<ExportItem>>();
+    std::vector<ExportItem> items;
     std::vector<std::pair<std::size_t, bool>> itemOf;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const FolderMirrorState::Record &r = records[i];
         if (r.writer == m_state.device() && (inMoved(r.sequence) || !r.sequence)) {
             if (!r.storeKey) {
-                items->push_back({0, 0, {r.identity, r.version, std::nullopt, std::nullopt}, {}});
+                items.push_back({0, 0, {r.identity, r.version, std::nullopt, std::nullopt}, {}});
                 itemOf.emplace_back(i, false);
             } else if (const auto found = byKey.find(*r.storeKey); found != byKey.end()) {
-                items->push_back({*r.storeKey, 0, {r.identity, r.version, *found->second, std::nullopt}, {}});
+                items.push_back({*r.storeKey, 0, {r.identity, r.version, *found->second, std::nullopt}, {}});
                 itemOf.emplace_back(i, false);
             }
         }
         if (r.storeKey && r.fields && r.fields->writer == m_state.device() && inMoved(r.fields->sequence)) {
-            items->push_back({*r.storeKey, 0,
+            items.push_back({*r.storeKey, 0,
                 {r.identity, r.fields->version, std::nullopt, MirrorFields {r.libraryName, r.category}}, {}});
             itemOf.emplace_back(i, true);
         }
     }
     auto first = m_state.nextSequence();
     if (!first)
-        return done(unexpected(first.error()));
-    auto writing = QtConcurrent::run([folder = m_folder, device = m_state.device(), first = *first, items] {
-        return writeChangeFiles(folder, device, first, *items);
-    });
-    whenFinished(writing, this,
-        [this, sequences, records = std::move(records), itemOf = std::move(itemOf), done = std::move(done)](
-            WriteResult written) mutable {
-            done(finishMove(sequences, records, itemOf, written));
-        });
+        return unexpected(first.error());
+    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *first, items);
+    return finishMove(sequences, records, itemOf, written);
 }
 
 // Files of this device that an earlier version wrote are not in the bookkeeping: once read back,
@@ -1168,13 +1268,13 @@ std::optional<FolderMirror::Acknowledgement> decodeAcknowledgement(const QByteAr
 // deletions in them among others. Once every present file of that device is read, a record that
 // device wrote last and whose file is gone was deleted there (what it still holds is in its
 // present files), and is deleted here too, without being sent.
-Result<void> FolderMirror::restoreFromSnapshots()
+Result<void> FolderMirror::restoreFromSnapshots(const std::map<std::string, std::set<std::int64_t>> &presentFiles)
 {
     auto imported = m_state.importedFiles();
     if (!imported)
         return unexpected(imported.error());
     std::vector<FolderMirrorState::Record> gone;
-    for (const auto &[device, present] : m_present) {
+    for (const auto &[device, present] : presentFiles) {
         if (present.empty())
             continue;
         const std::int64_t last = *present.rbegin();
@@ -1209,8 +1309,11 @@ Result<void> FolderMirror::restoreFromSnapshots()
     }
     if (gone.empty())
         return {};
-    MessageStore store(*m_store);
-    sql::Transaction tx(m_store->database());
+    auto aside = storeAside();
+    if (!aside)
+        return unexpected(aside.error());
+    MessageStore store(**aside);
+    sql::Transaction tx((*aside)->database());
     if (auto r = tx.begin(); !r)
         return r;
     for (const FolderMirrorState::Record &record : gone) {
@@ -1233,16 +1336,17 @@ Result<void> FolderMirror::restoreFromSnapshots()
     return bookkeeping.commit();
 }
 
-void FolderMirror::publishAcknowledgement()
+void FolderMirror::publishAcknowledgement(const std::map<std::string, std::set<std::int64_t>> &present,
+    const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out)
 {
     auto imported = m_state.importedFiles();
     if (!imported)
         return;
     const Acknowledgement *previous = nullptr;
-    if (const auto found = m_acknowledgements.find(m_state.device()); found != m_acknowledgements.end())
+    if (const auto found = acknowledgements.find(m_state.device()); found != acknowledgements.end())
         previous = &found->second;
     Acknowledgement ack;
-    for (const auto &[device, sequences] : m_present) {
+    for (const auto &[device, sequences] : present) {
         std::int64_t read = 0;
         if (previous) {
             if (const auto known = previous->read.find(device); known != previous->read.end())
@@ -1264,23 +1368,24 @@ void FolderMirror::publishAcknowledgement()
     ack.seen = now;
     const QString path = QDir(QDir(m_folder).filePath(deviceID())).filePath(acknowledgementFile);
     if (const auto error = writePrivateFile(path, encodeAcknowledgement(m_state.device(), ack))) {
-        reportFailure(CloudMirrorEvent::Type::Import,
+        out.failures.emplace_back(CloudMirrorEvent::Type::Import,
             QStringLiteral("The file %1 cannot be written: %2").arg(folderText(path), *error));
         return;
     }
-    m_acknowledgements[m_state.device()] = ack;
+    out.published = std::move(ack);
 }
 
-void FolderMirror::compact(std::function<void()> then)
+void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &present,
+    const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out)
 {
     // How far every known device has read this one's files. A device that says nothing holds
     // everything back; one unseen for long holds nothing back.
     const std::int64_t staleBefore = QDateTime::currentMSecsSinceEpoch()
         - std::chrono::duration_cast<std::chrono::milliseconds>(staleAfter).count();
     std::int64_t readByAll = std::numeric_limits<std::int64_t>::max();
-    for (const auto &[device, sequences] : m_present) {
-        const auto ack = m_acknowledgements.find(device);
-        if (ack == m_acknowledgements.end()) {
+    for (const auto &[device, sequences] : present) {
+        const auto ack = acknowledgements.find(device);
+        if (ack == acknowledgements.end()) {
             readByAll = 0;
             break;
         }
@@ -1291,7 +1396,7 @@ void FolderMirror::compact(std::function<void()> then)
     }
     auto files = m_state.ownFiles();
     if (!files)
-        return then();
+        return;
     std::vector<std::int64_t> emptied;
     std::vector<std::int64_t> wasteful;
     for (const FolderMirrorState::OwnFile &file : *files) {
@@ -1323,50 +1428,53 @@ void FolderMirror::compact(std::function<void()> then)
     if (small.size() >= kSmallFilesJoined)
         wasteful.insert(wasteful.end(), small.begin(), small.end());
     // Files with nothing current left go once the new one is written.
-    auto removeEmptied = [this, emptied = std::move(emptied)] {
-        if (auto r = removeOwnFiles(emptied); !r)
-            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
-    };
-    if (wasteful.empty()) {
-        removeEmptied();
-        return then();
+    if (!wasteful.empty()) {
+        if (auto moved = moveOwnRecords(wasteful, {}); !moved) {
+            out.failures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
+            return;
+        }
     }
-    moveOwnRecords(wasteful, {}, [this, removeEmptied, then = std::move(then)](Result<void> moved) {
-        if (moved)
-            removeEmptied();
-        else
-            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
-        then();
-    });
+    if (auto r = removeOwnFiles(emptied); !r)
+        out.failures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
 }
 
 // ---- export ----
 
 void FolderMirror::runExport()
 {
-    using Type = CloudMirrorEvent::Type;
-    auto pending = m_state.pending();
-    if (!pending) {
-        reportFailure(Type::Export, QString::fromStdString(pending.error().message));
-        schedulePump();
-        return;
-    }
-    if (pending->empty()) {
-        schedulePump();
-        return;
-    }
     m_busy = true;
-    reportRunning(Type::Export);
-    auto fail = [this](const Error &error) {
-        m_busy = false;
-        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(error.message));
-        schedulePump();
-    };
+    onWorker([this] { return m_state.pending(); },
+        [this](Result<std::vector<std::pair<std::int64_t, std::int64_t>>> pending) {
+            if (!pending || pending->empty()) {
+                m_busy = false;
+                if (!pending)
+                    reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(pending.error().message));
+                schedulePump();
+                return;
+            }
+            reportRunning(CloudMirrorEvent::Type::Export);
+            onWorker([this, pending = std::move(*pending)] { return exportPending(pending); }, [this](Sent sent) {
+                m_busy = false;
+                if (sent.error)
+                    reportFailure(CloudMirrorEvent::Type::Export, *sent.error);
+                else
+                    reportEnded(CloudMirrorEvent::Type::Export);
+                schedulePump();
+            });
+        });
+}
 
+// Sends the records marked as changed (store key, stamp) in change files of this device.
+FolderMirror::Sent FolderMirror::exportPending(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending)
+{
+    auto fail = [](const Error &error) { return Sent {QString::fromStdString(error.message)}; };
+    auto aside = storeAside();
+    if (!aside)
+        return fail(aside.error());
     std::vector<std::int64_t> keys;
-    for (const auto &[key, stamp] : *pending)
+    for (const auto &[key, stamp] : pending)
         keys.push_back(key);
-    auto records = MessageStore(*m_store).fetchRecords(keys);
+    auto records = MessageStore(**aside).fetchRecords(keys);
     if (!records)
         return fail(records.error());
     std::map<std::int64_t, PersistedEmailMessage *> byKey;
@@ -1375,72 +1483,65 @@ void FolderMirror::runExport()
 
     // Identities and versions are settled before any file is written, so that a send cut short
     // and made again names the same records, with later versions.
-    auto items = std::make_shared<std::vector<ExportItem>>();
+    std::vector<ExportItem> items;
     std::vector<std::pair<std::int64_t, std::int64_t>> nothingToSend;
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-    sql::Transaction tx(m_state.database());
-    if (auto r = tx.begin(); !r)
-        return fail(r.error());
-    for (const auto &[key, stamp] : *pending) {
-        auto known = m_state.recordByKey(key);
-        if (!known)
-            return fail(known.error());
-        const auto row = byKey.find(key);
-        if (row != byKey.end()) {
-            std::string identity = *known ? (*known)->identity : MirrorChangeFile::newIdentity();
-            if (!*known) {
-                if (auto r = m_state.putRecord({identity, key, 0, m_state.device(), {}, {}, {}, {}, {}, {}}); !r)
+    {
+        sql::Transaction tx(m_state.database());
+        if (auto r = tx.begin(); !r)
+            return fail(r.error());
+        for (const auto &[key, stamp] : pending) {
+            auto known = m_state.recordByKey(key);
+            if (!known)
+                return fail(known.error());
+            const auto row = byKey.find(key);
+            if (row != byKey.end()) {
+                std::string identity = *known ? (*known)->identity : MirrorChangeFile::newIdentity();
+                if (!*known) {
+                    if (auto r = m_state.putRecord({identity, key, 0, m_state.device(), {}, {}, {}, {}, {}, {}}); !r)
+                        return fail(r.error());
+                }
+                const PersistedEmailMessage &stored = *row->second;
+                ExportItem item {key, stamp, {std::move(identity), m_state.nextVersion(now), std::nullopt, std::nullopt},
+                    MessageStore::recordDigest(stored)};
+                // When nothing but the library name and the category changed since the record was
+                // last sent or taken in, those go alone.
+                if (*known && (*known)->version > 0 && (*known)->restDigest == restDigest(stored))
+                    item.change.fields = MirrorFields {stored.sourceLibraryName, stored.category};
+                else
+                    item.change.message = stored;
+                items.push_back(std::move(item));
+            } else if (*known && (*known)->version == 0) {
+                // Deleted before it was ever sent: nobody else knows it.
+                if (auto r = m_state.removeRecord((*known)->identity); !r)
                     return fail(r.error());
+                nothingToSend.emplace_back(key, stamp);
+            } else if (*known) {
+                items.push_back(
+                    {key, stamp, {(*known)->identity, m_state.nextVersion(now), std::nullopt, std::nullopt}, {}});
+            } else {
+                nothingToSend.emplace_back(key, stamp);
             }
-            const PersistedEmailMessage &stored = *row->second;
-            ExportItem item {key, stamp, {std::move(identity), m_state.nextVersion(now), std::nullopt, std::nullopt},
-                MessageStore::recordDigest(stored)};
-            // When nothing but the library name and the category changed since the record was last
-            // sent or taken in, those go alone.
-            if (*known && (*known)->version > 0 && (*known)->restDigest == restDigest(stored))
-                item.change.fields = MirrorFields {stored.sourceLibraryName, stored.category};
-            else
-                item.change.message = stored;
-            items->push_back(std::move(item));
-        } else if (*known && (*known)->version == 0) {
-            // Deleted before it was ever sent: nobody else knows it.
-            if (auto r = m_state.removeRecord((*known)->identity); !r)
-                return fail(r.error());
-            nothingToSend.emplace_back(key, stamp);
-        } else if (*known) {
-            items->push_back({key, stamp, {(*known)->identity, m_state.nextVersion(now), std::nullopt, std::nullopt}, {}});
-        } else {
-            nothingToSend.emplace_back(key, stamp);
         }
-    }
-    if (auto r = m_state.saveClock(); !r)
-        return fail(r.error());
-    for (const auto &[key, stamp] : nothingToSend) {
-        if (auto r = m_state.clearPending(key, stamp); !r)
+        if (auto r = m_state.saveClock(); !r)
+            return fail(r.error());
+        for (const auto &[key, stamp] : nothingToSend) {
+            if (auto r = m_state.clearPending(key, stamp); !r)
+                return fail(r.error());
+        }
+        if (auto r = tx.commit(); !r)
             return fail(r.error());
     }
+    records->clear(); // the items hold what is sent
     auto sequence = m_state.nextSequence();
     if (!sequence)
         return fail(sequence.error());
-    if (auto r = tx.commit(); !r)
-        return fail(r.error());
+    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *sequence, items);
 
-    auto writing = QtConcurrent::run([folder = m_folder, device = m_state.device(), first = *sequence, items] {
-        return writeChangeFiles(folder, device, first, *items);
-    });
-    whenFinished(writing, this, [this, items](WriteResult written) { finishExport(*items, std::move(written)); });
-}
-
-void FolderMirror::finishExport(const std::vector<ExportItem> &items, WriteResult written)
-{
-    m_busy = false;
-    auto fail = [this](const QString &description) {
-        reportFailure(CloudMirrorEvent::Type::Export, description);
-        schedulePump();
-    };
+    // What went out is noted, and unmarked unless it changed again meanwhile.
     sql::Transaction tx(m_state.database());
     if (auto r = tx.begin(); !r)
-        return fail(QString::fromStdString(r.error().message));
+        return fail(r.error());
     for (std::size_t i = 0; i < written.written && i < items.size(); ++i) {
         const ExportItem &item = items[i];
         const auto &message = item.change.message;
@@ -1449,7 +1550,7 @@ void FolderMirror::finishExport(const std::vector<ExportItem> &items, WriteResul
         if (const auto &fields = item.change.fields) {
             auto known = m_state.recordByIdentity(item.change.record);
             if (!known)
-                return fail(QString::fromStdString(known.error().message));
+                return fail(known.error());
             if (!*known)
                 continue;
             record = **known;
@@ -1463,22 +1564,19 @@ void FolderMirror::finishExport(const std::vector<ExportItem> &items, WriteResul
             record.category = message->category;
         }
         if (auto r = m_state.putRecord(record); !r)
-            return fail(QString::fromStdString(r.error().message));
+            return fail(r.error());
         if (auto r = m_state.clearPending(item.storeKey, item.stamp); !r)
-            return fail(QString::fromStdString(r.error().message));
+            return fail(r.error());
     }
     for (const auto &[sequence, changes] : written.files) {
         if (auto r = m_state.noteOwnFile(sequence, changes); !r)
-            return fail(QString::fromStdString(r.error().message));
+            return fail(r.error());
     }
     if (auto r = m_state.setNextSequence(written.nextSequence); !r)
-        return fail(QString::fromStdString(r.error().message));
+        return fail(r.error());
     if (auto r = tx.commit(); !r)
-        return fail(QString::fromStdString(r.error().message));
-    if (written.error)
-        return fail(*written.error);
-    reportEnded(CloudMirrorEvent::Type::Export);
-    schedulePump();
+        return fail(r.error());
+    return Sent {written.error};
 }
 
 namespace {

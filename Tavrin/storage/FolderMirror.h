@@ -14,6 +14,12 @@
 // A missing or unusable folder is a failed event (repeated only once something worked again);
 // a change file that does not check out is skipped and tried again once it changes.
 //
+// Threads: the events, the timers and the watcher live on the thread that made the mirror (the
+// window's). Everything that reads or writes the bookkeeping or the store, and the folder's files,
+// runs on one worker thread of the mirror's own, one job after the other in the order asked, with
+// a connection to the store of its own; the mirror's thread only starts the jobs and takes in
+// what they hand back.
+//
 // The search tokens are not mirrored: every device derives them from its messages.
 
 #include "foundation/Result.h"
@@ -25,8 +31,10 @@
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -89,7 +97,8 @@ public:
     bool isBusy() const;
 
     // Where an apply of a change file can be cut short. Tests stand in for a process that ends
-    // there: once the function returns true the mirror stops (no further write of any kind).
+    // there: once the function returns true the mirror stops (no further write of any kind). It is
+    // called on the mirror's worker thread.
     enum class ApplyStep { JournalWritten, StoreWritten, StoreCommitted };
     void interruptApplyForTesting(std::function<bool(ApplyStep)> interruption);
 
@@ -99,6 +108,9 @@ public:
     struct ReadResult;
     struct ExportItem;
     struct WriteResult;
+    struct Taken;
+    struct Upkeep;
+    struct Sent;
 
 signals:
     // Everything asked for so far has been done (or has failed).
@@ -113,15 +125,25 @@ private:
     void runImport(bool forced);
     void finishScan(bool forced, ScanResult scan);
     void importNext();
+    // After the files of other devices were looked at (and, with `tookIn`, taken in): the
+    // acknowledgement and the compaction, then the import's end.
+    void finishImport(bool tookIn);
     void runExport();
-    void finishExport(const std::vector<ExportItem> &items, WriteResult written);
+    void storeChanged(const std::vector<std::int64_t> &keys);
 
+    // Runs `work` on the worker thread, then `then` with what it returned on the mirror's thread
+    // (neither once the mirror has stopped).
+    template<typename Work, typename Then> void onWorker(Work work, Then then);
+
+    // The rest runs on the worker thread only.
+    // The mirror's own connection to the store, opened on first use.
+    Result<ModelContainer *> storeAside();
     Result<void> reconcile();
     Result<void> applyFile(const MirrorChangeFile &file, bool recovering);
     Result<void> recoverInterruptedApply();
     Result<std::multimap<std::string, std::int64_t>> unclaimedRecords();
     bool interrupted(ApplyStep step);
-    void storeChanged(const std::vector<std::int64_t> &keys);
+    Sent exportPending(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
 
     // Why the folder cannot be used now; empty when it can.
     QString folderProblem() const;
@@ -130,9 +152,11 @@ private:
     void reportFailure(CloudMirrorEvent::Type type, const QString &description);
     void watch(const QStringList &deviceFolders);
 
-    QString m_folder;
-    FolderMirrorState m_state;
+    const QString m_folder;
+    FolderMirrorState m_state; // worker thread only (its device id is read anywhere)
     ModelContainer *m_store = nullptr;
+    QString m_storePath;
+    std::unique_ptr<ModelContainer> m_storeAside; // worker thread only
 
     bool m_setUp = false;
     bool m_busy = false;
@@ -141,7 +165,7 @@ private:
     bool m_wantImport = false;
     bool m_importForced = false;
     bool m_wantExport = false;
-    bool m_halted = false;
+    std::atomic<bool> m_halted {false}; // set by the worker when a test cuts an apply short
     std::function<bool(ApplyStep)> m_interruption;
     // The failure last reported; the same failure is not reported again until an event succeeds.
     std::optional<std::pair<CloudMirrorEvent::Type, QString>> m_lastFailure;
@@ -154,13 +178,12 @@ private:
     QHash<QString, Refused> m_refusedFiles;
     // The import's failure while a change file stays refused; none when every file was read.
     std::optional<QString> refusedFailure();
-    void endImport();
     // Writes this device's damaged change files again, under new numbers; `then` follows.
     void rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then);
     // Writes the changes that are still the last ones in these files of this device (and those of
-    // `records`) into a new file, then removes the files.
-    void moveOwnRecords(const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records,
-        std::function<void(Result<void>)> done);
+    // `records`) into a new file, then removes the files (worker thread).
+    Result<void> moveOwnRecords(
+        const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records);
     Result<void> removeOwnFiles(const std::vector<std::int64_t> &sequences);
     Result<void> takeOverOwnFiles(
         const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes);
@@ -168,12 +191,14 @@ private:
         std::vector<FolderMirrorState::Record> &records, const std::vector<std::pair<std::size_t, bool>> &itemOf,
         const WriteResult &written);
     bool m_ownFilesChecked = false;
-    // Tells the other devices how far this one has read them.
-    void publishAcknowledgement();
-    Result<void> restoreFromSnapshots();
+    // Tells the other devices how far this one has read those `present` (worker thread).
+    void publishAcknowledgement(const std::map<std::string, std::set<std::int64_t>> &present,
+        const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out);
+    Result<void> restoreFromSnapshots(const std::map<std::string, std::set<std::int64_t>> &present);
     // Removes this device's change files that every known device has read, rewriting the records
-    // they still hold last into a new file (written on a worker thread); `then` follows.
-    void compact(std::function<void()> then);
+    // they still hold last into a new file (worker thread).
+    void compact(const std::map<std::string, std::set<std::int64_t>> &present,
+        const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out);
     std::map<std::string, std::set<std::int64_t>> m_present; // other devices' files at the last scan
     std::map<std::string, Acknowledgement> m_acknowledgements; // every device's, this one's included
     std::vector<Candidate> m_importQueue;
@@ -182,6 +207,8 @@ private:
     QTimer m_watchDelay;
     QTimer m_periodicCheck;
     QTimer m_exportDelay;
+    // One thread: the jobs run one after the other, in the order they were asked for.
+    QThreadPool m_worker;
 };
 
 } // namespace tavrin
