@@ -252,7 +252,9 @@ FolderMirror::~FolderMirror()
     if (m_store)
         m_store->setChangeObserver({});
     // Jobs not begun are dropped (each leaves the bookkeeping and the store whole, as a process
-    // that ends there would); the one running ends before its state and connection go.
+    // that ends there would); the one running ends (a send at its next file) before its state and
+    // connection go.
+    m_closing = true;
     m_worker.clear();
     m_worker.waitForDone();
 }
@@ -1050,7 +1052,7 @@ void FolderMirror::interruptApplyForTesting(std::function<bool(ApplyStep)> inter
 namespace {
 
 FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::string &device, std::int64_t firstSequence,
-    const std::vector<FolderMirror::ExportItem> &items);
+    const std::vector<FolderMirror::ExportItem> &items, const std::atomic<bool> &stop);
 
 } // namespace
 
@@ -1133,7 +1135,7 @@ Result<void> FolderMirror::moveOwnRecords(
     auto first = m_state.nextSequence();
     if (!first)
         return unexpected(first.error());
-    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *first, items);
+    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *first, items, m_closing);
     return finishMove(sequences, records, itemOf, written);
 }
 
@@ -1536,7 +1538,7 @@ FolderMirror::Sent FolderMirror::exportPending(const std::vector<std::pair<std::
     auto sequence = m_state.nextSequence();
     if (!sequence)
         return fail(sequence.error());
-    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *sequence, items);
+    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *sequence, items, m_closing);
 
     // What went out is noted, and unmarked unless it changed again meanwhile.
     sql::Transaction tx(m_state.database());
@@ -1643,8 +1645,9 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
     return out;
 }
 
+// Stops between two files once `stop` is set; what was not written yet is written next time.
 FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::string &device, std::int64_t firstSequence,
-    const std::vector<FolderMirror::ExportItem> &items)
+    const std::vector<FolderMirror::ExportItem> &items, const std::atomic<bool> &stop)
 {
     FolderMirror::WriteResult out;
     const QDir own(QDir(folder).filePath(QString::fromStdString(device)));
@@ -1667,6 +1670,10 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
 
     std::size_t start = 0;
     while (start < items.size()) {
+        if (stop) {
+            out.error = QStringLiteral("The send was stopped.");
+            break;
+        }
         MirrorChangeFile file {device, sequence, {}};
         std::size_t bytes = 0;
         std::size_t end = start;

@@ -166,6 +166,7 @@ private:
     bool m_importForced = false;
     bool m_wantExport = false;
     std::atomic<bool> m_halted {false}; // set by the worker when a test cuts an apply short
+    std::atomic<bool> m_closing {false}; // the mirror is going: a send stops at its next file
     std::function<bool(ApplyStep)> m_interruption;
     // The failure last reported; the same failure is not reported again until an event succeeds.
     std::optional<std::pair<CloudMirrorEvent::Type, QString>> m_lastFailure;

@@ -26,7 +26,7 @@
 //   ownFile   sequence -> changes: this device's change files in the folder and how many records
 //             each holds changes of (version 2; files written before are not listed and never
 //             compacted)
-// The file is owner-only. Used on the main thread only.
+// The file is owner-only. Used by one thread at a time (the folder mirror's worker).
 
 #include "foundation/Result.h"
 #include "platform/Database.h"

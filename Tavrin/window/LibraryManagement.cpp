@@ -41,6 +41,7 @@ struct LibraryManagement::Changed {
     std::shared_ptr<std::vector<EmailMessage>> list;
     std::shared_ptr<MessageFiltering::Prepared> prepared;
     std::vector<std::string> libraries; // the libraries whose classifications are worked out ahead
+    std::vector<std::int64_t> changedKeys; // the message records a write through another connection changed
 };
 
 LibraryManagement::LibraryManagement(ContentView &view)
@@ -358,9 +359,20 @@ void LibraryManagement::changeStore(
             failed.stored = unexpected(aside.error());
             return failed;
         }
-        return work(&*aside);
+        // The records the write changed, for the window's store to tell its observer (the mirror).
+        std::vector<std::int64_t> keys;
+        aside->setChangeObserver(
+            [&keys](const std::vector<std::int64_t> &changed) { keys.insert(keys.end(), changed.begin(), changed.end()); });
+        Changed changed = work(&*aside);
+        aside->setChangeObserver({});
+        changed.changedKeys = std::move(keys);
+        return changed;
     }),
-        this, std::move(done));
+        this, [this, done = std::move(done)](Changed changed) {
+            if (ModelContainer *store = m_view.modelContext())
+                store->messagesChanged(changed.changedKeys);
+            done(std::move(changed));
+        });
 }
 
 void LibraryManagement::makeList(Changed &changed, const ListEdit &edit)

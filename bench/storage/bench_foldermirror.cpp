@@ -17,6 +17,9 @@
 //
 //   bench_foldermirror [--messages N] [--folder DIR] [--kill-rounds R] [--mbox ARCHIVE]
 //   bench_foldermirror --child DATA_ROOT SYNC_FOLDER    (the kill loop's child)
+//   bench_foldermirror --send N DATA_ROOT SYNC_FOLDER   (a device that stores N messages, sends
+//                                                        them and ends: a folder for a window to
+//                                                        take in)
 
 #include "platform/NotificationHub.h"
 #include "core/MBOXImporter.h"
@@ -274,6 +277,13 @@ int changesIn(const QString &deviceFolder)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 5 && std::string(argv[1]) == "--send") {
+        Device device(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+        device.settle();
+        check(MessageStore(*device.store).saveMessages(synthesize(std::atoi(argv[2]))), "saving");
+        device.settle();
+        return 0;
+    }
     if (argc == 4 && std::string(argv[1]) == "--child") {
         Device device(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         device.settle();

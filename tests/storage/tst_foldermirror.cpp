@@ -11,11 +11,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 using namespace tavrin;
 using namespace tavrin::testsupport;
@@ -757,6 +760,38 @@ PRAGMA user_version = 1;)sql"));
         QCOMPARE(changeFiles(QDir(folder).filePath(b.mirror->deviceID())), QStringList());
         QVERIFY(a.sync());
         QCOMPARE(stored(a).size(), std::size_t(0));
+    }
+
+    // Taking change files in runs off the thread that owns the mirror (the window's): at each step
+    // of an apply that thread still handles its events, and the window's connection to the store
+    // is not the one written through.
+    void applyLeavesTheOwnersThreadFree()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
+        QVERIFY(a.settle());
+
+        SyncDevice b(dir.filePath("b"), folder);
+        std::atomic<int> steps = 0;
+        std::atomic<int> answered = 0;
+        std::atomic<bool> throughTheWindowsConnection = false;
+        sql::Database &windows = b.store->database();
+        b.mirror->interruptApplyForTesting([&](FolderMirror::ApplyStep) {
+            ++steps;
+            throughTheWindowsConnection = throughTheWindowsConnection || windows.inTransaction();
+            auto answer = std::make_shared<QSemaphore>();
+            QMetaObject::invokeMethod(&b.hub, [answer] { answer->release(); }, Qt::QueuedConnection);
+            answered += answer->tryAcquire(1, 5000) ? 1 : 0;
+            return false;
+        });
+        QVERIFY(b.settle());
+        QCOMPARE(steps.load(), 3); // one file: the journal, the store written, the store committed
+        QCOMPARE(answered.load(), 3);
+        QVERIFY(!throughTheWindowsConnection);
+        QCOMPARE(stored(b), stored(a));
     }
 
     // The bookkeeping, its log, the device folders and the change files are the owner's only,

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <set>
 
 using namespace tavrin;
 using Operation = FakeSearchableIndex::Operation;
@@ -503,6 +504,17 @@ private slots:
         if (refused)
             QVERIFY(f.store->database().execute(std::string("CREATE TRIGGER refuse BEFORE ")
                 + (rename ? "UPDATE" : "DELETE") + " ON message BEGIN SELECT RAISE(ABORT, 'the store refused'); END"));
+        // The store's observer (its mirror, which sends the change to other devices) is told what
+        // the change wrote through its connection of its own.
+        std::set<std::int64_t> library;
+        {
+            auto select = f.store->database().prepare("SELECT pk FROM message WHERE sourceLibraryID = 'L1'");
+            QVERIFY(select);
+            QVERIFY(select->forEachRow([&](const sql::Statement &row) { library.insert(row.columnInt64(0)); }));
+            QCOMPARE(library.size(), std::size_t(2));
+        }
+        std::set<std::int64_t> told;
+        f.store->setChangeObserver([&](const std::vector<std::int64_t> &keys) { told.insert(keys.begin(), keys.end()); });
         LibraryManagement &manager = f.view->libraryManagement();
         if (rename) {
             QSignalSpy finished(&manager, &LibraryManagement::renameFinished);
@@ -524,6 +536,8 @@ private slots:
             QCOMPARE(ids(f.stored()).contains(QStringLiteral("m1")), refused);
             QCOMPARE(ids(f.view->libraries()).contains(QStringLiteral("L1")), refused);
         }
+        QCOMPARE(told, refused ? std::set<std::int64_t>() : library);
+        f.store->setChangeObserver({});
         QCOMPARE(f.view->isShowingImportError(), refused && rename);
     }
 
