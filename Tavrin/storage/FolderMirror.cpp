@@ -683,7 +683,7 @@ void FolderMirror::importNext()
         });
 }
 
-Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recovering)
+Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recovering, int attempt)
 {
     using Record = FolderMirrorState::Record;
     using JournalEntry = FolderMirrorState::JournalEntry;
@@ -716,6 +716,9 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
     struct Step {
         JournalEntry entry;
         std::optional<PersistedEmailMessage> message; // a whole record to store
+        // The digest the stored record has while nothing changed it here since it was last sent or
+        // taken in; none when that is not known or the change here is already noted.
+        std::optional<std::string> unchanged;
     };
     std::vector<Step> steps;
     std::vector<Record> noted; // changes of the bookkeeping alone
@@ -816,7 +819,10 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
                 entry.record.digest = MessageStore::recordDigest(*message);
             entry.previousKey = current ? current->storeKey : std::nullopt;
             entry.kind = *kind;
-            steps.push_back({std::move(entry), std::move(message)});
+            std::optional<std::string> unchanged;
+            if (current && current->storeKey && !pending && !current->digest.empty())
+                unchanged = current->digest;
+            steps.push_back({std::move(entry), std::move(message), std::move(unchanged)});
         } else if (note) {
             noted.push_back(std::move(next));
         }
@@ -856,6 +862,29 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
     sql::Transaction tx(container.database());
     if (auto r = tx.begin(); !r)
         return r;
+    // The window writes through connections of its own, so a record may have been renamed,
+    // categorised or deleted here after the weighing above and before this transaction took the
+    // write lock. Such a record no longer has the digest it was last sent or taken in with: it
+    // counts as changed here (as the store's observer will say too), and the file is weighed again,
+    // so that the later change made here is not overwritten.
+    std::vector<std::int64_t> changedMeanwhile;
+    for (const Step &step : steps) {
+        if (!step.unchanged)
+            continue;
+        auto digest = store.storedDigest(*step.entry.previousKey);
+        if (!digest)
+            return unexpected(digest.error());
+        if (!*digest || **digest != *step.unchanged)
+            changedMeanwhile.push_back(*step.entry.previousKey);
+    }
+    if (!changedMeanwhile.empty()) {
+        tx.rollback();
+        if (auto r = m_state.markPending(changedMeanwhile); !r)
+            return r;
+        if (attempt >= 3)
+            return failure("The store kept changing while a change file was taken in.");
+        return applyFile(file, recovering, attempt + 1);
+    }
     for (const Step &step : steps) {
         Record next = step.entry.record;
         const auto &previous = step.entry.previousKey;

@@ -139,7 +139,8 @@ private:
     // The mirror's own connection to the store, opened on first use.
     Result<ModelContainer *> storeAside();
     Result<void> reconcile();
-    Result<void> applyFile(const MirrorChangeFile &file, bool recovering);
+    // `attempt` counts the times the file was weighed again because the store changed meanwhile.
+    Result<void> applyFile(const MirrorChangeFile &file, bool recovering, int attempt = 0);
     Result<void> recoverInterruptedApply();
     Result<std::multimap<std::string, std::int64_t>> unclaimedRecords();
     bool interrupted(ApplyStep step);

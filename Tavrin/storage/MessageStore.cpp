@@ -1457,7 +1457,12 @@ Result<std::optional<std::string>> MessageStore::updateRecordFields(
         return unexpected(r.error());
     if (db.changes() == 0)
         return std::optional<std::string>();
-    auto select = db.cachedStatement((std::string(kDigestQuery) + " WHERE pk = ?1").c_str());
+    return storedDigest(key);
+}
+
+Result<std::optional<std::string>> MessageStore::storedDigest(std::int64_t key)
+{
+    auto select = m_container.database().cachedStatement((std::string(kDigestQuery) + " WHERE pk = ?1").c_str());
     if (!select)
         return unexpected(select.error());
     select->bindInt64(1, key);

@@ -124,6 +124,8 @@ public:
     Result<std::vector<std::pair<std::int64_t, std::string>>> recordDigests();
     // The same digest of a record in memory.
     static std::string recordDigest(const PersistedEmailMessage &record);
+    // The digest of the stored record with this key; none when no record has the key.
+    Result<std::optional<std::string>> storedDigest(std::int64_t key);
 
 private:
     ModelContainer &m_container;

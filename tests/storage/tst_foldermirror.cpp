@@ -794,6 +794,57 @@ PRAGMA user_version = 1;)sql"));
         QCOMPARE(stored(b), stored(a));
     }
 
+    // A change made in the window while another device's change of the same record is being
+    // taken in (after it was weighed, before the store was written) is the later one: it is kept
+    // here and sent, and both devices end with it. Covers a rename and a deletion made meanwhile.
+    void changeMadeDuringAnApplyWins_data()
+    {
+        QTest::addColumn<bool>("deleteHere");
+        QTest::addRow("renamed here") << false;
+        QTest::addRow("deleted here") << true;
+    }
+    void changeMadeDuringAnApplyWins()
+    {
+        QFETCH(bool, deleteHere);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
+        QVERIFY(a.settle());
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(b.settle());
+        QCOMPARE(stored(b), stored(a));
+
+        QVERIFY(a.messages().updateCategory("m1", "Travel"));
+        QVERIFY(a.settle());
+        std::atomic<bool> changed = false;
+        b.mirror->interruptApplyForTesting([&](FolderMirror::ApplyStep at) {
+            if (at != FolderMirror::ApplyStep::JournalWritten || changed.exchange(true))
+                return false;
+            // The window's own write, on the window's thread, through the window's connection.
+            auto done = std::make_shared<QSemaphore>();
+            QMetaObject::invokeMethod(&b.hub, [&b, done, deleteHere] {
+                QVERIFY(deleteHere ? b.messages().deleteMessages("L1") : b.messages().renameLibrary("L1", "Here"));
+                done->release();
+            }, Qt::QueuedConnection);
+            done->acquire();
+            return false;
+        });
+        QVERIFY(b.sync());
+        QVERIFY(changed);
+        QVERIFY(b.settle() && a.sync());
+        const auto onA = stored(a);
+        QCOMPARE(stored(b), onA);
+        if (deleteHere) {
+            QCOMPARE(onA.size(), std::size_t(0));
+        } else {
+            QCOMPARE(onA.size(), std::size_t(2));
+            for (const auto &message : onA)
+                QCOMPARE(message.sourceLibraryName, std::string("Here"));
+        }
+    }
+
     // The bookkeeping, its log, the device folders and the change files are the owner's only,
     // a bookkeeping file an earlier version left readable included.
     void filesAreOwnerOnly()
