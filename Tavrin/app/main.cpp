@@ -103,6 +103,10 @@ int main(int argc, char *argv[])
     ApplicationSetup::installInterfaceLanguage(app, settings);
     AppCommands::setHandlers({[&orrely] { orrely.showMBOXFileHelp(); }, [&orrely] { orrely.showHelp(); }});
 
+    // The web engine starts before the window is made rather than when the first HTML message is
+    // shown, which would hold the window up for as long.
+    ApplicationSetup::startWebEngine();
+
     QQmlApplicationEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

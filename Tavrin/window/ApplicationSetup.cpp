@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QQuickStyle>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <unistd.h>
@@ -34,6 +35,14 @@ void configure(QCoreApplication &)
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     // Log lines go through Qt's logging categories (debug off unless QT_LOGGING_RULES asks).
     QtLogSink::install();
+}
+
+void startWebEngine()
+{
+    // A web view is made with the default profile before it takes the message profile: both are
+    // made here, the first of them starting the engine.
+    QQuickWebEngineProfile::defaultProfile();
+    MessageDocumentScheme::profile();
 }
 
 void applyLanguage(SettingsStore &settings, const QString &rawValue)
