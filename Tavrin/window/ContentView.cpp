@@ -542,7 +542,8 @@ void ContentView::runScheduledChangeHandlers()
     constexpr std::size_t rowsAhead = 40;
     if (m_layingOutRows)
         return; // the handlers run once the texts are laid out
-    if (m_pendingChanges & MessagesWatch) {
+    // Only a window that has appeared makes rows.
+    if ((m_pendingChanges & MessagesWatch) && m_hasAppeared) {
         auto texts = MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*m_messages, 0, rowsAhead));
         if (!texts.empty()) {
             m_layingOutRows = true;

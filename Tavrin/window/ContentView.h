@@ -8,9 +8,9 @@
 // Watched fields (sidebar selection, messages, libraries, search text, advanced filters) run their
 // change handlers after the change, on the next turn of the event loop, once per changed field and
 // only when the new value differs from the old one. A category set on one message in place only
-// recomputes the derived caches. When new messages would show row texts in fonts or scripts the
-// list has not drawn yet, those texts are laid out first, a few each turn, and the handlers run
-// after them: the list then makes its first rows without opening fonts.
+// recomputes the derived caches. Once the window has appeared, when new messages would show row
+// texts in fonts or scripts the list has not drawn yet, those texts are laid out first, a few each
+// turn, and the handlers run after them: the list then makes its first rows without opening fonts.
 
 #include "core/DiscoveredLibrary.h"
 #include "core/EmailMessage.h"
