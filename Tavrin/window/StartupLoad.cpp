@@ -436,8 +436,11 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         return page;
     }),
         this, [this, libraries](Result<FirstPage> page) {
-            if (page)
-                prepareFirstRows(libraries, std::make_shared<FirstPage>(std::move(*page)), 0);
+            if (!page)
+                return;
+            // Only the texts that open fonts on this thread are laid out here.
+            page->rowTexts = MessageRowStyle::unusedOnThisThread(std::move(page->rowTexts));
+            prepareFirstRows(libraries, std::make_shared<FirstPage>(std::move(*page)), 0);
         });
     whenFinished(QtConcurrent::run([path]() -> Result<StoredData> {
         // A store made before the listing indexes gets them first, once: the list is read through
