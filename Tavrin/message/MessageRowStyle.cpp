@@ -4,10 +4,18 @@
 #include "message/BidiText.h"
 #include "message/MessageListModel.h"
 
+#include "platform/FutureWatch.h"
+
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSet>
 #include <QTextLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
 
 namespace tavrin {
 
@@ -23,6 +31,49 @@ QFont sized(int pixels, QFont::Weight weight = QFont::Normal)
 
 // Wider than a row: a text is laid out whole, as the row's own layout reads all of it to elide.
 constexpr qreal kLineWidth = 2000;
+// How long the window's thread lays out texts ahead in one turn of its event loop (at least one).
+constexpr qint64 kTurnMs = 6;
+
+// The font and script uses a thread has laid out for the rows: each thread opens fonts of its own.
+thread_local QSet<QString> usedOnThread;
+
+// What in a text decides which fonts draw it: its font with each script it has, and with each
+// block of 128 characters of the symbols and marks that belong to no script (plain ASCII aside).
+QSet<QString> fontUses(const MessageRowStyle::Text &text)
+{
+    QSet<QString> uses;
+    const QString font = text.font.key();
+    for (const char32_t c : text.text.toUcs4()) {
+        if (c < 0x80)
+            continue;
+        const QChar::Script script = QChar::script(c);
+        if (script == QChar::Script_Common || script == QChar::Script_Inherited || script == QChar::Script_Unknown)
+            uses.insert(font + QStringLiteral("|b") + QString::number(c >> 7));
+        else
+            uses.insert(font + QStringLiteral("|s") + QString::number(int(script)));
+    }
+    uses.insert(font);
+    return uses;
+}
+
+// Lays out texts[from...] on the context's thread for a turn, then the rest in later turns.
+void layOutInTurns(QPointer<QObject> context, std::shared_ptr<std::vector<MessageRowStyle::Text>> texts,
+    std::size_t from, std::shared_ptr<std::function<void()>> then)
+{
+    if (!context)
+        return;
+    QElapsedTimer turn;
+    turn.start();
+    std::size_t to = from;
+    while (to < texts->size() && (to == from || turn.elapsed() < kTurnMs))
+        MessageRowStyle::layOut((*texts)[to++]);
+    if (to >= texts->size()) {
+        (*then)();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        context, [context, texts, to, then] { layOutInTurns(context, texts, to, then); }, Qt::QueuedConnection);
+}
 
 } // namespace
 
@@ -77,6 +128,46 @@ void MessageRowStyle::layOut(const Text &text)
     layout.beginLayout();
     layout.createLine().setLineWidth(kLineWidth);
     layout.endLayout();
+    usedOnThread.unite(fontUses(text));
+}
+
+std::vector<MessageRowStyle::Text> MessageRowStyle::unusedOnThisThread(std::vector<Text> texts)
+{
+    std::vector<Text> unused;
+    QSet<QString> seen = usedOnThread;
+    for (Text &text : texts) {
+        bool adds = false;
+        for (const QString &use : fontUses(text)) {
+            if (!seen.contains(use)) {
+                seen.insert(use);
+                adds = true;
+            }
+        }
+        if (adds && !text.text.isEmpty())
+            unused.push_back(std::move(text));
+    }
+    return unused;
+}
+
+void MessageRowStyle::layOutAhead(QObject *context, std::vector<Text> texts, std::function<void()> then)
+{
+    if (texts.empty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        then();
+        return;
+    }
+    auto shared = std::make_shared<std::vector<Text>>(std::move(texts));
+    // The worker fills what threads share; it lays out copies of the fonts of its own, as a font
+    // keeps what it opened on the thread that used it last.
+    whenFinished(QtConcurrent::run([shared] {
+        for (const Text &text : *shared) {
+            QFont own;
+            own.fromString(text.font.toString());
+            layOut({text.text, own});
+        }
+    }),
+        context, [context = QPointer<QObject>(context), shared, then = std::make_shared<std::function<void()>>(std::move(then))] {
+            layOutInTurns(context, shared, 0, then);
+        });
 }
 
 } // namespace tavrin

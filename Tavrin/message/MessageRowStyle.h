@@ -14,6 +14,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace tavrin {
@@ -50,6 +51,13 @@ public:
     // this readies the rows; on another it fills what threads share (the fallback fonts of each
     // script). Does nothing without a GUI application.
     static void layOut(const Text &text);
+    // Those of `texts` that use a font with a script (or a block of symbols) that no text laid out
+    // on this thread has used yet, each such use once: the texts whose layout opens fonts.
+    static std::vector<Text> unusedOnThisThread(std::vector<Text> texts);
+    // Lays out `texts` first on a worker thread, then on `context`'s thread a few each turn of its
+    // event loop, so that it goes on drawing; then runs `then` there. With nothing to lay out,
+    // `then` runs at once. Nothing runs once `context` is gone.
+    static void layOutAhead(QObject *context, std::vector<Text> texts, std::function<void()> then);
 };
 
 } // namespace tavrin

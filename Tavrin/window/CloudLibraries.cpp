@@ -3,6 +3,7 @@
 #include "core/DiscoveredLibrary.h"
 #include "core/FullTextSearchIndex.h"
 #include "foundation/Localization.h"
+#include "message/MessageRowStyle.h"
 #include "platform/Clock.h"
 #include "platform/NotificationHub.h"
 #include "storage/MessageStore.h"
@@ -24,6 +25,9 @@
 namespace tavrin {
 
 namespace {
+
+// How many of the newest messages' row texts are laid out before an adopted library's list is shown.
+constexpr std::size_t rowsAhead = 40;
 
 Date dateOf(const QDateTime &time)
 {
@@ -388,10 +392,17 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                     finish();
                     return;
                 }
-                m_premerged = std::make_unique<Fetched>(std::move(*fetched));
-                m_view.completeAdoption(library, m_premerged->messages);
-                m_premerged.reset();
-                afterDiscovery(finish);
+                // The texts of the list's first rows are laid out ahead, a few each turn, so that
+                // the list makes those rows without opening fonts.
+                auto held = std::make_shared<Fetched>(std::move(*fetched));
+                MessageRowStyle::layOutAhead(this,
+                    MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*held->merged, 0, rowsAhead)),
+                    [this, library, finish, held] {
+                        m_premerged = std::make_unique<Fetched>(std::move(*held));
+                        m_view.completeAdoption(library, m_premerged->messages);
+                        m_premerged.reset();
+                        afterDiscovery(finish);
+                    });
             });
         });
 }

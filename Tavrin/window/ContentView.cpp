@@ -1,5 +1,6 @@
 #include "window/ContentView.h"
 
+#include "message/MessageRowStyle.h"
 #include "platform/FileDialogs.h"
 
 #include "platform/SettingsStore.h"
@@ -532,7 +533,28 @@ void ContentView::markChanged(Watched field)
     const bool scheduled = m_pendingChanges != 0;
     m_pendingChanges |= field;
     if (!scheduled)
-        QMetaObject::invokeMethod(this, &ContentView::runChangeHandlers, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ContentView::runScheduledChangeHandlers, Qt::QueuedConnection);
+}
+
+void ContentView::runScheduledChangeHandlers()
+{
+    // How many of the newest messages' texts are looked at: more rows than a tall window shows.
+    constexpr std::size_t rowsAhead = 40;
+    if (m_layingOutRows)
+        return; // the handlers run once the texts are laid out
+    // Only a window that has appeared makes rows.
+    if ((m_pendingChanges & MessagesWatch) && m_hasAppeared) {
+        auto texts = MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*m_messages, 0, rowsAhead));
+        if (!texts.empty()) {
+            m_layingOutRows = true;
+            MessageRowStyle::layOutAhead(this, std::move(texts), [this] {
+                m_layingOutRows = false;
+                runChangeHandlers();
+            });
+            return;
+        }
+    }
+    runChangeHandlers();
 }
 
 void ContentView::runChangeHandlers()

@@ -8,7 +8,9 @@
 // Watched fields (sidebar selection, messages, libraries, search text, advanced filters) run their
 // change handlers after the change, on the next turn of the event loop, once per changed field and
 // only when the new value differs from the old one. A category set on one message in place only
-// recomputes the derived caches.
+// recomputes the derived caches. Once the window has appeared, when new messages would show row
+// texts in fonts or scripts the list has not drawn yet, those texts are laid out first, a few each
+// turn, and the handlers run after them: the list then makes its first rows without opening fonts.
 
 #include "core/DiscoveredLibrary.h"
 #include "core/EmailMessage.h"
@@ -450,6 +452,7 @@ private:
         CategoryWatch = 32
     };
     void markChanged(Watched field);
+    void runScheduledChangeHandlers();
     void updateWelcome(bool before);
     void takeActivations();
 
@@ -493,6 +496,8 @@ private:
     DiscoveredLibrariesModel *m_discoveredLibrariesModel; // a child of the window
 
     unsigned m_pendingChanges = 0;
+    // Row texts are being laid out ahead: the change handlers run when that is done.
+    bool m_layingOutRows = false;
     bool m_hasAppeared = false;
 
     Sidebar *m_sidebar;

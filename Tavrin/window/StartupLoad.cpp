@@ -28,6 +28,7 @@
 #endif
 #ifdef __linux__
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -64,6 +65,21 @@ QThreadPool &readPool()
     return *pool;
 }
 
+// Called first in each task of the reading pool: its threads yield the processors to the window's
+// thread when both want one, so that the window goes on drawing while the store is read. (On Linux
+// each thread has a niceness of its own.)
+void asReadingThread()
+{
+#ifdef __linux__
+    thread_local const bool lowered = [] {
+        constexpr int readingNiceness = 5;
+        const int now = getpriority(PRIO_PROCESS, 0);
+        return now < readingNiceness && setpriority(PRIO_PROCESS, 0, readingNiceness) == 0; // a hint: failing costs nothing
+    }();
+    (void)lowered;
+#endif
+}
+
 // The keys from `low` to `high` in `parts` ranges, each as the key it starts after and its last.
 std::vector<std::pair<std::int64_t, std::int64_t>> keyParts(std::int64_t low, std::int64_t high, int parts)
 {
@@ -90,6 +106,7 @@ QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath, i
         std::vector<QFuture<Result<FullTextSearchIndex>>> reads;
         for (const auto &[after, last] : keyParts(range->first, range->second, parts)) {
             reads.push_back(QtConcurrent::run(&readPool(), [storePath, after, last]() -> Result<FullTextSearchIndex> {
+                asReadingThread();
                 auto container = ModelContainer::open(storePath);
                 if (!container)
                     return unexpected(container.error());
@@ -115,7 +132,10 @@ void inParallel(std::size_t count, const Work &work)
 {
     std::vector<QFuture<void>> runs;
     for (std::size_t i = 1; i < count; ++i)
-        runs.push_back(QtConcurrent::run(&readPool(), [&work, i] { work(i); }));
+        runs.push_back(QtConcurrent::run(&readPool(), [&work, i] {
+            asReadingThread();
+            work(i);
+        }));
     if (count > 0)
         work(0);
     for (auto &run : runs)
@@ -167,6 +187,7 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
     std::vector<QFuture<Result<bool>>> reads;
     for (std::size_t p = 0; p < ranges.size(); ++p) {
         reads.push_back(QtConcurrent::run(&readPool(), [&, p]() -> Result<bool> {
+            asReadingThread();
             std::size_t end = 0;
             std::size_t own = 0;
             auto counted = [&](std::size_t n) {
@@ -415,8 +436,11 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         return page;
     }),
         this, [this, libraries](Result<FirstPage> page) {
-            if (page)
-                prepareFirstRows(libraries, std::make_shared<FirstPage>(std::move(*page)), 0);
+            if (!page)
+                return;
+            // Only the texts that open fonts on this thread are laid out here.
+            page->rowTexts = MessageRowStyle::unusedOnThisThread(std::move(page->rowTexts));
+            prepareFirstRows(libraries, std::make_shared<FirstPage>(std::move(*page)), 0);
         });
     whenFinished(QtConcurrent::run([path]() -> Result<StoredData> {
         // A store made before the listing indexes gets them first, once: the list is read through

@@ -5,6 +5,7 @@
 #include "message/AvatarLookupQueue.h"
 #include "message/AvatarStyle.h"
 #include "message/MessageListModel.h"
+#include "message/MessageRowStyle.h"
 #include "platform/Clock.h"
 #include "platform/Setting.h"
 #include "platform/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 #include <memory>
@@ -266,6 +268,46 @@ private slots:
         QCOMPARE(index.data(MessageListModel::ShowsBadgeLineRole).toBool(), badgeLine);
         QCOMPARE(index.data(MessageListModel::ConversationTextRole).toString(),
             QStringLiteral("%1 in conversation").arg(conversation));
+    }
+
+    // Texts are laid out ahead only for what no text laid out on this thread used yet (a font with
+    // a script), and over turns of the event loop: the continuation runs after them, or at once
+    // when there is nothing to lay out, and never once its context is gone.
+    void rowTextsAreLaidOutAheadOncePerFontAndScript()
+    {
+        const QFont line = MessageRowStyle::lineFont(), subject = MessageRowStyle::subjectFont();
+        const std::vector<MessageRowStyle::Text> texts = {
+            {QStringLiteral("\u053E\u0580\u0561\u0563\u056B\u0580"), line}, // Armenian
+            {QStringLiteral("\u0540\u0561\u0576\u0564\u056B\u057A"), line}, // Armenian again: nothing new
+            {QStringLiteral("\u053E\u0580\u0561\u0563\u056B\u0580"), subject}, // the script in another font
+            {QStringLiteral("\u10E5\u10D0\u10E0\u10D7\u10E3\u10DA\u10D8"), line}, // Georgian
+        };
+        const auto unused = MessageRowStyle::unusedOnThisThread(texts);
+        QCOMPARE(unused.size(), std::size_t(3));
+        QCOMPARE(unused[0].text, texts[0].text);
+        QCOMPARE(unused[1].font, subject);
+        QCOMPARE(unused[2].text, texts[3].text);
+
+        QObject context;
+        bool done = false;
+        MessageRowStyle::layOutAhead(&context, unused, [&] { done = true; });
+        QVERIFY(!done);
+        QTRY_VERIFY(done);
+        QVERIFY(MessageRowStyle::unusedOnThisThread(texts).empty());
+
+        bool atOnce = false;
+        MessageRowStyle::layOutAhead(&context, {}, [&] { atOnce = true; });
+        QVERIFY(atOnce);
+
+        bool ran = false;
+        {
+            QObject gone;
+            MessageRowStyle::layOutAhead(&gone, {{QStringLiteral("\u13E3\u13B3\u13A9"), line}}, [&] { ran = true; });
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!ran);
     }
 
     void conversationCountRule()

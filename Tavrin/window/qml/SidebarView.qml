@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
@@ -68,18 +70,23 @@ Item {
             contentItem: RowLayout {
                 spacing: 6
 
-                ToolButton {
-                    objectName: "disclosure"
-                    visible: row.hasChildren
-                    flat: true
-                    padding: 0
-                    implicitWidth: 16
-                    implicitHeight: 16
-                    icon.source: Symbols.source(row.expanded ? "chevron.down" : "chevron.right")
-                    icon.width: 12
-                    icon.height: 12
-                    icon.color: row.textColor
-                    onClicked: row.ListView.view.model.toggleExpanded(row.index)
+                // The controls that few rows show are made only in those rows (by a repeater of
+                // one or none): a sidebar makes all its rows at once when a list arrives.
+                Repeater {
+                    visible: false
+                    model: row.hasChildren ? 1 : 0
+                    delegate: ToolButton {
+                        objectName: "disclosure"
+                        flat: true
+                        padding: 0
+                        implicitWidth: 16
+                        implicitHeight: 16
+                        icon.source: Symbols.source(row.expanded ? "chevron.down" : "chevron.right")
+                        icon.width: 12
+                        icon.height: 12
+                        icon.color: row.textColor
+                        onClicked: row.ListView.view.model.toggleExpanded(row.index)
+                    }
                 }
                 // Leaves of the tree line up with their siblings' disclosure buttons.
                 Item {
@@ -93,12 +100,15 @@ Item {
                     sourceSize.height: 16
                     color: row.highlighted ? row.textColor : row.tint
                 }
-                BusyIndicator {
-                    visible: row.kind === "progress"
-                    running: visible
-                    implicitWidth: 18
-                    implicitHeight: 18
-                    padding: 0
+                Repeater {
+                    visible: false
+                    model: row.kind === "progress" ? 1 : 0
+                    delegate: BusyIndicator {
+                        running: true
+                        implicitWidth: 18
+                        implicitHeight: 18
+                        padding: 0
+                    }
                 }
                 // The title takes no more room than it needs, so the cloud mark follows it.
                 ColumnLayout {
@@ -119,32 +129,38 @@ Item {
                         wrapMode: row.singleLine ? Text.NoWrap : Text.Wrap
                         maximumLineCount: row.singleLine ? 1 : 100
                     }
-                    ProgressBar {
-                        visible: row.kind === "progress"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 4
-                        from: 0
-                        to: 1
-                        value: row.progress
+                    Repeater {
+                        visible: false
+                        model: row.kind === "progress" ? 1 : 0
+                        delegate: ProgressBar {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 4
+                            from: 0
+                            to: 1
+                            value: row.progress
+                        }
                     }
                 }
-                IconImage {
-                    objectName: "cloudMark"
-                    visible: row.cloudDerived
-                    source: Symbols.source("icloud.fill")
-                    sourceSize.width: 11
-                    sourceSize.height: 11
-                    color: "#007aff"
+                Repeater {
+                    visible: false
+                    model: row.cloudDerived ? 1 : 0
+                    delegate: IconImage {
+                        objectName: "cloudMark"
+                        source: Symbols.source("icloud.fill")
+                        sourceSize.width: 11
+                        sourceSize.height: 11
+                        color: "#007aff"
 
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        acceptedButtons: Qt.NoButton
-                        ToolTip.visible: containsMouse
-                        //% "Synced from iCloud — no local .mbox file"
-                        //: Cloud-derived library tooltip
-                        ToolTip.text: qsTrId("library_cloud_derived_help")
-                        ToolTip.delay: 600
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                            ToolTip.visible: containsMouse
+                            //% "Synced from iCloud — no local .mbox file"
+                            //: Cloud-derived library tooltip
+                            ToolTip.text: qsTrId("library_cloud_derived_help")
+                            ToolTip.delay: 600
+                        }
                     }
                 }
                 Item {
