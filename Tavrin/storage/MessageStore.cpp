@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace tavrin {
@@ -875,6 +876,15 @@ Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(
     }
     if (list.empty())
         return std::vector<std::int64_t>();
+    // The ids whose pairs a piece leaves to a later one: usually none, and then no pair is looked
+    // up (a batch has hundreds of thousands of them).
+    std::vector<std::unordered_set<std::string_view>> leftToLater(pieces.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        for (const EmailMessage &m : pieces[p].messages) {
+            if (lastPiece.find(m.id)->second != p)
+                leftToLater[p].insert(m.id);
+        }
+    }
     Written written;
     auto saved = inTransaction(db, [&]() -> Result<void> {
         if (auto r = writeMessages(db, list, written); !r)
@@ -900,8 +910,14 @@ Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(
         }
         TokenRows rows(db);
         for (std::size_t p = 0; p < pieces.size() && rows.ok(); ++p) {
+            const std::unordered_set<std::string_view> &skipped = leftToLater[p];
+            if (skipped.empty()) {
+                pieces[p].index.forEachEntry(
+                    [&](std::string_view token, std::string_view messageID) { return rows.add(token, messageID); });
+                continue;
+            }
             pieces[p].index.forEachEntry([&](std::string_view token, std::string_view messageID) {
-                if (auto it = lastPiece.find(messageID); it != lastPiece.end() && it->second != p)
+                if (skipped.count(messageID) != 0)
                     return true;
                 return rows.add(token, messageID);
             });

@@ -117,6 +117,26 @@ constexpr std::size_t kSmallArchiveBytes = 32u << 20;
 constexpr std::size_t kLogBytes = 256u << 20;
 // How many nice levels the import's threads run below the window's.
 constexpr int kImportNiceness = 5;
+// How many more the threads that read the archive run below the one that stores it: storing is
+// the slower step, and on a busy machine it would otherwise wait for a processor behind the
+// readers, which can only read ahead until the queue is full.
+constexpr int kReadingNiceness = 5;
+
+// Lowers the calling thread's scheduling priority by `steps` nice levels (Linux keeps one per
+// thread, and threads it starts inherit it): the window's thread, woken to draw, then goes before
+// the import's threads instead of waiting for a processor they hold.
+void yieldToTheWindow(int steps)
+{
+#ifdef __linux__
+    const auto thread = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int now = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0)
+        (void)::setpriority(PRIO_PROCESS, thread, std::min(now + steps, 19));
+#else
+    (void)steps;
+#endif
+}
 
 // The pieces read and not yet stored, handed from the reading thread to the storing one.
 class PieceQueue {
@@ -299,6 +319,7 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
     // piece stands for an id it shares with an earlier one, as in the store).
     FullTextSearchIndex index;
     std::thread reader([&] {
+        yieldToTheWindow(kReadingNiceness); // and the threads it starts
         std::vector<std::string_view> ids;
         auto read = MBOXImporter::parseFileInPieces(
             path, library.id, library.displayName,
@@ -404,22 +425,6 @@ void releaseAside(std::shared_ptr<const std::vector<EmailMessage>> list)
 {
     if (list && list.use_count() == 1)
         (void)QtConcurrent::run([list = std::move(list)]() mutable { list.reset(); });
-}
-
-// Lowers the calling thread's scheduling priority by `steps` nice levels (Linux keeps one per
-// thread, and threads it starts inherit it): the window's thread, woken to draw, then goes before
-// the import's threads instead of waiting for a processor they hold.
-void yieldToTheWindow(int steps)
-{
-#ifdef __linux__
-    const auto thread = id_t(::syscall(SYS_gettid));
-    errno = 0;
-    const int now = ::getpriority(PRIO_PROCESS, thread);
-    if (errno == 0)
-        (void)::setpriority(PRIO_PROCESS, thread, std::min(now + steps, 19));
-#else
-    (void)steps;
-#endif
 }
 
 // Opens a connection of its own to the store at `path` and imports the library through it, on
