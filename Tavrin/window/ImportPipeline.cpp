@@ -298,6 +298,80 @@ template <typename T> std::vector<T> joined(std::vector<std::vector<T>> lists)
     return out;
 }
 
+// Lets the stored pieces' bodies and attachments go (they are read from the store from then on)
+// and puts their messages together, on a thread of its own: the storing thread, the import's
+// slowest, goes on with the next batch meanwhile. At most two batches wait.
+class StoredRelease {
+public:
+    explicit StoredRelease(const MessageStore &store)
+        : m_store(store)
+        , m_thread([this] { run(); })
+    {
+    }
+    ~StoredRelease() { finish(); }
+
+    void push(std::vector<MBOXImporter::Piece> &&batch, std::vector<std::int64_t> keys,
+        std::vector<std::vector<std::int64_t>> attachmentKeys)
+    {
+        std::unique_lock lock(m_mutex);
+        m_space.wait(lock, [&] { return m_waiting.size() < 2; });
+        m_waiting.push_back(Batch {std::move(batch), std::move(keys), std::move(attachmentKeys)});
+        m_ready.notify_one();
+    }
+    // Waits until every batch pushed is released; the messages of all of them, in order.
+    std::vector<EmailMessage> finish()
+    {
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_closed = true;
+                m_ready.notify_one();
+            }
+            m_thread.join();
+        }
+        return joined(std::exchange(m_stored, {}));
+    }
+
+private:
+    struct Batch {
+        std::vector<MBOXImporter::Piece> pieces;
+        std::vector<std::int64_t> keys;
+        std::vector<std::vector<std::int64_t>> attachmentKeys;
+    };
+
+    void run()
+    {
+        for (;;) {
+            Batch batch;
+            {
+                std::unique_lock lock(m_mutex);
+                m_ready.wait(lock, [&] { return !m_waiting.empty() || m_closed; });
+                if (m_waiting.empty())
+                    return;
+                batch = std::move(m_waiting.front());
+                m_waiting.pop_front();
+                m_space.notify_one();
+            }
+            m_store.releaseStoredPieces(batch.pieces, batch.keys, batch.attachmentKeys);
+            std::vector<EmailMessage> &messages = m_stored.emplace_back();
+            for (auto &piece : batch.pieces) {
+                if (messages.empty())
+                    messages = std::move(piece.messages);
+                else
+                    std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(messages));
+            }
+        }
+    }
+
+    const MessageStore &m_store;
+    std::mutex m_mutex;
+    std::condition_variable m_ready, m_space;
+    std::deque<Batch> m_waiting;
+    bool m_closed = false;
+    std::vector<std::vector<EmailMessage>> m_stored; // by batch, put together at the end
+    std::thread m_thread;
+};
+
 // Reads the library's archive piece by piece on worker threads and stores the pieces in batches
 // on this thread meanwhile; the token pairs of each batch are stored with it. A batch that cannot
 // be stored ends the reading.
@@ -344,7 +418,7 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
         writeBack.emplace(container.path());
     MessageStore store(container);
     std::size_t sinceLogStart = 0;
-    std::vector<std::vector<EmailMessage>> stored; // by batch, put together once at the end
+    std::optional<StoredRelease> release(std::in_place, store);
     for (;;) {
         std::vector<MBOXImporter::Piece> batch = queue.take();
         if (batch.empty())
@@ -357,7 +431,8 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
             sinceLogStart = 0;
         }
         std::size_t replaced = 0;
-        auto keys = store.saveImportedPieces(batch, &replaced);
+        std::vector<std::vector<std::int64_t>> attachmentKeys;
+        auto keys = store.saveImportedPieces(batch, &replaced, &attachmentKeys);
         if (!keys) {
             out.storeError = keys.error();
             queue.stop();
@@ -371,21 +446,16 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
         if (writeBack)
             writeBack->committed();
         out.keys.insert(out.keys.end(), keys->begin(), keys->end());
-        std::vector<EmailMessage> &messages = stored.emplace_back();
-        for (auto &piece : batch) {
-            if (messages.empty())
-                messages = std::move(piece.messages);
-            else
-                std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(messages));
-        }
+        release->push(std::move(batch), *std::move(keys), std::move(attachmentKeys));
     }
     reader.join();
-    out.stored = joined(std::move(stored));
     if (writeBack) {
         writeBack->catchUp();
         writeBack.reset();
         (void)container.database().execute("PRAGMA wal_autocheckpoint=1000");
     }
+    out.stored = release->finish();
+    release.reset();
     out.parsed = parsed;
     if (!out.storeError && !readFailure)
         out.index = std::move(index);
