@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace tavrin {
@@ -857,8 +858,8 @@ Result<void> MessageStore::saveMessages(const std::vector<EmailMessage> &message
     return saved;
 }
 
-Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(
-    std::vector<MBOXImporter::Piece> &pieces, std::size_t *replaced)
+Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(std::vector<MBOXImporter::Piece> &pieces,
+    std::size_t *replaced, std::vector<std::vector<std::int64_t>> *releaseLater)
 {
     if (replaced)
         *replaced = 0;
@@ -875,6 +876,15 @@ Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(
     }
     if (list.empty())
         return std::vector<std::int64_t>();
+    // The ids whose pairs a piece leaves to a later one: usually none, and then no pair is looked
+    // up (a batch has hundreds of thousands of them).
+    std::vector<std::unordered_set<std::string_view>> leftToLater(pieces.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        for (const EmailMessage &m : pieces[p].messages) {
+            if (lastPiece.find(m.id)->second != p)
+                leftToLater[p].insert(m.id);
+        }
+    }
     Written written;
     auto saved = inTransaction(db, [&]() -> Result<void> {
         if (auto r = writeMessages(db, list, written); !r)
@@ -900,8 +910,14 @@ Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(
         }
         TokenRows rows(db);
         for (std::size_t p = 0; p < pieces.size() && rows.ok(); ++p) {
+            const std::unordered_set<std::string_view> &skipped = leftToLater[p];
+            if (skipped.empty()) {
+                pieces[p].index.forEachEntry(
+                    [&](std::string_view token, std::string_view messageID) { return rows.add(token, messageID); });
+                continue;
+            }
             pieces[p].index.forEachEntry([&](std::string_view token, std::string_view messageID) {
-                if (auto it = lastPiece.find(messageID); it != lastPiece.end() && it->second != p)
+                if (skipped.count(messageID) != 0)
                     return true;
                 return rows.add(token, messageID);
             });
@@ -912,16 +928,29 @@ Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(
         return unexpected(saved.error());
     if (replaced)
         *replaced = written.storedBefore.size();
+    if (releaseLater)
+        *releaseLater = std::move(written.attachmentKeys);
+    else
+        releaseStoredPieces(pieces, written.keys, written.attachmentKeys);
+    return std::move(written.keys);
+}
+
+void MessageStore::releaseStoredPieces(std::vector<MBOXImporter::Piece> &pieces, const std::vector<std::int64_t> &keys,
+    const std::vector<std::vector<std::int64_t>> &attachmentKeys) const
+{
     // The bodies and attachment bytes are in the store now; the messages let go of them and read
     // them from there on first use, as messages read from the store do.
     std::size_t i = 0;
     for (auto &piece : pieces) {
         for (EmailMessage &m : piece.messages) {
-            const std::int64_t key = written.keys[i];
-            const std::vector<std::int64_t> &keys = written.attachmentKeys[i++];
-            for (std::size_t a = 0; a < m.attachments.size() && a < keys.size(); ++a) {
+            if (i >= keys.size() || i >= attachmentKeys.size())
+                return;
+            const std::int64_t key = keys[i];
+            const std::vector<std::int64_t> &attachmentRecords = attachmentKeys[i++];
+            for (std::size_t a = 0; a < m.attachments.size() && a < attachmentRecords.size(); ++a) {
                 EmailAttachment &attachment = m.attachments[a];
-                if (auto load = m_container.attachmentLoader(keys[a], attachment.id); load && !attachment.data.empty())
+                if (auto load = m_container.attachmentLoader(attachmentRecords[a], attachment.id);
+                    load && !attachment.data.empty())
                     attachment.data = SharedString::lazy(attachment.data.size(), std::move(load));
             }
             releaseBody(m.plainBody, m_container.bodyLoader(key, false));
@@ -929,7 +958,6 @@ Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(
         }
         piece.index = FullTextSearchIndex();
     }
-    return std::move(written.keys);
 }
 
 Result<void> MessageStore::deleteMessages(std::string_view libraryID)

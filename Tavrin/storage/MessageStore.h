@@ -76,8 +76,16 @@ public:
     // first use (a store on disk), so the memory they took goes, and the pieces' indexes are cleared. Returns the record keys written; tells
     // no change observer (the caller does, on the observer's thread). `replaced`, when given, is
     // set to the number of ids that had a record (whose token pairs had to be found and removed).
-    Result<std::vector<std::int64_t>> saveImportedPieces(
-        std::vector<MBOXImporter::Piece> &pieces, std::size_t *replaced = nullptr);
+    // With `releaseLater` given, the bodies and attachments are left as they are and it receives
+    // the attachments' record keys (one list per message, in order): the caller lets them go with
+    // releaseStoredPieces(), on a thread of its choice.
+    Result<std::vector<std::int64_t>> saveImportedPieces(std::vector<MBOXImporter::Piece> &pieces,
+        std::size_t *replaced = nullptr, std::vector<std::vector<std::int64_t>> *releaseLater = nullptr);
+    // What saveImportedPieces() does after storing, for pieces it stored under these record keys
+    // (`keys`, and `attachmentKeys` of each message). Reads and writes nothing of the store, so it
+    // may run on another thread while the next pieces are stored.
+    void releaseStoredPieces(std::vector<MBOXImporter::Piece> &pieces, const std::vector<std::int64_t> &keys,
+        const std::vector<std::vector<std::int64_t>> &attachmentKeys) const;
     // Deletes the library's records and their attachments.
     Result<void> deleteMessages(std::string_view libraryID);
     // Sets sourceLibraryName of the library's records to `newName`, unchanged.

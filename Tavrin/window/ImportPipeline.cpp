@@ -117,6 +117,26 @@ constexpr std::size_t kSmallArchiveBytes = 32u << 20;
 constexpr std::size_t kLogBytes = 256u << 20;
 // How many nice levels the import's threads run below the window's.
 constexpr int kImportNiceness = 5;
+// How many more the threads that read the archive run below the one that stores it: storing is
+// the slower step, and on a busy machine it would otherwise wait for a processor behind the
+// readers, which can only read ahead until the queue is full.
+constexpr int kReadingNiceness = 5;
+
+// Lowers the calling thread's scheduling priority by `steps` nice levels (Linux keeps one per
+// thread, and threads it starts inherit it): the window's thread, woken to draw, then goes before
+// the import's threads instead of waiting for a processor they hold.
+void yieldToTheWindow(int steps)
+{
+#ifdef __linux__
+    const auto thread = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int now = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0)
+        (void)::setpriority(PRIO_PROCESS, thread, std::min(now + steps, 19));
+#else
+    (void)steps;
+#endif
+}
 
 // The pieces read and not yet stored, handed from the reading thread to the storing one.
 class PieceQueue {
@@ -278,6 +298,80 @@ template <typename T> std::vector<T> joined(std::vector<std::vector<T>> lists)
     return out;
 }
 
+// Lets the stored pieces' bodies and attachments go (they are read from the store from then on)
+// and puts their messages together, on a thread of its own: the storing thread, the import's
+// slowest, goes on with the next batch meanwhile. At most two batches wait.
+class StoredRelease {
+public:
+    explicit StoredRelease(const MessageStore &store)
+        : m_store(store)
+        , m_thread([this] { run(); })
+    {
+    }
+    ~StoredRelease() { finish(); }
+
+    void push(std::vector<MBOXImporter::Piece> &&batch, std::vector<std::int64_t> keys,
+        std::vector<std::vector<std::int64_t>> attachmentKeys)
+    {
+        std::unique_lock lock(m_mutex);
+        m_space.wait(lock, [&] { return m_waiting.size() < 2; });
+        m_waiting.push_back(Batch {std::move(batch), std::move(keys), std::move(attachmentKeys)});
+        m_ready.notify_one();
+    }
+    // Waits until every batch pushed is released; the messages of all of them, in order.
+    std::vector<EmailMessage> finish()
+    {
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_closed = true;
+                m_ready.notify_one();
+            }
+            m_thread.join();
+        }
+        return joined(std::exchange(m_stored, {}));
+    }
+
+private:
+    struct Batch {
+        std::vector<MBOXImporter::Piece> pieces;
+        std::vector<std::int64_t> keys;
+        std::vector<std::vector<std::int64_t>> attachmentKeys;
+    };
+
+    void run()
+    {
+        for (;;) {
+            Batch batch;
+            {
+                std::unique_lock lock(m_mutex);
+                m_ready.wait(lock, [&] { return !m_waiting.empty() || m_closed; });
+                if (m_waiting.empty())
+                    return;
+                batch = std::move(m_waiting.front());
+                m_waiting.pop_front();
+                m_space.notify_one();
+            }
+            m_store.releaseStoredPieces(batch.pieces, batch.keys, batch.attachmentKeys);
+            std::vector<EmailMessage> &messages = m_stored.emplace_back();
+            for (auto &piece : batch.pieces) {
+                if (messages.empty())
+                    messages = std::move(piece.messages);
+                else
+                    std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(messages));
+            }
+        }
+    }
+
+    const MessageStore &m_store;
+    std::mutex m_mutex;
+    std::condition_variable m_ready, m_space;
+    std::deque<Batch> m_waiting;
+    bool m_closed = false;
+    std::vector<std::vector<EmailMessage>> m_stored; // by batch, put together at the end
+    std::thread m_thread;
+};
+
 // Reads the library's archive piece by piece on worker threads and stores the pieces in batches
 // on this thread meanwhile; the token pairs of each batch are stored with it. A batch that cannot
 // be stored ends the reading.
@@ -299,6 +393,7 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
     // piece stands for an id it shares with an earlier one, as in the store).
     FullTextSearchIndex index;
     std::thread reader([&] {
+        yieldToTheWindow(kReadingNiceness); // and the threads it starts
         std::vector<std::string_view> ids;
         auto read = MBOXImporter::parseFileInPieces(
             path, library.id, library.displayName,
@@ -323,7 +418,7 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
         writeBack.emplace(container.path());
     MessageStore store(container);
     std::size_t sinceLogStart = 0;
-    std::vector<std::vector<EmailMessage>> stored; // by batch, put together once at the end
+    std::optional<StoredRelease> release(std::in_place, store);
     for (;;) {
         std::vector<MBOXImporter::Piece> batch = queue.take();
         if (batch.empty())
@@ -336,7 +431,8 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
             sinceLogStart = 0;
         }
         std::size_t replaced = 0;
-        auto keys = store.saveImportedPieces(batch, &replaced);
+        std::vector<std::vector<std::int64_t>> attachmentKeys;
+        auto keys = store.saveImportedPieces(batch, &replaced, &attachmentKeys);
         if (!keys) {
             out.storeError = keys.error();
             queue.stop();
@@ -350,21 +446,16 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
         if (writeBack)
             writeBack->committed();
         out.keys.insert(out.keys.end(), keys->begin(), keys->end());
-        std::vector<EmailMessage> &messages = stored.emplace_back();
-        for (auto &piece : batch) {
-            if (messages.empty())
-                messages = std::move(piece.messages);
-            else
-                std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(messages));
-        }
+        release->push(std::move(batch), *std::move(keys), std::move(attachmentKeys));
     }
     reader.join();
-    out.stored = joined(std::move(stored));
     if (writeBack) {
         writeBack->catchUp();
         writeBack.reset();
         (void)container.database().execute("PRAGMA wal_autocheckpoint=1000");
     }
+    out.stored = release->finish();
+    release.reset();
     out.parsed = parsed;
     if (!out.storeError && !readFailure)
         out.index = std::move(index);
@@ -404,22 +495,6 @@ void releaseAside(std::shared_ptr<const std::vector<EmailMessage>> list)
 {
     if (list && list.use_count() == 1)
         (void)QtConcurrent::run([list = std::move(list)]() mutable { list.reset(); });
-}
-
-// Lowers the calling thread's scheduling priority by `steps` nice levels (Linux keeps one per
-// thread, and threads it starts inherit it): the window's thread, woken to draw, then goes before
-// the import's threads instead of waiting for a processor they hold.
-void yieldToTheWindow(int steps)
-{
-#ifdef __linux__
-    const auto thread = id_t(::syscall(SYS_gettid));
-    errno = 0;
-    const int now = ::getpriority(PRIO_PROCESS, thread);
-    if (errno == 0)
-        (void)::setpriority(PRIO_PROCESS, thread, std::min(now + steps, 19));
-#else
-    (void)steps;
-#endif
 }
 
 // Opens a connection of its own to the store at `path` and imports the library through it, on

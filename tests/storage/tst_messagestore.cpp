@@ -1,6 +1,7 @@
 #include "StoreTestSupport.h"
 
 #include "core/FullTextSearchIndex.h"
+#include "core/MBOXImporter.h"
 #include "storage/MessageStore.h"
 
 #include <QTest>
@@ -518,6 +519,72 @@ private slots:
         QVERIFY(loaded && *loaded == expected);
         QVERIFY(messages.rebuildSearchIndex({}));
         QCOMPARE(scalar(*store, "SELECT count(*) FROM search_token"), 0);
+    }
+
+    void importedPiecesLeaveRepeatedIdsToTheLastPiece_data()
+    {
+        QTest::addColumn<bool>("releaseLater");
+        QTest::newRow("released by the save") << false;
+        QTest::newRow("released afterwards") << true;
+    }
+    void importedPiecesLeaveRepeatedIdsToTheLastPiece()
+    {
+        QFETCH(bool, releaseLater);
+        TemporaryStore store;
+        MessageStore messages(*store);
+        // Three pieces of one batch: "<dup@x>" is in the first and the last, "<one@x>" only in the
+        // first; the token pairs of "<dup@x>" are the last piece's, as its stored record is.
+        auto piece = [](std::vector<EmailMessage> list) {
+            MBOXImporter::Piece p;
+            p.messages = std::move(list);
+            p.index.build(p.messages);
+            return p;
+        };
+        auto withBody = [](EmailMessage m, std::string body) {
+            m.plainBody = SharedString(std::move(body));
+            return m;
+        };
+        const EmailMessage early = withBody(message("<dup@x>", "L", "early walrus"), "early body");
+        const EmailMessage one = withBody(message("<one@x>", "L", "lonely heron"), "one body");
+        EmailMessage two = withBody(message("<two@x>", "L", "middle otter"), "two body");
+        two.attachments = {attachment("8B7A0A52-3F3C-4E59-9B1D-5B5E7E0C1A03", "a.bin", "bytes")};
+        const EmailMessage late = withBody(message("<dup@x>", "L", "late badger"), "late body");
+        std::vector<MBOXImporter::Piece> pieces;
+        pieces.push_back(piece({early, one}));
+        pieces.push_back(piece({two}));
+        pieces.push_back(piece({late}));
+
+        std::vector<std::vector<std::int64_t>> attachmentKeys;
+        std::size_t replaced = 99;
+        auto keys = messages.saveImportedPieces(pieces, &replaced, releaseLater ? &attachmentKeys : nullptr);
+        QVERIFY(keys);
+        QCOMPARE(keys->size(), std::size_t(4));
+        QCOMPARE(replaced, std::size_t(0));
+        QCOMPARE((*keys)[0], (*keys)[3]); // the later message overwrote the earlier's record
+        if (releaseLater) {
+            // Nothing let go yet: the caller does it.
+            QCOMPARE(attachmentKeys.size(), std::size_t(4));
+            QCOMPARE(attachmentKeys[2].size(), std::size_t(1));
+            QVERIFY(pieces[0].messages[0].plainBody->isLoaded());
+            QVERIFY(pieces[1].messages[0].attachments[0].data.isLoaded());
+            QVERIFY(!pieces[2].index.isEmpty());
+            messages.releaseStoredPieces(pieces, *keys, attachmentKeys);
+        }
+        for (const auto &p : pieces) {
+            QVERIFY(p.index.isEmpty());
+            for (const EmailMessage &m : p.messages)
+                QVERIFY2(m.plainBody && !m.plainBody->isLoaded(), m.id.c_str());
+        }
+        QCOMPARE(std::string(pieces[1].messages[0].attachments[0].data.view()), std::string("bytes"));
+        QCOMPARE(std::string(pieces[2].messages[0].plainBody->view()), std::string("late body"));
+
+        FullTextSearchIndex expected;
+        expected.build({late, one, two});
+        auto loaded = messages.loadSearchIndex();
+        QVERIFY(loaded);
+        QVERIFY(*loaded == expected);
+        QVERIFY(!loaded->containsToken("walrus"));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM message"), 3);
     }
 
     void largeBatchSaves()
