@@ -750,8 +750,14 @@ struct MessageFiltering::Impl {
             freeOnWorker(std::exchange(matchNumbers, std::move(p.matchNumbers)));
         if (p.matchBuffer.capacity() > matchBuffer.capacity())
             freeOnWorker(std::exchange(matchBuffer, std::move(p.matchBuffer)));
-        // The lists nothing else holds are let go for the prepared ones.
-        std::erase_if(searchRows, [](const auto &rows) { return rows.use_count() == 1; });
+        // The lists nothing else holds are let go for the prepared ones (freed on a worker thread:
+        // at a million messages each is megabytes).
+        std::vector<std::shared_ptr<std::vector<std::uint32_t>>> kept, unused;
+        for (auto &rows : searchRows)
+            (rows.use_count() == 1 ? unused : kept).push_back(std::move(rows));
+        searchRows = std::move(kept);
+        if (!unused.empty())
+            freeOnWorker(std::move(unused));
         for (auto &rows : p.searchRows) {
             if (searchRows.size() < kKeptSearchRows)
                 searchRows.push_back(std::move(rows));
