@@ -28,7 +28,7 @@ public:
     ConversationCounts() = default;
     ConversationCounts(std::shared_ptr<const Numbering> numbering, std::vector<std::int32_t> counts)
         : m_numbering(std::move(numbering))
-        , m_counts(std::move(counts))
+        , m_counts(std::make_shared<const std::vector<std::int32_t>>(std::move(counts)))
     {
     }
 
@@ -38,17 +38,22 @@ public:
         if (!m_numbering)
             return std::nullopt;
         const auto it = m_numbering->numbers.find(conversationID);
-        if (it == m_numbering->numbers.end() || m_counts[it->second] == 0)
+        if (it == m_numbering->numbers.end() || countOfNumber(it->second) == 0)
             return std::nullopt;
-        return m_counts[it->second];
+        return countOfNumber(it->second);
     }
     // What a list row shows: the count, or 1 for a conversation the scope does not hold.
     int count(std::string_view conversationID) const { return value(conversationID).value_or(1); }
     // By conversation number (for callers that know it).
-    int countOfNumber(std::uint32_t number) const { return number < m_counts.size() ? m_counts[number] : 0; }
+    int countOfNumber(std::uint32_t number) const
+    {
+        return m_counts && number < m_counts->size() ? (*m_counts)[number] : 0;
+    }
     bool isEmpty() const
     {
-        for (std::int32_t c : m_counts)
+        if (!m_counts)
+            return true;
+        for (std::int32_t c : *m_counts)
             if (c)
                 return false;
         return true;
@@ -56,12 +61,19 @@ public:
 
     friend bool operator==(const ConversationCounts &a, const ConversationCounts &b)
     {
-        return a.m_numbering == b.m_numbering && a.m_counts == b.m_counts;
+        if (a.m_numbering != b.m_numbering)
+            return false;
+        if (a.m_counts == b.m_counts)
+            return true;
+        const auto size = [](const ConversationCounts &c) { return c.m_counts ? c.m_counts->size() : 0; };
+        return size(a) == size(b) && (size(a) == 0 || *a.m_counts == *b.m_counts);
     }
 
 private:
     std::shared_ptr<const Numbering> m_numbering;
-    std::vector<std::int32_t> m_counts; // by conversation number
+    // By conversation number; shared by the copies (the window's cache, the kept counts of all
+    // libraries), which at a million messages would each copy megabytes.
+    std::shared_ptr<const std::vector<std::int32_t>> m_counts;
 };
 
 } // namespace tavrin

@@ -670,6 +670,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
         std::shared_ptr<std::vector<EmailMessage>> list;
         std::shared_ptr<MessageFiltering::Prepared> prepared;
         std::optional<FullTextSearchIndex> index; // of `list`
+        std::shared_ptr<MessageFiltering::PreparedSearch> search; // the first search's work over both
     };
     // The store's log is written back into the store file meanwhile, so that the next start does
     // not replay it.
@@ -726,7 +727,10 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             kept = std::make_shared<std::vector<EmailMessage>>(std::move(incoming));
         }
         auto prepared = MessageFiltering::prepare(list, libraries);
-        return Merged {std::move(kept), std::move(list), std::move(prepared), std::move(index)};
+        std::shared_ptr<MessageFiltering::PreparedSearch> search;
+        if (index)
+            search = MessageFiltering::prepareSearch(*prepared, *index);
+        return Merged {std::move(kept), std::move(list), std::move(prepared), std::move(index), std::move(search)};
     }),
         this, [this, run, snapshot](Merged merged) mutable {
             const auto incoming = merged.incoming;
@@ -737,6 +741,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
                     // In the same turn as the list, so that no build from the list starts.
                     m_view.setSearchIndex(std::move(*merged.index));
                     m_view.searchIndexBuilds().indexMadeFrom(m_view.messagesSnapshot());
+                    m_view.filtering().adoptSearch(std::move(merged.search));
                 }
             } else {
                 // The list changed meanwhile: the stored messages join it as it is now. They are

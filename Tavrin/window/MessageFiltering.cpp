@@ -333,38 +333,71 @@ struct MessageFiltering::PreparedSearch {
 struct MessageFiltering::Prepared {
     LabelDictionary dictionary;
     Facts facts;
-    std::vector<std::uint32_t> allRows;
+    Rows allRows;
     ConversationCounts counts;
     LabelClassification classification;
     // The classifications of the libraries asked for, each of that library's messages.
     std::vector<std::pair<std::string, LabelClassification>> libraryClassifications;
+    // The scope of the first library asked for (the one the window shows once it takes the list):
+    // its messages' positions and their conversation counts.
+    std::optional<std::string> scopeLibrary;
+    Rows scopeRows;
+    ConversationCounts scopeCounts;
 };
+
+namespace {
+
+// The conversation counts of the messages at `rows`.
+ConversationCounts countConversations(const Facts &f, const std::vector<std::uint32_t> &rows)
+{
+    std::vector<std::int32_t> counts(f.conversations->numbers.size(), 0);
+    for (const std::uint32_t row : rows)
+        ++counts[f.conversation[row]];
+    return ConversationCounts(f.conversations, std::move(counts));
+}
+
+// The positions of the library's messages, in order: those of every message when the library
+// holds them all (`all`).
+Rows libraryRows(const Facts &f, std::uint32_t library, const Rows &all)
+{
+    const auto count = std::size_t(f.libraryCounts[library]);
+    if (all && count == f.library.size() && all->size() == count)
+        return all;
+    std::vector<std::uint32_t> rows;
+    rows.reserve(count);
+    for (std::uint32_t i = 0; i < f.library.size(); ++i)
+        if (f.library[i] == library)
+            rows.push_back(i);
+    return std::make_shared<const std::vector<std::uint32_t>>(std::move(rows));
+}
+
+} // namespace
 
 std::shared_ptr<MessageFiltering::Prepared> MessageFiltering::prepare(
     std::shared_ptr<const std::vector<EmailMessage>> messages, const std::vector<std::string> &libraries)
 {
     auto p = std::make_shared<Prepared>();
     makeFacts(p->facts, std::move(messages), p->dictionary);
-    p->allRows.resize(p->facts.library.size());
-    for (std::uint32_t i = 0; i < p->allRows.size(); ++i)
-        p->allRows[i] = i;
-    std::vector<std::int32_t> counts(p->facts.conversations->numbers.size(), 0);
-    for (const std::uint32_t row : p->allRows)
-        ++counts[p->facts.conversation[row]];
-    p->counts = ConversationCounts(p->facts.conversations, std::move(counts));
-    p->classification = classify(p->facts, p->allRows, p->dictionary);
+    std::vector<std::uint32_t> all(p->facts.library.size());
+    for (std::uint32_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    p->allRows = std::make_shared<const std::vector<std::uint32_t>>(std::move(all));
+    p->counts = countConversations(p->facts, *p->allRows);
+    p->classification = classify(p->facts, *p->allRows, p->dictionary);
     for (const std::string &library : libraries) {
         const auto it = p->facts.libraryNumbers.find(library);
         if (it == p->facts.libraryNumbers.end()
             || std::any_of(p->libraryClassifications.begin(), p->libraryClassifications.end(),
                 [&](const auto &kept) { return kept.first == library; }))
             continue;
-        std::vector<std::uint32_t> rows;
-        rows.reserve(std::size_t(p->facts.libraryCounts[it->second]));
-        for (std::uint32_t i = 0; i < p->facts.library.size(); ++i)
-            if (p->facts.library[i] == it->second)
-                rows.push_back(i);
-        p->libraryClassifications.emplace_back(library, classify(p->facts, rows, p->dictionary));
+        Rows rows = libraryRows(p->facts, it->second, p->allRows);
+        p->libraryClassifications.emplace_back(
+            library, rows == p->allRows ? p->classification : classify(p->facts, *rows, p->dictionary));
+        if (library == libraries.front()) {
+            p->scopeLibrary = library;
+            p->scopeCounts = rows == p->allRows ? p->counts : countConversations(p->facts, *rows);
+            p->scopeRows = std::move(rows);
+        }
     }
     return p;
 }
@@ -386,6 +419,9 @@ struct MessageFiltering::Impl {
     // The scope of every library, kept with what is derived from it while the list stays the same:
     // going back to all libraries then makes nothing anew.
     Scope allScope;
+    // The scope of one library worked out ahead with its conversation counts (see prepare()).
+    Scope preparedScope;
+    ConversationCounts preparedScopeCounts;
     struct Narrowed {
         std::uint64_t scope = 0;
         std::optional<SidebarSelection> selection;
@@ -475,9 +511,18 @@ struct MessageFiltering::Impl {
         facts.generation = nextGeneration++;
         scope.facts = facts.generation;
         scope.library.reset();
-        scope.rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(p.allRows));
+        scope.rows = std::move(p.allRows);
         scope.generation = nextGeneration++;
         allScope = scope;
+        preparedScope = {};
+        preparedScopeCounts = {};
+        if (p.scopeLibrary) {
+            preparedScope.facts = facts.generation;
+            preparedScope.library = std::move(p.scopeLibrary);
+            preparedScope.rows = std::move(p.scopeRows);
+            preparedScope.generation = nextGeneration++;
+            preparedScopeCounts = std::move(p.scopeCounts);
+        }
         counts = std::move(p.counts);
         countsScope = scope.generation;
         allCounts = counts;
@@ -504,19 +549,21 @@ struct MessageFiltering::Impl {
             scope = allScope;
             return scope;
         }
-        std::vector<std::uint32_t> rows;
+        if (library && preparedScope.generation != 0 && preparedScope.facts == facts.generation
+            && preparedScope.library == library) {
+            scope = preparedScope;
+            return scope;
+        }
         if (!library) {
-            rows.resize(facts.library.size());
+            std::vector<std::uint32_t> rows(facts.library.size());
             for (std::uint32_t i = 0; i < rows.size(); ++i)
                 rows[i] = i;
+            scope.rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(rows));
         } else if (const auto it = facts.libraryNumbers.find(*library); it != facts.libraryNumbers.end()) {
-            const std::uint32_t number = it->second;
-            rows.reserve(std::size_t(facts.libraryCounts[number]));
-            for (std::uint32_t i = 0; i < facts.library.size(); ++i)
-                if (facts.library[i] == number)
-                    rows.push_back(i);
+            scope.rows = libraryRows(facts, it->second, allScope.facts == facts.generation ? allScope.rows : nullptr);
+        } else {
+            scope.rows = std::make_shared<const std::vector<std::uint32_t>>();
         }
-        scope.rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(rows));
         scope.facts = facts.generation;
         scope.library = std::move(library);
         scope.generation = nextGeneration++;
@@ -703,8 +750,14 @@ struct MessageFiltering::Impl {
             freeOnWorker(std::exchange(matchNumbers, std::move(p.matchNumbers)));
         if (p.matchBuffer.capacity() > matchBuffer.capacity())
             freeOnWorker(std::exchange(matchBuffer, std::move(p.matchBuffer)));
-        // The lists nothing else holds are let go for the prepared ones.
-        std::erase_if(searchRows, [](const auto &rows) { return rows.use_count() == 1; });
+        // The lists nothing else holds are let go for the prepared ones (freed on a worker thread:
+        // at a million messages each is megabytes).
+        std::vector<std::shared_ptr<std::vector<std::uint32_t>>> kept, unused;
+        for (auto &rows : searchRows)
+            (rows.use_count() == 1 ? unused : kept).push_back(std::move(rows));
+        searchRows = std::move(kept);
+        if (!unused.empty())
+            freeOnWorker(std::move(unused));
         for (auto &rows : p.searchRows) {
             if (searchRows.size() < kKeptSearchRows)
                 searchRows.push_back(std::move(rows));
@@ -791,7 +844,10 @@ struct MessageFiltering::Impl {
         const Scope &s = ensureScope(view);
         if (smartScope == s.generation && smartCategories == categoryGeneration)
             return smartBits;
-        if (!s.library && allSmartScope == s.generation && allSmartCategories == categoryGeneration) {
+        // Every library's, or those of a library that holds every message.
+        const bool likeAll = allSmartScope != 0
+            && (allSmartScope == s.generation || (allSmartScope == allScope.generation && s.rows == allScope.rows));
+        if (likeAll && allSmartCategories == categoryGeneration) {
             smartBits = allSmartBits;
         } else {
             smartBits = 0;
@@ -878,13 +934,14 @@ void MessageFiltering::recomputeCaches()
 
     const Impl::Scope &scope = d->ensureScope(m_view);
     if (d->countsScope != scope.generation) {
-        if (!scope.library && d->allCountsScope == scope.generation) {
-            d->counts = d->allCounts;
+        if (d->allCountsScope != 0
+            && (d->allCountsScope == scope.generation
+                || (d->allCountsScope == d->allScope.generation && scope.rows == d->allScope.rows))) {
+            d->counts = d->allCounts; // every library's, or those of a library that holds every message
+        } else if (d->preparedScope.generation == scope.generation) {
+            d->counts = d->preparedScopeCounts;
         } else {
-            std::vector<std::int32_t> counts(d->facts.conversations->numbers.size(), 0);
-            for (const std::uint32_t row : *scope.rows)
-                ++counts[d->facts.conversation[row]];
-            d->counts = ConversationCounts(d->facts.conversations, std::move(counts));
+            d->counts = countConversations(d->facts, *scope.rows);
         }
         if (!scope.library) {
             d->allCounts = d->counts;
@@ -896,8 +953,12 @@ void MessageFiltering::recomputeCaches()
     if (d->classificationScope != scope.generation) {
         // A few scopes' classifications are kept: going back to a library is then immediate.
         auto &kept = d->keptClassifications;
-        const auto found = std::find_if(kept.begin(), kept.end(),
-            [&](const auto &k) { return k.facts == d->facts.generation && k.library == scope.library; });
+        // A library that holds every message is classified as all libraries are.
+        const bool likeAll
+            = scope.library && d->allScope.facts == d->facts.generation && scope.rows == d->allScope.rows;
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const auto &k) {
+            return k.facts == d->facts.generation && (k.library == scope.library || (likeAll && !k.library));
+        });
         if (found != kept.end()) {
             d->classification = found->classification;
         } else {

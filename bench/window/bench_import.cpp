@@ -3,7 +3,9 @@
 // settings), with system-search indexing off. It times the whole import (copy, parse, store,
 // token table, in-memory index, until the success status) and each of its steps, the process's
 // peak resident memory, and the longest gap between the ticks of a 16 ms timer on the window's
-// thread meanwhile (how long the window could not draw). With --then it imports a second archive
+// thread meanwhile (how long the window could not draw), and the most processor time the thread
+// spent in events between two ticks (the part of a gap that is the window's own work, whatever
+// the other processes on the machine take). With --then it imports a second archive
 // into the window that now holds the first (the common case of adding an archive to a filled
 // window) and measures the same gap. Then it adopts a library of 2,000 messages that another
 // device stored and measures the same gap through the adoption. On standard error it names every
@@ -35,6 +37,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -64,23 +67,29 @@ public:
     {
         QElapsedTimer t;
         t.start();
+        const double cpuStart = depth == 0 ? threadCpuMs() : 0;
         const int type = event->type();
         // Named before the event: handling it may delete the receiver (a deferred delete).
         const char *className = receiver->metaObject()->className();
+        ++depth;
         const bool handled = QCoreApplication::notify(receiver, event);
+        --depth;
         const double ms = t.nsecsElapsed() / 1e6;
+        const double cpuMs = depth == 0 ? threadCpuMs() - cpuStart : 0;
         busyMs += ms;
+        busyCpuMs += cpuMs;
         if (ms > longestMs) {
             longestMs = ms;
             longest = QStringLiteral("%1 (event %2)").arg(QLatin1String(className)).arg(type);
         }
         if (ms > kLongEventMs && clock && clock->isValid())
-            long_.push_back(QStringLiteral("  at %1 s: %2 ms, %3 (event %4)%5")
+            long_.push_back(QStringLiteral("  at %1 s: %2 ms (%6 ms on a processor), %3 (event %4)%5")
                                 .arg(clock->nsecsElapsed() / 1e9 - ms / 1e3, 0, 'f', 3)
                                 .arg(ms, 0, 'f', 1)
                                 .arg(QLatin1String(className))
                                 .arg(type)
-                                .arg(step ? QStringLiteral(", step ") + QString::fromStdString(*step) : QString()));
+                                .arg(step ? QStringLiteral(", step ") + QString::fromStdString(*step) : QString())
+                                .arg(cpuMs, 0, 'f', 1));
         return handled;
     }
     // A gap between ticks over kLongGapMs: how much of it the thread spent in events, and waiting
@@ -98,7 +107,19 @@ public:
                                 .arg(step ? QStringLiteral(", step ") + QString::fromStdString(*step) : QString()));
         lastWaitedMs = waited;
         busyMs = 0;
+        longestBusyCpuMs = std::max(longestBusyCpuMs, busyCpuMs);
+        busyCpuMs = 0;
     }
+    // The processor time this thread has used.
+    static double threadCpuMs()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+    int depth = 0; // of events handled within events
+    double busyCpuMs = 0; // on a processor in events, since the last tick
+    double longestBusyCpuMs = 0; // the most of it between two ticks
     static constexpr double kLongGapMs = 30;
     // This thread's time spent runnable but not running, from the scheduler's statistics.
     static double runQueueMs()
@@ -221,6 +242,8 @@ int main(int argc, char **argv)
     });
     auto startMeasuring = [&] {
         longestGapMs = 0;
+        app.busyCpuMs = 0;
+        app.longestBusyCpuMs = 0;
         sinceTick.start();
         measuring = true;
         ticker.start();
@@ -247,6 +270,7 @@ int main(int argc, char **argv)
     const long afterKiB = statusKiB("VmRSS:");
     measuring = false;
     const double importStallMs = longestGapMs;
+    const double importBusyMs = app.longestBusyCpuMs;
     app.report("the import");
 
     if (!view.importStatus() || !std::holds_alternative<ImportStatus::Success>(view.importStatus()->value)) {
@@ -273,6 +297,7 @@ int main(int argc, char **argv)
     figure("rss_before_import_mb", baseKiB / 1024.0, "MB");
     figure("rss_after_import_mb", afterKiB / 1024.0, "MB");
     figure("gui_stall_max_ms", importStallMs, "ms");
+    figure("gui_busy_max_ms", importBusyMs, "ms");
 
     if (!then.isEmpty()) {
         // A second import into the window that now holds the first one's messages and index.
@@ -295,6 +320,7 @@ int main(int argc, char **argv)
         figure("then_messages", view.messageCount() - before, "messages");
         figure("then_import_s", seconds, "s");
         figure("then_gui_stall_max_ms", longestGapMs, "ms");
+        figure("then_gui_busy_max_ms", app.longestBusyCpuMs, "ms");
     }
     if (!adoption)
         return 0;
@@ -336,6 +362,7 @@ int main(int argc, char **argv)
     figure("adopt_messages", cloud.messageCount, "messages");
     figure("adopt_s", adoptSeconds, "s");
     figure("adopt_gui_stall_max_ms", longestGapMs, "ms");
+    figure("adopt_gui_busy_max_ms", app.longestBusyCpuMs, "ms");
     figure("adopt_ticks_while_adopting", ticksWhileAdopting, "ticks");
     return 0;
 }

@@ -367,22 +367,51 @@ private slots:
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("scope");
-        QTest::newRow("all") << "all"
-                             << "" << QStringList {"a", "b", "c", "d", "e", "f", "g"};
-        QTest::newRow("narrowing and search leave the scope")
-            << "mailbox:inbox"
-            << "hello" << QStringList {"a", "b", "c", "d", "e", "f", "g"};
-        QTest::newRow("library") << "library:L2"
-                                 << "lisbon" << QStringList {"c", "d", "f"};
+        QTest::addColumn<QString>("allIn"); // the library every message is moved to, if any
+        QTest::addColumn<bool>("ahead"); // the list's first work done ahead, for the selected library
+        const QStringList every {"a", "b", "c", "d", "e", "f", "g"};
+        QTest::newRow("all") << "all" << "" << every << "" << false;
+        QTest::newRow("narrowing and search leave the scope") << "mailbox:inbox" << "hello" << every << "" << false;
+        QTest::newRow("library") << "library:L2" << "lisbon" << QStringList {"c", "d", "f"} << "" << false;
+        QTest::newRow("library worked out ahead")
+            << "library:L2" << "lisbon" << QStringList {"c", "d", "f"} << "" << true;
+        QTest::newRow("another library than the one worked out ahead")
+            << "library:L1" << "" << QStringList {"a", "b", "e", "g"} << "" << true;
+        QTest::newRow("a library that holds every message") << "library:L1" << "" << every << "L1" << false;
+        QTest::newRow("a library that holds every message, worked out ahead")
+            << "library:L1" << "" << every << "L1" << true;
+        QTest::newRow("all libraries, every message in one") << "all" << "" << every << "L1" << true;
     }
     void countsAndClassificationFollowTheScope()
     {
         QFETCH(QString, selection);
         QFETCH(QString, search);
         QFETCH(QStringList, scope);
+        QFETCH(QString, allIn);
+        QFETCH(bool, ahead);
         WindowFixture fixture;
         FilteringView view(fixture.environment);
-        load(view, ::fixture());
+        std::vector<EmailMessage> messages = ::fixture();
+        messages[2].conversationID = "conv-a"; // a conversation across both libraries
+        if (!allIn.isEmpty())
+            for (EmailMessage &m : messages)
+                m.sourceLibraryID = allIn.toStdString();
+        if (ahead) {
+            MessageFiltering::sortNewestFirst(messages);
+            auto held = std::make_shared<std::vector<EmailMessage>>(messages);
+            // The work is done for L2 whatever is selected: a row selecting L1 shows that the
+            // window works out another library's scope itself.
+            view.filtering().adopt(MessageFiltering::prepare(held, {allIn.isEmpty() ? "L2" : allIn.toStdString()}));
+            view.setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
+            view.setMessages(held);
+            FullTextSearchIndex index;
+            index.build(messages);
+            view.setSearchIndex(std::move(index));
+            settle();
+            view.recomputeCaches();
+        } else {
+            load(view, messages);
+        }
         view.setSidebarSelection(::selection(selection));
         view.setSearchText(search);
         settle();
@@ -399,6 +428,13 @@ private slots:
         }
         QCOMPARE(counts.value("conv-none"), std::nullopt);
         QCOMPARE(counts.count("conv-none"), 1);
+        std::vector<IntelligenceService::EmailCategory> categories;
+        for (const auto category : IntelligenceService::allCategories)
+            if (std::any_of(scoped.begin(), scoped.end(), [&](const EmailMessage &m) {
+                    return m.category && IntelligenceService::category(*m.category) == category;
+                }))
+                categories.push_back(category);
+        QVERIFY(view.availableSmartCategories() == categories);
     }
 
     void everyLabelNodeListsWhatItsBadgeCounts()
