@@ -21,6 +21,7 @@
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #ifdef __GLIBC__
@@ -299,6 +300,15 @@ constexpr std::size_t preparedRowTexts = 40;
 // How long the window lays out rows' texts in one turn of its event loop (at least one text).
 constexpr qint64 rowTextsTurnMs = 6;
 
+// Runs `step` in a later turn of the event loop that comes after the timers due by then (the
+// window's next frame among them): a queued call would run in the same pass as the event that
+// queued it, so a chain of them would hold the frame back until its end.
+template <typename Step>
+void afterDueTimers(QObject *context, Step step)
+{
+    QTimer::singleShot(1, Qt::PreciseTimer, context, std::move(step));
+}
+
 } // namespace
 
 // The newest messages, read first, with the filtering's first work on them done.
@@ -440,7 +450,9 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
                 return;
             // Only the texts that open fonts on this thread are laid out here.
             page->rowTexts = MessageRowStyle::unusedOnThisThread(std::move(page->rowTexts));
-            prepareFirstRows(libraries, std::make_shared<FirstPage>(std::move(*page)), 0);
+            afterDueTimers(this, [this, libraries, page = std::make_shared<FirstPage>(std::move(*page))] {
+                prepareFirstRows(libraries, page, 0);
+            });
         });
     whenFinished(QtConcurrent::run([path]() -> Result<StoredData> {
         // A store made before the listing indexes gets them first, once: the list is read through
@@ -508,8 +520,7 @@ void StartupLoad::prepareFirstRows(
     std::size_t to = from;
     while (to < last && (to == from || turn.elapsed() < rowTextsTurnMs))
         MessageRowStyle::layOut(page->rowTexts[to++]);
-    QMetaObject::invokeMethod(
-        this, [this, libraries, page, to] { prepareFirstRows(libraries, page, to); }, Qt::QueuedConnection);
+    afterDueTimers(this, [this, libraries, page, to] { prepareFirstRows(libraries, page, to); });
 }
 
 void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage page)
@@ -525,7 +536,7 @@ void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage pa
     const bool selectFirst = !m_view.selectedMessageID();
     if (selectFirst)
         m_view.recomputeCaches();
-    QMetaObject::invokeMethod(this, [this, selectFirst] { finishFirstPage(selectFirst); }, Qt::QueuedConnection);
+    afterDueTimers(this, [this, selectFirst] { finishFirstPage(selectFirst); });
 }
 
 void StartupLoad::finishFirstPage(bool selectFirst)
