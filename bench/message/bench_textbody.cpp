@@ -13,6 +13,7 @@
 #include "platform/SettingsStore.h"
 
 #include "../common/BenchSupport.h"
+#include "../common/DetailViewSupport.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -37,22 +38,14 @@ std::string bigHTML(std::size_t bytes)
     std::string html = "<html><head><title>big</title></head><body>";
     int n = 0;
     while (html.size() < bytes) {
-        html += "<p>Paragraph " + std::to_string(++n)
+        ++n;
+        html += "<p>Paragraph " + std::to_string(n)
             + " of a very long newsletter, with <b>some</b> words in bold and a <a href=\"https://example.com/"
             + std::to_string(n) + "\">link</a> that the text body shows as plain text.</p>\n";
         if (n % 20 == 0)
             html += "<table><tr><td>cell one</td><td>cell two</td></tr></table>\n";
     }
     return html + "</body></html>";
-}
-
-// Runs the event loop until `done` or `ms` have passed.
-template<typename Done>
-void runUntil(Done done, int ms)
-{
-    const auto start = Stopwatch::now();
-    while (!done() && msSince(start) < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 } // namespace
@@ -81,18 +74,10 @@ int main(int argc, char **argv)
     detail.setMessage(m);
 
     QQmlEngine engine;
-    QQmlComponent component(&engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessageDetailView")));
     QQuickWindow window;
-    window.resize(800, 900);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"detail", QVariant::fromValue(&detail)}}));
-    if (!object) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    std::unique_ptr<QObject> object = showDetailView(engine, window, detail);
+    if (!object)
         return 1;
-    }
-    auto *view = qobject_cast<QQuickItem *>(object.get());
-    view->setParentItem(window.contentItem());
-    view->setSize(QSizeF(800, 900));
-    window.show();
     runUntil([&] { return prepared; }, 60000);
     runUntil([] { return false; }, 1500); // the web view settles
 
@@ -115,7 +100,7 @@ int main(int argc, char **argv)
     detail.setDisplayMode(MessageDetailController::BodyDisplayMode::text);
     runUntil(
         [&] {
-            list = view->findChild<QQuickItem *>(QStringLiteral("messageDetail.plainText"));
+            list = object->findChild<QQuickItem *>(QStringLiteral("messageDetail.plainText"));
             return list && framed && list->isVisible();
         },
         600000);

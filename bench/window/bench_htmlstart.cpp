@@ -20,6 +20,7 @@
 #include "window/ApplicationSetup.h"
 
 #include "../common/BenchSupport.h"
+#include "../common/DetailViewSupport.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -39,14 +40,6 @@ using namespace tavrin;
 using namespace tavrin::bench;
 
 namespace {
-
-template<typename Done>
-void runUntil(Done done, int ms)
-{
-    const auto start = Stopwatch::now();
-    while (!done() && msSince(start) < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 EmailMessage message(std::string id, bool html)
 {
@@ -100,19 +93,11 @@ int main(int argc, char **argv)
     SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
     MessageDetailController detail(settings);
     QQmlEngine engine;
-    QQmlComponent component(&engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessageDetailView")));
     QQuickWindow window;
-    window.resize(800, 900);
     detail.setMessage(message("text-0", false));
-    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"detail", QVariant::fromValue(&detail)}}));
-    if (!object) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    std::unique_ptr<QObject> object = showDetailView(engine, window, detail);
+    if (!object)
         return 1;
-    }
-    auto *view = qobject_cast<QQuickItem *>(object.get());
-    view->setParentItem(window.contentItem());
-    view->setSize(QSizeF(800, 900));
-    window.show();
     runUntil([] { return false; }, 1000);
 
     // The longest gap between two turns of the event loop, and the time until the HTML view has
@@ -130,7 +115,7 @@ int main(int argc, char **argv)
         ticker.start();
         detail.setMessage(message(id, true));
         auto loaded = [&] {
-            QObject *web = view->findChild<QObject *>(QStringLiteral("messageDetail.html"));
+            QObject *web = object->findChild<QObject *>(QStringLiteral("messageDetail.html"));
             auto *coordinator = web ? web->findChild<HTMLViewCoordinator *>() : nullptr;
             return coordinator && coordinator->html() == detail.htmlToDisplay() && !coordinator->url().isEmpty()
                 && web->property("url").toUrl() == coordinator->url() && !web->property("loading").toBool()
