@@ -160,7 +160,7 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
                         message.sourceLibraryName = newName;
                 }
             };
-            Changed basis {{}, m_view.messagesSnapshot(), nullptr, nullptr, m_view.filtering().librariesToPrepare()};
+            Changed basis {{}, m_view.messagesSnapshot(), nullptr, nullptr, m_view.filtering().librariesToPrepare(), {}};
             changeStore(
                 [id, newName, rename, basis](ModelContainer *container) mutable {
                     if (container)
@@ -308,7 +308,7 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
                     };
                     setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
                     Changed basis {
-                        {}, m_view.messagesSnapshot(), nullptr, nullptr, m_view.filtering().librariesToPrepare()};
+                        {}, m_view.messagesSnapshot(), nullptr, nullptr, m_view.filtering().librariesToPrepare(), {}};
                     changeStore(
                         [remove, basis](ModelContainer *container) mutable {
                             makeList(basis, remove);

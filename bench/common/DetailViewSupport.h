@@ -12,7 +12,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -26,6 +28,33 @@ void runUntil(Done done, int ms)
     while (!done() && msSince(start) < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
+
+// The longest gap between two turns of the event loop while it runs (a timer due at every turn).
+class TurnGaps {
+public:
+    TurnGaps()
+    {
+        m_ticker.setInterval(0);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, msSince(m_last));
+            m_last = Stopwatch::now();
+        });
+    }
+    // Starts afresh from now.
+    void start()
+    {
+        m_longest = 0;
+        m_last = Stopwatch::now();
+        m_ticker.start();
+    }
+    void stop() { m_ticker.stop(); }
+    double longestMs() const { return m_longest; }
+
+private:
+    QTimer m_ticker;
+    double m_longest = 0;
+    Stopwatch::time_point m_last = Stopwatch::now();
+};
 
 // Makes the message detail view for `detail`, puts it into `window` (800 x 900) and shows it; none
 // (with the reason on standard error) when the view cannot be made.

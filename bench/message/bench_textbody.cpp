@@ -82,21 +82,13 @@ int main(int argc, char **argv)
     runUntil([] { return false; }, 1500); // the web view settles
 
     // The longest gap between two turns of the event loop from here on.
-    double stallMax = 0;
-    auto last = Stopwatch::now();
-    QTimer ticker;
-    ticker.setInterval(0);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        stallMax = std::max(stallMax, msSince(last));
-        last = Stopwatch::now();
-    });
+    TurnGaps gaps;
     bool framed = false;
     QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { framed = true; });
 
     QQuickItem *list = nullptr;
     const auto start = Stopwatch::now();
-    last = start;
-    ticker.start();
+    gaps.start();
     detail.setDisplayMode(MessageDetailController::BodyDisplayMode::text);
     runUntil(
         [&] {
@@ -119,9 +111,9 @@ int main(int argc, char **argv)
             runUntil([&] { return framed; }, 10000);
         }
     }
-    ticker.stop();
+    gaps.stop();
     figure("text_body_megabytes", megabytes, "MB");
     figure("text_body_5mb_first_frame_ms", firstFrame, "ms");
-    figure("text_body_5mb_gui_stall_max_ms", stallMax, "ms");
+    figure("text_body_5mb_gui_stall_max_ms", gaps.longestMs(), "ms");
     return 0;
 }

@@ -103,16 +103,9 @@ int main(int argc, char **argv)
     // The longest gap between two turns of the event loop, and the time until the HTML view has
     // loaded the shown message's document.
     auto showHTML = [&](const std::string &id, double &stallMax, double &loadedMs) {
-        stallMax = 0;
-        auto last = Stopwatch::now();
-        QTimer ticker;
-        ticker.setInterval(0);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            stallMax = std::max(stallMax, msSince(last));
-            last = Stopwatch::now();
-        });
+        TurnGaps gaps;
         const auto start = Stopwatch::now();
-        ticker.start();
+        gaps.start();
         detail.setMessage(message(id, true));
         auto loaded = [&] {
             QObject *web = object->findChild<QObject *>(QStringLiteral("messageDetail.html"));
@@ -124,9 +117,9 @@ int main(int argc, char **argv)
         runUntil(loaded, 60000);
         loadedMs = msSince(start);
         // The page's first frames.
-        last = Stopwatch::now();
         runUntil([] { return false; }, 500);
-        ticker.stop();
+        gaps.stop();
+        stallMax = gaps.longestMs();
         if (!loaded())
             std::fprintf(stderr, "the HTML view of %s did not load\n", id.c_str());
     };
