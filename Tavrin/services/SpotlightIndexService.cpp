@@ -1,5 +1,6 @@
 #include "services/SpotlightIndexService.h"
 
+#include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
 
 #include "platform/LocalSearchableIndex.h"
@@ -400,6 +401,9 @@ void SpotlightIndexService::indexNextBatch(std::shared_ptr<IndexRun> run)
     }
     if (run->next == run->batches.size()) {
         const std::size_t count = run->messages.size();
+        // What is left of the messages (their bodies went with their batches) goes on a worker.
+        freeOnWorker(std::exchange(run->messages, {}));
+        run->batches.clear();
         adjustIndexedCount((long long)count);
         setLastIndexUpdateToNow();
         m_log.info("Indexación completada: %ld mensajes", {count});
@@ -408,14 +412,21 @@ void SpotlightIndexService::indexNextBatch(std::shared_ptr<IndexRun> run)
     }
     // The items are made on a worker thread: a message's body may have to be read from the store,
     // and a batch of them would hold up the window.
-    // The run holds the messages the batch views.
-    whenFinished(QtConcurrent::run([run, batch = run->batches[run->next], domain = m_domainIdentifier,
+    // The run holds the messages the batch views. Only this step uses them, so it frees them once
+    // their items are made: the run's memory falls as it goes, and its end does not free every
+    // message's body at once on the window's thread.
+    const std::span<const EmailMessage> slice = run->batches[run->next];
+    whenFinished(QtConcurrent::run([run, first = std::size_t(slice.data() - run->messages.data()),
+                                       size = slice.size(), domain = m_domainIdentifier,
                                        attachments = readFlag(kIndexAttachmentsKey),
                                        bodies = readFlag(kIndexMessageBodiesKey)] {
+        const std::span<EmailMessage> batch(run->messages.data() + first, size);
         std::vector<SearchableItem> items;
         items.reserve(batch.size());
         for (const EmailMessage &message : batch)
             items.push_back(itemOf(message, domain, attachments, bodies));
+        for (EmailMessage &message : batch)
+            message = EmailMessage();
         return items;
     }),
         this, [this, run](std::vector<SearchableItem> items) {

@@ -7,7 +7,7 @@
 #include "storage/ModelContainer.h"
 #include "window/CloudLibraries.h"
 #include "window/FilteredMessageList.h"
-#include "window/FreedOnWorker.h"
+#include "platform/FreedOnWorker.h"
 #include "window/ImportPipeline.h"
 #include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"

@@ -8,7 +8,7 @@
 #include "foundation/Text.h"
 #include "window/ContentView.h"
 #include "platform/FutureWatch.h"
-#include "window/FreedOnWorker.h"
+#include "platform/FreedOnWorker.h"
 
 #include <QStringList>
 

@@ -12,15 +12,17 @@
 // event over 10 ms and every gap over 30 ms, with how much of the gap the thread spent in events
 // and waiting for a processor.
 //
-//   bench_import FILE... [--then FILE] [--keep DIR] [--no-adoption]
+//   bench_import FILE... [--then FILE] [--keep DIR] [--no-adoption] [--system-search]
 //
 // Prints `figure NAME VALUE UNIT` lines.
 
 #include "core/DiscoveredLibrary.h"
 #include "platform/ActivationRouter.h"
+#include "platform/LocalSearchableIndex.h"
 #include "storage/MessageStore.h"
 #include "platform/SettingsStore.h"
 #include "storage/ModelContainer.h"
+#include "services/SpotlightIndexService.h"
 #include "window/ContentView.h"
 #include "window/ImportPipeline.h"
 #include "window/SearchIndexBuilds.h"
@@ -156,10 +158,15 @@ int main(int argc, char **argv)
     QString keep;
     QUrl then; // imported after the first import, into the window that holds its messages
     bool adoption = true;
+    bool systemSearch = false; // the system search index takes the messages in, as by default
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--no-adoption")) {
             adoption = false;
+            continue;
+        }
+        if (args[i] == QLatin1String("--system-search")) {
+            systemSearch = true;
             continue;
         }
         if (args[i] == QLatin1String("--keep") && i + 1 < args.size()) {
@@ -179,7 +186,7 @@ int main(int argc, char **argv)
         bytes += info.size();
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_import FILE... [--then FILE] [--keep DIR] [--no-adoption]\n");
+        std::fprintf(stderr, "usage: bench_import FILE... [--then FILE] [--keep DIR] [--no-adoption] [--system-search]\n");
         return 2;
     }
 
@@ -187,7 +194,9 @@ int main(int argc, char **argv)
     const QString root = keep.isEmpty() ? temporary.path() : keep;
     QDir().mkpath(root);
     SettingsStore settings(root + QStringLiteral("/settings.conf"));
-    settings.setValue(QStringLiteral("spotlightIndexingEnabled"), false);
+    settings.setValue(QString::fromLatin1(SpotlightIndexService::kIndexingEnabledKey), systemSearch);
+    SpotlightIndexService systemSearchService(
+        std::make_shared<LocalSearchableIndex>(root + QStringLiteral("/SearchableIndex.sqlite")), settings);
     auto opened = ModelContainer::open(root + QStringLiteral("/data/default.store"));
     if (!opened) {
         std::fprintf(stderr, "bench_import: no store: %s\n", opened.error().message.c_str());
@@ -200,6 +209,7 @@ int main(int argc, char **argv)
     env.arguments = {QStringLiteral("bench_import")};
     env.settings = &settings;
     env.activations = &router;
+    env.spotlight = &systemSearchService;
     ContentView view(env);
 
     // Each step's time, from the status changes.
