@@ -7,9 +7,13 @@
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -43,6 +47,21 @@ void startWebEngine()
     // made here, the first of them starting the engine.
     QQuickWebEngineProfile::defaultProfile();
     MessageDocumentScheme::profile();
+    // The first page the message profile makes costs several times what later ones do (the
+    // engine's page machinery set up, its code paged in, the view's QML module loaded): one is
+    // made here and dropped at once, with nothing loaded into it, so that the window's first
+    // message view does not pay for it. What stays is mostly the engine's code, paged in.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtWebEngine\nWebEngineView {}\n", QUrl());
+    const std::unique_ptr<QObject> view(component.createWithInitialProperties(
+        {{QStringLiteral("profile"), QVariant::fromValue(MessageDocumentScheme::profile())}}));
+    if (!view) {
+        qWarning("The web view could not be made ahead: %s", qPrintable(component.errorString()));
+        return;
+    }
+    // The view makes its page on the next turn of the event loop; here, now.
+    QCoreApplication::sendPostedEvents(view.get(), QEvent::MetaCall);
 }
 
 void applyLanguage(SettingsStore &settings, const QString &rawValue)

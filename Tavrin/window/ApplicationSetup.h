@@ -19,11 +19,12 @@ void prepare();
 // installed once the language is known: Translations::install.)
 void configure(QCoreApplication &app);
 
-// Starts the web engine's browser side and its helper processes, and makes the profiles the
-// message views use. Made on first use instead, they would hold up the window's thread for as
-// long (a start of the helper processes it waits for, and a copy of the grown process to make
-// them) when the first HTML message is shown. Call once the application object exists, before the
-// window is made: the process is small then, and no window waits.
+// Starts the web engine's browser side and its helper processes, makes the profiles the message
+// views use, and makes and drops one web view with the message profile (nothing loaded into it).
+// Done on first use instead, all of this would hold up the window's thread (a start of the helper
+// processes it waits for, a copy of the grown process to make them, and the first view's set-up,
+// several times a later view's) when the first HTML message is shown. Call once the application
+// object exists, before the window is made: the process is small then, and no window waits.
 void startWebEngine();
 
 // Makes the interface language named by a stored raw value ("system", "fr", ...; an unknown one

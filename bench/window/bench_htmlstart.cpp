@@ -10,6 +10,9 @@
 // program started it itself. With --resident the process fills MB of memory of its own after the
 // start, as a loaded library does (the engine copies the process to start its helper processes).
 //
+// The resident size of this process after the start is printed too (the engine's code paged in,
+// its pages and profiles).
+//
 // Figures, one per line: figure NAME VALUE UNIT.
 
 #include "app/StaticQmlPlugins.h"
@@ -82,6 +85,8 @@ int main(int argc, char **argv)
         ApplicationSetup::startWebEngine();
         figure("web_engine_start_ms", msSince(start), "ms");
     }
+    // What the process holds once started (the engine's helper processes apart).
+    figure("started_rss_mb", statusMiB("VmRSS:"), "MB");
     // The library, loaded after the start.
     std::vector<std::unique_ptr<char[]>> resident;
     for (double filled = 0; filled < residentMB; filled += 1) {

@@ -5,6 +5,7 @@
 #include "app/StaticQmlPlugins.h"
 #include "core/DemoData.h"
 #include "message/BidiText.h"
+#include "message/HTMLViewCoordinator.h"
 #include "message/MessageListModel.h"
 #include "platform/FileDialogs.h"
 #include "platform/QmlViews.h"
@@ -98,7 +99,11 @@ class TstMainWindow : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { ApplicationSetup::prepare(); }
+    static void initMain()
+    {
+        ApplicationSetup::prepare();
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
 
 private:
     std::unique_ptr<WarningWatch> m_warnings;
@@ -112,6 +117,10 @@ private slots:
         m_warnings = std::make_unique<WarningWatch>(QStringList {QStringLiteral("No suitable graphics backend found")});
         ApplicationSetup::configure(*QCoreApplication::instance());
         Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        // The web engine starts as the application starts it, before any window.
+        ApplicationSetup::startWebEngine();
+        QCoreApplication::processEvents();
+        QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join(QLatin1Char('\n'))));
     }
     void init()
     {
@@ -137,6 +146,35 @@ private slots:
         QTRY_VERIFY(w.loaded());
         QTRY_COMPARE(w.view->filteredMessageCount(), int(DemoData::messages().size()));
         QTest::qWait(200);
+    }
+
+    // The first HTML message chosen with the mouse, after a plain-text one was shown, ends in the
+    // detail's web view as its own document.
+    void chosenHTMLMessageShowsItsDocument()
+    {
+        Window w({}, [](WindowFixture &f) {
+            EmailMessage plain = testsupport::message("plain", "L1", {"Inbox"}, testsupport::at(2000), "Plain");
+            plain.plainBody = SharedString(std::string("Plain words"));
+            EmailMessage html = testsupport::message("html", "L1", {"Inbox"}, testsupport::at(1000), "Rich");
+            html.htmlBody = SharedString(std::string("<p>Rich words</p>"));
+            QVERIFY(MessageStore(f.store()).saveMessages({plain, html}));
+            const LibraryStore libraries(f.environment.libraryFolder);
+            QVERIFY(libraries.ensureDirectories());
+            QVERIFY(libraries.saveLibraries({testsupport::library("L1", "Archive")}));
+        });
+        QTRY_VERIFY(w.loaded());
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("plain"));
+        QTRY_VERIFY(w.item(QStringLiteral("messages.row.html")));
+        w.click(w.item(QStringLiteral("messages.row.html")));
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("html"));
+        QObject *web = nullptr;
+        QTRY_VERIFY((web = w.window->findChild<QObject *>(QStringLiteral("messageDetail.html"))));
+        auto *coordinator = web->findChild<HTMLViewCoordinator *>();
+        QVERIFY(coordinator);
+        QTRY_VERIFY_WITH_TIMEOUT(coordinator->html().contains(QStringLiteral("Rich words"))
+                && !coordinator->url().isEmpty() && web->property("url").toUrl() == coordinator->url()
+                && !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100,
+            20000);
     }
 
     // Each sheet: opening it puts the focus inside; a press outside leaves it open; Escape closes it.
