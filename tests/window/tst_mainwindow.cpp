@@ -35,7 +35,7 @@ namespace {
 // The main window over a fixture of its own, loaded as the application loads it.
 struct Window {
     WindowFixture fixture;
-    QQmlApplicationEngine engine;
+    ViewEngine engine;
     QQuickWindow *window = nullptr;
     ContentView *view = nullptr;
 
