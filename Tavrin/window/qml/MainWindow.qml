@@ -40,12 +40,15 @@ ApplicationWindow {
             prepareHiddenViews.start()
         }
     }
+    // One view a turn: starting a make has work of its own (setting up the view's types).
     Timer {
         id: prepareHiddenViews
         interval: 0
         onTriggered: {
-            sheets.prepare()
-            settingsWindow.make()
+            if (sheets.prepareNext())
+                prepareHiddenViews.start()
+            else
+                settingsWindow.make()
         }
     }
 

@@ -19,6 +19,8 @@ Popup {
     property Component content
     // The view made from `content`; null until it is made.
     readonly property Item view: (root.contentItem as Loader)?.item as Item ?? null
+    // Whether the view is made or being made.
+    readonly property bool prepared: (root.contentItem as Loader)?.active ?? false
     signal dismissed()
 
     // Starts making the view without holding up the window.

@@ -4,7 +4,7 @@ import Tavrin.Sheets
 import Tavrin.Settings
 
 // The seven sheets of the main window, in their fixed order, each holding the view that draws it.
-// The views are made once the window is on screen (prepare()), or when their sheet is presented.
+// The views are made once the window is on screen (prepareNext()), or when their sheet is presented.
 // The views' components, made by the slots' loaders, reach this item by its id.
 // qmllint disable unqualified
 Item {
@@ -14,10 +14,16 @@ Item {
     // The status sheet stays below this line of the window.
     property real statusTopInset: 0
 
-    // Starts making every sheet's view, a little at a time between the window's events.
-    function prepare() {
-        for (const sheet of [rename, manageLibraries, advancedSearch, exporter, settingsSheet, discovered, importStatus])
-            sheet.prepare()
+    // Starts making the view of the next sheet whose view is not made yet, a little at a time
+    // between the window's events; false when every sheet's view is made or being made.
+    function prepareNext() {
+        for (const sheet of [rename, manageLibraries, advancedSearch, exporter, settingsSheet, discovered, importStatus]) {
+            if (!sheet.prepared) {
+                sheet.prepare()
+                return true
+            }
+        }
+        return false
     }
 
     SheetSlot {
