@@ -57,7 +57,7 @@ ApplicationWindow {
             // Asked for before it was made in the background, it is finished at once.
             settingsWindow.asynchronous = false
             settingsWindow.make()
-            (settingsWindow.item as SettingsWindow).present()
+            settingsWindow.item.present() // qmllint disable type
         }
     }
     header: MainToolBar { view: state }
