@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     // shown, which would hold the window up for as long.
     ApplicationSetup::startWebEngine();
 
-    QQmlApplicationEngine engine;
+    ViewEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);

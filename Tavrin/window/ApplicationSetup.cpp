@@ -30,6 +30,13 @@ void prepare()
     if (QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"); !flags.contains("--log-level"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --log-level=3").trimmed());
     QtWebEngineQuick::initialize();
+    // The scene graph packs small images (the symbols) into one texture, by default as large as
+    // the screen. The window's few symbols fill a fraction of it, and its first frame would wait
+    // for the whole of it to be made and uploaded (long with a software renderer).
+    if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH") && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
 }
 
 void configure(QCoreApplication &)

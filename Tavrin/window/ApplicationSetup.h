@@ -11,8 +11,8 @@ class SettingsStore;
 
 namespace tavrin::ApplicationSetup {
 
-// Before the application object exists: registers the message-document URL scheme and prepares
-// the web engine (which needs both done first).
+// Before the application object exists: registers the message-document URL scheme, prepares
+// the web engine (which needs both done first) and sizes the scene graph's image atlas.
 void prepare();
 
 // After: organisation and application names and the controls' style. (The interface catalog is

@@ -423,7 +423,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("xdg")).toUtf8());
         qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("xdg-data")).toUtf8());
         Translations::install(*QCoreApplication::instance(), {});
-        QQmlApplicationEngine engine;
+        ViewEngine engine;
         QStringList warnings;
         connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
             for (const auto &e : list)
@@ -487,9 +487,11 @@ private slots:
             {"sheet.discoveredLibraries", "discoveredLibrariesView"},
             {"sheet.importStatus", "importStatusView"},
         };
+        // The sheets' views are made once the window is on screen, without any being presented.
         for (const auto &[sheet, content] : sheets) {
             QObject *slot = window->findChild<QObject *>(QLatin1String(sheet));
-            QVERIFY2(slot && slot->findChild<QObject *>(QLatin1String(content)), content);
+            QTRY_VERIFY2(slot && slot->findChild<QObject *>(QLatin1String(content)), content);
+            QVERIFY(!slot->property("opened").toBool());
         }
 
         view->setIsImporting(true);

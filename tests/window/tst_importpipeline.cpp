@@ -535,7 +535,7 @@ private slots:
         auto s = setup(false);
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("xdg")).toUtf8());
         WindowEnvironment::install(s->env);
-        QQmlApplicationEngine engine;
+        ViewEngine engine;
         QStringList warnings;
         connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
             for (const auto &e : list)

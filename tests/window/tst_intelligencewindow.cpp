@@ -66,7 +66,7 @@ private slots:
         environment.arguments = {QStringLiteral("tavrin"), QStringLiteral("--demo-data")};
         WindowEnvironment::install(environment);
 
-        QQmlApplicationEngine engine;
+        ViewEngine engine;
         QStringList warnings;
         connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
             for (const auto &e : list)

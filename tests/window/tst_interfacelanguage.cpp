@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(startUp(), QStringLiteral("fr"));
         QCOMPARE(standardSettings().stringListValue(QStringLiteral("AppleLanguages")), QStringList {"fr"});
 
-        QQmlApplicationEngine engine;
+        ViewEngine engine;
         QQuickWindow *window = load(engine, "MainWindow");
         QVERIFY(window);
         QQuickItem *root = window->contentItem();
@@ -134,7 +134,7 @@ private slots:
     void chosenInTheSettingsAfterARestart()
     {
         {
-            QQmlApplicationEngine engine;
+            ViewEngine engine;
             QQuickWindow *window = load(engine, "SettingsWindow");
             QVERIFY(window);
             QObject *picker = window->findChild<QObject *>(QStringLiteral("settings.languagePicker"));
@@ -151,7 +151,7 @@ private slots:
         }
 
         QCOMPARE(startUp(), QStringLiteral("ja"));
-        QQmlApplicationEngine engine;
+        ViewEngine engine;
         QQuickWindow *window = load(engine, "MainWindow");
         QVERIFY(window);
         QVERIFY(itemsShowing(window->contentItem(), QStringLiteral("メールボックス")) >= 1);
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(startUp(), QStringLiteral("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 
-        QQmlApplicationEngine engine;
+        ViewEngine engine;
         QQuickWindow *window = load(engine, "MainWindow");
         QVERIFY(window);
         QQuickItem *sidebar = test::findItem(window->contentItem(), QStringLiteral("sidebarColumn"));

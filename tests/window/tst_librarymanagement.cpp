@@ -658,7 +658,7 @@ private slots:
     void sheetAndFormInTheWindow()
     {
         Fixture f;
-        QQmlApplicationEngine engine;
+        ViewEngine engine;
         QStringList warnings;
         connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
             for (const auto &e : list)

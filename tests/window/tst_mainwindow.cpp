@@ -36,7 +36,7 @@ namespace {
 // The main window over a fixture of its own, loaded as the application loads it.
 struct Window {
     WindowFixture fixture;
-    QQmlApplicationEngine engine;
+    ViewEngine engine;
     QQuickWindow *window = nullptr;
     ContentView *view = nullptr;
 
@@ -112,9 +112,10 @@ private:
 private slots:
     void initTestCase()
     {
-        // Without a display the web engine finds no graphics to draw with and says so: that is
-        // this test's set-up, not the window's.
-        m_warnings = std::make_unique<WarningWatch>(QStringList {QStringLiteral("No suitable graphics backend found")});
+        // Without a display the web engine finds no graphics to draw with, and the off-screen
+        // platform cannot raise a window; both say so: that is this test's set-up, not the window's.
+        m_warnings = std::make_unique<WarningWatch>(QStringList {QStringLiteral("No suitable graphics backend found"),
+            QStringLiteral("This plugin does not support raise()")});
         ApplicationSetup::configure(*QCoreApplication::instance());
         Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
         // The web engine starts as the application starts it, before any window.
@@ -175,6 +176,52 @@ private slots:
                 && !coordinator->url().isEmpty() && web->property("url").toUrl() == coordinator->url()
                 && !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100,
             20000);
+    }
+
+    // The menu's Settings command brings up the settings window over the main window, whether the
+    // window has made it in the background yet or not.
+    void settingsMenuShowsTheSettingsWindow_data()
+    {
+        QTest::addColumn<bool>("madeFirst");
+        QTest::newRow("at once") << false;
+        QTest::newRow("once made in the background") << true;
+    }
+    void settingsMenuShowsTheSettingsWindow()
+    {
+        QFETCH(bool, madeFirst);
+        Window w;
+        QVERIFY(w.window);
+        const auto settingsWindow = [] {
+            for (QWindow *window : QGuiApplication::topLevelWindows())
+                if (window->title() == QLatin1String("Settings"))
+                    return window;
+            return static_cast<QWindow *>(nullptr);
+        };
+        if (madeFirst)
+            QTRY_VERIFY(settingsWindow());
+        else
+            QVERIFY(!settingsWindow());
+        // A shown item with this text, among the window's items (its menu bar and menus among them).
+        const std::function<QQuickItem *(QQuickItem *, const QString &)> withTextIn = [&](QQuickItem *in,
+                                                                                         const QString &text) {
+            for (QQuickItem *item : in->childItems()) {
+                if (!item->isVisible())
+                    continue;
+                if (item->property("text").toString() == text)
+                    return item;
+                if (QQuickItem *found = withTextIn(item, text))
+                    return found;
+            }
+            return static_cast<QQuickItem *>(nullptr);
+        };
+        const auto withText = [&](const QString &text) { return withTextIn(w.window->contentItem(), text); };
+        w.click(withText(QStringLiteral("&Tavrin")));
+        QTRY_VERIFY(withText(QStringLiteral("Settings…")));
+        w.click(withText(QStringLiteral("Settings…")));
+        QWindow *shown = settingsWindow();
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(shown->transientParent(), w.window);
     }
 
     // Each sheet: opening it puts the focus inside; a press outside leaves it open; Escape closes it.

@@ -270,7 +270,7 @@ private slots:
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
         WindowFixture fixture({QStringLiteral("--demo-data")});
         WindowEnvironment::install(fixture.environment);
-        QQmlApplicationEngine engine;
+        ViewEngine engine;
         engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

@@ -114,7 +114,7 @@ int render(int argc, char *argv[], const Scene &scene, const QString &out)
     environment.modelContainer = WindowEnvironment::standard().modelContainer; // as the scene left it
     WindowEnvironment::install(environment);
 
-    QQmlApplicationEngine engine;
+    ViewEngine engine;
     engine.load(qmlView(QStringLiteral("Tavrin.Window"),
         scene.window == Scene::Window::Settings ? QStringLiteral("SettingsWindow") : QStringLiteral("MainWindow")));
     if (engine.rootObjects().isEmpty())

@@ -29,8 +29,36 @@ ApplicationWindow {
     Component.onCompleted: if (visible) state.windowAppeared()
     onVisibleChanged: visible ? state.windowAppeared() : state.windowDisappeared()
 
+    // What the first frame does not show (the sheets' views, the settings window) is made once the
+    // window has drawn itself, a little at a time between its events. The first frame's
+    // afterAnimating comes just before it is drawn: the timer it starts fires after the frame.
+    Connections {
+        id: firstFrame
+        target: root
+        function onAfterAnimating() {
+            firstFrame.enabled = false
+            prepareHiddenViews.start()
+        }
+    }
+    // One view a turn: starting a make has work of its own (setting up the view's types).
+    Timer {
+        id: prepareHiddenViews
+        interval: 0
+        onTriggered: {
+            if (sheets.prepareNext())
+                prepareHiddenViews.start()
+            else
+                settingsWindow.make()
+        }
+    }
+
     menuBar: AppMenuBar {
-        onSettingsRequested: settingsWindow.present()
+        onSettingsRequested: {
+            // Asked for before it was made in the background, it is finished at once.
+            settingsWindow.asynchronous = false
+            settingsWindow.make()
+            settingsWindow.item.present() // qmllint disable type
+        }
     }
     header: MainToolBar { view: state }
 
@@ -116,6 +144,7 @@ ApplicationWindow {
         view: state
     }
     Sheets {
+        id: sheets
         view: state
         // The status card of a failed import stays below the alert that reports it.
         statusTopInset: importErrorAlert.opened ? importErrorAlert.y + importErrorAlert.height + 12 : 0
@@ -125,9 +154,14 @@ ApplicationWindow {
         toast: state.toastModifier
     }
 
-    SettingsWindow {
+    // The settings window, over the window's settings.
+    Loader {
         id: settingsWindow
-        context: state.settingsContext
-        visible: false
+        asynchronous: true
+
+        function make() {
+            if (status === Loader.Null)
+                setSource("SettingsWindow.qml", {"context": state.settingsContext, "transientParent": root})
+        }
     }
 }

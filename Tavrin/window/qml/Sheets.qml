@@ -4,6 +4,9 @@ import Tavrin.Sheets
 import Tavrin.Settings
 
 // The seven sheets of the main window, in their fixed order, each holding the view that draws it.
+// The views are made once the window is on screen (prepareNext()), or when their sheet is presented.
+// The views' components, made by the slots' loaders, reach this item by its id.
+// qmllint disable unqualified
 Item {
     id: root
 
@@ -11,36 +14,60 @@ Item {
     // The status sheet stays below this line of the window.
     property real statusTopInset: 0
 
+    // Starts making the view of the next sheet whose view is not made yet, a little at a time
+    // between the window's events; false when every sheet's view is made or being made.
+    function prepareNext() {
+        for (const sheet of [rename, manageLibraries, advancedSearch, exporter, settingsSheet, discovered, importStatus]) {
+            if (!sheet.prepared) {
+                sheet.prepare()
+                return true
+            }
+        }
+        return false
+    }
+
     SheetSlot {
+        id: rename
         objectName: "sheet.rename"
         // Its action lives in the Manage Libraries sheet: it opens above it.
         z: 1
         presented: root.view.isShowingRenameSheet
         onDismissed: root.view.closeRenameSheet()
-        contentItem: RenameLibraryForm { view: root.view }
+        content: Component {
+            RenameLibraryForm { view: root.view }
+        }
     }
     SheetSlot {
+        id: manageLibraries
         objectName: "sheet.manageLibraries"
         presented: root.view.isShowingManageLibrariesSheet
         onDismissed: root.view.isShowingManageLibrariesSheet = false
         // Nothing closes it while a delete runs; the delete card over its list takes Escape.
         closesOnEscape: !root.view.isDeletingLibrary && !root.view.libraryManager.showsDeleteCard
-        contentItem: ManageLibrariesSheet { view: root.view }
-    }
-    SheetSlot {
-        objectName: "sheet.advancedSearch"
-        presented: root.view.isShowingAdvancedSearch
-        onDismissed: root.view.isShowingAdvancedSearch = false
-        contentItem: AdvancedSearchView {
-            controller: root.view.advancedSearch
+        content: Component {
+            ManageLibrariesSheet { view: root.view }
         }
     }
     SheetSlot {
+        id: advancedSearch
+        objectName: "sheet.advancedSearch"
+        presented: root.view.isShowingAdvancedSearch
+        onDismissed: root.view.isShowingAdvancedSearch = false
+        content: Component {
+            AdvancedSearchView {
+                controller: root.view.advancedSearch
+            }
+        }
+    }
+    SheetSlot {
+        id: exporter
         objectName: "sheet.export"
         presented: root.view.isShowingExport
         onDismissed: root.view.isShowingExport = false
-        contentItem: ExportView {
-            controller: root.view.exporter
+        content: Component {
+            ExportView {
+                controller: root.view.exporter
+            }
         }
     }
     SheetSlot {
@@ -49,23 +76,29 @@ Item {
         presented: root.view.isShowingSettings
         onDismissed: root.view.isShowingSettings = false
         // Every time it is shown, the panel opens on its General tab, its tabs as new.
-        onAboutToShow: (contentItem as SettingsPanel).reset()
-        contentItem: SettingsPanel {
-            context: root.view.settingsContext
-            showsCloseButton: true
-            onCloseRequested: settingsSheet.close()
+        onAboutToShow: (settingsSheet.view as SettingsPanel).reset()
+        content: Component {
+            SettingsPanel {
+                context: root.view.settingsContext
+                showsCloseButton: true
+                onCloseRequested: settingsSheet.close()
+            }
         }
     }
     SheetSlot {
+        id: discovered
         objectName: "sheet.discoveredLibraries"
         presented: root.view.isShowingDiscoveredLibraries
         onDismissed: root.view.isShowingDiscoveredLibraries = false
-        contentItem: DiscoveredLibrariesView {
-            discovered: root.view.discoveredLibrariesModel
-            onDismissed: root.view.isShowingDiscoveredLibraries = false
+        content: Component {
+            DiscoveredLibrariesView {
+                discovered: root.view.discoveredLibrariesModel
+                onDismissed: root.view.isShowingDiscoveredLibraries = false
+            }
         }
     }
     SheetSlot {
+        id: importStatus
         objectName: "sheet.importStatus"
         presented: root.view.showImportStatusSheet
         minimumY: root.statusTopInset
@@ -73,10 +106,12 @@ Item {
         closesOnEscape: root.view.importStatusPresenter.isFinished
         onDismissed: root.view.dismissImportStatus()
         // The status view with the then-current status; nothing while there is none.
-        contentItem: ImportStatusView {
-            visible: root.view.hasImportStatus
-            status: root.view.importStatusPresenter
-            onDismiss: root.view.dismissImportStatus()
+        content: Component {
+            ImportStatusView {
+                visible: root.view.hasImportStatus
+                status: root.view.importStatusPresenter
+                onDismiss: root.view.dismissImportStatus()
+            }
         }
     }
 }
