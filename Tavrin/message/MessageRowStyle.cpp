@@ -8,10 +8,10 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QPointer>
 #include <QSet>
 #include <QTextLayout>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -56,23 +56,26 @@ QSet<QString> fontUses(const MessageRowStyle::Text &text)
     return uses;
 }
 
-// Lays out texts[from...] on the context's thread for a turn, then the rest in later turns.
-void layOutInTurns(QPointer<QObject> context, std::shared_ptr<std::vector<MessageRowStyle::Text>> texts,
+// Lays out texts[from...] on the context's thread for a turn, then the rest in later turns, then
+// runs `then` in a turn of its own: each turn after the timers due (a queued call would run in the
+// same pass as the event that queued it, so a chain of them would hold the window's frame back
+// until its end).
+void layOutInTurnsFrom(QPointer<QObject> context, std::shared_ptr<std::vector<MessageRowStyle::Text>> texts,
     std::size_t from, std::shared_ptr<std::function<void()>> then)
 {
     if (!context)
         return;
+    if (from >= texts->size()) {
+        (*then)();
+        return;
+    }
     QElapsedTimer turn;
     turn.start();
     std::size_t to = from;
     while (to < texts->size() && (to == from || turn.elapsed() < kTurnMs))
         MessageRowStyle::layOut((*texts)[to++]);
-    if (to >= texts->size()) {
-        (*then)();
-        return;
-    }
-    QMetaObject::invokeMethod(
-        context, [context, texts, to, then] { layOutInTurns(context, texts, to, then); }, Qt::QueuedConnection);
+    QTimer::singleShot(1, Qt::PreciseTimer, context.data(),
+        [context, texts, to, then] { layOutInTurnsFrom(context, texts, to, then); });
 }
 
 } // namespace
@@ -149,6 +152,16 @@ std::vector<MessageRowStyle::Text> MessageRowStyle::unusedOnThisThread(std::vect
     return unused;
 }
 
+void MessageRowStyle::layOutInTurns(QObject *context, std::vector<Text> texts, std::function<void()> then)
+{
+    if (texts.empty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        then();
+        return;
+    }
+    layOutInTurnsFrom(context, std::make_shared<std::vector<Text>>(std::move(texts)), 0,
+        std::make_shared<std::function<void()>>(std::move(then)));
+}
+
 void MessageRowStyle::layOutAhead(QObject *context, std::vector<Text> texts, std::function<void()> then)
 {
     if (texts.empty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -166,7 +179,7 @@ void MessageRowStyle::layOutAhead(QObject *context, std::vector<Text> texts, std
         }
     }),
         context, [context = QPointer<QObject>(context), shared, then = std::make_shared<std::function<void()>>(std::move(then))] {
-            layOutInTurns(context, shared, 0, then);
+            layOutInTurnsFrom(context, shared, 0, then);
         });
 }
 

@@ -54,9 +54,16 @@ public:
     // Those of `texts` that use a font with a script (or a block of symbols) that no text laid out
     // on this thread has used yet, each such use once: the texts whose layout opens fonts.
     static std::vector<Text> unusedOnThisThread(std::vector<Text> texts);
-    // Lays out `texts` first on a worker thread, then on `context`'s thread a few each turn of its
-    // event loop, so that it goes on drawing; then runs `then` there. With nothing to lay out,
-    // `then` runs at once. Nothing runs once `context` is gone.
+    // How many of the newest messages' row texts are laid out ahead of a list: more rows than a
+    // tall window shows.
+    static constexpr std::size_t rowsAhead = 40;
+    // Lays out `texts` on `context`'s thread a few each turn of its event loop, then runs `then`
+    // there in a turn of its own. Each turn comes after the timers due by then (the window's next
+    // frame among them), so that the window goes on drawing. With nothing to lay out, `then` runs
+    // at once. Nothing runs once `context` is gone.
+    static void layOutInTurns(QObject *context, std::vector<Text> texts, std::function<void()> then);
+    // layOutInTurns() after the texts were laid out on a worker thread, which opens what threads
+    // share first.
     static void layOutAhead(QObject *context, std::vector<Text> texts, std::function<void()> then);
 };
 

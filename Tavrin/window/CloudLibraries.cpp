@@ -26,9 +26,6 @@ namespace tavrin {
 
 namespace {
 
-// How many of the newest messages' row texts are laid out before an adopted library's list is shown.
-constexpr std::size_t rowsAhead = 40;
-
 Date dateOf(const QDateTime &time)
 {
     return Date(std::chrono::seconds(time.toSecsSinceEpoch()));
@@ -396,7 +393,7 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                 // the list makes those rows without opening fonts.
                 auto held = std::make_shared<Fetched>(std::move(*fetched));
                 MessageRowStyle::layOutAhead(this,
-                    MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*held->merged, 0, rowsAhead)),
+                    MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*held->merged, 0, MessageRowStyle::rowsAhead)),
                     [this, library, finish, held] {
                         m_premerged = std::make_unique<Fetched>(std::move(*held));
                         m_view.completeAdoption(library, m_premerged->messages);

@@ -538,13 +538,11 @@ void ContentView::markChanged(Watched field)
 
 void ContentView::runScheduledChangeHandlers()
 {
-    // How many of the newest messages' texts are looked at: more rows than a tall window shows.
-    constexpr std::size_t rowsAhead = 40;
     if (m_layingOutRows)
         return; // the handlers run once the texts are laid out
     // Only a window that has appeared makes rows.
     if ((m_pendingChanges & MessagesWatch) && m_hasAppeared) {
-        auto texts = MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*m_messages, 0, rowsAhead));
+        auto texts = MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*m_messages, 0, MessageRowStyle::rowsAhead));
         if (!texts.empty()) {
             m_layingOutRows = true;
             MessageRowStyle::layOutAhead(this, std::move(texts), [this] {

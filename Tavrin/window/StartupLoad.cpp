@@ -16,7 +16,6 @@
 
 #include "platform/FutureWatch.h"
 
-#include <QElapsedTimer>
 #include <QFuture>
 #include <QMetaObject>
 #include <QThread>
@@ -295,11 +294,6 @@ bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessag
     return all;
 }
 
-// How many of the newest messages' texts are laid out ahead: more than a tall window shows.
-constexpr std::size_t preparedRowTexts = 40;
-// How long the window lays out rows' texts in one turn of its event loop (at least one text).
-constexpr qint64 rowTextsTurnMs = 6;
-
 // Runs `step` in a later turn of the event loop that comes after the timers due by then (the
 // window's next frame among them): a queued call would run in the same pass as the event that
 // queued it, so a chain of them would hold the frame back until its end.
@@ -432,7 +426,7 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
             return unexpected(newest.error());
         FirstPage page {std::make_shared<std::vector<EmailMessage>>(std::move(*newest)), {}, {}};
         page.prepared = MessageFiltering::prepare(page.messages);
-        page.rowTexts = MessageRowStyle::rowTexts(*page.messages, 0, preparedRowTexts);
+        page.rowTexts = MessageRowStyle::rowTexts(*page.messages, 0, MessageRowStyle::rowsAhead);
         for (const MessageRowStyle::Text &text : page.rowTexts)
             MessageRowStyle::layOut(text);
         // The newest message is the one selected first: its bodies are read here, not when the
@@ -448,10 +442,14 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         this, [this, libraries](Result<FirstPage> page) {
             if (!page)
                 return;
-            // Only the texts that open fonts on this thread are laid out here.
+            // The rows' fonts are opened on this thread too (each thread keeps its own): only the
+            // texts that open fonts here are laid out, a few a turn, before the list makes the rows.
             page->rowTexts = MessageRowStyle::unusedOnThisThread(std::move(page->rowTexts));
             afterDueTimers(this, [this, libraries, page = std::make_shared<FirstPage>(std::move(*page))] {
-                prepareFirstRows(libraries, page, 0);
+                if (m_fullDataShown)
+                    return;
+                MessageRowStyle::layOutInTurns(this, std::move(page->rowTexts),
+                    [this, libraries, page] { showFirstPage(*libraries, std::move(*page)); });
             });
         });
     whenFinished(QtConcurrent::run([path]() -> Result<StoredData> {
@@ -503,24 +501,6 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
             }
             prepareSearchAndShow(libraries, std::move(*data), std::move(done));
         });
-}
-
-void StartupLoad::prepareFirstRows(
-    std::shared_ptr<const std::vector<MBOXLibrary>> libraries, std::shared_ptr<FirstPage> page, std::size_t from)
-{
-    if (m_fullDataShown)
-        return;
-    // The rows' fonts are opened on this thread too (each thread keeps its own): a few texts a
-    // turn, so that the window goes on drawing, before the list makes the rows.
-    const std::size_t last = page->rowTexts.size();
-    if (from >= last)
-        return showFirstPage(*libraries, std::move(*page));
-    QElapsedTimer turn;
-    turn.start();
-    std::size_t to = from;
-    while (to < last && (to == from || turn.elapsed() < rowTextsTurnMs))
-        MessageRowStyle::layOut(page->rowTexts[to++]);
-    afterDueTimers(this, [this, libraries, page, to] { prepareFirstRows(libraries, page, to); });
 }
 
 void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage page)

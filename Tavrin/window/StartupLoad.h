@@ -67,9 +67,6 @@ private:
     void continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::function<void()> done);
     void showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage page);
     void finishFirstPage(bool selectFirst);
-    // Lays out the first rows' texts a few messages a turn from `from` on, then shows the page.
-    void prepareFirstRows(
-        std::shared_ptr<const std::vector<MBOXLibrary>> libraries, std::shared_ptr<FirstPage> page, std::size_t from);
     // Does the search's first work on the list on a worker, then shows the data and ends the load.
     void prepareSearchAndShow(
         std::shared_ptr<std::vector<MBOXLibrary>> libraries, StoredData data, std::function<void()> done);

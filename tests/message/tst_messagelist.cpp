@@ -271,8 +271,8 @@ private slots:
     }
 
     // Texts are laid out ahead only for what no text laid out on this thread used yet (a font with
-    // a script), and over turns of the event loop: the continuation runs after them, or at once
-    // when there is nothing to lay out, and never once its context is gone.
+    // a script), and over turns of the event loop: the continuation runs in a turn after them, or
+    // at once when there is nothing to lay out, and never once its context is gone.
     void rowTextsAreLaidOutAheadOncePerFontAndScript()
     {
         const QFont line = MessageRowStyle::lineFont(), subject = MessageRowStyle::subjectFont();
@@ -298,6 +298,13 @@ private slots:
         bool atOnce = false;
         MessageRowStyle::layOutAhead(&context, {}, [&] { atOnce = true; });
         QVERIFY(atOnce);
+
+        // On the window's thread alone, the continuation has a turn of its own, after the last
+        // text's.
+        bool afterLast = false;
+        MessageRowStyle::layOutInTurns(&context, {texts[0]}, [&] { afterLast = true; });
+        QVERIFY(!afterLast);
+        QTRY_VERIFY(afterLast);
 
         bool ran = false;
         {
