@@ -4,6 +4,7 @@
 #include "message/BidiText.h"
 #include "message/MessageListModel.h"
 
+#include "platform/EventTurns.h"
 #include "platform/FutureWatch.h"
 
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QTextLayout>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -57,9 +57,8 @@ QSet<QString> fontUses(const MessageRowStyle::Text &text)
 }
 
 // Lays out texts[from...] on the context's thread for a turn, then the rest in later turns, then
-// runs `then` in a turn of its own: each turn after the timers due (a queued call would run in the
-// same pass as the event that queued it, so a chain of them would hold the window's frame back
-// until its end).
+// runs `then` in a turn of its own: each turn after the timers due, so that the window draws
+// between them.
 void layOutInTurnsFrom(QPointer<QObject> context, std::shared_ptr<std::vector<MessageRowStyle::Text>> texts,
     std::size_t from, std::shared_ptr<std::function<void()>> then)
 {
@@ -74,8 +73,13 @@ void layOutInTurnsFrom(QPointer<QObject> context, std::shared_ptr<std::vector<Me
     std::size_t to = from;
     while (to < texts->size() && (to == from || turn.elapsed() < kTurnMs))
         MessageRowStyle::layOut((*texts)[to++]);
-    QTimer::singleShot(1, Qt::PreciseTimer, context.data(),
-        [context, texts, to, then] { layOutInTurnsFrom(context, texts, to, then); });
+    afterDueTimers(context.data(), [context, texts, to, then] { layOutInTurnsFrom(context, texts, to, then); });
+}
+
+// Texts are laid out only when there are some, in a GUI application (which has fonts).
+bool nothingToLayOut(const std::vector<MessageRowStyle::Text> &texts)
+{
+    return texts.empty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance());
 }
 
 } // namespace
@@ -154,7 +158,7 @@ std::vector<MessageRowStyle::Text> MessageRowStyle::unusedOnThisThread(std::vect
 
 void MessageRowStyle::layOutInTurns(QObject *context, std::vector<Text> texts, std::function<void()> then)
 {
-    if (texts.empty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    if (nothingToLayOut(texts)) {
         then();
         return;
     }
@@ -164,7 +168,7 @@ void MessageRowStyle::layOutInTurns(QObject *context, std::vector<Text> texts, s
 
 void MessageRowStyle::layOutAhead(QObject *context, std::vector<Text> texts, std::function<void()> then)
 {
-    if (texts.empty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    if (nothingToLayOut(texts)) {
         then();
         return;
     }

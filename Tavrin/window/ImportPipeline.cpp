@@ -6,6 +6,7 @@
 #include "core/MBOXImporter.h"
 #include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
+#include "platform/ThreadPriority.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
@@ -19,13 +20,6 @@
 #include <QMimeDatabase>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
-
-#ifdef __linux__
-#include <cerrno>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -117,26 +111,10 @@ constexpr std::size_t kSmallArchiveBytes = 32u << 20;
 constexpr std::size_t kLogBytes = 256u << 20;
 // How many nice levels the import's threads run below the window's.
 constexpr int kImportNiceness = 5;
-// How many more the threads that read the archive run below the one that stores it: storing is
-// the slower step, and on a busy machine it would otherwise wait for a processor behind the
-// readers, which can only read ahead until the queue is full.
-constexpr int kReadingNiceness = 5;
-
-// Lowers the calling thread's scheduling priority by `steps` nice levels (Linux keeps one per
-// thread, and threads it starts inherit it): the window's thread, woken to draw, then goes before
-// the import's threads instead of waiting for a processor they hold.
-void yieldToTheWindow(int steps)
-{
-#ifdef __linux__
-    const auto thread = id_t(::syscall(SYS_gettid));
-    errno = 0;
-    const int now = ::getpriority(PRIO_PROCESS, thread);
-    if (errno == 0)
-        (void)::setpriority(PRIO_PROCESS, thread, std::min(now + steps, 19));
-#else
-    (void)steps;
-#endif
-}
+// How many the threads that read the archive run below the window's, more than the one that
+// stores it: storing is the slower step, and on a busy machine it would otherwise wait for a
+// processor behind the readers, which can only read ahead until the queue is full.
+constexpr int kReadingNiceness = kImportNiceness + 5;
 
 // The pieces read and not yet stored, handed from the reading thread to the storing one.
 class PieceQueue {
@@ -393,7 +371,7 @@ LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files
     // piece stands for an id it shares with an earlier one, as in the store).
     FullTextSearchIndex index;
     std::thread reader([&] {
-        yieldToTheWindow(kReadingNiceness); // and the threads it starts
+        runBelowTheWindow(kReadingNiceness); // and the threads it starts
         std::vector<std::string_view> ids;
         auto read = MBOXImporter::parseFileInPieces(
             path, library.id, library.displayName,
@@ -503,7 +481,7 @@ LibraryImport importLibraryAside(const QString &path, const LibraryStore &files,
 {
     LibraryImport out;
     std::thread importing([&] {
-        yieldToTheWindow(kImportNiceness);
+        runBelowTheWindow(kImportNiceness);
         auto container = ModelContainer::open(path);
         if (!container)
             out.storeError = container.error();

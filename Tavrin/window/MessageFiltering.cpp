@@ -356,6 +356,15 @@ ConversationCounts countConversations(const Facts &f, const std::vector<std::uin
     return ConversationCounts(f.conversations, std::move(counts));
 }
 
+// The positions of every one of `count` messages, in order.
+Rows everyRow(std::size_t count)
+{
+    std::vector<std::uint32_t> rows(count);
+    for (std::uint32_t i = 0; i < rows.size(); ++i)
+        rows[i] = i;
+    return std::make_shared<const std::vector<std::uint32_t>>(std::move(rows));
+}
+
 // The positions of the library's messages, in order: those of every message when the library
 // holds them all (`all`).
 Rows libraryRows(const Facts &f, std::uint32_t library, const Rows &all)
@@ -378,10 +387,7 @@ std::shared_ptr<MessageFiltering::Prepared> MessageFiltering::prepare(
 {
     auto p = std::make_shared<Prepared>();
     makeFacts(p->facts, std::move(messages), p->dictionary);
-    std::vector<std::uint32_t> all(p->facts.library.size());
-    for (std::uint32_t i = 0; i < all.size(); ++i)
-        all[i] = i;
-    p->allRows = std::make_shared<const std::vector<std::uint32_t>>(std::move(all));
+    p->allRows = everyRow(p->facts.library.size());
     p->counts = countConversations(p->facts, *p->allRows);
     p->classification = classify(p->facts, *p->allRows, p->dictionary);
     for (const std::string &library : libraries) {
@@ -555,10 +561,7 @@ struct MessageFiltering::Impl {
             return scope;
         }
         if (!library) {
-            std::vector<std::uint32_t> rows(facts.library.size());
-            for (std::uint32_t i = 0; i < rows.size(); ++i)
-                rows[i] = i;
-            scope.rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(rows));
+            scope.rows = everyRow(facts.library.size());
         } else if (const auto it = facts.libraryNumbers.find(*library); it != facts.libraryNumbers.end()) {
             scope.rows = libraryRows(facts, it->second, allScope.facts == facts.generation ? allScope.rows : nullptr);
         } else {
@@ -839,15 +842,19 @@ struct MessageFiltering::Impl {
             });
     }
 
+    // Whether a value worked out for every library's scope `madeFor` (0: none yet) holds for `s`:
+    // it is that scope, or a library's that holds every message.
+    bool holdsAllOf(std::uint64_t madeFor, const Scope &s) const
+    {
+        return madeFor != 0 && (madeFor == s.generation || (madeFor == allScope.generation && s.rows == allScope.rows));
+    }
+
     unsigned smartCategoryBits(const ContentView &view)
     {
         const Scope &s = ensureScope(view);
         if (smartScope == s.generation && smartCategories == categoryGeneration)
             return smartBits;
-        // Every library's, or those of a library that holds every message.
-        const bool likeAll = allSmartScope != 0
-            && (allSmartScope == s.generation || (allSmartScope == allScope.generation && s.rows == allScope.rows));
-        if (likeAll && allSmartCategories == categoryGeneration) {
+        if (holdsAllOf(allSmartScope, s) && allSmartCategories == categoryGeneration) {
             smartBits = allSmartBits;
         } else {
             smartBits = 0;
@@ -934,10 +941,8 @@ void MessageFiltering::recomputeCaches()
 
     const Impl::Scope &scope = d->ensureScope(m_view);
     if (d->countsScope != scope.generation) {
-        if (d->allCountsScope != 0
-            && (d->allCountsScope == scope.generation
-                || (d->allCountsScope == d->allScope.generation && scope.rows == d->allScope.rows))) {
-            d->counts = d->allCounts; // every library's, or those of a library that holds every message
+        if (d->holdsAllOf(d->allCountsScope, scope)) {
+            d->counts = d->allCounts;
         } else if (d->preparedScope.generation == scope.generation) {
             d->counts = d->preparedScopeCounts;
         } else {

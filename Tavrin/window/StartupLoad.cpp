@@ -14,13 +14,14 @@
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
 
+#include "platform/EventTurns.h"
 #include "platform/FutureWatch.h"
+#include "platform/ThreadPriority.h"
 
 #include <QFuture>
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #ifdef __GLIBC__
@@ -28,7 +29,6 @@
 #endif
 #ifdef __linux__
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -66,18 +66,12 @@ QThreadPool &readPool()
 }
 
 // Called first in each task of the reading pool: its threads yield the processors to the window's
-// thread when both want one, so that the window goes on drawing while the store is read. (On Linux
-// each thread has a niceness of its own.)
+// thread when both want one, so that the window goes on drawing while the store is read.
 void asReadingThread()
 {
-#ifdef __linux__
-    thread_local const bool lowered = [] {
-        constexpr int readingNiceness = 5;
-        const int now = getpriority(PRIO_PROCESS, 0);
-        return now < readingNiceness && setpriority(PRIO_PROCESS, 0, readingNiceness) == 0; // a hint: failing costs nothing
-    }();
+    constexpr int readingNiceness = 5;
+    thread_local const bool lowered = (runBelowTheWindow(readingNiceness), true);
     (void)lowered;
-#endif
 }
 
 // The keys from `low` to `high` in `parts` ranges, each as the key it starts after and its last.
@@ -292,15 +286,6 @@ bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessag
     for (auto &other : others)
         all = other.result() && all;
     return all;
-}
-
-// Runs `step` in a later turn of the event loop that comes after the timers due by then (the
-// window's next frame among them): a queued call would run in the same pass as the event that
-// queued it, so a chain of them would hold the frame back until its end.
-template <typename Step>
-void afterDueTimers(QObject *context, Step step)
-{
-    QTimer::singleShot(1, Qt::PreciseTimer, context, std::move(step));
 }
 
 } // namespace
