@@ -34,6 +34,8 @@ constexpr std::size_t kMaxChangesPerFile = 500;
 constexpr std::size_t kMaxBytesPerFile = std::size_t(32) << 20;
 // Compaction joins this many files of fewer changes than kSmallFile into one.
 constexpr std::size_t kSmallFilesJoined = 16;
+// Compaction moves at most this many files' worth of current records in one step.
+constexpr std::size_t kFilesMovedTogether = 4;
 constexpr std::int64_t kSmallFile = 64;
 
 const log::Logger &logger()
@@ -1458,12 +1460,25 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
     }
     if (small.size() >= kSmallFilesJoined)
         wasteful.insert(wasteful.end(), small.begin(), small.end());
-    // Files with nothing current left go once the new one is written.
-    if (!wasteful.empty()) {
-        if (auto moved = moveOwnRecords(wasteful, {}); !moved) {
+    // Files with nothing current left go once the new one is written. The files are moved a few
+    // files' worth of current records at a time, so that compacting a large store holds no more
+    // than that while the new files still come out full.
+    std::map<std::int64_t, std::int64_t> liveIn;
+    for (const FolderMirrorState::OwnFile &file : *files)
+        liveIn.emplace(file.sequence, file.live);
+    std::sort(wasteful.begin(), wasteful.end());
+    wasteful.erase(std::unique(wasteful.begin(), wasteful.end()), wasteful.end());
+    for (std::size_t start = 0; start < wasteful.size() && !m_closing;) {
+        std::size_t end = start;
+        std::int64_t held = 0;
+        while (end < wasteful.size() && (end == start || held + liveIn[wasteful[end]] <= std::int64_t(kFilesMovedTogether * kMaxChangesPerFile)))
+            held += liveIn[wasteful[end++]];
+        if (auto moved = moveOwnRecords({wasteful.begin() + std::ptrdiff_t(start), wasteful.begin() + std::ptrdiff_t(end)}, {});
+            !moved) {
             out.failures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
             return;
         }
+        start = end;
     }
     if (auto r = removeOwnFiles(emptied); !r)
         out.failures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
@@ -1484,7 +1499,7 @@ void FolderMirror::runExport()
                 return;
             }
             reportRunning(CloudMirrorEvent::Type::Export);
-            onWorker([this, pending = std::move(*pending)] { return exportPending(pending); }, [this](Sent sent) {
+            onWorker([this, pending = std::move(*pending)] { return exportInPieces(pending); }, [this](Sent sent) {
                 m_busy = false;
                 if (sent.error)
                     reportFailure(CloudMirrorEvent::Type::Export, *sent.error);
@@ -1493,6 +1508,23 @@ void FolderMirror::runExport()
                 schedulePump();
             });
         });
+}
+
+// Sends the records marked as changed one file's worth at a time, so that a first send of a large
+// store holds a few hundred records in memory rather than every message with its attachments.
+// Each piece is noted as sent before the next is read, so a send cut short (or stopped for a quit,
+// which then waits for one piece at most) goes on from there.
+FolderMirror::Sent FolderMirror::exportInPieces(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending)
+{
+    for (std::size_t start = 0; start < pending.size(); start += kMaxChangesPerFile) {
+        if (start > 0 && m_closing)
+            return {QStringLiteral("The send was stopped.")};
+        const std::size_t end = std::min(pending.size(), start + kMaxChangesPerFile);
+        Sent sent = exportPending({pending.begin() + std::ptrdiff_t(start), pending.begin() + std::ptrdiff_t(end)});
+        if (sent.error)
+            return sent;
+    }
+    return {};
 }
 
 // Sends the records marked as changed (store key, stamp) in change files of this device.

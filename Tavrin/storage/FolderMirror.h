@@ -144,6 +144,7 @@ private:
     Result<void> recoverInterruptedApply();
     Result<std::multimap<std::string, std::int64_t>> unclaimedRecords();
     bool interrupted(ApplyStep step);
+    Sent exportInPieces(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
     Sent exportPending(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
 
     // Why the folder cannot be used now; empty when it can.

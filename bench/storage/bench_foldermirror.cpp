@@ -4,7 +4,8 @@
 // its files (rewriting the records they still hold). For each of these steps, the longest gap
 // between two ticks of a 16 ms timer on the thread that runs the mirrors (the window's, in the
 // application): `sync_export_gui_stall_max_ms`, `sync_apply_gui_stall_max_ms`,
-// `sync_delete_compact_gui_stall_max_ms`.
+// `sync_delete_compact_gui_stall_max_ms`, and how far the process's peak resident size rose over
+// the deletion and compaction, `delete_compact_peak_rss_growth_mb`.
 //
 // Then a kill loop: a child process takes the folder in as a new device and is killed at random
 // points, started again each time, until it finishes; the first device then renames every library
@@ -20,6 +21,12 @@
 //   bench_foldermirror --send N DATA_ROOT SYNC_FOLDER   (a device that stores N messages, sends
 //                                                        them and ends: a folder for a window to
 //                                                        take in)
+//   bench_foldermirror --send-stored DATA_ROOT SYNC_FOLDER
+//                                                       (a device whose store already holds its
+//                                                        messages is given a new sync folder and
+//                                                        sends them all: how long, and the peak
+//                                                        resident size while it does,
+//                                                        `send_stored_peak_rss_mb`)
 
 #include "platform/NotificationHub.h"
 #include "core/MBOXImporter.h"
@@ -37,6 +44,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -284,6 +292,19 @@ int main(int argc, char *argv[])
         device.settle();
         return 0;
     }
+    if (argc == 4 && std::string(argv[1]) == "--send-stored") {
+        const QString root = QString::fromLocal8Bit(argv[2]);
+        QFile::remove(FolderMirror::statePath(root + QStringLiteral("/default.store")));
+        resetPeakResident();
+        const double before = statusMiB("VmRSS:");
+        const auto start = Stopwatch::now();
+        Device device(root, QString::fromLocal8Bit(argv[3]));
+        device.settle();
+        figure("send_stored_s", secondsSince(start), "s");
+        figure("send_stored_rss_before_mb", before, "MB");
+        figure("send_stored_peak_rss_mb", statusMiB("VmHWM:"), "MB");
+        return 0;
+    }
     if (argc == 4 && std::string(argv[1]) == "--child") {
         Device device(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         device.settle();
@@ -339,12 +360,15 @@ int main(int argc, char *argv[])
     // (rewriting the records they still hold). In one process both devices share this thread, and
     // each takes the other's files in as soon as its folder watcher sees them.
     const int filesBeforeDeletion = changesIn(QDir(folder).filePath(a.mirror->deviceID()));
+    resetPeakResident();
+    const double residentBeforeDeletion = statusMiB("VmRSS:");
     check(MessageStore(*a.store).deleteMessages("LIB-0"), "deleting");
     stalls.start();
     a.settle();
     b.sync();
     a.sync();
     const auto compactStall = stalls.stop();
+    const double compactPeakGrowth = statusMiB("VmHWM:") - residentBeforeDeletion;
     const int filesAfterCompaction = changesIn(QDir(folder).filePath(a.mirror->deviceID()));
     auto left = MessageStore(*b.store).countMessages();
 
@@ -365,6 +389,7 @@ int main(int argc, char *argv[])
     figure("sync_delete_compact_gui_busy_max_ms", compactStall.second, "ms");
     std::printf("figure own_files_before_deletion %d count\n", filesBeforeDeletion);
     std::printf("figure own_files_after_compaction %d count\n", filesAfterCompaction);
+    figure("delete_compact_peak_rss_growth_mb", compactPeakGrowth, "MB");
     if (!received || *received != std::size_t(count))
         return 1;
     if (!left || *left != std::size_t(count - (count + 2) / 3)) {

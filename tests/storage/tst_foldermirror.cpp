@@ -897,6 +897,39 @@ PRAGMA user_version = 1;)sql"));
         QCOMPARE(changeFiles(folder).size(), files + 1);
         QCOMPARE(stored(b).front().sourceLibraryName, std::string("Offline rename"));
     }
+
+    // A store that already holds more than one file's worth of records, given a sync folder, sends
+    // them all (in several pieces) and the other device takes every one in.
+    void storedLibraryIsSentWhole()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        std::vector<EmailMessage> messages;
+        for (int i = 0; i < 1201; ++i)
+            messages.push_back(fullMessage("m" + std::to_string(i), "L1", 100 + i));
+        SyncDevice a(dir.filePath("a"), folder);
+        a.close();
+        {
+            auto plain = ModelContainer::open(a.storePath());
+            QVERIFY(plain);
+            QVERIFY(MessageStore(*plain).saveMessages(messages));
+        }
+        a.open(folder);
+        QVERIFY(a.settle());
+        QCOMPARE(a.count(Type::Export, true), 0);
+        QCOMPARE(changeFiles(folder).size(), 3);
+
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(b.sync());
+        QCOMPARE(stored(b).size(), messages.size());
+        QCOMPARE(stored(b), stored(a));
+
+        // Nothing is left marked to send: opening again sends nothing.
+        a.open(folder);
+        QVERIFY(a.settle());
+        QCOMPARE(changeFiles(folder).size(), 3);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstFolderMirror)
