@@ -11,7 +11,9 @@
 // store and library manifest). The application quits itself a few seconds after it started.
 //
 // Figures: first_show_s (median, min, max): launch to the end of the first frame on the window's
-// thread; first_frame_blocked_ms: how long the window's thread waited for that frame.
+// thread; first_frame_blocked_ms: how long the window's thread waited for that frame;
+// later_frame_blocked_max_ms: the longest it waited for one of the frames after it, until the
+// application quits (median over the launches).
 
 #include "../common/BenchSupport.h"
 
@@ -43,6 +45,7 @@ double monotonicMs()
 struct Launch {
     double firstShowMs = 0;
     double blockedMs = 0;
+    double laterBlockedMaxMs = 0;
 };
 
 // Makes `data` the data folder of a kept bench_window store: the application finds the store and
@@ -99,11 +102,18 @@ std::optional<Launch> launch(const QString &app, const QString &home, const QStr
     // The first frame: the window's thread reports it prepared once the frame is drawn.
     static const QRegularExpression prepared(
         QStringLiteral(R"(^\s*(\d+\.\d+)\s.*gui thread\] Frame prepared.*blockedForSync=(\d+) ms)"));
+    std::optional<Launch> first;
     for (const QByteArray &line : process.readAllStandardError().split('\n')) {
         const QRegularExpressionMatch m = prepared.match(QString::fromLocal8Bit(line));
-        if (m.hasMatch())
-            return Launch {m.captured(1).toDouble() * 1000 - launched, m.captured(2).toDouble()};
+        if (!m.hasMatch())
+            continue;
+        if (!first)
+            first = Launch {m.captured(1).toDouble() * 1000 - launched, m.captured(2).toDouble()};
+        else
+            first->laterBlockedMaxMs = std::max(first->laterBlockedMaxMs, m.captured(2).toDouble());
     }
+    if (first)
+        return first;
     std::fprintf(stderr, "%s drew no frame (exit code %d)\n", qPrintable(app), process.exitCode());
     return std::nullopt;
 }
@@ -138,7 +148,7 @@ int main(int argc, char **argv)
     }
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/bench_firstshow-XXXXXX"));
     const int quitAfterMs = 2500;
-    std::vector<double> shows, blocked;
+    std::vector<double> shows, blocked, laterBlocked;
     // A warm start counts from the second launch on: the first fills the caches.
     for (int i = cold ? 1 : 0; i <= runs; ++i) {
         if (cold)
@@ -146,17 +156,21 @@ int main(int argc, char **argv)
         const std::optional<Launch> made = launch(app, home.path(), store, quitAfterMs);
         if (!made)
             return 1;
-        std::fprintf(stderr, "launch %d: first frame at %.0f ms, the window's thread waited %.0f ms for it\n", i,
-            made->firstShowMs, made->blockedMs);
+        std::fprintf(stderr,
+            "launch %d: first frame at %.0f ms, the window's thread waited %.0f ms for it, %.0f ms at most for a "
+            "later one\n",
+            i, made->firstShowMs, made->blockedMs, made->laterBlockedMaxMs);
         if (i == 0)
             continue;
         shows.push_back(made->firstShowMs);
         blocked.push_back(made->blockedMs);
+        laterBlocked.push_back(made->laterBlockedMaxMs);
     }
     figure("launches", double(shows.size()), "count");
     figure("first_show_s", median(shows) / 1000, "s");
     figure("first_show_min_s", *std::min_element(shows.begin(), shows.end()) / 1000, "s");
     figure("first_show_max_s", *std::max_element(shows.begin(), shows.end()) / 1000, "s");
     figure("first_frame_blocked_ms", median(blocked), "ms");
+    figure("later_frame_blocked_max_ms", median(laterBlocked), "ms");
     return 0;
 }
