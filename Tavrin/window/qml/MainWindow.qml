@@ -40,15 +40,23 @@ ApplicationWindow {
             prepareHiddenViews.start()
         }
     }
-    // One view a turn: starting a make has work of its own (setting up the view's types).
+    // One view at a time, each started in a turn of its own once the one before is made. The
+    // window builds what is pending a little each turn, but the objects of a view come in one piece:
+    // with several views pending, a turn could build a piece of each.
     Timer {
         id: prepareHiddenViews
         interval: 0
         onTriggered: {
-            if (sheets.prepareNext())
-                prepareHiddenViews.start()
-            else
+            if (!sheets.prepareNext())
                 settingsWindow.make()
+        }
+    }
+    Connections {
+        target: sheets
+        enabled: !firstFrame.enabled
+        function onPreparingChanged() {
+            if (!sheets.preparing)
+                prepareHiddenViews.start()
         }
     }
 

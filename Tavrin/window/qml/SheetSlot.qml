@@ -21,6 +21,8 @@ Popup {
     readonly property Item view: (root.contentItem as Loader)?.item as Item ?? null
     // Whether the view is made or being made.
     readonly property bool prepared: (root.contentItem as Loader)?.active ?? false
+    // Whether the view is being made: prepared, and neither made nor failed yet.
+    readonly property bool preparing: root.prepared && (root.contentItem as Loader).status === Loader.Loading
     signal dismissed()
 
     // Starts making the view without holding up the window.

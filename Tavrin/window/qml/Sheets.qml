@@ -14,6 +14,10 @@ Item {
     // The status sheet stays below this line of the window.
     property real statusTopInset: 0
 
+    // Whether a sheet's view is being made.
+    readonly property bool preparing: rename.preparing || manageLibraries.preparing || advancedSearch.preparing
+        || exporter.preparing || settingsSheet.preparing || discovered.preparing || importStatus.preparing
+
     // Starts making the view of the next sheet whose view is not made yet, a little at a time
     // between the window's events; false when every sheet's view is made or being made.
     function prepareNext() {
