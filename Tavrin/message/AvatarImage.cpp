@@ -50,7 +50,8 @@ void AvatarImage::componentComplete()
 
 void AvatarImage::resolve()
 {
-    if (!m_gravatarEnabled) {
+    // Without an address there is nothing to look up.
+    if (!m_gravatarEnabled || m_address.isEmpty()) {
         dropLookup();
         setImage({});
         setDidResolve(false);

@@ -1,8 +1,8 @@
 #pragma once
 // The picture of a sender, filling a circle: looked up through the avatar look-up queue while
-// `gravatarEnabled` is on, nothing otherwise. The view that holds it draws the initials while
-// `hasImage` is false. A look-up still under way when the address changes, the setting goes off
-// or the item goes away is dropped, and its late answer changes nothing.
+// `gravatarEnabled` is on and there is an address, nothing otherwise. The view that holds it draws
+// the initials while `hasImage` is false. A look-up still under way when the address changes, the
+// setting goes off or the item goes away is dropped, and its late answer changes nothing.
 
 #include <QImage>
 #include <QPointer>

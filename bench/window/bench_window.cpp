@@ -15,7 +15,7 @@
 // of the whole file takes (from the cache dropped again) is printed as well.
 //
 // Figures, one per line: figure NAME VALUE UNIT. The start-up load's events that took a frame or
-// more are listed on stderr.
+// more are listed on stderr, each with the time the window's thread ran during it.
 
 #include "app/StaticQmlPlugins.h"
 #include "core/FullTextSearchIndex.h"
@@ -50,6 +50,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -154,6 +155,14 @@ private:
     const ConversationCounts &m_counts;
 };
 
+// The processor time the calling thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // The application, timing each event it hands out: the events of the start-up load that took a
 // frame or more (what the window's thread did while it stood still) are reported on stderr.
 class TimedApplication : public QGuiApplication {
@@ -164,6 +173,7 @@ public:
         if (!timing)
             return QGuiApplication::notify(receiver, event);
         const auto start = Stopwatch::now();
+        const double cpuStart = threadCpuMs();
         const int type = event->type();
         // Named before the event: handling it may delete the receiver (a deferred delete).
         const char *className = receiver->metaObject()->className();
@@ -171,7 +181,7 @@ public:
         const double ms = msSince(start);
         if (ms >= reportedMs)
             longEvents.push_back({std::chrono::duration<double, std::milli>(start - since).count(), ms,
-                QStringLiteral("%1 (event %2)").arg(QLatin1String(className)).arg(type)});
+                threadCpuMs() - cpuStart, QStringLiteral("%1 (event %2)").arg(QLatin1String(className)).arg(type)});
         return handled;
     }
     void startTiming(Stopwatch::time_point start)
@@ -185,13 +195,15 @@ public:
     {
         timing = false;
         for (const LongEvent &e : longEvents)
-            std::fprintf(stderr, "bench_window: event during %s at %.0f ms: %.1f ms, %s\n", what, e.at, e.ms,
-                qPrintable(e.what));
+            std::fprintf(stderr, "bench_window: event during %s at %.0f ms: %.1f ms (%.1f ms on the processor), %s\n",
+                what, e.at, e.ms, e.cpuMs, qPrintable(e.what));
     }
 
     struct LongEvent {
         double at;
         double ms;
+        // The time the window's thread ran: on a busy machine the rest went to other processes.
+        double cpuMs;
         QString what;
     };
     static constexpr double reportedMs = 16;

@@ -22,6 +22,8 @@
 #include <QThreadPool>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace tavrin;
@@ -557,6 +559,9 @@ private slots:
         auto *avatar = qobject_cast<AvatarImage *>(created.get());
         QVERIFY2(avatar, qPrintable(component.errorString()));
 
+        avatar->setGravatarEnabled(true);
+        QCOMPARE(lookups.asked.size(), 0); // no address: nothing to look up
+        avatar->setGravatarEnabled(false);
         avatar->setAddress(QStringLiteral("ann@example.com"));
         QCOMPARE(lookups.asked.size(), 0); // the setting is off: no look-up
         avatar->setGravatarEnabled(true);
@@ -711,6 +716,60 @@ private slots:
         QCOMPARE(chosen.count(), 1);
         const int row = chosen.at(0).at(0).toString().mid(1).toInt();
         QVERIFY2(row >= lowest && row <= highest, qPrintable(QString::number(row)));
+        delete view;
+    }
+
+    // A list shown empty that then gets its first messages makes rows down to its bottom (the
+    // first rows come in steps, the last without anything else asking for a frame), each showing
+    // its message; no other row is among the list's, and no avatar is asked for but the rows'.
+    void firstMessagesFillTheWholeList_data()
+    {
+        QTest::addColumn<bool>("avatars");
+        QTest::newRow("avatars off") << false;
+        QTest::newRow("avatars on") << true;
+    }
+    void firstMessagesFillTheWholeList()
+    {
+        QFETCH(bool, avatars);
+        m_settings->setValue(QStringLiteral("avatarGravatarEnabled"), avatars);
+        ManualLookups lookups;
+        AvatarLookupQueue queue(lookups.lookup(), 4);
+        AvatarLookupQueue::setShared(&queue);
+        FakeSource source;
+        MessageListModel model(source);
+        QObject *view = nullptr;
+        auto window = showList(model, &view);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window.get()));
+        auto *list = qobject_cast<QQuickItem *>(child(view, "messages.list"));
+        QVERIFY(list);
+        QTest::qWait(50); // frames of the empty list
+        source.list = manyMessages(200);
+        model.sourceReset();
+        const auto madeRows = [&] {
+            std::vector<QQuickItem *> rows;
+            for (QQuickItem *item : list->property("contentItem").value<QQuickItem *>()->childItems())
+                if (item->isVisible() && item->objectName().startsWith(QLatin1String("messages.row.")))
+                    rows.push_back(item);
+            std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+            return rows;
+        };
+        QTRY_VERIFY(!madeRows().empty() && madeRows().back()->y() + madeRows().back()->height() >= list->height());
+        const std::vector<QQuickItem *> rows = madeRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows[i]->objectName(), QStringLiteral("messages.row.m%1").arg(i));
+        int named = 0;
+        const std::function<void(QQuickItem *)> count = [&](QQuickItem *item) {
+            named += item->objectName().startsWith(QLatin1String("messages.row."));
+            for (QQuickItem *c : item->childItems())
+                count(c);
+        };
+        count(qobject_cast<QQuickItem *>(view));
+        QCOMPARE(named, int(rows.size()));
+        QCoreApplication::processEvents();
+        QCOMPARE(lookups.asked.isEmpty(), !avatars);
+        for (const QString &address : lookups.asked)
+            QVERIFY2(address.startsWith(QLatin1String("sender")), qPrintable(address));
+        AvatarLookupQueue::setShared(nullptr);
         delete view;
     }
 

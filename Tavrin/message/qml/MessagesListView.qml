@@ -31,6 +31,8 @@ Item {
         const row = root.messages.selectedRow
         if (row < 0 || row >= list.count)
             return
+        if (!list.itemAtIndex(row))
+            list.fillWhole()
         list.currentIndex = row
         list.positionViewAtIndex(row, ListView.Contain)
         // Rows differ in height and are measured only once made: a far jump lands on estimated
@@ -57,10 +59,75 @@ Item {
         // Rows added to a list without a current row make the view take its first one: the
         // current row is put back on the chosen one, or none, and follows it again.
         list.currentIndex = Qt.binding(() => root.messages.selectedRow)
-        if (row >= 0 && row < list.count)
+        if (row >= 0 && row < list.count) {
+            list.fillWhole()
             list.positionViewAtIndex(row, ListView.Contain)
-        else
+        } else {
             list.positionViewAtBeginning()
+        }
+    }
+    // The list's first rows are made in two steps, each drawn before the next: the top half of the
+    // view when the first messages come (before the view hears of the rows and makes them), the
+    // rest in the next frame. A screenful of rows made in one turn holds up the window for longer
+    // than a frame.
+    readonly property int rowCount: root.messages.count
+    onRowCountChanged: {
+        if (root.rowCount > 0 && !list.madeRows)
+            list.displayMarginEnd = -list.height / 2
+        list.madeRows = list.madeRows || root.rowCount > 0
+    }
+    // The rest of the first rows are made in the frame after the one that draws the first ones:
+    // the view is told once that frame is under way (a view told during a frame lays itself out
+    // only when something else asks for a frame).
+    Connections {
+        target: root.Window.window
+        enabled: list.displayMarginEnd < 0
+        function onAfterAnimating() {
+            fillAfterFrame.start()
+        }
+    }
+    Timer {
+        id: fillAfterFrame
+        interval: 0
+        onTriggered: list.fillWhole()
+    }
+    // One row is made ahead, hidden, while the list has none: the first row made pays for what
+    // all rows share (the row's code readied, its icons read), in a turn of its own after a frame
+    // rather than in the turn that makes the first screenful. It goes once the list has its rows.
+    property Item rowAhead: null
+    Connections {
+        target: root.Window.window
+        enabled: !list.madeRows && !root.rowAhead
+        function onAfterAnimating() {
+            makeRowAhead.start()
+        }
+    }
+    Timer {
+        id: makeRowAhead
+        interval: 0
+        onTriggered: {
+            if (!list.madeRows && !root.rowAhead)
+                root.rowAhead = rowAheadComponent.createObject(root)
+        }
+    }
+    Component {
+        id: rowAheadComponent
+        // With no sender address, no avatar is looked up for it.
+        MessageRowView {
+            objectName: ""
+            visible: false
+            messageID: ""
+            subject: ""
+            sender: ""
+            senderName: ""
+            senderAddress: ""
+            dateText: ""
+            snippet: ""
+            attachmentCount: 1
+            conversationCount: 2
+            conversationText: ""
+            showsBadgeLine: true
+        }
     }
     Timer {
         id: showSelection
@@ -156,6 +223,17 @@ Item {
                 // than making rows anew when the list jumps or changes.
                 reuseItems: true
                 highlightMoveDuration: 0
+                // Rows have been made for a list (the first ones are made in two steps).
+                property bool madeRows: false
+                Component.onCompleted: madeRows = count > 0
+                // Rows are made over the whole view again.
+                function fillWhole() {
+                    displayMarginEnd = 0
+                    if (root.rowAhead) {
+                        root.rowAhead.destroy()
+                        root.rowAhead = null
+                    }
+                }
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
 
