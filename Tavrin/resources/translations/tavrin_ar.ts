@@ -1798,7 +1798,7 @@ Error status title</extracomment>
     <message id="Texto Plano (.txt)">
         <source>Texto Plano (.txt)</source>
         <extracomment>Export format in the format list: plain text, with its file extension</extracomment>
-        <translation>نص عادي (.txt)</translation>
+        <translation>نص عادي (txt.)</translation>
     </message>
     <message id="No hay mensajes para exportar">
         <source>No hay mensajes para exportar</source>
@@ -1908,12 +1908,12 @@ Error status title</extracomment>
     <message id="Apple Silicon (M1 o posterior)">
         <source>Apple Silicon (M1 o posterior)</source>
         <extracomment>System requirement row in the language-model settings</extracomment>
-        <translation>Apple silicon (M1 أو أحدث)</translation>
+        <translation>شريحة Apple silicon M1 أو أحدث</translation>
     </message>
     <message id="iOS 26 o macOS 26">
         <source>iOS 26 o macOS 26</source>
         <extracomment>System requirement row in the language-model settings</extracomment>
-        <translation>iOS 26 أو macOS 26</translation>
+        <translation>نظام iOS 26 أو macOS 26</translation>
     </message>
     <message id="Apple Intelligence habilitado en Ajustes">
         <source>Apple Intelligence habilitado en Ajustes</source>
