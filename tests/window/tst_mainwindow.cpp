@@ -318,8 +318,13 @@ private slots:
         }
         auto *content = w.popup(sheet)->property("contentItem").value<QQuickItem *>();
         QVERIFY(content);
-        QStringList shown;
-        QTRY_VERIFY((shown.clear(), collectShownTexts(content, shown), shown.contains(english)));
+        const auto shownTexts = [&] {
+            QStringList out;
+            collectShownTexts(content, out);
+            return out;
+        };
+        QTRY_VERIFY(shownTexts().contains(english));
+        const QStringList shown = shownTexts();
         QStringList spanish;
         for (const QString &text : std::as_const(shown))
             if (kSpanishValues.contains(text))
