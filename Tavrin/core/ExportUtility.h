@@ -52,7 +52,7 @@ struct ExportUtility {
         {
         }
         Case value() const { return m_case; }
-        // The text shown to the user.
+        // The fixed text of the failure (the export sheet shows its own in the interface language).
         std::string_view description() const;
 
         friend bool operator==(ExportError a, ExportError b) { return a.m_case == b.m_case; }

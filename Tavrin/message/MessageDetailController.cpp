@@ -45,6 +45,35 @@ QString fill(const QString &format, const QString &value)
     return q(l10n::substitute(format.toStdString(), {shown.toStdString()}));
 }
 
+// The language-model alert's text for a failure, in the interface language; the model's own
+// reason is passed on as it came.
+QString errorText(const IntelligenceError &error)
+{
+    using Kind = IntelligenceError::Kind;
+    switch (error.kind) {
+    case Kind::generationFailed:
+        //% "Error al generar respuesta: %@"
+        //: Language-model alert: the model failed to answer; its reason
+        return q(l10n::substitute(qtTrId("Error al generar respuesta: %@").toStdString(), {error.underlying.message}));
+    case Kind::modelNotAvailable:
+        //% "Apple Intelligence no está disponible en este dispositivo"
+        //: Language-model alert: the model cannot be used here
+        return qtTrId("Apple Intelligence no está disponible en este dispositivo");
+    case Kind::unsupportedOS:
+        //% "Apple Intelligence requiere iOS 26 o macOS 26"
+        return qtTrId("Apple Intelligence requiere iOS 26 o macOS 26");
+    case Kind::emptyMessage:
+        //% "El mensaje está vacío"
+        //: Language-model alert: the message has no text to work on
+        return qtTrId("El mensaje está vacío");
+    case Kind::emptyResponse:
+        //% "El modelo no devolvió contenido"
+        //: Language-model alert: the model answered with nothing
+        return qtTrId("El modelo no devolvió contenido");
+    }
+    return q(error.description());
+}
+
 // What the background preparation hands back to the main thread.
 struct Preparation {
     std::optional<QString> html;
@@ -583,7 +612,7 @@ void MessageDetailController::generateSummary(bool force)
                     m_generatedSummary = QString::fromStdString(*result);
                     m_showSummaryPopover = true;
                 } else {
-                    m_intelligenceError = QString::fromStdString(result.error().description());
+                    m_intelligenceError = errorText(result.error());
                 }
             }
             m_isGeneratingSummary = false;
@@ -611,7 +640,7 @@ void MessageDetailController::generateReplies(bool force)
                     m_replySuggestions->setSuggestions(*result);
                     m_showRepliesPopover = true;
                 } else {
-                    m_intelligenceError = QString::fromStdString(result.error().description());
+                    m_intelligenceError = errorText(result.error());
                 }
             }
             m_isGeneratingReplies = false;
@@ -633,7 +662,7 @@ void MessageDetailController::detectCategory()
                 if (result)
                     setDetectedCategory(*result);
                 else
-                    m_intelligenceError = QString::fromStdString(result.error().description());
+                    m_intelligenceError = errorText(result.error());
             }
             m_isDetectingCategory = false;
             emit intelligenceChanged();
@@ -654,7 +683,7 @@ void MessageDetailController::analyzeSentiment()
                 if (result)
                     setAnalyzedSentiment(*result);
                 else
-                    m_intelligenceError = QString::fromStdString(result.error().description());
+                    m_intelligenceError = errorText(result.error());
             }
             m_isAnalyzingSentiment = false;
             emit intelligenceChanged();

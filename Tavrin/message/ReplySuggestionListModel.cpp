@@ -100,12 +100,21 @@ void ReplySuggestionListModel::setCopied(const QString &id, bool copied)
 
 QString ReplySuggestionListModel::toneLabel(const QString &tone)
 {
-    if (tone == QLatin1String("professional"))
-        return QStringLiteral("Profesional");
-    if (tone == QLatin1String("casual"))
-        return QStringLiteral("Casual");
-    if (tone == QLatin1String("brief"))
-        return QStringLiteral("Breve");
+    if (tone == QLatin1String("professional")) {
+        //% "Profesional"
+        //: Tone of a suggested reply, on its card
+        return qtTrId("Profesional");
+    }
+    if (tone == QLatin1String("casual")) {
+        //% "Casual"
+        //: Tone of a suggested reply, on its card
+        return qtTrId("Casual");
+    }
+    if (tone == QLatin1String("brief")) {
+        //% "Breve"
+        //: Tone of a suggested reply, on its card: a short reply
+        return qtTrId("Breve");
+    }
     QString out = tone.toLower();
     bool wordStart = true;
     for (qsizetype i = 0; i < out.size(); ++i) {

@@ -42,8 +42,9 @@ public:
     // The card of `row` clicked: its text replaces the clipboard's content and the mark shows.
     Q_INVOKABLE void copyToPasteboard(int row);
 
-    // "Profesional", "Casual" and "Breve" for the three tones (compared exactly); any other tone
-    // with the first letter of each word upper-cased and the rest lower-cased.
+    // The three tones (compared exactly) by their names in the interface language ("Profesional",
+    // "Casual" and "Breve" in Spanish); any other tone with the first letter of each word
+    // upper-cased and the rest lower-cased.
     static QString toneLabel(const QString &tone);
 
 private:

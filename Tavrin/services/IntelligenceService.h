@@ -19,7 +19,8 @@
 
 namespace tavrin {
 
-// The failures of the model operations; `description()` is the fixed text shown to the user.
+// The failures of the model operations; `description()` is their fixed text for the log (the
+// detail view shows its own text in the interface language).
 struct IntelligenceError {
     enum class Kind { generationFailed, modelNotAvailable, unsupportedOS, emptyMessage, emptyResponse };
 

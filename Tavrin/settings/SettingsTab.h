@@ -1,6 +1,6 @@
 #pragma once
-// The four tabs of the settings panel, in their order on screen. A tab's raw value is also its
-// label, shown as written in every interface language.
+// The four tabs of the settings panel, in their order on screen. A tab's raw value is also the
+// catalog key of its label.
 
 #include <QList>
 #include <QObject>

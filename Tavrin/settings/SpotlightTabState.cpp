@@ -209,7 +209,9 @@ void SpotlightTabState::resetViewState()
 
 void SpotlightTabState::reportIndexingError(const Error &error)
 {
-    m_indexError = QStringLiteral("Error al indexar mensajes: ") + QString::fromStdString(error.message);
+    //% "Error al indexar mensajes: %@"
+    //: Spotlight indexing error alert message; the reason
+    m_indexError = QString::fromStdString(l10n::substitute(qtTrId("Error al indexar mensajes: %@").toStdString(), {error.message}));
     emit indexErrorChanged();
     m_logger.error("Error en indexación de Spotlight: %s", {error.message});
 }

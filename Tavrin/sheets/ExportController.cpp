@@ -110,8 +110,34 @@ QStringList ExportController::formatTitles() const
 {
     QStringList out;
     for (ExportFormat f : ExportFormat::allCases())
-        out << fromUtf8(f.rawValue());
+        out << formatTitle(f);
     return out;
+}
+
+QString ExportController::formatTitle(ExportFormat format)
+{
+    // The raw value names the format in code and data; only the plain-text one holds words.
+    if (format == ExportFormat::txt) {
+        //% "Texto Plano (.txt)"
+        //: Export format in the format list: plain text, with its file extension
+        return qtTrId("Texto Plano (.txt)");
+    }
+    return fromUtf8(format.rawValue());
+}
+
+QString ExportController::errorText(ExportUtility::ExportError error)
+{
+    switch (error.value()) {
+    case ExportUtility::ExportError::noMessages:
+        //% "No hay mensajes para exportar"
+        //: Export error: the list to export is empty
+        return qtTrId("No hay mensajes para exportar");
+    case ExportUtility::ExportError::encodingFailed:
+        //% "Error al codificar los datos"
+        //: Export error: the export file could not be made from the messages
+        return qtTrId("Error al codificar los datos");
+    }
+    return fromUtf8(error.description());
 }
 
 QStringList ExportController::formatExtensions() const
@@ -165,7 +191,9 @@ QString ExportController::sizeText() const
 SaveDialog::Request ExportController::saveRequest(ExportFormat format)
 {
     SaveDialog::Request request;
-    request.suggestedName = QStringLiteral("mensajes_export.") + fromUtf8(format.fileExtension());
+    //% "mensajes_export"
+    //: Suggested name of an export file, before its extension; a file name: no slashes or colons
+    request.suggestedName = qtTrId("mensajes_export") + QLatin1Char('.') + fromUtf8(format.fileExtension());
     switch (format.value()) {
     case ExportFormat::txt:
         request.mimeType = QStringLiteral("text/plain");
@@ -206,7 +234,7 @@ void ExportController::startExport()
     auto produce = QtConcurrent::run([writer = m_writer, messages = std::move(messages), chosen] {
         ExportUtility::Output out = writer(messages, chosen);
         if (!out.ok())
-            return Produced {nullptr, fromUtf8(out.error().description())};
+            return Produced {nullptr, errorText(out.error())};
         return Produced {std::make_shared<const std::string>(std::move(*out)), QString()};
     });
     whenFinished(produce, this, [this, opening, chosen](Produced produced) {
@@ -240,7 +268,9 @@ void ExportController::saveExport(const std::string &bytes, const QString &path)
     const bool written = file.open(QIODevice::WriteOnly)
         && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
     if (!written) {
-        setExportError(QStringLiteral("Error al guardar: ") + file.errorString());
+        //% "Error al guardar: %@"
+        //: Export error: the file could not be written; the system's reason
+        setExportError(filled(qtTrId("Error al guardar: %@"), {file.errorString().toStdString()}));
         return;
     }
     m_binding.dismiss();

@@ -96,8 +96,13 @@ public:
     QString exportErrorText() const { return m_exportError.value_or(QString()); }
     QuickSaveDialog *quickSaveDialog() const { return m_quickDialog; }
 
-    // The save dialog's request for a format: "mensajes_export." + its extension, and its one type.
+    // The save dialog's request for a format: the interface language's export name ("mensajes_export"
+    // in Spanish) + "." + its extension, and its one type.
     static SaveDialog::Request saveRequest(ExportUtility::ExportFormat format);
+    // A format's name in the format list, in the interface language; its raw value stays its identity.
+    static QString formatTitle(ExportUtility::ExportFormat format);
+    // The text shown for an export failure, in the interface language.
+    static QString errorText(ExportUtility::ExportError error);
 
 signals:
     void selectedFormatChanged();

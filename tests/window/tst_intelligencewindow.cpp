@@ -126,6 +126,84 @@ private slots:
         LanguageModel::setShared(nullptr);
         qunsetenv("TAVRIN_LLM_URL");
     }
+
+    // In English the chips, the alert of a failed request and the reply cards' tones are English.
+    void speaksEnglishInEnglish()
+    {
+        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        // The first chat request fails; the next ones answer three replies.
+        HttpFixture server;
+        QVERIFY(server.isListening());
+        int chats = 0;
+        server.setHandler([&chats](const HttpFixture::Request &request) {
+            if (request.method == "GET" && request.target == "/v1/models")
+                return HttpFixture::reply(200, R"({"object":"list","data":[{"id":"stub-model","object":"model"}]})");
+            if (request.method == "POST" && request.target == "/v1/chat/completions" && chats++ > 0)
+                return HttpFixture::reply(200,
+                    R"({"choices":[{"index":0,"message":{"role":"assistant","content":"Dear Priya\n---\nHi!\n---\nOK"}}]})");
+            return HttpFixture::reply(500, R"({"error":{"message":"overloaded"}})");
+        });
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("TAVRIN_LLM_URL", server.url().toString().toUtf8());
+        LanguageModel::setShared(nullptr);
+        SettingsStore settings(home.filePath(QStringLiteral("settings.conf")));
+        WindowEnvironment environment;
+        environment.settings = &settings;
+        environment.libraryFolder = home.filePath(QStringLiteral("data"));
+        environment.arguments = {QStringLiteral("tavrin"), QStringLiteral("--demo-data")};
+        WindowEnvironment::install(environment);
+
+        ViewEngine engine;
+        QStringList warnings;
+        connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
+            for (const auto &e : list)
+                warnings << e.toString();
+        });
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        auto *view = window->property("view").value<ContentView *>();
+        QVERIFY(view);
+        QTRY_COMPARE(view->messageCount(), int(DemoData::messages().size()));
+        view->setSelectedMessageIDText(QStringLiteral("demo-msg-002"));
+        const auto item = [&](const char *name) { return window->findChild<QQuickItem *>(QLatin1String(name)); };
+        QTRY_VERIFY_WITH_TIMEOUT(item("messageDetail.intelligenceToolbar")->isVisible(), 10000);
+        QCOMPARE(item("intelligence.summary")->property("title").toString(), QStringLiteral("Summarize"));
+        QCOMPARE(item("intelligence.category")->property("title").toString(), QStringLiteral("Category"));
+        QCOMPARE(item("intelligence.tone")->property("title").toString(), QStringLiteral("Tone"));
+        QCOMPARE(item("intelligence.replies")->property("title").toString(), QStringLiteral("Replies"));
+
+        QMetaObject::invokeMethod(item("intelligence.summary"), "clicked");
+        QObject *alert = window->findChild<QObject *>(QStringLiteral("intelligenceErrorAlert"));
+        QTRY_VERIFY_WITH_TIMEOUT(alert->property("opened").toBool(), 10000);
+        const QString error = view->messageDetail()->intelligenceErrorText();
+        QVERIFY2(error.startsWith(QLatin1String("Couldn't generate a response: ")), qPrintable(error));
+        view->messageDetail()->dismissIntelligenceError();
+
+        QMetaObject::invokeMethod(item("intelligence.replies"), "clicked");
+        // The cards' tone labels, once the popover shows them.
+        const std::function<void(QQuickItem *, QStringList &)> collect = [&](QQuickItem *item, QStringList &out) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName() == QLatin1String("reply.tone"))
+                out << item->property("text").toString();
+            for (QQuickItem *child : item->childItems())
+                collect(child, out);
+        };
+        const auto tones = [&] {
+            QStringList out;
+            collect(window->contentItem(), out);
+            out.sort();
+            return out;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(tones(), (QStringList {"Brief", "Casual", "Professional"}), 10000);
+
+        QCOMPARE(warnings, QStringList());
+        engine.clearComponentCache();
+        LanguageModel::setShared(nullptr);
+        qunsetenv("TAVRIN_LLM_URL");
+    }
 };
 
 QTEST_MAIN(TstIntelligenceWindow)

@@ -88,6 +88,30 @@ struct Window {
     }
 };
 
+// The texts shown by `item` and the visible items inside it.
+void collectShownTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    for (const char *property : {"text", "title", "placeholderText"}) {
+        const QString text = item->property(property).toString();
+        if (!text.isEmpty())
+            out << text;
+    }
+    for (QQuickItem *child : item->childItems())
+        collectShownTexts(child, out);
+}
+
+// Texts the code holds in Spanish as values of its own (format names, filter values, tab names,
+// feature and requirement names); an English window shows none of them.
+const QStringList kSpanishValues {QStringLiteral("Texto Plano (.txt)"), QStringLiteral("Cualquiera"),
+    QStringLiteral("Con adjuntos"), QStringLiteral("Sin adjuntos"), QStringLiteral("Pequeño"),
+    QStringLiteral("Mediano"), QStringLiteral("Grande"), QStringLiteral("Sin filtros"),
+    QStringLiteral("Sincronización"), QStringLiteral("Inteligencia"), QStringLiteral("Resúmenes inteligentes"),
+    QStringLiteral("Sugerencias de respuesta"), QStringLiteral("Detección de categorías"),
+    QStringLiteral("Análisis de sentimiento"), QStringLiteral("Apple Silicon (M1 o posterior)"),
+    QStringLiteral("iOS 26 o macOS 26"), QStringLiteral("Apple Intelligence habilitado en Ajustes")};
+
 QString archive(const char *name)
 {
     return QStringLiteral(TAVRIN_TESTDATA "/mbox/") + QLatin1String(name);
@@ -259,6 +283,75 @@ private slots:
         w.key(Qt::Key_Escape);
         QTRY_VERIFY(!w.view->property(presented).toBool());
         QTRY_VERIFY(!w.isOpen(sheet));
+    }
+
+    // Each sheet (and each settings tab) of the English window speaks English: the values the code
+    // keeps in Spanish reach it only through the catalog.
+    void sheetsShowNoSpanishInEnglish_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QByteArray>("show");
+        QTest::addColumn<int>("tab"); // the settings tab clicked, or -1
+        QTest::addColumn<QString>("english"); // a text the sheet shows
+        QTest::newRow("export") << "sheet.export" << QByteArray("showExport") << -1 << "Plain Text (.txt)";
+        QTest::newRow("advanced search") << "sheet.advancedSearch" << QByteArray("showAdvancedSearch") << -1 << "Any";
+        QTest::newRow("settings: general") << "sheet.settings" << QByteArray("showSettings") << 0 << "Sync";
+        QTest::newRow("settings: sync") << "sheet.settings" << QByteArray("showSettings") << 1 << "Intelligence";
+        QTest::newRow("settings: spotlight") << "sheet.settings" << QByteArray("showSettings") << 2 << "Intelligence";
+        QTest::newRow("settings: intelligence")
+            << "sheet.settings" << QByteArray("showSettings") << 3 << "Category detection";
+    }
+    void sheetsShowNoSpanishInEnglish()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QByteArray, show);
+        QFETCH(int, tab);
+        QFETCH(QString, english);
+        Window w({QStringLiteral("--demo-data")});
+        QTRY_VERIFY(w.loaded());
+        QVERIFY(QMetaObject::invokeMethod(w.view, show.constData()));
+        QTRY_VERIFY(w.isOpen(sheet));
+        if (tab >= 0) {
+            QQuickItem *button = w.item(QStringLiteral("settings.tab%1").arg(tab));
+            QTRY_VERIFY(button && button->isVisible());
+            w.click(button);
+        }
+        auto *content = w.popup(sheet)->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        const auto shownTexts = [&] {
+            QStringList out;
+            collectShownTexts(content, out);
+            return out;
+        };
+        QTRY_VERIFY(shownTexts().contains(english));
+        const QStringList shown = shownTexts();
+        QStringList spanish;
+        for (const QString &text : std::as_const(shown))
+            if (kSpanishValues.contains(text))
+                spanish << text;
+        QVERIFY2(spanish.isEmpty(), qPrintable(spanish.join(QLatin1String(", "))));
+    }
+
+    // A save that fails tells why, in English; the sheet stays open with its alert.
+    void exportFailureIsShownInEnglish()
+    {
+        QTemporaryDir out;
+        QFile blocker(QDir(out.path()).filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Window w({QStringLiteral("--demo-data")});
+        QTRY_VERIFY(w.loaded());
+        QTRY_VERIFY(w.view->filteredMessageCount() > 0);
+        w.view->showExport();
+        QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.export")));
+        w.key(Qt::Key_Return);
+        QTRY_COMPARE(m_dialogs->requests.size(), 1);
+        m_dialogs->answer(0, {blocker.fileName() + QStringLiteral("/a.html")});
+        QTRY_VERIFY(w.view->exportController()->hasError());
+        const QString text = w.view->exportController()->exportErrorText();
+        QVERIFY2(text.startsWith(QLatin1String("Couldn't save the file: ")) && text.size() > 24, qPrintable(text));
+        QTRY_VERIFY(w.isOpen(QStringLiteral("export.errorAlert")));
+        QVERIFY(w.view->isShowingExport());
     }
 
     // The delete card: Escape cancels the confirmation and leaves the sheet open; closing the
@@ -575,7 +668,8 @@ private slots:
         QTRY_COMPARE(m_dialogs->requests.size(), 1);
         const FileDialogs::Request request = m_dialogs->requests.constFirst();
         QCOMPARE(request.mode, FileDialogs::Mode::SaveFile);
-        QCOMPARE(request.suggestedName, QStringLiteral("mensajes_export.html"));
+        // The file name the user keeps is in the interface language.
+        QCOMPARE(request.suggestedName, QStringLiteral("exported_messages.html"));
         QVERIFY(QFileInfo(request.folder).isDir());
 
         m_dialogs->answer(0, {answer.arg(out.path())});

@@ -150,30 +150,6 @@ const Registration registration([] {
             },
         .ready
         = [](QQuickWindow &window, ContentView *) { return popupOpened(window, "intelligence.summaryPopover"); }});
-    add({.name = "intelligence-replies",
-        .description = "the replies popover with three cards, the second one just copied",
-        .arguments = {QStringLiteral("--demo-data")},
-        .prepare =
-            [] {
-                installScriptedModel();
-                Clipboard::setShared(std::make_shared<FakeClipboard>());
-                // Time stands still: the copied mark stays.
-                Clock::setShared(std::make_shared<FakeClock>());
-            },
-        .drive =
-            [](QQuickWindow &, ContentView *view) {
-                showRoadmap(view);
-                view->messageDetail()->repliesChipClicked();
-            },
-        .ready =
-            [](QQuickWindow &window, ContentView *view) {
-                if (!view || !popupOpened(window, "intelligence.repliesPopover"))
-                    return false;
-                ReplySuggestionListModel *cards = view->messageDetail()->replySuggestions();
-                if (!cards->isCopied(1))
-                    cards->copyToPasteboard(1);
-                return true;
-            }});
     add({.name = "settings-intelligence",
         .description = "the intelligence settings tab with a model available",
         .window = Scene::Window::Settings,
@@ -186,12 +162,45 @@ const Registration registration([] {
         .prepare = installUnconfiguredModel,
         .drive = showIntelligenceTab,
         .ready = checked});
-    add({.name = "settings-intelligence-end",
-        .description = "the intelligence settings tab without a model, scrolled to privacy and requirements",
-        .window = Scene::Window::Settings,
-        .prepare = installUnconfiguredModel,
-        .drive = showIntelligenceTab,
-        .ready = checkedAndScrolledDown});
+    // The replies popover and the settings tab's texts also in French, Japanese and Arabic.
+    for (const char *code : {"en", "fr", "ja", "ar"}) {
+        const QString language = QString::fromLatin1(code);
+        const QString suffix = language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
+        add({.name = QStringLiteral("intelligence-replies") + suffix,
+            .description
+            = QStringLiteral("the replies popover with three cards, the second one just copied, in %1").arg(language),
+            .arguments = {QStringLiteral("--demo-data")},
+            .prepare =
+                [] {
+                    installScriptedModel();
+                    Clipboard::setShared(std::make_shared<FakeClipboard>());
+                    // Time stands still: the copied mark stays.
+                    Clock::setShared(std::make_shared<FakeClock>());
+                },
+            .drive =
+                [](QQuickWindow &, ContentView *view) {
+                    showRoadmap(view);
+                    view->messageDetail()->repliesChipClicked();
+                },
+            .ready =
+                [](QQuickWindow &window, ContentView *view) {
+                    if (!view || !popupOpened(window, "intelligence.repliesPopover"))
+                        return false;
+                    ReplySuggestionListModel *cards = view->messageDetail()->replySuggestions();
+                    if (!cards->isCopied(1))
+                        cards->copyToPasteboard(1);
+                    return true;
+                },
+            .language = language});
+        add({.name = QStringLiteral("settings-intelligence-end") + suffix,
+            .description = QStringLiteral("the intelligence settings tab without a model, scrolled to privacy and "
+                                          "requirements, in %1").arg(language),
+            .window = Scene::Window::Settings,
+            .prepare = installUnconfiguredModel,
+            .drive = showIntelligenceTab,
+            .ready = checkedAndScrolledDown,
+            .language = language});
+    }
 });
 
 } // namespace

@@ -48,35 +48,45 @@ const Registration registration([] {
             if (button)
                 QMetaObject::invokeMethod(button, "clicked");
         }});
-    add({.name = "export-csv",
-        .description = "the export sheet over the demonstration messages with CSV chosen",
-        .drive = [](QQuickWindow &, ContentView *view) {
-            showDemoMessages(*view);
-            view->showExport();
-            view->exportController()->setSelectedFormat(ExportUtility::ExportFormat::csv);
-        }});
-    add({.name = "export-error",
-        .description = "the export sheet's error alert after the file could not be written",
-        .drive =
-            [](QQuickWindow &, ContentView *view) {
-                showDemoMessages(*view);
-                view->showExport();
-                ExportController &sheet = *view->exportController();
-                sheet.setSelectedFormat(ExportUtility::ExportFormat::csv);
-                // Answers the save dialog with a folder that does not exist.
-                QObject::connect(sheet.quickSaveDialog(), &QuickSaveDialog::requested, sheet.quickSaveDialog(),
-                    [dialog = sheet.quickSaveDialog()] {
-                        QMetaObject::invokeMethod(
-                            dialog,
-                            [dialog] {
-                                dialog->accept(
-                                    QUrl::fromLocalFile(QStringLiteral("/no-such-folder/mensajes_export.csv")));
-                            },
-                            Qt::QueuedConnection);
-                    });
-                sheet.startExport();
-            },
-        .ready = [](QQuickWindow &, ContentView *view) { return view && view->exportController()->hasError(); }});
+    // The export sheet and its error alert also in French, Japanese and Arabic.
+    for (const char *code : {"en", "fr", "ja", "ar"}) {
+        const QString language = QString::fromLatin1(code);
+        const QString suffix = language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
+        add({.name = QStringLiteral("export-csv") + suffix,
+            .description = QStringLiteral("the export sheet over the demonstration messages with CSV chosen, in %1")
+                               .arg(language),
+            .drive =
+                [](QQuickWindow &, ContentView *view) {
+                    showDemoMessages(*view);
+                    view->showExport();
+                    view->exportController()->setSelectedFormat(ExportUtility::ExportFormat::csv);
+                },
+            .language = language});
+        add({.name = QStringLiteral("export-error") + suffix,
+            .description
+            = QStringLiteral("the export sheet's error alert after the file could not be written, in %1").arg(language),
+            .drive =
+                [](QQuickWindow &, ContentView *view) {
+                    showDemoMessages(*view);
+                    view->showExport();
+                    ExportController &sheet = *view->exportController();
+                    sheet.setSelectedFormat(ExportUtility::ExportFormat::csv);
+                    // Answers the save dialog with a folder that does not exist.
+                    QObject::connect(sheet.quickSaveDialog(), &QuickSaveDialog::requested, sheet.quickSaveDialog(),
+                        [dialog = sheet.quickSaveDialog()] {
+                            QMetaObject::invokeMethod(
+                                dialog,
+                                [dialog] {
+                                    dialog->accept(
+                                        QUrl::fromLocalFile(QStringLiteral("/no-such-folder/exported_messages.csv")));
+                                },
+                                Qt::QueuedConnection);
+                        });
+                    sheet.startExport();
+                },
+            .ready = [](QQuickWindow &, ContentView *view) { return view && view->exportController()->hasError(); },
+            .language = language});
+    }
 });
 
 } // namespace

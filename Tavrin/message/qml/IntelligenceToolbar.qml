@@ -22,7 +22,9 @@ RowLayout {
         id: summaryChip
         objectName: "intelligence.summary"
         visible: root.detail.showsSummaryChip
-        title: "Resumir"
+        //% "Resumir"
+        //: Language-model chip: summarizes the shown message
+        title: qsTrId("Resumir")
         systemImage: "text.alignleft"
         isLoading: root.detail.isGeneratingSummary
         isActive: root.detail.hasSummary
@@ -61,7 +63,9 @@ RowLayout {
     IntelligenceChip {
         objectName: "intelligence.category"
         visible: root.detail.showsCategoryChip
-        title: "Categoría"
+        //% "Categoría"
+        //: Language-model chip: detects the message's category
+        title: qsTrId("Categoría")
         systemImage: "tag"
         isLoading: root.detail.isDetectingCategory
         isActive: root.detail.hasCategory
@@ -70,7 +74,9 @@ RowLayout {
     IntelligenceChip {
         objectName: "intelligence.tone"
         visible: root.detail.showsToneChip
-        title: "Tono"
+        //% "Tono"
+        //: Language-model chip: analyzes the message's tone
+        title: qsTrId("Tono")
         systemImage: "face.smiling"
         isLoading: root.detail.isAnalyzingSentiment
         isActive: root.detail.hasSentiment
@@ -79,7 +85,9 @@ RowLayout {
     IntelligenceChip {
         objectName: "intelligence.replies"
         visible: root.detail.showsRepliesChip
-        title: "Respuestas"
+        //% "Respuestas"
+        //: Language-model chip: suggests replies to the message
+        title: qsTrId("Respuestas")
         systemImage: "arrowshape.turn.up.left"
         isLoading: root.detail.isGeneratingReplies
         isActive: root.detail.hasReplies

@@ -1723,5 +1723,130 @@ Error status title</extracomment>
         <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
         <translation>रिमोट सामग्री लोड करें</translation>
     </message>
+    <message id="Texto Plano (.txt)">
+        <source>Texto Plano (.txt)</source>
+        <extracomment>Export format in the format list: plain text, with its file extension</extracomment>
+        <translation>सादा टेक्स्ट (.txt)</translation>
+    </message>
+    <message id="No hay mensajes para exportar">
+        <source>No hay mensajes para exportar</source>
+        <extracomment>Export error: the list to export is empty</extracomment>
+        <translation>एक्सपोर्ट करने के लिए कोई संदेश नहीं है</translation>
+    </message>
+    <message id="Error al codificar los datos">
+        <source>Error al codificar los datos</source>
+        <extracomment>Export error: the export file could not be made from the messages</extracomment>
+        <translation>डेटा एन्कोड नहीं किया जा सका</translation>
+    </message>
+    <message id="mensajes_export">
+        <source>mensajes_export</source>
+        <extracomment>Suggested name of an export file, before its extension; a file name: no slashes or colons</extracomment>
+        <translation>एक्सपोर्ट_किए_गए_संदेश</translation>
+    </message>
+    <message id="Error al guardar: %@">
+        <source>Error al guardar: %@</source>
+        <extracomment>Export error: the file could not be written; the system&apos;s reason</extracomment>
+        <translation>फ़ाइल सेव नहीं की जा सकी: %@</translation>
+    </message>
+    <message id="Error al indexar mensajes: %@">
+        <source>Error al indexar mensajes: %@</source>
+        <extracomment>Spotlight indexing error alert message; the reason</extracomment>
+        <translation>संदेश इंडेक्स नहीं किए जा सके: %@</translation>
+    </message>
+    <message id="Profesional">
+        <source>Profesional</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>प्रोफ़ेशनल</translation>
+    </message>
+    <message id="Casual">
+        <source>Casual</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>अनौपचारिक</translation>
+    </message>
+    <message id="Breve">
+        <source>Breve</source>
+        <extracomment>Tone of a suggested reply, on its card: a short reply</extracomment>
+        <translation>संक्षिप्त</translation>
+    </message>
+    <message id="Error al generar respuesta: %@">
+        <source>Error al generar respuesta: %@</source>
+        <extracomment>Language-model alert: the model failed to answer; its reason</extracomment>
+        <translation>जवाब नहीं बनाया जा सका: %@</translation>
+    </message>
+    <message id="Apple Intelligence no está disponible en este dispositivo">
+        <source>Apple Intelligence no está disponible en este dispositivo</source>
+        <extracomment>Language-model alert: the model cannot be used here</extracomment>
+        <translation>इस डिवाइस पर Apple Intelligence उपलब्ध नहीं है</translation>
+    </message>
+    <message id="El mensaje está vacío">
+        <source>El mensaje está vacío</source>
+        <extracomment>Language-model alert: the message has no text to work on</extracomment>
+        <translation>संदेश खाली है</translation>
+    </message>
+    <message id="El modelo no devolvió contenido">
+        <source>El modelo no devolvió contenido</source>
+        <extracomment>Language-model alert: the model answered with nothing</extracomment>
+        <translation>मॉडल ने कोई सामग्री नहीं लौटाई</translation>
+    </message>
+    <message id="Resumir">
+        <source>Resumir</source>
+        <extracomment>Language-model chip: summarizes the shown message</extracomment>
+        <translation>सारांश</translation>
+    </message>
+    <message id="Categoría">
+        <source>Categoría</source>
+        <extracomment>Language-model chip: detects the message&apos;s category</extracomment>
+        <translation>कैटगरी</translation>
+    </message>
+    <message id="Tono">
+        <source>Tono</source>
+        <extracomment>Language-model chip: analyzes the message&apos;s tone</extracomment>
+        <translation>टोन</translation>
+    </message>
+    <message id="Respuestas">
+        <source>Respuestas</source>
+        <extracomment>Language-model chip: suggests replies to the message</extracomment>
+        <translation>जवाब</translation>
+    </message>
+    <message id="Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.">
+        <source>Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.</source>
+        <extracomment>Description of the summaries feature</extracomment>
+        <translation>लंबे संदेशों का अपने-आप सारांश बनाता है, ताकि आप मुख्य बात जल्दी समझ सकें।</translation>
+    </message>
+    <message id="Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.">
+        <source>Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.</source>
+        <extracomment>Description of the reply suggestions feature</extracomment>
+        <translation>संदेश की सामग्री के अनुसार जवाब के सुझाव पाएं।</translation>
+    </message>
+    <message id="Detección de categorías">
+        <source>Detección de categorías</source>
+        <extracomment>Feature name in the language-model settings</extracomment>
+        <translation>कैटगरी का पता लगाना</translation>
+    </message>
+    <message id="Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.">
+        <source>Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.</source>
+        <extracomment>Description of the category detection feature</extracomment>
+        <translation>आपके संदेशों को काम, निजी, बिल जैसी कैटगरी में अपने-आप बांटता है।</translation>
+    </message>
+    <message id="Detecta el tono emocional de los mensajes (positivo, neutral, negativo).">
+        <source>Detecta el tono emocional de los mensajes (positivo, neutral, negativo).</source>
+        <extracomment>Description of the sentiment analysis feature</extracomment>
+        <translation>संदेशों का भावनात्मक टोन पहचानता है (सकारात्मक, तटस्थ, नकारात्मक)।</translation>
+    </message>
+    <message id="Apple Silicon (M1 o posterior)">
+        <source>Apple Silicon (M1 o posterior)</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>Apple silicon (M1 या उसके बाद का)</translation>
+    </message>
+    <message id="iOS 26 o macOS 26">
+        <source>iOS 26 o macOS 26</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>iOS 26 या macOS 26</translation>
+    </message>
+    <message id="Apple Intelligence habilitado en Ajustes">
+        <source>Apple Intelligence habilitado en Ajustes</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>सेटिंग में Apple Intelligence चालू हो</translation>
+    </message>
 </context>
 </TS>

@@ -1705,5 +1705,130 @@ Error status title</extracomment>
         <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
         <translation>リモートコンテンツを読み込む</translation>
     </message>
+    <message id="Texto Plano (.txt)">
+        <source>Texto Plano (.txt)</source>
+        <extracomment>Export format in the format list: plain text, with its file extension</extracomment>
+        <translation>プレーンテキスト (.txt)</translation>
+    </message>
+    <message id="No hay mensajes para exportar">
+        <source>No hay mensajes para exportar</source>
+        <extracomment>Export error: the list to export is empty</extracomment>
+        <translation>エクスポートするメッセージがありません</translation>
+    </message>
+    <message id="Error al codificar los datos">
+        <source>Error al codificar los datos</source>
+        <extracomment>Export error: the export file could not be made from the messages</extracomment>
+        <translation>データをエンコードできませんでした</translation>
+    </message>
+    <message id="mensajes_export">
+        <source>mensajes_export</source>
+        <extracomment>Suggested name of an export file, before its extension; a file name: no slashes or colons</extracomment>
+        <translation>エクスポートしたメッセージ</translation>
+    </message>
+    <message id="Error al guardar: %@">
+        <source>Error al guardar: %@</source>
+        <extracomment>Export error: the file could not be written; the system&apos;s reason</extracomment>
+        <translation>ファイルを保存できませんでした：%@</translation>
+    </message>
+    <message id="Error al indexar mensajes: %@">
+        <source>Error al indexar mensajes: %@</source>
+        <extracomment>Spotlight indexing error alert message; the reason</extracomment>
+        <translation>メッセージのインデックスを作成できませんでした：%@</translation>
+    </message>
+    <message id="Profesional">
+        <source>Profesional</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>ビジネス</translation>
+    </message>
+    <message id="Casual">
+        <source>Casual</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>カジュアル</translation>
+    </message>
+    <message id="Breve">
+        <source>Breve</source>
+        <extracomment>Tone of a suggested reply, on its card: a short reply</extracomment>
+        <translation>簡潔</translation>
+    </message>
+    <message id="Error al generar respuesta: %@">
+        <source>Error al generar respuesta: %@</source>
+        <extracomment>Language-model alert: the model failed to answer; its reason</extracomment>
+        <translation>応答を生成できませんでした：%@</translation>
+    </message>
+    <message id="Apple Intelligence no está disponible en este dispositivo">
+        <source>Apple Intelligence no está disponible en este dispositivo</source>
+        <extracomment>Language-model alert: the model cannot be used here</extracomment>
+        <translation>このデバイスではApple Intelligenceを利用できません</translation>
+    </message>
+    <message id="El mensaje está vacío">
+        <source>El mensaje está vacío</source>
+        <extracomment>Language-model alert: the message has no text to work on</extracomment>
+        <translation>メッセージが空です</translation>
+    </message>
+    <message id="El modelo no devolvió contenido">
+        <source>El modelo no devolvió contenido</source>
+        <extracomment>Language-model alert: the model answered with nothing</extracomment>
+        <translation>モデルから内容が返されませんでした</translation>
+    </message>
+    <message id="Resumir">
+        <source>Resumir</source>
+        <extracomment>Language-model chip: summarizes the shown message</extracomment>
+        <translation>要約</translation>
+    </message>
+    <message id="Categoría">
+        <source>Categoría</source>
+        <extracomment>Language-model chip: detects the message&apos;s category</extracomment>
+        <translation>カテゴリ</translation>
+    </message>
+    <message id="Tono">
+        <source>Tono</source>
+        <extracomment>Language-model chip: analyzes the message&apos;s tone</extracomment>
+        <translation>トーン</translation>
+    </message>
+    <message id="Respuestas">
+        <source>Respuestas</source>
+        <extracomment>Language-model chip: suggests replies to the message</extracomment>
+        <translation>返信</translation>
+    </message>
+    <message id="Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.">
+        <source>Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.</source>
+        <extracomment>Description of the summaries feature</extracomment>
+        <translation>長いメッセージを自動的に要約し、主な内容をすばやく把握できます。</translation>
+    </message>
+    <message id="Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.">
+        <source>Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.</source>
+        <extracomment>Description of the reply suggestions feature</extracomment>
+        <translation>メッセージの内容に合わせた返信の提案を表示します。</translation>
+    </message>
+    <message id="Detección de categorías">
+        <source>Detección de categorías</source>
+        <extracomment>Feature name in the language-model settings</extracomment>
+        <translation>カテゴリの検出</translation>
+    </message>
+    <message id="Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.">
+        <source>Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.</source>
+        <extracomment>Description of the category detection feature</extracomment>
+        <translation>メッセージを「仕事」「個人」「請求書」などのカテゴリに自動で分類します。</translation>
+    </message>
+    <message id="Detecta el tono emocional de los mensajes (positivo, neutral, negativo).">
+        <source>Detecta el tono emocional de los mensajes (positivo, neutral, negativo).</source>
+        <extracomment>Description of the sentiment analysis feature</extracomment>
+        <translation>メッセージの感情的なトーン（ポジティブ、ニュートラル、ネガティブ）を判定します。</translation>
+    </message>
+    <message id="Apple Silicon (M1 o posterior)">
+        <source>Apple Silicon (M1 o posterior)</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>Appleシリコン（M1以降）</translation>
+    </message>
+    <message id="iOS 26 o macOS 26">
+        <source>iOS 26 o macOS 26</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>iOS 26またはmacOS 26</translation>
+    </message>
+    <message id="Apple Intelligence habilitado en Ajustes">
+        <source>Apple Intelligence habilitado en Ajustes</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>「設定」でApple Intelligenceを有効化</translation>
+    </message>
 </context>
 </TS>

@@ -1723,5 +1723,130 @@ Error status title</extracomment>
         <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
         <translation>Carregar conteúdo remoto</translation>
     </message>
+    <message id="Texto Plano (.txt)">
+        <source>Texto Plano (.txt)</source>
+        <extracomment>Export format in the format list: plain text, with its file extension</extracomment>
+        <translation>Texto simples (.txt)</translation>
+    </message>
+    <message id="No hay mensajes para exportar">
+        <source>No hay mensajes para exportar</source>
+        <extracomment>Export error: the list to export is empty</extracomment>
+        <translation>Não há mensagens para exportar</translation>
+    </message>
+    <message id="Error al codificar los datos">
+        <source>Error al codificar los datos</source>
+        <extracomment>Export error: the export file could not be made from the messages</extracomment>
+        <translation>Não foi possível codificar os dados</translation>
+    </message>
+    <message id="mensajes_export">
+        <source>mensajes_export</source>
+        <extracomment>Suggested name of an export file, before its extension; a file name: no slashes or colons</extracomment>
+        <translation>mensagens_exportadas</translation>
+    </message>
+    <message id="Error al guardar: %@">
+        <source>Error al guardar: %@</source>
+        <extracomment>Export error: the file could not be written; the system&apos;s reason</extracomment>
+        <translation>Não foi possível salvar o arquivo: %@</translation>
+    </message>
+    <message id="Error al indexar mensajes: %@">
+        <source>Error al indexar mensajes: %@</source>
+        <extracomment>Spotlight indexing error alert message; the reason</extracomment>
+        <translation>Não foi possível indexar as mensagens: %@</translation>
+    </message>
+    <message id="Profesional">
+        <source>Profesional</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>Profissional</translation>
+    </message>
+    <message id="Casual">
+        <source>Casual</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>Informal</translation>
+    </message>
+    <message id="Breve">
+        <source>Breve</source>
+        <extracomment>Tone of a suggested reply, on its card: a short reply</extracomment>
+        <translation>Breve</translation>
+    </message>
+    <message id="Error al generar respuesta: %@">
+        <source>Error al generar respuesta: %@</source>
+        <extracomment>Language-model alert: the model failed to answer; its reason</extracomment>
+        <translation>Não foi possível gerar uma resposta: %@</translation>
+    </message>
+    <message id="Apple Intelligence no está disponible en este dispositivo">
+        <source>Apple Intelligence no está disponible en este dispositivo</source>
+        <extracomment>Language-model alert: the model cannot be used here</extracomment>
+        <translation>A Apple Intelligence não está disponível neste dispositivo</translation>
+    </message>
+    <message id="El mensaje está vacío">
+        <source>El mensaje está vacío</source>
+        <extracomment>Language-model alert: the message has no text to work on</extracomment>
+        <translation>A mensagem está vazia</translation>
+    </message>
+    <message id="El modelo no devolvió contenido">
+        <source>El modelo no devolvió contenido</source>
+        <extracomment>Language-model alert: the model answered with nothing</extracomment>
+        <translation>O modelo não retornou nenhum conteúdo</translation>
+    </message>
+    <message id="Resumir">
+        <source>Resumir</source>
+        <extracomment>Language-model chip: summarizes the shown message</extracomment>
+        <translation>Resumir</translation>
+    </message>
+    <message id="Categoría">
+        <source>Categoría</source>
+        <extracomment>Language-model chip: detects the message&apos;s category</extracomment>
+        <translation>Categoria</translation>
+    </message>
+    <message id="Tono">
+        <source>Tono</source>
+        <extracomment>Language-model chip: analyzes the message&apos;s tone</extracomment>
+        <translation>Tom</translation>
+    </message>
+    <message id="Respuestas">
+        <source>Respuestas</source>
+        <extracomment>Language-model chip: suggests replies to the message</extracomment>
+        <translation>Respostas</translation>
+    </message>
+    <message id="Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.">
+        <source>Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.</source>
+        <extracomment>Description of the summaries feature</extracomment>
+        <translation>Resume automaticamente mensagens longas para você captar rapidamente o conteúdo principal.</translation>
+    </message>
+    <message id="Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.">
+        <source>Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.</source>
+        <extracomment>Description of the reply suggestions feature</extracomment>
+        <translation>Receba sugestões de resposta de acordo com o conteúdo da mensagem.</translation>
+    </message>
+    <message id="Detección de categorías">
+        <source>Detección de categorías</source>
+        <extracomment>Feature name in the language-model settings</extracomment>
+        <translation>Detecção de categorias</translation>
+    </message>
+    <message id="Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.">
+        <source>Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.</source>
+        <extracomment>Description of the category detection feature</extracomment>
+        <translation>Classifica automaticamente suas mensagens em categorias como Trabalho, Pessoal, Contas etc.</translation>
+    </message>
+    <message id="Detecta el tono emocional de los mensajes (positivo, neutral, negativo).">
+        <source>Detecta el tono emocional de los mensajes (positivo, neutral, negativo).</source>
+        <extracomment>Description of the sentiment analysis feature</extracomment>
+        <translation>Detecta o tom emocional das mensagens (positivo, neutro, negativo).</translation>
+    </message>
+    <message id="Apple Silicon (M1 o posterior)">
+        <source>Apple Silicon (M1 o posterior)</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>Apple Silicon (M1 ou posterior)</translation>
+    </message>
+    <message id="iOS 26 o macOS 26">
+        <source>iOS 26 o macOS 26</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>iOS 26 ou macOS 26</translation>
+    </message>
+    <message id="Apple Intelligence habilitado en Ajustes">
+        <source>Apple Intelligence habilitado en Ajustes</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>Apple Intelligence ativada nos Ajustes</translation>
+    </message>
 </context>
 </TS>

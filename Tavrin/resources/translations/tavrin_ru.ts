@@ -1741,5 +1741,130 @@ Error status title</extracomment>
         <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
         <translation>Загрузить внешнее содержимое</translation>
     </message>
+    <message id="Texto Plano (.txt)">
+        <source>Texto Plano (.txt)</source>
+        <extracomment>Export format in the format list: plain text, with its file extension</extracomment>
+        <translation>Обычный текст (.txt)</translation>
+    </message>
+    <message id="No hay mensajes para exportar">
+        <source>No hay mensajes para exportar</source>
+        <extracomment>Export error: the list to export is empty</extracomment>
+        <translation>Нет сообщений для экспорта</translation>
+    </message>
+    <message id="Error al codificar los datos">
+        <source>Error al codificar los datos</source>
+        <extracomment>Export error: the export file could not be made from the messages</extracomment>
+        <translation>Не удалось закодировать данные</translation>
+    </message>
+    <message id="mensajes_export">
+        <source>mensajes_export</source>
+        <extracomment>Suggested name of an export file, before its extension; a file name: no slashes or colons</extracomment>
+        <translation>экспорт_сообщений</translation>
+    </message>
+    <message id="Error al guardar: %@">
+        <source>Error al guardar: %@</source>
+        <extracomment>Export error: the file could not be written; the system&apos;s reason</extracomment>
+        <translation>Не удалось сохранить файл: %@</translation>
+    </message>
+    <message id="Error al indexar mensajes: %@">
+        <source>Error al indexar mensajes: %@</source>
+        <extracomment>Spotlight indexing error alert message; the reason</extracomment>
+        <translation>Не удалось проиндексировать сообщения: %@</translation>
+    </message>
+    <message id="Profesional">
+        <source>Profesional</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>Деловой</translation>
+    </message>
+    <message id="Casual">
+        <source>Casual</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>Неформальный</translation>
+    </message>
+    <message id="Breve">
+        <source>Breve</source>
+        <extracomment>Tone of a suggested reply, on its card: a short reply</extracomment>
+        <translation>Краткий</translation>
+    </message>
+    <message id="Error al generar respuesta: %@">
+        <source>Error al generar respuesta: %@</source>
+        <extracomment>Language-model alert: the model failed to answer; its reason</extracomment>
+        <translation>Не удалось получить ответ: %@</translation>
+    </message>
+    <message id="Apple Intelligence no está disponible en este dispositivo">
+        <source>Apple Intelligence no está disponible en este dispositivo</source>
+        <extracomment>Language-model alert: the model cannot be used here</extracomment>
+        <translation>Apple Intelligence недоступен на этом устройстве</translation>
+    </message>
+    <message id="El mensaje está vacío">
+        <source>El mensaje está vacío</source>
+        <extracomment>Language-model alert: the message has no text to work on</extracomment>
+        <translation>Сообщение пустое</translation>
+    </message>
+    <message id="El modelo no devolvió contenido">
+        <source>El modelo no devolvió contenido</source>
+        <extracomment>Language-model alert: the model answered with nothing</extracomment>
+        <translation>Модель не вернула ответ</translation>
+    </message>
+    <message id="Resumir">
+        <source>Resumir</source>
+        <extracomment>Language-model chip: summarizes the shown message</extracomment>
+        <translation>Сводка</translation>
+    </message>
+    <message id="Categoría">
+        <source>Categoría</source>
+        <extracomment>Language-model chip: detects the message&apos;s category</extracomment>
+        <translation>Категория</translation>
+    </message>
+    <message id="Tono">
+        <source>Tono</source>
+        <extracomment>Language-model chip: analyzes the message&apos;s tone</extracomment>
+        <translation>Тональность</translation>
+    </message>
+    <message id="Respuestas">
+        <source>Respuestas</source>
+        <extracomment>Language-model chip: suggests replies to the message</extracomment>
+        <translation>Ответы</translation>
+    </message>
+    <message id="Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.">
+        <source>Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.</source>
+        <extracomment>Description of the summaries feature</extracomment>
+        <translation>Автоматически составляет краткие сводки длинных сообщений, чтобы быстро понять главное.</translation>
+    </message>
+    <message id="Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.">
+        <source>Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.</source>
+        <extracomment>Description of the reply suggestions feature</extracomment>
+        <translation>Получайте варианты ответов с учётом содержания сообщения.</translation>
+    </message>
+    <message id="Detección de categorías">
+        <source>Detección de categorías</source>
+        <extracomment>Feature name in the language-model settings</extracomment>
+        <translation>Определение категорий</translation>
+    </message>
+    <message id="Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.">
+        <source>Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.</source>
+        <extracomment>Description of the category detection feature</extracomment>
+        <translation>Автоматически распределяет сообщения по категориям: «Работа», «Личное», «Счета» и другим.</translation>
+    </message>
+    <message id="Detecta el tono emocional de los mensajes (positivo, neutral, negativo).">
+        <source>Detecta el tono emocional de los mensajes (positivo, neutral, negativo).</source>
+        <extracomment>Description of the sentiment analysis feature</extracomment>
+        <translation>Определяет эмоциональную тональность сообщений (позитивная, нейтральная, негативная).</translation>
+    </message>
+    <message id="Apple Silicon (M1 o posterior)">
+        <source>Apple Silicon (M1 o posterior)</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>Apple Silicon (M1 или новее)</translation>
+    </message>
+    <message id="iOS 26 o macOS 26">
+        <source>iOS 26 o macOS 26</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>iOS 26 или macOS 26</translation>
+    </message>
+    <message id="Apple Intelligence habilitado en Ajustes">
+        <source>Apple Intelligence habilitado en Ajustes</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>Apple Intelligence включён в настройках</translation>
+    </message>
 </context>
 </TS>

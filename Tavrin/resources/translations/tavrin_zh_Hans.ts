@@ -1705,5 +1705,130 @@ Error status title</extracomment>
         <extracomment>Button that loads the pictures and styles of the shown message from the network</extracomment>
         <translation>加载远程内容</translation>
     </message>
+    <message id="Texto Plano (.txt)">
+        <source>Texto Plano (.txt)</source>
+        <extracomment>Export format in the format list: plain text, with its file extension</extracomment>
+        <translation>纯文本 (.txt)</translation>
+    </message>
+    <message id="No hay mensajes para exportar">
+        <source>No hay mensajes para exportar</source>
+        <extracomment>Export error: the list to export is empty</extracomment>
+        <translation>没有可导出的邮件</translation>
+    </message>
+    <message id="Error al codificar los datos">
+        <source>Error al codificar los datos</source>
+        <extracomment>Export error: the export file could not be made from the messages</extracomment>
+        <translation>无法编码数据</translation>
+    </message>
+    <message id="mensajes_export">
+        <source>mensajes_export</source>
+        <extracomment>Suggested name of an export file, before its extension; a file name: no slashes or colons</extracomment>
+        <translation>导出的邮件</translation>
+    </message>
+    <message id="Error al guardar: %@">
+        <source>Error al guardar: %@</source>
+        <extracomment>Export error: the file could not be written; the system&apos;s reason</extracomment>
+        <translation>无法保存文件：%@</translation>
+    </message>
+    <message id="Error al indexar mensajes: %@">
+        <source>Error al indexar mensajes: %@</source>
+        <extracomment>Spotlight indexing error alert message; the reason</extracomment>
+        <translation>无法为邮件编制索引：%@</translation>
+    </message>
+    <message id="Profesional">
+        <source>Profesional</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>正式</translation>
+    </message>
+    <message id="Casual">
+        <source>Casual</source>
+        <extracomment>Tone of a suggested reply, on its card</extracomment>
+        <translation>随意</translation>
+    </message>
+    <message id="Breve">
+        <source>Breve</source>
+        <extracomment>Tone of a suggested reply, on its card: a short reply</extracomment>
+        <translation>简短</translation>
+    </message>
+    <message id="Error al generar respuesta: %@">
+        <source>Error al generar respuesta: %@</source>
+        <extracomment>Language-model alert: the model failed to answer; its reason</extracomment>
+        <translation>无法生成回应：%@</translation>
+    </message>
+    <message id="Apple Intelligence no está disponible en este dispositivo">
+        <source>Apple Intelligence no está disponible en este dispositivo</source>
+        <extracomment>Language-model alert: the model cannot be used here</extracomment>
+        <translation>此设备上无法使用 Apple Intelligence</translation>
+    </message>
+    <message id="El mensaje está vacío">
+        <source>El mensaje está vacío</source>
+        <extracomment>Language-model alert: the message has no text to work on</extracomment>
+        <translation>邮件为空</translation>
+    </message>
+    <message id="El modelo no devolvió contenido">
+        <source>El modelo no devolvió contenido</source>
+        <extracomment>Language-model alert: the model answered with nothing</extracomment>
+        <translation>模型未返回任何内容</translation>
+    </message>
+    <message id="Resumir">
+        <source>Resumir</source>
+        <extracomment>Language-model chip: summarizes the shown message</extracomment>
+        <translation>摘要</translation>
+    </message>
+    <message id="Categoría">
+        <source>Categoría</source>
+        <extracomment>Language-model chip: detects the message&apos;s category</extracomment>
+        <translation>类别</translation>
+    </message>
+    <message id="Tono">
+        <source>Tono</source>
+        <extracomment>Language-model chip: analyzes the message&apos;s tone</extracomment>
+        <translation>语气</translation>
+    </message>
+    <message id="Respuestas">
+        <source>Respuestas</source>
+        <extracomment>Language-model chip: suggests replies to the message</extracomment>
+        <translation>回复</translation>
+    </message>
+    <message id="Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.">
+        <source>Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.</source>
+        <extracomment>Description of the summaries feature</extracomment>
+        <translation>自动为长邮件生成摘要，帮助你快速了解主要内容。</translation>
+    </message>
+    <message id="Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.">
+        <source>Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.</source>
+        <extracomment>Description of the reply suggestions feature</extracomment>
+        <translation>根据邮件内容获取贴合上下文的回复建议。</translation>
+    </message>
+    <message id="Detección de categorías">
+        <source>Detección de categorías</source>
+        <extracomment>Feature name in the language-model settings</extracomment>
+        <translation>类别识别</translation>
+    </message>
+    <message id="Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.">
+        <source>Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.</source>
+        <extracomment>Description of the category detection feature</extracomment>
+        <translation>自动将邮件归入工作、个人、账单等类别。</translation>
+    </message>
+    <message id="Detecta el tono emocional de los mensajes (positivo, neutral, negativo).">
+        <source>Detecta el tono emocional de los mensajes (positivo, neutral, negativo).</source>
+        <extracomment>Description of the sentiment analysis feature</extracomment>
+        <translation>识别邮件的情绪语气（积极、中性、消极）。</translation>
+    </message>
+    <message id="Apple Silicon (M1 o posterior)">
+        <source>Apple Silicon (M1 o posterior)</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>Apple 芯片（M1 或更高版本）</translation>
+    </message>
+    <message id="iOS 26 o macOS 26">
+        <source>iOS 26 o macOS 26</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>iOS 26 或 macOS 26</translation>
+    </message>
+    <message id="Apple Intelligence habilitado en Ajustes">
+        <source>Apple Intelligence habilitado en Ajustes</source>
+        <extracomment>System requirement row in the language-model settings</extracomment>
+        <translation>已在“设置”中开启 Apple Intelligence</translation>
+    </message>
 </context>
 </TS>

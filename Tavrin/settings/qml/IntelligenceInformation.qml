@@ -12,33 +12,45 @@ ColumnLayout {
     Layout.bottomMargin: 16
     spacing: 14
 
-    // Feature names and descriptions are shown as written, in every interface language.
     SettingsSection {
         symbol: "sparkle.magnifyingglass"
         //% "Funcionalidades disponibles"
         header: qsTrId("Funcionalidades disponibles")
         FeatureDescriptionView {
             icon: "doc.text.magnifyingglass"
-            title: "Resúmenes inteligentes"
-            description: "Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal."
+            //% "Resúmenes inteligentes"
+            title: qsTrId("Resúmenes inteligentes")
+            //% "Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal."
+            //: Description of the summaries feature
+            description: qsTrId("Genera resúmenes automáticos de mensajes largos para captar rápidamente el contenido principal.")
             color: "#007aff"
         }
         FeatureDescriptionView {
             icon: "bubble.left.and.bubble.right"
-            title: "Sugerencias de respuesta"
-            description: "Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje."
+            //% "Sugerencias de respuesta"
+            title: qsTrId("Sugerencias de respuesta")
+            //% "Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje."
+            //: Description of the reply suggestions feature
+            description: qsTrId("Obtén sugerencias contextuales de respuesta basadas en el contenido del mensaje.")
             color: "#34c759"
         }
         FeatureDescriptionView {
             icon: "folder.badge.gearshape"
-            title: "Detección de categorías"
-            description: "Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc."
+            //% "Detección de categorías"
+            //: Feature name in the language-model settings
+            title: qsTrId("Detección de categorías")
+            //% "Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc."
+            //: Description of the category detection feature
+            description: qsTrId("Clasifica automáticamente tus mensajes en categorías como Trabajo, Personal, Facturas, etc.")
             color: "#ff9500"
         }
         FeatureDescriptionView {
             icon: "face.smiling"
-            title: "Análisis de sentimiento"
-            description: "Detecta el tono emocional de los mensajes (positivo, neutral, negativo)."
+            //% "Análisis de sentimiento"
+            title: qsTrId("Análisis de sentimiento")
+            //% "Detecta el tono emocional de los mensajes (positivo, neutral, negativo)."
+            //: Description of the sentiment analysis feature
+            description: qsTrId("Detecta el tono emocional de los mensajes (positivo, neutral, negativo).")
             color: "#af52de"
         }
     }
@@ -81,7 +93,6 @@ ColumnLayout {
         }
     }
 
-    // Requirement texts are shown as written, in every interface language.
     SettingsSection {
         symbol: "checklist"
         //% "Requisitos del sistema"
@@ -89,16 +100,22 @@ ColumnLayout {
         //% "Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores."
         footer: qsTrId("Para usar Apple Intelligence, tu dispositivo debe cumplir con todos los requisitos anteriores.")
         RequirementRow {
-            requirement: "Apple Silicon (M1 o posterior)"
+            //% "Apple Silicon (M1 o posterior)"
+            //: System requirement row in the language-model settings
+            requirement: qsTrId("Apple Silicon (M1 o posterior)")
             isMet: true
         }
         RequirementRow {
-            requirement: "iOS 26 o macOS 26"
+            //% "iOS 26 o macOS 26"
+            //: System requirement row in the language-model settings
+            requirement: qsTrId("iOS 26 o macOS 26")
             isMet: true
         }
         RequirementRow {
             objectName: "intelligence.enabledRequirement"
-            requirement: "Apple Intelligence habilitado en Ajustes"
+            //% "Apple Intelligence habilitado en Ajustes"
+            //: System requirement row in the language-model settings
+            requirement: qsTrId("Apple Intelligence habilitado en Ajustes")
             isMet: root.modelAvailable
         }
     }

@@ -38,7 +38,7 @@ Pane {
                 onCurrentIndexChanged: root.selectedTab = currentIndex
                 Repeater {
                     model: SettingsTab.allCases
-                    // The labels are the tabs' own names, never translated.
+                    // The labels are the tabs' raw values, looked up in the catalog.
                     TabButton {
                         required property int modelData
                         objectName: "settings.tab" + modelData
