@@ -618,8 +618,11 @@ private slots:
         EmailMessage m2 = fullMessage("m2", "L1", 200);
         m1.subject = m2.subject = "Again";
         QVERIFY(a->messages().saveMessages({m1, m2}));
-        QVERIFY(a->settle() && b.sync());
+        // The first device goes before the second reads its files: it would otherwise compact
+        // them as soon as it sees them read.
+        QVERIFY(a->settle());
         a.reset();
+        QVERIFY(b.sync());
         {
             // What the earlier version's bookkeeping holds once opened by this one.
             auto db = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
