@@ -12,6 +12,12 @@ namespace tavrin {
 
 namespace {
 
+// Files from this size on have their cached pages let go once read: they would otherwise take a
+// large share of memory and push out other pages (the window's among them). Smaller ones stay
+// cached, which costs little, and letting them go would start writing back a copy just made while
+// the import writes its store.
+constexpr std::size_t kLetGoFrom = std::size_t(1) << 30;
+
 std::string describe(int error)
 {
     char buffer[256];
@@ -129,7 +135,8 @@ void MappedFile::release(std::size_t begin, std::size_t end) const
     if (first < last) {
         ::madvise(static_cast<char *>(m_map) + first, last - first, MADV_DONTNEED);
         // Once unmapped here, the cached pages can go too (pages other mappings hold stay).
-        ::posix_fadvise(m_fd, off_t(first), off_t(last - first), POSIX_FADV_DONTNEED);
+        if (m_mapSize >= kLetGoFrom)
+            ::posix_fadvise(m_fd, off_t(first), off_t(last - first), POSIX_FADV_DONTNEED);
     }
 }
 
