@@ -12,6 +12,12 @@ namespace tavrin {
 
 namespace {
 
+// Files from this size on have their cached pages let go once read: they would otherwise take a
+// large share of memory and push out other pages (the window's among them). Smaller ones stay
+// cached, which costs little, and letting them go would start writing back a copy just made while
+// the import writes its store.
+constexpr std::size_t kLetGoFrom = std::size_t(1) << 30;
+
 std::string describe(int error)
 {
     char buffer[256];
@@ -49,6 +55,7 @@ Result<MappedFile> MappedFile::open(const std::filesystem::path &path)
     if (st.st_size > 0) {
         void *map = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, d.fd, 0);
         if (map != MAP_FAILED) {
+            file.m_fd = std::exchange(d.fd, -1);
             file.m_map = map;
             file.m_mapSize = std::size_t(st.st_size);
             file.m_bytes = std::string_view(static_cast<const char *>(map), file.m_mapSize);
@@ -80,7 +87,8 @@ Result<MappedFile> MappedFile::open(const std::filesystem::path &path)
 }
 
 MappedFile::MappedFile(MappedFile &&other) noexcept
-    : m_map(std::exchange(other.m_map, nullptr))
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_map(std::exchange(other.m_map, nullptr))
     , m_mapSize(std::exchange(other.m_mapSize, 0))
     , m_read(std::move(other.m_read))
     , m_bytes(std::exchange(other.m_bytes, {}))
@@ -92,6 +100,9 @@ MappedFile &MappedFile::operator=(MappedFile &&other) noexcept
     if (this != &other) {
         if (m_map)
             ::munmap(m_map, m_mapSize);
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
         m_map = std::exchange(other.m_map, nullptr);
         m_mapSize = std::exchange(other.m_mapSize, 0);
         m_read = std::move(other.m_read);
@@ -104,6 +115,8 @@ MappedFile::~MappedFile()
 {
     if (m_map)
         ::munmap(m_map, m_mapSize);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 void MappedFile::adviseSequential() const
@@ -119,8 +132,12 @@ void MappedFile::release(std::size_t begin, std::size_t end) const
     const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
     const std::size_t first = (begin + page - 1) / page * page;
     const std::size_t last = end / page * page;
-    if (first < last)
+    if (first < last) {
         ::madvise(static_cast<char *>(m_map) + first, last - first, MADV_DONTNEED);
+        // Once unmapped here, the cached pages can go too (pages other mappings hold stay).
+        if (m_mapSize >= kLetGoFrom)
+            ::posix_fadvise(m_fd, off_t(first), off_t(last - first), POSIX_FADV_DONTNEED);
+    }
 }
 
 } // namespace tavrin

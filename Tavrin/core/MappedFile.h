@@ -28,12 +28,15 @@ public:
 
     // Hints that the whole file will be read once, front to back.
     void adviseSequential() const;
-    // Gives the memory of the pages wholly inside [begin, end) back to the system; reading them
-    // again later reads the file again. Views into that range stay valid.
+    // Gives the memory of the pages wholly inside [begin, end) back to the system and, for a large
+    // file, tells it that the file's cached pages there are not needed again (they are read once),
+    // so that they do not push other memory out; reading them again later reads the file again.
+    // Views into that range stay valid.
     void release(std::size_t begin, std::size_t end) const;
 
 private:
     MappedFile() = default;
+    int m_fd = -1; // kept open while mapped
     void *m_map = nullptr;
     std::size_t m_mapSize = 0;
     std::unique_ptr<std::string> m_read;

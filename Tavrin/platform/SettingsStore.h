@@ -1,6 +1,11 @@
 #pragma once
 // The user settings (stand-in for the user defaults): an INI file through QSettings, with a change
 // signal. Every writer goes through this object.
+//
+// A change is seen by every reader at once; the file takes it on a thread of its own, soon after,
+// so that the window's thread never waits for the disk. The file is replaced whole and atomically,
+// with what other writers put in it meanwhile kept, under the same lock file QSettings takes.
+// sync() and the destructor wait until every change is in the file.
 
 #include "core/AppLanguage.h"
 
@@ -10,7 +15,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <QThreadPool>
+
 #include <memory>
+#include <optional>
 
 namespace tavrin {
 
@@ -43,7 +51,12 @@ signals:
     void changed(const QString &key);
 
 private:
+    struct Changes;
+    void changedAside(const QString &key, const std::optional<QVariant> &value);
+
     std::unique_ptr<QSettings> m_settings;
+    std::shared_ptr<Changes> m_changes; // not yet in the file; shared with the writing thread
+    QThreadPool m_writer; // one thread: the writes go in order
 };
 
 } // namespace tavrin

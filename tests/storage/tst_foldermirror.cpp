@@ -68,8 +68,9 @@ QStringList sharedWithOthers(const QString &root)
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        // The test keeps a device's settings in its root; Tavrin keeps them in the config folder.
-        if (it.fileName() != QLatin1String("settings.conf") && (it.fileInfo().permissions() & others))
+        // The test keeps a device's settings in its root (with their lock file and the copy being
+        // written, beside them for a moment); Tavrin keeps them in the config folder.
+        if (!it.fileName().startsWith(QLatin1String("settings.conf")) && (it.fileInfo().permissions() & others))
             out << it.filePath();
     }
     return out;
