@@ -22,8 +22,54 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace tavrin;
 using test::HttpFixture;
+
+namespace {
+
+// The main window over the demonstration data, its language model the one `server` serves,
+// configured through the environment as a user does it (the process's model is made from it on
+// first use). It collects the QML warnings, and forgets the model and its address when it goes.
+struct DemoWindow {
+    explicit DemoWindow(const HttpFixture &server)
+    {
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("TAVRIN_LLM_URL", server.url().toString().toUtf8());
+        LanguageModel::setShared(nullptr);
+        settings = std::make_unique<SettingsStore>(home.filePath(QStringLiteral("settings.conf")));
+        WindowEnvironment environment;
+        environment.settings = settings.get();
+        environment.libraryFolder = home.filePath(QStringLiteral("data"));
+        environment.arguments = {QStringLiteral("tavrin"), QStringLiteral("--demo-data")};
+        WindowEnvironment::install(environment);
+        QObject::connect(&engine, &QQmlApplicationEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const auto &e : list)
+                warnings << e.toString();
+        });
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        if (engine.rootObjects().size() == 1)
+            window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (window)
+            view = window->property("view").value<ContentView *>();
+    }
+    ~DemoWindow()
+    {
+        engine.clearComponentCache();
+        LanguageModel::setShared(nullptr);
+        qunsetenv("TAVRIN_LLM_URL");
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<SettingsStore> settings;
+    ViewEngine engine;
+    QStringList warnings;
+    QQuickWindow *window = nullptr;
+    ContentView *view = nullptr;
+};
+
+} // namespace
 
 class TstIntelligenceWindow : public QObject {
     Q_OBJECT
@@ -53,30 +99,11 @@ private slots:
             return HttpFixture::reply(404, {}, "text/plain");
         });
 
-        // Configured through the environment; the process's model is made from it on first use.
-        QTemporaryDir home;
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("TAVRIN_LLM_URL", server.url().toString().toUtf8());
-        LanguageModel::setShared(nullptr);
-
-        SettingsStore settings(home.filePath(QStringLiteral("settings.conf")));
-        WindowEnvironment environment;
-        environment.settings = &settings;
-        environment.libraryFolder = home.filePath(QStringLiteral("data"));
-        environment.arguments = {QStringLiteral("tavrin"), QStringLiteral("--demo-data")};
-        WindowEnvironment::install(environment);
-
-        ViewEngine engine;
-        QStringList warnings;
-        connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
-            for (const auto &e : list)
-                warnings << e.toString();
-        });
-        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        auto *view = window->property("view").value<ContentView *>();
-        QVERIFY(view);
+        DemoWindow demo(server);
+        QVERIFY(demo.view);
+        QQuickWindow *window = demo.window;
+        ContentView *view = demo.view;
+        const QStringList &warnings = demo.warnings;
 
         // The window's start-up shows the demonstration data ("--demo-data").
         QTRY_COMPARE(view->messageCount(), int(DemoData::messages().size()));
@@ -122,9 +149,6 @@ private slots:
         QVERIFY(!chats[0].headers.contains("authorization"));
 
         QCOMPARE(warnings, QStringList());
-        engine.clearComponentCache();
-        LanguageModel::setShared(nullptr);
-        qunsetenv("TAVRIN_LLM_URL");
     }
 
     // In English the chips, the alert of a failed request and the reply cards' tones are English.
@@ -143,28 +167,11 @@ private slots:
                     R"({"choices":[{"index":0,"message":{"role":"assistant","content":"Dear Priya\n---\nHi!\n---\nOK"}}]})");
             return HttpFixture::reply(500, R"({"error":{"message":"overloaded"}})");
         });
-        QTemporaryDir home;
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("TAVRIN_LLM_URL", server.url().toString().toUtf8());
-        LanguageModel::setShared(nullptr);
-        SettingsStore settings(home.filePath(QStringLiteral("settings.conf")));
-        WindowEnvironment environment;
-        environment.settings = &settings;
-        environment.libraryFolder = home.filePath(QStringLiteral("data"));
-        environment.arguments = {QStringLiteral("tavrin"), QStringLiteral("--demo-data")};
-        WindowEnvironment::install(environment);
-
-        ViewEngine engine;
-        QStringList warnings;
-        connect(&engine, &QQmlApplicationEngine::warnings, this, [&](const QList<QQmlError> &list) {
-            for (const auto &e : list)
-                warnings << e.toString();
-        });
-        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        auto *view = window->property("view").value<ContentView *>();
-        QVERIFY(view);
+        DemoWindow demo(server);
+        QVERIFY(demo.view);
+        QQuickWindow *window = demo.window;
+        ContentView *view = demo.view;
+        const QStringList &warnings = demo.warnings;
         QTRY_COMPARE(view->messageCount(), int(DemoData::messages().size()));
         view->setSelectedMessageIDText(QStringLiteral("demo-msg-002"));
         const auto item = [&](const char *name) { return window->findChild<QQuickItem *>(QLatin1String(name)); };
@@ -200,9 +207,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tones(), (QStringList {"Brief", "Casual", "Professional"}), 10000);
 
         QCOMPARE(warnings, QStringList());
-        engine.clearComponentCache();
-        LanguageModel::setShared(nullptr);
-        qunsetenv("TAVRIN_LLM_URL");
     }
 };
 
