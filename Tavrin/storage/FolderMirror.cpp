@@ -1466,8 +1466,6 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
     std::map<std::int64_t, std::int64_t> liveIn;
     for (const FolderMirrorState::OwnFile &file : *files)
         liveIn.emplace(file.sequence, file.live);
-    std::sort(wasteful.begin(), wasteful.end());
-    wasteful.erase(std::unique(wasteful.begin(), wasteful.end()), wasteful.end());
     for (std::size_t start = 0; start < wasteful.size() && !m_closing;) {
         std::size_t end = start;
         std::int64_t held = 0;

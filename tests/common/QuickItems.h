@@ -1,6 +1,7 @@
 #pragma once
 // Finding the items of a loaded view by object name.
 
+#include <QList>
 #include <QQuickItem>
 #include <QString>
 
@@ -18,6 +19,19 @@ inline QQuickItem *findItem(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// `item` and those of its visual descendants that are shown (a hidden item hides everything inside
+// it), depth first.
+inline QList<QQuickItem *> shownItems(QQuickItem *item)
+{
+    QList<QQuickItem *> out;
+    if (!item->isVisible())
+        return out;
+    out << item;
+    for (QQuickItem *child : item->childItems())
+        out << shownItems(child);
+    return out;
 }
 
 } // namespace tavrin::test

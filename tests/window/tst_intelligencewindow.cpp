@@ -12,6 +12,7 @@
 #include "window/WindowEnvironment.h"
 
 #include "../common/HttpFixture.h"
+#include "../common/QuickItems.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -190,17 +191,12 @@ private slots:
 
         QMetaObject::invokeMethod(item("intelligence.replies"), "clicked");
         // The cards' tone labels, once the popover shows them.
-        const std::function<void(QQuickItem *, QStringList &)> collect = [&](QQuickItem *item, QStringList &out) {
-            if (!item->isVisible())
-                return;
-            if (item->objectName() == QLatin1String("reply.tone"))
-                out << item->property("text").toString();
-            for (QQuickItem *child : item->childItems())
-                collect(child, out);
-        };
         const auto tones = [&] {
             QStringList out;
-            collect(window->contentItem(), out);
+            for (QQuickItem *shown : test::shownItems(window->contentItem())) {
+                if (shown->objectName() == QLatin1String("reply.tone"))
+                    out << shown->property("text").toString();
+            }
             out.sort();
             return out;
         };

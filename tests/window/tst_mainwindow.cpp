@@ -89,17 +89,17 @@ struct Window {
 };
 
 // The texts shown by `item` and the visible items inside it.
-void collectShownTexts(QQuickItem *item, QStringList &out)
+QStringList shownTexts(QQuickItem *item)
 {
-    if (!item->isVisible())
-        return;
-    for (const char *property : {"text", "title", "placeholderText"}) {
-        const QString text = item->property(property).toString();
-        if (!text.isEmpty())
-            out << text;
+    QStringList out;
+    for (QQuickItem *shown : test::shownItems(item)) {
+        for (const char *property : {"text", "title", "placeholderText"}) {
+            const QString text = shown->property(property).toString();
+            if (!text.isEmpty())
+                out << text;
+        }
     }
-    for (QQuickItem *child : item->childItems())
-        collectShownTexts(child, out);
+    return out;
 }
 
 // Texts the code holds in Spanish as values of its own (format names, filter values, tab names,
@@ -318,13 +318,8 @@ private slots:
         }
         auto *content = w.popup(sheet)->property("contentItem").value<QQuickItem *>();
         QVERIFY(content);
-        const auto shownTexts = [&] {
-            QStringList out;
-            collectShownTexts(content, out);
-            return out;
-        };
-        QTRY_VERIFY(shownTexts().contains(english));
-        const QStringList shown = shownTexts();
+        QTRY_VERIFY(shownTexts(content).contains(english));
+        const QStringList shown = shownTexts(content);
         QStringList spanish;
         for (const QString &text : std::as_const(shown))
             if (kSpanishValues.contains(text))

@@ -14,20 +14,18 @@ Item {
     // The status sheet stays below this line of the window.
     property real statusTopInset: 0
 
+    // The sheets, in the order their views are made.
+    readonly property var slots: [rename, manageLibraries, advancedSearch, exporter, settingsSheet,
+        discovered, importStatus]
     // Whether a sheet's view is being made.
-    readonly property bool preparing: rename.preparing || manageLibraries.preparing || advancedSearch.preparing
-        || exporter.preparing || settingsSheet.preparing || discovered.preparing || importStatus.preparing
+    readonly property bool preparing: root.slots.some(sheet => sheet.preparing)
 
     // Starts making the view of the next sheet whose view is not made yet, a little at a time
     // between the window's events; false when every sheet's view is made or being made.
     function prepareNext() {
-        for (const sheet of [rename, manageLibraries, advancedSearch, exporter, settingsSheet, discovered, importStatus]) {
-            if (!sheet.prepared) {
-                sheet.prepare()
-                return true
-            }
-        }
-        return false
+        const sheet = root.slots.find(sheet => !sheet.prepared)
+        sheet?.prepare()
+        return sheet !== undefined
     }
 
     SheetSlot {
