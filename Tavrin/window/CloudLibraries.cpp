@@ -9,6 +9,7 @@
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
 #include "storage/iCloudSyncMonitor.h"
+#include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
@@ -397,7 +398,10 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                     [this, library, finish, held] {
                         m_premerged = std::make_unique<Fetched>(std::move(*held));
                         m_view.completeAdoption(library, m_premerged->messages);
-                        m_premerged.reset();
+                        // The library's messages, and the list they were merged into once the
+                        // window has let it go, are freed on a worker: freeing them here would
+                        // hold up the window as long as reading them did.
+                        freeOnWorker(std::move(m_premerged));
                         afterDiscovery(finish);
                     });
             });
