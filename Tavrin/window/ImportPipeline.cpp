@@ -1,5 +1,6 @@
 #include "window/ImportPipeline.h"
 
+#include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
 
 #include "core/FullTextSearchIndex.h"
@@ -731,6 +732,9 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
                 std::copy_if(merged.list->begin(), merged.list->end(), std::back_inserter(added),
                     [&](const EmailMessage &m) { return libraries.count(m.sourceLibraryID) != 0; });
                 m_view.mergeMessages(std::move(added));
+                // The list, index and filtering facts made for the list as it was go unused; freeing
+                // them here would hold up the window as long as making them took.
+                freeOnWorker(std::move(merged));
             }
             releaseAside(std::move(snapshot)); // the list before the import, freed on a worker
             if (run->storeError) {
