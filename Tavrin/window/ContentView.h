@@ -50,6 +50,7 @@
 
 #include <memory>
 #include <optional>
+#include <functional>
 #include <vector>
 
 namespace tavrin {
@@ -400,6 +401,10 @@ public:
     // Runs the change handlers of the fields that changed since the last run (normally done on
     // the next turn of the event loop).
     void runChangeHandlers();
+    // Runs `work` once the list's first rows are laid out ahead and the change handlers of a new
+    // message list have run (now, when none is waiting): work that fills the list meanwhile would
+    // open the rows' fonts in one turn.
+    void afterRowsLaidOut(std::function<void()> work);
 
 signals:
     void intelligenceEnabledChanged();
@@ -498,6 +503,7 @@ private:
     unsigned m_pendingChanges = 0;
     // Row texts are being laid out ahead: the change handlers run when that is done.
     bool m_layingOutRows = false;
+    std::vector<std::function<void()>> m_afterRowsLaidOut;
     bool m_hasAppeared = false;
 
     Sidebar *m_sidebar;

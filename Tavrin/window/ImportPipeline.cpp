@@ -787,10 +787,13 @@ void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
 
 void ImportPipeline::succeed(const std::shared_ptr<Run> &run)
 {
-    m_view.setImportStatus(
-        ImportStatus {ImportStatus::Success {std::int64_t(run->newLibraries.size()), run->parsedCount}});
-    selectAfterImport(run->newLibraries);
-    finish(run);
+    // The new list's first rows are laid out first: the selection fills the list.
+    m_view.afterRowsLaidOut([this, run] {
+        m_view.setImportStatus(
+            ImportStatus {ImportStatus::Success {std::int64_t(run->newLibraries.size()), run->parsedCount}});
+        selectAfterImport(run->newLibraries);
+        finish(run);
+    });
 }
 
 void ImportPipeline::fail(const std::shared_ptr<Run> &run, const QString &description)
