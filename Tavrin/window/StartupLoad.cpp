@@ -495,12 +495,15 @@ void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage pa
     m_view.setLibraries(std::move(libraries));
     m_view.filtering().adopt(std::move(page.prepared));
     m_view.setMessages(std::move(page.messages));
-    // The list makes its rows in this turn. The first selection (with the message the detail
-    // shows), the sidebar and the closing of the status sheet follow in the next, so that each
-    // turn stays short and the window draws in between.
+    // The list makes its rows in this turn, and the sidebar takes its rows now, so that the window
+    // asks for the frame that makes them before the next step is due. The first selection (with
+    // the message the detail shows) and the closing of the status sheet follow in the next turn:
+    // the sidebar's views and the detail's are made in frames apart, each turn stays short and the
+    // window draws in between.
     const bool selectFirst = !m_view.selectedMessageID();
     if (selectFirst)
         m_view.recomputeCaches();
+    m_view.sidebar().refresh();
     afterDueTimers(this, [this, selectFirst] { finishFirstPage(selectFirst); });
 }
 
@@ -511,7 +514,6 @@ void StartupLoad::finishFirstPage(bool selectFirst)
         return;
     if (selectFirst && !m_view.selectedMessageID())
         m_view.selectFirstFilteredMessage();
-    m_view.sidebar().refresh();
     // The list can be used; the status goes on saying that the rest is loading.
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
     m_view.setShowImportStatusSheet(false);

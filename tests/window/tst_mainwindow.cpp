@@ -244,6 +244,8 @@ private slots:
         w.click(withText(QStringLiteral("Settings…")));
         QWindow *shown = settingsWindow();
         QVERIFY(shown);
+        // Its pages are all there as it comes up, those still being made in the background too.
+        QVERIFY(shown->findChild<QObject *>(QStringLiteral("settings.languagePicker")));
         QTRY_VERIFY(shown->isVisible());
         QCOMPARE(shown->transientParent(), w.window);
     }

@@ -14,10 +14,23 @@ Pane {
     property int selectedTab: SettingsTab.General
     signal closeRequested()
 
+    // Whether the tabs' pages are made after the panel, each a little at a time between the
+    // window's events, rather than with it: a panel made in the background then comes in several
+    // short pieces. Turned off (finishPages()), the pages still being made are finished at once.
+    property bool makesPagesAside: false
+    // Whether a tab's page is still being made.
+    readonly property bool preparing: general.status === Loader.Loading || sync.status === Loader.Loading
+        || spotlight.status === Loader.Loading || intelligence.status === Loader.Loading
+
     // Shown anew: back on General, without the tabs' warnings and alerts of before.
     function reset() {
         selectedTab = SettingsTab.General
-        spotlight.tabState.resetViewState()
+        const spotlightPage = spotlight.item as SpotlightSettingsTab
+        spotlightPage?.tabState.resetViewState()
+    }
+    // Every page made, before the panel is shown.
+    function finishPages() {
+        makesPagesAside = false
     }
 
     objectName: "settings.root"
@@ -63,17 +76,35 @@ Pane {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: root.selectedTab
-            GeneralSettingsTab {
-                context: root.context
+            // The pages' components reach the panel by its id.
+            // qmllint disable unqualified
+            Loader {
+                id: general
+                asynchronous: root.makesPagesAside
+                sourceComponent: GeneralSettingsTab {
+                    context: root.context
+                }
             }
-            ICloudSettingsView {}
-            SpotlightSettingsTab {
+            Loader {
+                id: sync
+                asynchronous: root.makesPagesAside
+                sourceComponent: ICloudSettingsView {}
+            }
+            Loader {
                 id: spotlight
-                context: root.context
+                asynchronous: root.makesPagesAside
+                sourceComponent: SpotlightSettingsTab {
+                    context: root.context
+                }
             }
-            IntelligenceSettingsTab {
-                context: root.context
+            Loader {
+                id: intelligence
+                asynchronous: root.makesPagesAside
+                sourceComponent: IntelligenceSettingsTab {
+                    context: root.context
+                }
             }
+            // qmllint enable unqualified
         }
     }
     // Only while the panel is shown: a closed sheet must leave Escape to the window.

@@ -169,7 +169,8 @@ ApplicationWindow {
 
         function make() {
             if (status === Loader.Null)
-                setSource("SettingsWindow.qml", {"context": state.settingsContext, "transientParent": root})
+                setSource("SettingsWindow.qml", {"context": state.settingsContext, "transientParent": root,
+                    "madeInBackground": asynchronous})
         }
     }
 }

@@ -10,6 +10,9 @@ ApplicationWindow {
     id: root
 
     property SettingsContext context: standard.context
+    // Made in the background: the panel's pages follow the window a little at a time, and are
+    // finished at once when it is brought up.
+    property bool madeInBackground: false
 
     //% "Settings"
     title: qsTrId("settings_button")
@@ -22,6 +25,7 @@ ApplicationWindow {
     LayoutMirroring.childrenInherit: true
     // Brings the window up; one that was closed opens as new.
     function present() {
+        panel.finishPages()
         if (!visible)
             panel.reset()
         show()
@@ -35,5 +39,6 @@ ApplicationWindow {
         anchors.fill: parent
         context: root.context
         showsCloseButton: false
+        makesPagesAside: root.madeInBackground
     }
 }

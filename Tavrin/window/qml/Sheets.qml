@@ -17,8 +17,9 @@ Item {
     // The sheets, in the order their views are made.
     readonly property var slots: [rename, manageLibraries, advancedSearch, exporter, settingsSheet,
         discovered, importStatus]
-    // Whether a sheet's view is being made.
+    // Whether a sheet's view is being made (the settings panel's pages included).
     readonly property bool preparing: root.slots.some(sheet => sheet.preparing)
+        || ((settingsSheet.view as SettingsPanel)?.preparing ?? false)
 
     // Starts making the view of the next sheet whose view is not made yet, a little at a time
     // between the window's events; false when every sheet's view is made or being made.
@@ -78,10 +79,15 @@ Item {
         presented: root.view.isShowingSettings
         onDismissed: root.view.isShowingSettings = false
         // Every time it is shown, the panel opens on its General tab, its tabs as new.
-        onAboutToShow: (settingsSheet.view as SettingsPanel).reset()
+        onAboutToShow: {
+            const panel = settingsSheet.view as SettingsPanel
+            panel.finishPages()
+            panel.reset()
+        }
         content: Component {
             SettingsPanel {
                 context: root.view.settingsContext
+                makesPagesAside: true
                 showsCloseButton: true
                 onCloseRequested: settingsSheet.close()
             }
