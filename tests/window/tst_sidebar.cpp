@@ -9,6 +9,7 @@
 #include "platform/QmlViews.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
+#include "platform/WarningWatch.h"
 #include "window/MessageFiltering.h"
 #include "window/Sidebar.h"
 #include "window/SidebarModel.h"
@@ -18,6 +19,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 using namespace tavrin;
 using namespace tavrin::testsupport;
@@ -284,6 +286,80 @@ private slots:
         QTRY_VERIFY(row->property("highlighted").toBool());
         QQuickItem *all = findItem(window->contentItem(), QStringLiteral("sidebar.allLibraries"));
         QVERIFY(all && !all->property("highlighted").toBool());
+        WindowEnvironment::install(WindowEnvironment::standard());
+    }
+
+    // The rows answer the mouse and the keyboard as buttons do: a click chooses a row and gives it
+    // the focus, Space chooses the focused row, a label's disclosure button opens it without
+    // choosing it, and the row under the pointer is hovered; all without a warning.
+    void rowsAnswerPointerAndKeys()
+    {
+        // The web engine's start in a test (no display, no schemes registered early) is not the sidebar's.
+        WarningWatch warnings({QStringLiteral("No suitable graphics backend found"),
+            QStringLiteral("This plugin does not support raise()"), QStringLiteral("QWebEngine"),
+            QStringLiteral("Please register the custom scheme")});
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        WindowFixture fixture({QStringLiteral("--demo-data")});
+        WindowEnvironment::install(fixture.environment);
+        ViewEngine engine;
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        auto *view = window->property("view").value<ContentView *>();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(view->hasLoadedPersistedLibraries() && view->sidebarModel()->rowCount() > 10);
+        const auto centre = [&](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+
+        SidebarModel &model = *view->sidebarModel();
+        const auto rowWithChildren = [&] {
+            for (int i = 0; i < model.rowCount(); ++i)
+                if (model.rows()[std::size_t(i)].hasChildren)
+                    return i;
+            return -1;
+        };
+        const int label = rowWithChildren();
+        QVERIFY(label >= 0);
+        const QString key = model.rows()[std::size_t(label)].key;
+        QVERIFY(!model.rows()[std::size_t(label)].expanded);
+        QQuickItem *list = findItem(window->contentItem(), QStringLiteral("sidebarList"));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, label), Q_ARG(int, 4)));
+        QQuickItem *labelRow = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, labelRow), Q_ARG(int, label))
+            && labelRow);
+        QQuickItem *disclosure = findItem(labelRow, QStringLiteral("disclosure"));
+        QVERIFY(disclosure);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(disclosure));
+        const auto opened = [&] {
+            for (std::size_t i = 0; i + 1 < model.rows().size(); ++i)
+                if (model.rows()[i].key == key)
+                    return model.rows()[i].expanded && model.rows()[i + 1].depth > model.rows()[i].depth;
+            return false;
+        };
+        QTRY_VERIFY(opened());
+        QCOMPARE(view->sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
+
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+        const QString id = QString::fromStdString(view->libraries().front().id);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = findItem(window->contentItem(), QStringLiteral("sidebar.library.") + id)));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(row));
+        QCOMPARE(view->sidebarSelection(), std::optional(SidebarSelection::library(id)));
+        QTRY_VERIFY(row->property("highlighted").toBool());
+        QVERIFY(row->hasActiveFocus());
+
+        view->setSidebarSelection(SidebarSelection::allLibraries());
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(view->sidebarSelection(), std::optional(SidebarSelection::library(id)));
+
+        QQuickItem *all = findItem(window->contentItem(), QStringLiteral("sidebar.allLibraries"));
+        QVERIFY(all && !all->property("hovered").toBool());
+        QTest::mouseMove(window, centre(all));
+        QTRY_VERIFY(all->property("hovered").toBool());
+        QVERIFY(warnings.warnings().isEmpty());
         WindowEnvironment::install(WindowEnvironment::standard());
     }
 };
