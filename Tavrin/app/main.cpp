@@ -86,8 +86,13 @@ int main(int argc, char *argv[])
     if (orrely.failed()) {
         settings.sync();
         std::fprintf(stderr, "%s\n", qPrintable(orrely.stopMessage()));
-        if (!isHeadlessPlatform())
-            QMessageBox::critical(nullptr, QStringLiteral("Tavrin"), orrely.stopMessage());
+        if (!isHeadlessPlatform()) {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Tavrin"), orrely.stopMessage(), QMessageBox::Ok);
+            // The box runs its own loop, which quitting does not end before the application's loop
+            // has started: a logout, shutdown or Ctrl-C closes the box itself.
+            QObject::connect(&terminationSignals, &TerminationSignals::received, &box, &QMessageBox::reject);
+            box.exec();
+        }
         return 1;
     }
 

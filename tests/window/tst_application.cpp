@@ -25,10 +25,8 @@ class TstApplication : public QObject {
         int exitCode = -1;
         QByteArray err;
     };
-    static Run run(const QTemporaryDir &home, const QStringList &unset, const QStringList &set,
-                   const QStringList &arguments = {})
+    static QProcessEnvironment environment(const QTemporaryDir &home, const QStringList &unset, const QStringList &set)
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const QString &name : unset)
             env.remove(name);
@@ -38,7 +36,14 @@ class TstApplication : public QObject {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         for (const QString &pair : set)
             env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
-        p.setProcessEnvironment(env);
+        return env;
+    }
+
+    static Run run(const QTemporaryDir &home, const QStringList &unset, const QStringList &set,
+                   const QStringList &arguments = {})
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment(home, unset, set));
         p.start(executable(), arguments);
         if (!p.waitForFinished(30000)) {
             p.kill();
@@ -119,6 +124,41 @@ private slots:
         }
         QSettings settings(home.filePath(QStringLiteral("config/Orrely/Tavrin.conf")), QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("iCloudSyncEnabled")).toString(), QStringLiteral("true"));
+    }
+
+    // On a screen the start-up's stop message waits in a box of its own; a logout or Ctrl-C then
+    // still ends the application.
+    void stopMessageClosesOnTermination()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display: the stop message is shown only on a screen");
+        QTemporaryDir home;
+        const QString root = home.filePath(QStringLiteral("data/Orrely"));
+        QVERIFY(QDir().mkpath(root));
+        QFile store(root + QStringLiteral("/default.store"));
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write("this is not a store\n"); // the start-up stops with its message
+        store.close();
+        QProcess p;
+        p.setProcessEnvironment(environment(home, {"WAYLAND_DISPLAY"}, {"QT_QPA_PLATFORM=xcb"}));
+        p.start(executable());
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("Could not create ModelContainer")
+                                     || p.state() == QProcess::NotRunning,
+                                 20000);
+        if (p.state() == QProcess::NotRunning && err.contains("could not connect to display"))
+            QSKIP("the X display cannot be reached");
+        QTest::qWait(1000); // the box is up
+        QCOMPARE(p.state(), QProcess::Running);
+        p.terminate();
+        const bool ended = p.waitForFinished(10000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        QVERIFY2(ended, "the stop message kept the application running after SIGTERM");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
     }
 
     void noDisplaySaysSo()
