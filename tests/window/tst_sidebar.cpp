@@ -19,6 +19,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace tavrin;
@@ -360,6 +361,56 @@ private slots:
         QTest::mouseMove(window, centre(all));
         QTRY_VERIFY(all->property("hovered").toBool());
         QVERIFY(warnings.warnings().isEmpty());
+        WindowEnvironment::install(WindowEnvironment::standard());
+    }
+
+    // A label's children stand further in from the leading edge than the label, in either
+    // direction of the interface.
+    void childLabelsStandFurtherIn_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("left to right") << QStringLiteral("en_US");
+        QTest::newRow("right to left") << QStringLiteral("ar");
+    }
+    void childLabelsStandFurtherIn()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); });
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        WindowFixture fixture({QStringLiteral("--demo-data")});
+        WindowEnvironment::install(fixture.environment);
+        ViewEngine engine;
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        auto *view = window->property("view").value<ContentView *>();
+        QTRY_VERIFY(view->hasLoadedPersistedLibraries() && view->sidebarModel()->rowCount() > 10);
+        SidebarModel &model = *view->sidebarModel();
+        int label = -1;
+        for (int i = 0; i < model.rowCount() && label < 0; ++i)
+            if (model.rows()[std::size_t(i)].hasChildren)
+                label = i;
+        QVERIFY(label >= 0);
+        model.toggleExpanded(label);
+        QTRY_VERIFY(label + 1 < model.rowCount() && model.rows()[std::size_t(label + 1)].depth
+                                                         > model.rows()[std::size_t(label)].depth);
+        QQuickItem *list = findItem(window->contentItem(), QStringLiteral("sidebarList"));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, label), Q_ARG(int, 4)));
+        const auto titleAt = [&](int index) -> QQuickItem * {
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+            return row ? row->property("titleText").value<QQuickItem *>() : nullptr;
+        };
+        QQuickItem *parentTitle = nullptr, *childTitle = nullptr;
+        QTRY_VERIFY((parentTitle = titleAt(label)) && (childTitle = titleAt(label + 1)));
+        const QRectF parentRect = parentTitle->mapRectToScene(parentTitle->boundingRect());
+        const QRectF childRect = childTitle->mapRectToScene(childTitle->boundingRect());
+        if (locale == QLatin1String("ar"))
+            QVERIFY2(childRect.right() < parentRect.right(), qPrintable(QString::number(childRect.right())));
+        else
+            QVERIFY2(childRect.left() > parentRect.left(), qPrintable(QString::number(childRect.left())));
         WindowEnvironment::install(WindowEnvironment::standard());
     }
 };

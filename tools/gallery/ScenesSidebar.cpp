@@ -82,19 +82,25 @@ public:
 };
 
 const Registration registration([] {
-    add({.name = "sidebar-labels",
-        .description = "the sidebar over the demonstration data, the label tree opened and a sub-label chosen",
-        .arguments = {"--demo-data"},
-        .drive =
-            [](QQuickWindow &, ContentView *view) {
-                expandAll(*view, view->cachedLabelClassification().userLabelTree);
-                view->setSidebarSelection(SidebarSelection::label(QStringLiteral("Work/Roadmap")));
-            },
-        .ready =
-            [](QQuickWindow &window, ContentView *view) {
-                const int row = rowWithKey(*view, QStringLiteral("label:Work/Roadmap"));
-                return row >= 0 && showRow(window, view->sidebarModel()->rowCount() - 1, 2);
-            }});
+    // In Arabic the tree's levels stand in from the right.
+    for (const char *language : {"en", "ar"})
+        add({.name = QString::fromLatin1(language) == QLatin1String("en") ? QStringLiteral("sidebar-labels")
+                                                                          : QStringLiteral("sidebar-labels-ar"),
+            .description = QStringLiteral("the sidebar over the demonstration data, the label tree opened and a "
+                                          "sub-label chosen, in %1")
+                               .arg(QString::fromLatin1(language)),
+            .arguments = {"--demo-data"},
+            .drive =
+                [](QQuickWindow &, ContentView *view) {
+                    expandAll(*view, view->cachedLabelClassification().userLabelTree);
+                    view->setSidebarSelection(SidebarSelection::label(QStringLiteral("Work/Roadmap")));
+                },
+            .ready =
+                [](QQuickWindow &window, ContentView *view) {
+                    const int row = rowWithKey(*view, QStringLiteral("label:Work/Roadmap"));
+                    return row >= 0 && showRow(window, view->sidebarModel()->rowCount() - 1, 2);
+                },
+            .language = QString::fromLatin1(language)});
     add({.name = "sidebar-badges",
         .description = "the sidebar over a generated archive of 2,400 messages and a library synced from the "
                        "cloud: compact badges and the cloud mark",

@@ -48,8 +48,9 @@ Item {
         readonly property color textColor: highlighted ? palette.highlightedText : palette.windowText
         readonly property int topPadding: isHeader ? 14 : 5
         readonly property int bottomPadding: isHeader ? 3 : 5
-        readonly property int leftPadding: 8 + depth * 14
-        readonly property int rightPadding: 10
+        // A label's depth indents it from the leading edge: the right one in a right-to-left window.
+        readonly property int leftPadding: mirrored ? 10 : 8 + depth * 14
+        readonly property int rightPadding: mirrored ? 8 + depth * 14 : 10
         // The parts sit from the leading edge with this much between the shown ones.
         readonly property int spacing: 6
         // Where the title starts: after the disclosure button, a leaf's indent (leaves of the tree
