@@ -88,6 +88,29 @@ std::vector<EmailMessage> labelled()
     return m;
 }
 
+// The main window over the demonstration data, in a data root of its own; the standard
+// environment comes back when it goes.
+struct DemoWindow {
+    DemoWindow()
+    {
+        WindowEnvironment::install(fixture.environment);
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        if (engine.rootObjects().size() == 1)
+            window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        if (window)
+            view = window->property("view").value<ContentView *>();
+    }
+    ~DemoWindow() { WindowEnvironment::install(WindowEnvironment::standard()); }
+
+    QTemporaryDir home;
+    // The fixture finds its data root through the environment.
+    bool dataHomeSet = qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    WindowFixture fixture {{QStringLiteral("--demo-data")}};
+    ViewEngine engine;
+    QQuickWindow *window = nullptr;
+    ContentView *view = nullptr;
+};
+
 } // namespace
 
 class TstSidebar : public QObject {
@@ -269,15 +292,10 @@ private slots:
 
     void viewSelectsAndDiscloses()
     {
-        QTemporaryDir home;
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        WindowFixture fixture({QStringLiteral("--demo-data")});
-        WindowEnvironment::install(fixture.environment);
-        ViewEngine engine;
-        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        auto *view = window->property("view").value<ContentView *>();
+        DemoWindow demo;
+        QVERIFY(demo.window);
+        QQuickWindow *window = demo.window;
+        ContentView *view = demo.view;
         QTRY_VERIFY(view->hasLoadedPersistedLibraries() && view->sidebarModel()->rowCount() > 10);
         const std::string id = view->libraries().front().id;
         QQuickItem *row = nullptr;
@@ -287,7 +305,6 @@ private slots:
         QTRY_VERIFY(row->property("highlighted").toBool());
         QQuickItem *all = findItem(window->contentItem(), QStringLiteral("sidebar.allLibraries"));
         QVERIFY(all && !all->property("highlighted").toBool());
-        WindowEnvironment::install(WindowEnvironment::standard());
     }
 
     // The rows answer the mouse and the keyboard as buttons do: a click chooses a row and gives it
@@ -299,15 +316,10 @@ private slots:
         WarningWatch warnings({QStringLiteral("No suitable graphics backend found"),
             QStringLiteral("This plugin does not support raise()"), QStringLiteral("QWebEngine"),
             QStringLiteral("Please register the custom scheme")});
-        QTemporaryDir home;
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        WindowFixture fixture({QStringLiteral("--demo-data")});
-        WindowEnvironment::install(fixture.environment);
-        ViewEngine engine;
-        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        auto *view = window->property("view").value<ContentView *>();
+        DemoWindow demo;
+        QVERIFY(demo.window);
+        QQuickWindow *window = demo.window;
+        ContentView *view = demo.view;
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTRY_VERIFY(view->hasLoadedPersistedLibraries() && view->sidebarModel()->rowCount() > 10);
@@ -361,7 +373,6 @@ private slots:
         QTest::mouseMove(window, centre(all));
         QTRY_VERIFY(all->property("hovered").toBool());
         QVERIFY(warnings.warnings().isEmpty());
-        WindowEnvironment::install(WindowEnvironment::standard());
     }
 
     // A label's children stand further in from the leading edge than the label, in either
@@ -377,15 +388,10 @@ private slots:
         QFETCH(QString, locale);
         QLocale::setDefault(QLocale(locale));
         const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); });
-        QTemporaryDir home;
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        WindowFixture fixture({QStringLiteral("--demo-data")});
-        WindowEnvironment::install(fixture.environment);
-        ViewEngine engine;
-        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        auto *view = window->property("view").value<ContentView *>();
+        DemoWindow demo;
+        QVERIFY(demo.window);
+        QQuickWindow *window = demo.window;
+        ContentView *view = demo.view;
         QTRY_VERIFY(view->hasLoadedPersistedLibraries() && view->sidebarModel()->rowCount() > 10);
         SidebarModel &model = *view->sidebarModel();
         int label = -1;
@@ -411,7 +417,6 @@ private slots:
             QVERIFY2(childRect.right() < parentRect.right(), qPrintable(QString::number(childRect.right())));
         else
             QVERIFY2(childRect.left() > parentRect.left(), qPrintable(QString::number(childRect.left())));
-        WindowEnvironment::install(WindowEnvironment::standard());
     }
 };
 
