@@ -576,17 +576,17 @@ void ContentView::runChangeHandlers()
         recomputeCaches();
     if ((changed & CategoryWatch) && !(changed & MessagesWatch))
         recomputeCaches();
-    if (!m_layingOutRows && !(m_pendingChanges & MessagesWatch))
+    if (rowsLaidOut())
         for (auto &work : std::exchange(m_afterRowsLaidOut, {}))
             work();
 }
 
 void ContentView::afterRowsLaidOut(std::function<void()> work)
 {
-    if (m_layingOutRows || (m_pendingChanges & MessagesWatch))
-        m_afterRowsLaidOut.push_back(std::move(work));
-    else
+    if (rowsLaidOut())
         work();
+    else
+        m_afterRowsLaidOut.push_back(std::move(work));
 }
 
 void ContentView::updateWelcome(bool before)

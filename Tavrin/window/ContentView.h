@@ -503,7 +503,9 @@ private:
     unsigned m_pendingChanges = 0;
     // Row texts are being laid out ahead: the change handlers run when that is done.
     bool m_layingOutRows = false;
+    // Work waiting for the list's rows: none are being laid out and no new list waits for its handlers.
     std::vector<std::function<void()>> m_afterRowsLaidOut;
+    bool rowsLaidOut() const { return !m_layingOutRows && !(m_pendingChanges & MessagesWatch); }
     bool m_hasAppeared = false;
 
     Sidebar *m_sidebar;

@@ -111,6 +111,23 @@ struct DemoWindow {
     ContentView *view = nullptr;
 };
 
+// The first row that has children (a label with sub-labels), or -1.
+int firstRowWithChildren(const SidebarModel &model)
+{
+    for (int i = 0; i < model.rowCount(); ++i)
+        if (model.rows()[std::size_t(i)].hasChildren)
+            return i;
+    return -1;
+}
+
+// The sidebar list's view of row `index`, once it is made.
+QQuickItem *rowItem(QQuickItem *list, int index)
+{
+    QQuickItem *row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    return row;
+}
+
 } // namespace
 
 class TstSidebar : public QObject {
@@ -328,21 +345,14 @@ private slots:
         };
 
         SidebarModel &model = *view->sidebarModel();
-        const auto rowWithChildren = [&] {
-            for (int i = 0; i < model.rowCount(); ++i)
-                if (model.rows()[std::size_t(i)].hasChildren)
-                    return i;
-            return -1;
-        };
-        const int label = rowWithChildren();
+        const int label = firstRowWithChildren(model);
         QVERIFY(label >= 0);
         const QString key = model.rows()[std::size_t(label)].key;
         QVERIFY(!model.rows()[std::size_t(label)].expanded);
         QQuickItem *list = findItem(window->contentItem(), QStringLiteral("sidebarList"));
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, label), Q_ARG(int, 4)));
         QQuickItem *labelRow = nullptr;
-        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, labelRow), Q_ARG(int, label))
-            && labelRow);
+        QTRY_VERIFY((labelRow = rowItem(list, label)));
         QQuickItem *disclosure = findItem(labelRow, QStringLiteral("disclosure"));
         QVERIFY(disclosure);
         QTest::mouseClick(window, Qt::LeftButton, {}, centre(disclosure));
@@ -394,10 +404,7 @@ private slots:
         ContentView *view = demo.view;
         QTRY_VERIFY(view->hasLoadedPersistedLibraries() && view->sidebarModel()->rowCount() > 10);
         SidebarModel &model = *view->sidebarModel();
-        int label = -1;
-        for (int i = 0; i < model.rowCount() && label < 0; ++i)
-            if (model.rows()[std::size_t(i)].hasChildren)
-                label = i;
+        const int label = firstRowWithChildren(model);
         QVERIFY(label >= 0);
         model.toggleExpanded(label);
         QTRY_VERIFY(label + 1 < model.rowCount() && model.rows()[std::size_t(label + 1)].depth
@@ -405,8 +412,7 @@ private slots:
         QQuickItem *list = findItem(window->contentItem(), QStringLiteral("sidebarList"));
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, label), Q_ARG(int, 4)));
         const auto titleAt = [&](int index) -> QQuickItem * {
-            QQuickItem *row = nullptr;
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+            QQuickItem *row = rowItem(list, index);
             return row ? row->property("titleText").value<QQuickItem *>() : nullptr;
         };
         QQuickItem *parentTitle = nullptr, *childTitle = nullptr;
