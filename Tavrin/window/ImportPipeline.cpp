@@ -2,6 +2,7 @@
 
 #include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
+#include "platform/OwnThread.h"
 
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
@@ -630,8 +631,9 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
             Qt::QueuedConnection);
         return;
     }
-    // The archive is read and stored on worker threads, through a connection of their own.
-    whenFinished(QtConcurrent::run(&importLibraryAside, container->path(), files, library), this, imported);
+    // The archive is read and stored on threads of their own, through a connection of their own.
+    whenFinished(runOnOwnThread([path = container->path(), files, library] { return importLibraryAside(path, files, library); }),
+        this, imported);
 }
 
 void ImportPipeline::store(const std::shared_ptr<Run> &run)

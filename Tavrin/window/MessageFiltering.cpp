@@ -5,6 +5,7 @@
 #include "core/GmailSystemMailbox.h"
 #include "core/LabelClassification.h"
 #include "core/SearchFilters.h"
+#include "foundation/Parallel.h"
 #include "foundation/Text.h"
 #include "window/ContentView.h"
 #include "platform/FutureWatch.h"
@@ -288,12 +289,7 @@ void fillIndexNumbers(const std::vector<EmailMessage> &messages, const std::vect
     };
     constexpr std::size_t kPerThread = 20'000;
     const std::size_t parts = std::clamp<std::size_t>(count / kPerThread, 1, 8);
-    std::vector<std::thread> helpers;
-    for (std::size_t part = 1; part < parts; ++part)
-        helpers.emplace_back(fill, count * part / parts, count * (part + 1) / parts);
-    fill(0, count / parts);
-    for (std::thread &helper : helpers)
-        helper.join();
+    inParallel(parts, [&](std::size_t part) { fill(count * part / parts, count * (part + 1) / parts); });
 }
 
 // Positions in a message list, shared between the stages that keep them and the list shown.

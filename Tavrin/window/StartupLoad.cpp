@@ -4,6 +4,7 @@
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXLibrary.h"
 #include "core/SearchFilters.h"
+#include "foundation/Parallel.h"
 #include "message/MessageRowStyle.h"
 #include "platform/ActivationRouter.h"
 #include "services/CategorizationService.h"
@@ -16,12 +17,12 @@
 
 #include "platform/EventTurns.h"
 #include "platform/FutureWatch.h"
+#include "platform/OwnThread.h"
 #include "platform/ThreadPriority.h"
 
 #include <QFuture>
 #include <QMetaObject>
 #include <QThread>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #ifdef __GLIBC__
@@ -33,6 +34,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <mutex>
 #include <iterator>
@@ -53,25 +55,12 @@ constexpr int messageReadParts = 4;
 // How many ranges of the token table are read side by side.
 constexpr int tokenReadParts = 4;
 
-// The pool the parts of the store are read on: the tasks that wait for them run on the global
-// pool, so that waiting takes no place from the reads.
-QThreadPool &readPool()
-{
-    static QThreadPool *pool = [] {
-        auto *made = new QThreadPool;
-        made->setMaxThreadCount(QThread::idealThreadCount());
-        return made;
-    }();
-    return *pool;
-}
-
-// Called first in each task of the reading pool: its threads yield the processors to the window's
-// thread when both want one, so that the window goes on drawing while the store is read.
+// Called first on each thread that reads a part of the store: it yields the processors to the
+// window's thread when both want one, so that the window goes on drawing while the store is read.
 void asReadingThread()
 {
     constexpr int readingNiceness = 5;
-    thread_local const bool lowered = (runBelowTheWindow(readingNiceness), true);
-    (void)lowered;
+    runBelowTheWindow(readingNiceness);
 }
 
 // The keys from `low` to `high` in `parts` ranges, each as the key it starts after and its last.
@@ -86,54 +75,33 @@ std::vector<std::pair<std::int64_t, std::int64_t>> keyParts(std::int64_t low, st
     return out;
 }
 
-// The token table read beside the messages, in `parts` ranges of rows side by side, each through a
-// connection of its own, and joined in row order.
-QFuture<Result<FullTextSearchIndex>> loadTokensAside(const QString &storePath, int parts)
+// The token table in `parts` ranges of rows read side by side, each through a connection of its
+// own on a thread of its own, and joined in row order.
+Result<FullTextSearchIndex> readTokens(const QString &storePath, int parts)
 {
-    return QtConcurrent::run([storePath, parts]() -> Result<FullTextSearchIndex> {
-        auto opened = ModelContainer::open(storePath);
-        if (!opened)
-            return unexpected(opened.error());
-        auto range = MessageStore(*opened).tokenRowRange();
-        if (!range)
-            return unexpected(range.error());
-        std::vector<QFuture<Result<FullTextSearchIndex>>> reads;
-        for (const auto &[after, last] : keyParts(range->first, range->second, parts)) {
-            reads.push_back(QtConcurrent::run(&readPool(), [storePath, after, last]() -> Result<FullTextSearchIndex> {
-                asReadingThread();
-                auto container = ModelContainer::open(storePath);
-                if (!container)
-                    return unexpected(container.error());
-                return MessageStore(*container).loadSearchIndex(after, last);
-            }));
-        }
-        std::vector<FullTextSearchIndex> pieces;
-        for (auto &read : reads) {
-            auto piece = read.takeResult();
-            if (!piece)
-                return unexpected(piece.error());
-            pieces.push_back(std::move(*piece));
-        }
-        FullTextSearchIndex index;
-        index.append(std::move(pieces));
-        return index;
+    auto opened = ModelContainer::open(storePath);
+    if (!opened)
+        return unexpected(opened.error());
+    auto range = MessageStore(*opened).tokenRowRange();
+    if (!range)
+        return unexpected(range.error());
+    const auto ranges = keyParts(range->first, range->second, parts);
+    std::vector<std::optional<Result<FullTextSearchIndex>>> pieces(ranges.size());
+    inParallel(ranges.size(), [&](std::size_t part) {
+        asReadingThread();
+        auto container = ModelContainer::open(storePath);
+        pieces[part] = container ? MessageStore(*container).loadSearchIndex(ranges[part].first, ranges[part].second)
+                                 : Result<FullTextSearchIndex>(unexpected(container.error()));
     });
-}
-
-// Runs `work(0)` to `work(count - 1)` side by side on the reading pool and waits for them all.
-template<typename Work>
-void inParallel(std::size_t count, const Work &work)
-{
-    std::vector<QFuture<void>> runs;
-    for (std::size_t i = 1; i < count; ++i)
-        runs.push_back(QtConcurrent::run(&readPool(), [&work, i] {
-            asReadingThread();
-            work(i);
-        }));
-    if (count > 0)
-        work(0);
-    for (auto &run : runs)
-        run.waitForFinished();
+    std::vector<FullTextSearchIndex> read;
+    for (auto &piece : pieces) {
+        if (!*piece)
+            return unexpected(piece->error());
+        read.push_back(std::move(**piece));
+    }
+    FullTextSearchIndex index;
+    index.append(std::move(read));
+    return index;
 }
 
 // A list of `count` messages. Its memory is mapped in one call first, rather than page by page as
@@ -178,42 +146,42 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
     gate.counts.resize(ranges.size());
     std::vector<EmailMessage> messages;
     auto newer = [](const EmailMessage &a, const EmailMessage &b) { return MessageFiltering::messageDateDescending(a, b); };
-    std::vector<QFuture<Result<bool>>> reads;
-    for (std::size_t p = 0; p < ranges.size(); ++p) {
-        reads.push_back(QtConcurrent::run(&readPool(), [&, p]() -> Result<bool> {
-            asReadingThread();
-            std::size_t end = 0;
-            std::size_t own = 0;
-            auto counted = [&](std::size_t n) {
-                std::unique_lock lock(gate.mutex);
-                gate.counts[p] = n;
-                gate.changed.notify_all();
-                gate.changed.wait(lock, [&] { return gate.open || gate.failed; });
-                if (gate.open) {
-                    end = gate.ends[p];
-                    own = n;
-                }
-                return gate.open;
-            };
-            auto place = [&](std::size_t i) -> EmailMessage & { return messages[end - 1 - i]; };
-            auto container = ModelContainer::open(storePath);
-            auto read = container ? MessageStore(*container).fetchMessagesByKey(ranges[p].first, ranges[p].second, counted, place)
-                                  : Result<void>(unexpected(container.error()));
-            if (!read) {
-                std::lock_guard lock(gate.mutex);
-                gate.failed = true;
-                gate.changed.notify_all();
-                return unexpected(read.error());
+    // Each part reads on a thread of its own, while this one makes the list and places the parts in
+    // it: they wait for each other.
+    std::vector<std::optional<Result<bool>>> reads(ranges.size());
+    auto readPart = [&](std::size_t p) -> Result<bool> {
+        asReadingThread();
+        std::size_t end = 0;
+        std::size_t own = 0;
+        auto counted = [&](std::size_t n) {
+            std::unique_lock lock(gate.mutex);
+            gate.counts[p] = n;
+            gate.changed.notify_all();
+            gate.changed.wait(lock, [&] { return gate.open || gate.failed; });
+            if (gate.open) {
+                end = gate.ends[p];
+                own = n;
             }
-            // Whether the part's places, from its first to its last, are newest first.
-            return std::is_sorted(messages.begin() + std::ptrdiff_t(end - own), messages.begin() + std::ptrdiff_t(end), newer);
-        }));
-    }
-    // The list is made while the parts count (the store's count taken apart from them: what they
-    // count decides the size).
-    auto count = MessageStore(*opened).countMessages();
-    messages = emptyMessages(count ? *count : 0);
-    {
+            return gate.open;
+        };
+        auto place = [&](std::size_t i) -> EmailMessage & { return messages[end - 1 - i]; };
+        auto container = ModelContainer::open(storePath);
+        auto read = container ? MessageStore(*container).fetchMessagesByKey(ranges[p].first, ranges[p].second, counted, place)
+                              : Result<void>(unexpected(container.error()));
+        if (!read) {
+            std::lock_guard lock(gate.mutex);
+            gate.failed = true;
+            gate.changed.notify_all();
+            return unexpected(read.error());
+        }
+        // Whether the part's places, from its first to its last, are newest first.
+        return std::is_sorted(messages.begin() + std::ptrdiff_t(end - own), messages.begin() + std::ptrdiff_t(end), newer);
+    };
+    auto makeList = [&] {
+        // The list is made while the parts count (the store's count taken apart from them: what
+        // they count decides the size).
+        auto count = MessageStore(*opened).countMessages();
+        messages = emptyMessages(count ? *count : 0);
         std::unique_lock lock(gate.mutex);
         gate.changed.wait(lock, [&] {
             return gate.failed || std::all_of(gate.counts.begin(), gate.counts.end(), [](auto &c) { return c.has_value(); });
@@ -231,15 +199,20 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
             gate.open = true;
         }
         gate.changed.notify_all();
-    }
+    };
+    inParallel(ranges.size() + 1, [&](std::size_t i) {
+        if (i == 0)
+            makeList();
+        else
+            reads[i - 1] = readPart(i - 1);
+    });
     bool newestFirst = true;
     std::optional<Error> error;
     for (auto &read : reads) {
-        auto ordered = read.takeResult();
-        if (!ordered)
-            error = error ? *error : ordered.error();
+        if (!*read)
+            error = error ? *error : read->error();
         else
-            newestFirst = newestFirst && *ordered;
+            newestFirst = newestFirst && **read;
     }
     if (error)
         return unexpected(*error);
@@ -279,13 +252,9 @@ bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessag
             messages.begin() + std::ptrdiff_t(size * (part + 1) / parts),
             [&](const EmailMessage &m) { return index.idNumber(m.id).has_value(); });
     };
-    std::vector<QFuture<bool>> others;
-    for (std::size_t part = 1; part < parts; ++part)
-        others.push_back(QtConcurrent::run(covers, part));
-    bool all = covers(0);
-    for (auto &other : others)
-        all = other.result() && all;
-    return all;
+    std::array<bool, parts> covered {};
+    inParallel(parts, [&](std::size_t part) { covered[part] = covers(part); });
+    return std::all_of(covered.begin(), covered.end(), [](bool c) { return c; });
 }
 
 } // namespace
@@ -437,27 +406,37 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
                     [this, libraries, page] { showFirstPage(*libraries, std::move(*page)); });
             });
         });
-    whenFinished(QtConcurrent::run([path]() -> Result<StoredData> {
+    // The read waits for the parts it reads side by side: on a thread of its own, as they are.
+    whenFinished(runOnOwnThread([path]() -> Result<StoredData> {
         // A store made before the listing indexes gets them first, once: the list is read through
         // them without the bodies and bytes. Without them (a store that cannot be written) the
         // messages are read all the same, from the tables.
         if (auto opened = ModelContainer::open(path))
             (void)opened->addListingIndexes();
-        QFuture<Result<FullTextSearchIndex>> tokens = loadTokensAside(path, tokenReadParts);
-        auto fetched = readAllMessages(path, messageReadParts);
-        if (!fetched)
-            return unexpected(fetched.error());
-        // The filtering's first work goes on while the tokens are still being read.
-        StoredData data;
-        data.held = std::make_shared<std::vector<EmailMessage>>(std::move(*fetched));
-        QFuture<std::shared_ptr<MessageFiltering::Prepared>> prepared
-            = QtConcurrent::run([held = data.held] { return MessageFiltering::prepare(held); });
-        auto loaded = tokens.takeResult();
-        if (!loaded) {
-            prepared.waitForFinished();
-            return unexpected(loaded.error());
-        }
-        data.index = std::move(*loaded);
+        // The tokens are read beside the messages, and the filtering's first work on the messages
+        // goes on while the tokens are still being read.
+        std::optional<Result<FullTextSearchIndex>> loaded;
+        Result<StoredData> out = StoredData {};
+        inParallel(2, [&](std::size_t part) {
+            if (part == 1) {
+                asReadingThread();
+                loaded = readTokens(path, tokenReadParts);
+                return;
+            }
+            auto fetched = readAllMessages(path, messageReadParts);
+            if (!fetched) {
+                out = unexpected(fetched.error());
+                return;
+            }
+            out->held = std::make_shared<std::vector<EmailMessage>>(std::move(*fetched));
+            out->prepared = MessageFiltering::prepare(out->held);
+        });
+        if (!out)
+            return out;
+        if (!*loaded)
+            return unexpected(loaded->error());
+        StoredData &data = *out;
+        data.index = std::move(**loaded);
         const std::vector<EmailMessage> &messages = *data.held;
         if (!messages.empty() && data.index.isEmpty()) {
             // No stored tokens (a store restored from the cloud, say): made again from the messages.
@@ -471,13 +450,12 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         } else {
             data.indexMadeFromMessages = indexCovers(data.index, messages);
         }
-        data.prepared = prepared.takeResult();
 #ifdef __GLIBC__
         // The parts and their merges leave much freed memory in the reading threads' heaps: it
         // goes back to the system rather than staying with the window.
         malloc_trim(0);
 #endif
-        return data;
+        return out;
     }),
         this, [this, libraries, done = std::move(done)](Result<StoredData> data) mutable {
             if (!data) {
