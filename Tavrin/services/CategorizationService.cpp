@@ -52,8 +52,6 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
     std::string texts;
     std::vector<Pending> messages;
 
-    static bool isUncategorized(const EmailMessage &message) { return !message.category || message.category->empty(); }
-
     void keep(const EmailMessage &message)
     {
         Pending pending;
@@ -237,15 +235,20 @@ bool CategorizationService::isWaitingForModel() const
     return m_currentRun && m_currentRun->waiting;
 }
 
-void CategorizationService::categorize(
-    const std::vector<EmailMessage> &messages, QObject *window, CategorizedCallback onCategorized)
+void CategorizationService::categorize(const std::vector<EmailMessage> &messages, QObject *window,
+    CategorizedCallback onCategorized, const CategoryAt &categoryAt)
 {
     if (m_isCategorizing)
         return;
+    const auto uncategorized = [&](const EmailMessage &message) {
+        const std::optional<std::string> &category
+            = categoryAt ? categoryAt(std::size_t(&message - messages.data())) : message.category;
+        return !category || category->empty();
+    };
     std::size_t keptCount = 0;
     std::size_t textSize = 0;
     for (const EmailMessage &message : messages) {
-        if (Run::isUncategorized(message)) {
+        if (uncategorized(message)) {
             ++keptCount;
             textSize += message.id.size() + message.subject.size() + message.from.address.size()
                 + (message.from.name ? message.from.name->size() : 0) + message.snippet.size();
@@ -264,7 +267,7 @@ void CategorizationService::categorize(
     run->messages.reserve(keptCount);
     run->texts.reserve(textSize);
     for (const EmailMessage &message : messages) {
-        if (Run::isUncategorized(message))
+        if (uncategorized(message))
             run->keep(message);
     }
     run->window = window;

@@ -46,7 +46,11 @@ public:
 
     // Returns at once. Starts a run over the messages without a category (absent or empty), in
     // their order, unless a run is going on, none is left, or the model is not available.
-    void categorize(const std::vector<EmailMessage> &messages, QObject *window, CategorizedCallback onCategorized);
+    // `categoryAt`, when given, is the category of the message at a position (for a list whose
+    // own categories are not all current).
+    using CategoryAt = std::function<const std::optional<std::string> &(std::size_t index)>;
+    void categorize(const std::vector<EmailMessage> &messages, QObject *window, CategorizedCallback onCategorized,
+        const CategoryAt &categoryAt = {});
 
     bool isCategorizing() const { return m_isCategorizing; }
     // A run has stopped at a failure and waits for the model to come back.

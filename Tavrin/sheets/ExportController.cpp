@@ -228,7 +228,7 @@ void ExportController::startExport()
     const int count = messageCount();
     messages.reserve(std::size_t(count));
     for (int row = 0; row < count; ++row)
-        messages.push_back(m_binding.message(row));
+        messages.push_back(m_binding.exported ? m_binding.exported(row) : m_binding.message(row));
     const ExportFormat chosen = format();
     const quint64 opening = m_opening;
     auto produce = QtConcurrent::run([writer = m_writer, messages = std::move(messages), chosen] {

@@ -50,6 +50,8 @@ public:
     struct Binding {
         std::function<int()> messageCount;
         std::function<const EmailMessage &(int row)> message;
+        // The message of a row as the export writes it (a copy of message(row) when not given).
+        std::function<EmailMessage(int row)> exported;
         std::function<void()> dismiss;
     };
     // Turns the list into the bytes of a format (the export writers unless a test gives another).

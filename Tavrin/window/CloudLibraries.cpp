@@ -205,8 +205,8 @@ void CloudLibraries::refreshAfterRestore()
     const quint64 number = ++m_refreshRequested;
     const Date fallbackDate = dateOf(m_view.environment().clockService().now());
     const std::vector<std::string> libraries = m_view.filtering().librariesToPrepare();
-    auto taken = [this, number](Restored restored) {
-        showRestored(std::move(restored));
+    auto taken = [this, number, basis = m_view.messagesBasis()](Restored restored) {
+        showRestored(basis, std::move(restored));
         m_refreshApplied = std::max(m_refreshApplied, number);
         runWaiting(m_afterRefresh, m_refreshApplied);
     };
@@ -281,7 +281,7 @@ CloudLibraries::Restored CloudLibraries::readRestored(
     return out;
 }
 
-void CloudLibraries::showRestored(Restored restored)
+void CloudLibraries::showRestored(const MessageEdits::Basis &basis, Restored restored)
 {
     if (restored.error) {
         m_view.logger().error("Refrescando tras restore falló: %s", {*restored.error});
@@ -290,10 +290,11 @@ void CloudLibraries::showRestored(Restored restored)
     if (!restored.messages)
         return;
     const int count = int(restored.messages->size());
-    m_view.filtering().adopt(std::move(restored.prepared));
-    m_view.setMessages(std::move(restored.messages));
+    auto shown = std::shared_ptr<const std::vector<EmailMessage>>(restored.messages);
+    const auto carried = m_view.takeMessages(
+        {basis, std::move(restored.messages), std::move(restored.prepared), StartupLoad::mergingIn(std::move(shown))});
     m_view.setSearchIndex(std::move(restored.index));
-    if (restored.indexWasEmpty) {
+    if (restored.indexWasEmpty || carried.listChanged) {
         if (restored.rebuildError) {
             m_view.logger().error("Refrescando tras restore falló: %s", {*restored.rebuildError});
             return;
@@ -368,8 +369,8 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                 return;
             }
             // The window's list with the library's messages merged in is made there as well.
-            auto snapshot = m_view.messagesSnapshot();
-            auto reading = QtConcurrent::run([path, libraryID = adopted->id, snapshot,
+            auto basis = m_view.messagesBasis();
+            auto reading = QtConcurrent::run([path, libraryID = adopted->id, basis,
                                                  libraries = m_view.filtering().librariesToPrepare(
                                                      {*adopted})]() -> Result<Fetched> {
                 auto aside = ModelContainer::open(path);
@@ -378,9 +379,9 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                 auto messages = MessageStore(*aside).fetchMessages(libraryID);
                 if (!messages)
                     return unexpected(messages.error());
-                Fetched out {std::move(*messages), snapshot, {}, {}};
+                Fetched out {std::move(*messages), basis, {}, {}};
                 out.merged = std::make_shared<std::vector<EmailMessage>>(
-                    StartupLoad::mergedMessages(*snapshot, out.messages));
+                    StartupLoad::mergedMessages(*basis.list, out.messages));
                 out.prepared = MessageFiltering::prepare(out.merged, libraries);
                 return out;
             });
@@ -416,11 +417,11 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
         sortLibraries(libraries);
         m_view.setLibraries(std::move(libraries));
     }
-    // The list merged on the worker that read the messages stands when the list has not changed
-    // since.
-    if (m_premerged && &m_premerged->messages == &messages && m_premerged->basis == m_view.messagesSnapshot()) {
-        m_view.filtering().adopt(std::move(m_premerged->prepared));
-        m_view.setMessages(std::exchange(m_premerged->merged, {}));
+    // The list merged on the worker that read the messages is taken, with what changed since carried
+    // over to it.
+    if (m_premerged && &m_premerged->messages == &messages) {
+        m_view.takeMessages({m_premerged->basis, std::exchange(m_premerged->merged, {}), std::move(m_premerged->prepared),
+            StartupLoad::mergingIn(std::make_shared<const std::vector<EmailMessage>>(messages))});
     } else
         m_view.mergeMessages(messages);
     m_view.recomputeCaches();

@@ -14,6 +14,7 @@
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
 #include "foundation/Result.h"
+#include "window/MessageEdits.h"
 #include "window/MessageFiltering.h"
 
 #include <QObject>
@@ -69,7 +70,7 @@ private:
     // What a refresh after a restore read from the store, and the window takes.
     struct Restored;
     static Restored readRestored(ModelContainer &store, Date fallbackDate, const std::vector<std::string> &libraries);
-    void showRestored(Restored restored);
+    void showRestored(const MessageEdits::Basis &basis, Restored restored);
     // Runs `work` once the refreshes asked for so far have been taken (at once when none runs).
     void afterRefresh(std::function<void()> work);
 
@@ -84,7 +85,7 @@ private:
     // An adopted library's messages, with the window's list they were merged into on a worker.
     struct Fetched {
         std::vector<EmailMessage> messages;
-        std::shared_ptr<const std::vector<EmailMessage>> basis; // the list they were merged into
+        MessageEdits::Basis basis; // what they were merged into
         std::shared_ptr<std::vector<EmailMessage>> merged;
         std::shared_ptr<MessageFiltering::Prepared> prepared; // what the filtering works out about `merged`
     };

@@ -59,7 +59,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     // The detail view shows the selected message, or is discarded when there is none.
     connect(this, &ContentView::selectedMessageChanged, this, [this] {
         const EmailMessage *selected = selectedMessage();
-        m_messageDetail->setMessage(selected ? std::optional<EmailMessage>(*selected) : std::nullopt);
+        m_messageDetail->setMessage(selected ? std::optional<EmailMessage>(shownMessage(*selected)) : std::nullopt);
     });
     // Activations wait for the messages: those that came during the start-up load are taken once
     // it is done.
@@ -155,34 +155,70 @@ bool sameMessage(const EmailMessage &a, const EmailMessage &b)
 
 } // namespace
 
-void ContentView::setMessages(std::vector<EmailMessage> messages)
+void ContentView::setMessages(std::vector<EmailMessage> messages, MessageEdits::ListEdit edit)
 {
-    if (std::equal(messages.begin(), messages.end(), m_messages->begin(), m_messages->end(), sameMessage))
-        return;
-    setMessages(std::make_shared<std::vector<EmailMessage>>(std::move(messages)));
+    takeMessages({messagesBasis(), std::make_shared<std::vector<EmailMessage>>(std::move(messages)), nullptr,
+        std::move(edit)});
 }
 
-void ContentView::setMessages(std::shared_ptr<std::vector<EmailMessage>> messages)
+MessageEdits::CarriedOver ContentView::takeMessages(NewMessages update)
 {
-    if (!messages || messages == m_messages
-        || std::equal(messages->begin(), messages->end(), m_messages->begin(), m_messages->end(), sameMessage))
-        return;
+    if (!update.list)
+        return {};
+    std::function<std::optional<std::size_t>(std::string_view)> find;
+    if (update.prepared)
+        find = [prepared = update.prepared.get()](std::string_view id) {
+            return MessageFiltering::firstIndexOf(*prepared, id);
+        };
+    MessageEdits::CarriedOver carried = m_edits.carryOver(*update.list, update.basis.change, find);
+    if (update.prepared && carried.listChanged)
+        update.prepared.reset();
+    else if (update.prepared && !carried.categories.empty())
+        MessageFiltering::categoriesChanged(*update.prepared, carried.categories);
+    if (update.edit)
+        m_edits.record(std::move(update.edit));
+    const std::vector<EmailMessage> &messages = *update.list;
+    if (std::equal(messages.begin(), messages.end(), m_messages->begin(), m_messages->end(), sameMessage)) {
+        // The list shown holds the same messages: it stays, and so does what was worked out about it.
+        freeOnWorker(std::move(update));
+        return carried;
+    }
+    if (update.prepared)
+        m_filtering->adopt(std::move(update.prepared));
     const bool welcome = showsWelcome();
     const bool hadSelected = hasSelectedMessage();
     // Whoever lets the list go last (a cache, a view, a worker) has it freed off this thread.
-    m_messages = freedOnWorker(std::move(messages));
+    m_messages = freedOnWorker(std::shared_ptr<const std::vector<EmailMessage>>(std::move(update.list)));
+    m_edits.shown();
     emit messagesChanged();
     if (hadSelected || hasSelectedMessage())
         emit selectedMessageChanged();
     updateWelcome(welcome);
     markChanged(MessagesWatch);
+    return carried;
+}
+
+const std::optional<std::string> &ContentView::categoryAt(std::size_t index) const
+{
+    if (const auto *set = m_edits.categoryAt(index))
+        return *set;
+    return (*m_messages)[index].category;
+}
+
+EmailMessage ContentView::shownMessage(const EmailMessage &message) const
+{
+    EmailMessage copy = message;
+    const std::vector<EmailMessage> &shown = *m_messages;
+    if (!shown.empty() && &message >= shown.data() && &message < shown.data() + shown.size())
+        copy.category = categoryAt(std::size_t(&message - shown.data()));
+    return copy;
 }
 
 void ContentView::setMessageCategory(std::size_t index, std::optional<std::string> category)
 {
-    if (index >= m_messages->size() || (*m_messages)[index].category == category)
+    if (index >= m_messages->size() || categoryAt(index) == category)
         return;
-    (*m_messages)[index].category = std::move(category);
+    m_edits.setCategory(index, (*m_messages)[index].id, std::move(category));
     m_filtering->messageCategoryChanged(index);
     emit messageChanged(int(index));
     if (selectedMessage() == &(*m_messages)[index])

@@ -7,8 +7,13 @@
 //
 // Watched fields (sidebar selection, messages, libraries, search text, advanced filters) run their
 // change handlers after the change, on the next turn of the event loop, once per changed field and
-// only when the new value differs from the old one. A category set on one message in place only
-// recomputes the derived caches. Once the window has appeared, when new messages would show row
+// only when the new value differs from the old one. A category set on one message only recomputes
+// the derived caches.
+//
+// The message list never changes once shown: worker threads read it while they make the next one.
+// A category set on a message shows through an overlay (categoryAt()); every other change comes as
+// a new list through takeMessages(), which carries over every change made since the list it was
+// made from (MessageEdits). Once the window has appeared, when new messages would show row
 // texts in fonts or scripts the list has not drawn yet, those texts are laid out first, a few each
 // turn, and the handlers run after them: the list then makes its first rows without opening fonts.
 
@@ -33,6 +38,8 @@
 #include "sheets/Toast.h"
 #include "sheets/ToastModifier.h"
 #include "window/LibraryManagement.h"
+#include "window/MessageEdits.h"
+#include "window/MessageFiltering.h"
 #include "window/ConversationCounts.h"
 #include "window/FilteredList.h"
 #include "window/SidebarSelection.h"
@@ -58,7 +65,6 @@ namespace tavrin {
 class CloudLibraries;
 class FilteredMessageList;
 class ImportPipeline;
-class MessageFiltering;
 class ModelContainer;
 class SearchAndExportSheets;
 class SearchIndexBuilds;
@@ -175,18 +181,39 @@ public:
     bool iCloudSyncEnabled() const;
     void setICloudSyncEnabled(bool on);
 
+    // The list shown. The categories set since it was shown are not in it: categoryAt() and
+    // shownMessage() give them.
     const std::vector<EmailMessage> &messages() const { return *m_messages; }
-    // The same list, shared: it stays as it is when `messages` is replaced (only a category set in
-    // place changes it), so background work and the caches can hold it without a copy.
+    // The same list, shared: it never changes, so background work and the caches can hold it
+    // without a copy.
     std::shared_ptr<const std::vector<EmailMessage>> messagesSnapshot() const { return m_messages; }
-    // Replaces the list. It counts as unchanged when every message has equal fields and the very
-    // same bodies and attachment contents (bodies and attachment bytes are never read to compare).
-    void setMessages(std::vector<EmailMessage> messages);
-    // The same with the list already in its shared holder (one made on a worker thread, say).
-    void setMessages(std::shared_ptr<std::vector<EmailMessage>> messages);
+    // The category of the message at `index` of the list shown, as shown.
+    const std::optional<std::string> &categoryAt(std::size_t index) const;
+    // A copy of `message`, a message of the list shown, as shown.
+    EmailMessage shownMessage(const EmailMessage &message) const;
+    // What a new list is made from: the list shown and the changes it holds. Work that makes a
+    // new list keeps it until the window takes that list.
+    MessageEdits::Basis messagesBasis() { return m_edits.basis(m_messages); }
+    // A new list, made from `basis` (on a worker thread, usually, and not shared since), with what
+    // the filtering worked out about it, if anything, and the change it makes to a list, if it can
+    // be made again on another (see MessageEdits).
+    struct NewMessages {
+        MessageEdits::Basis basis;
+        std::shared_ptr<std::vector<EmailMessage>> list;
+        std::shared_ptr<MessageFiltering::Prepared> prepared;
+        MessageEdits::ListEdit edit;
+    };
+    // The one way the list is replaced: every change made since the basis is carried over to the
+    // new list, then it is shown (what was worked out about it goes, when more than categories
+    // had to be carried over). It counts as unchanged when every message has equal fields and the
+    // very same bodies and attachment contents (bodies and attachment bytes are never read to
+    // compare).
+    MessageEdits::CarriedOver takeMessages(NewMessages messages);
+    // Replaces the list with one made from the list shown, on this thread.
+    void setMessages(std::vector<EmailMessage> messages, MessageEdits::ListEdit edit = {});
     int messageCount() const { return int(m_messages->size()); }
-    // Sets the category of the message at `index` in place: the caches are recomputed, the index
-    // is not rebuilt and the discovery not repeated (neither depends on categories).
+    // Sets the category of the message at `index`: the caches are recomputed, the index is not
+    // rebuilt and the discovery not repeated (neither depends on categories).
     void setMessageCategory(std::size_t index, std::optional<std::string> category);
     // Messages of all loaded ones whose sourceLibraryID is `libraryID`.
     Q_INVOKABLE int libraryMessageCount(const QString &libraryID) const;
@@ -463,7 +490,8 @@ private:
 
     WindowEnvironment m_env;
     log::Logger m_logger;
-    std::shared_ptr<std::vector<EmailMessage>> m_messages = std::make_shared<std::vector<EmailMessage>>();
+    std::shared_ptr<const std::vector<EmailMessage>> m_messages = std::make_shared<const std::vector<EmailMessage>>();
+    MessageEdits m_edits;
     std::vector<MBOXLibrary> m_libraries;
     std::optional<QString> m_selectedMessageID;
     std::optional<SidebarSelection> m_sidebarSelection = SidebarSelection::allLibraries();

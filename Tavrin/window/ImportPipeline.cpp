@@ -661,7 +661,8 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             if (auto aside = ModelContainer::open(path))
                 (void)aside->checkpoint(); // a log left behind is replayed at the next start instead
         });
-    auto snapshot = m_view.messagesSnapshot();
+    MessageEdits::Basis listBasis = m_view.messagesBasis();
+    const std::shared_ptr<const std::vector<EmailMessage>> snapshot = listBasis.list;
     // The index in use is copied on the worker: a large one takes as long to copy as to load.
     std::shared_ptr<const FullTextSearchIndex> basis;
     if (!run->storeError && run->indexed
@@ -713,32 +714,37 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             search = MessageFiltering::prepareSearch(*prepared, *index);
         return Merged {std::move(kept), std::move(list), std::move(prepared), std::move(index), std::move(search)};
     }),
-        this, [this, run, snapshot](Merged merged) mutable {
+        this, [this, run, basis = std::move(listBasis)](Merged merged) mutable {
             const auto incoming = merged.incoming;
-            if (m_view.messagesSnapshot() == snapshot) {
-                m_view.filtering().adopt(std::move(merged.prepared));
-                m_view.setMessages(std::move(merged.list));
-                if (merged.index) {
-                    // In the same turn as the list, so that no build from the list starts.
-                    m_view.setSearchIndex(std::move(*merged.index));
+            // The stored messages are those of the new libraries in the merged list: that is the
+            // change made again on a list made before it.
+            std::unordered_set<std::string> libraries;
+            for (const MBOXLibrary &library : run->newLibraries)
+                libraries.insert(library.id);
+            std::shared_ptr<const std::vector<EmailMessage>> mergedList = merged.list;
+            MessageEdits::ListEdit edit = [libraries = std::move(libraries), mergedList](std::vector<EmailMessage> &list) {
+                std::vector<EmailMessage> added;
+                std::copy_if(mergedList->begin(), mergedList->end(), std::back_inserter(added),
+                    [&](const EmailMessage &m) { return libraries.count(m.sourceLibraryID) != 0; });
+                list = StartupLoad::mergedMessages(list, std::move(added));
+            };
+            mergedList.reset();
+            const auto carried = m_view.takeMessages(
+                {basis, std::move(merged.list), std::move(merged.prepared), std::move(edit)});
+            if (merged.index) {
+                // In the same turn as the list, so that no build from the list starts unless
+                // changes made meanwhile were carried over to it.
+                m_view.setSearchIndex(std::move(*merged.index));
+                if (!carried.listChanged) {
                     m_view.searchIndexBuilds().indexMadeFrom(m_view.messagesSnapshot());
                     m_view.filtering().adoptSearch(std::move(merged.search));
                 }
-            } else {
-                // The list changed meanwhile: the stored messages join it as it is now. They are
-                // the ones of the new libraries.
-                std::unordered_set<std::string_view> libraries;
-                for (const MBOXLibrary &library : run->newLibraries)
-                    libraries.insert(library.id);
-                std::vector<EmailMessage> added;
-                std::copy_if(merged.list->begin(), merged.list->end(), std::back_inserter(added),
-                    [&](const EmailMessage &m) { return libraries.count(m.sourceLibraryID) != 0; });
-                m_view.mergeMessages(std::move(added));
-                // The list, index and filtering facts made for the list as it was go unused; freeing
-                // them here would hold up the window as long as making them took.
-                freeOnWorker(std::move(merged));
             }
-            releaseAside(std::move(snapshot)); // the list before the import, freed on a worker
+            // The index and filtering facts made for the list as it was, when unused, and the list
+            // before the import are freed on a worker: freeing them here would hold up the window
+            // as long as making them took.
+            freeOnWorker(std::move(merged));
+            releaseAside(std::exchange(basis.list, {}));
             if (run->storeError) {
                 m_view.logger().error(
                     "No se pudieron guardar los mensajes importados: %@", {run->storeError->message});

@@ -37,7 +37,7 @@ QString description(const Error &error)
 
 struct LibraryManagement::Changed {
     Result<void> stored;
-    std::shared_ptr<const std::vector<EmailMessage>> basis; // the list the new one was made from
+    MessageEdits::Basis basis; // what the new list was made from
     std::shared_ptr<std::vector<EmailMessage>> list;
     std::shared_ptr<MessageFiltering::Prepared> prepared;
     std::vector<std::string> libraries; // the libraries whose classifications are worked out ahead
@@ -160,7 +160,7 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
                         message.sourceLibraryName = newName;
                 }
             };
-            Changed basis {{}, m_view.messagesSnapshot(), nullptr, nullptr, m_view.filtering().librariesToPrepare(), {}};
+            Changed basis {{}, m_view.messagesBasis(), nullptr, nullptr, m_view.filtering().librariesToPrepare(), {}};
             changeStore(
                 [id, newName, rename, basis](ModelContainer *container) mutable {
                     if (container)
@@ -308,7 +308,7 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
                     };
                     setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
                     Changed basis {
-                        {}, m_view.messagesSnapshot(), nullptr, nullptr, m_view.filtering().librariesToPrepare(), {}};
+                        {}, m_view.messagesBasis(), nullptr, nullptr, m_view.filtering().librariesToPrepare(), {}};
                     changeStore(
                         [remove, basis](ModelContainer *container) mutable {
                             makeList(basis, remove);
@@ -377,21 +377,19 @@ void LibraryManagement::changeStore(
 
 void LibraryManagement::makeList(Changed &changed, const ListEdit &edit)
 {
-    changed.list = std::make_shared<std::vector<EmailMessage>>(*changed.basis);
+    changed.list = std::make_shared<std::vector<EmailMessage>>(*changed.basis.list);
     edit(*changed.list);
     changed.prepared = MessageFiltering::prepare(changed.list, changed.libraries);
 }
 
-void LibraryManagement::takeList(Changed &changed, const ListEdit &edit)
+void LibraryManagement::takeList(Changed &changed, ListEdit edit)
 {
-    if (changed.list && changed.basis == m_view.messagesSnapshot()) {
-        m_view.filtering().adopt(std::move(changed.prepared));
-        m_view.setMessages(std::move(changed.list));
-        return;
+    if (!changed.list) {
+        // No list was made (the store could not be opened): it is made here.
+        changed.basis = m_view.messagesBasis();
+        makeList(changed, edit);
     }
-    std::vector<EmailMessage> messages = m_view.messages();
-    edit(messages);
-    m_view.setMessages(std::move(messages));
+    m_view.takeMessages({std::move(changed.basis), std::move(changed.list), std::move(changed.prepared), std::move(edit)});
 }
 
 } // namespace tavrin

@@ -8,6 +8,7 @@
 #include "core/MBOXLibrary.h"
 #include "sheets/ImportStatus.h"
 #include "window/LibraryListModel.h"
+#include "window/MessageEdits.h"
 
 #include <QFuture>
 
@@ -95,11 +96,11 @@ private:
     // store), and hands its outcome to `done` on this thread.
     void changeStore(std::function<Changed(ModelContainer *store)> work, std::function<void(Changed)> done);
     // Makes the window's list with `edit` applied, and what the filtering works out about it,
-    // into `changed` (on a worker), and lets the window take it (here): when the window's list
-    // changed meanwhile, `edit` is applied to that list instead.
-    using ListEdit = std::function<void(std::vector<EmailMessage> &)>;
+    // into `changed` (on a worker), and lets the window take it (here), with the changes made
+    // since carried over.
+    using ListEdit = MessageEdits::ListEdit;
     static void makeList(Changed &changed, const ListEdit &edit);
-    void takeList(Changed &changed, const ListEdit &edit);
+    void takeList(Changed &changed, ListEdit edit);
 
     ContentView &m_view;
     LibraryListModel *m_libraries;

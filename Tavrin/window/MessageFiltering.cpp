@@ -580,7 +580,7 @@ struct MessageFiltering::Impl {
         if (narrowed.generation != 0 && narrowed.scope == s.generation && narrowed.selection == selection
             && narrowed.categories == categories)
             return narrowed;
-        narrowed.rows = keptNarrow(s, selection);
+        narrowed.rows = keptNarrow(view, s, selection);
         narrowed.scope = s.generation;
         narrowed.selection = selection;
         narrowed.categories = categories;
@@ -588,11 +588,11 @@ struct MessageFiltering::Impl {
         return narrowed;
     }
 
-    Rows keptNarrow(const Scope &s, const std::optional<SidebarSelection> &selection)
+    Rows keptNarrow(const ContentView &view, const Scope &s, const std::optional<SidebarSelection> &selection)
     {
-        // A row narrowed by categories is not kept: a category may change in place.
+        // A row narrowed by categories is not kept: a category may be set on a message.
         if (!selection || selection->kind() == SidebarSelection::Category)
-            return narrow(s.rows, selection);
+            return narrow(view, s.rows, selection);
         const auto found = std::find_if(keptNarrowed.begin(), keptNarrowed.end(),
             [&](const KeptNarrowed &k) { return k.scope == s.generation && k.selection == *selection; });
         if (found != keptNarrowed.end())
@@ -600,11 +600,11 @@ struct MessageFiltering::Impl {
         std::erase_if(keptNarrowed, [&](const KeptNarrowed &k) { return k.scope != s.generation; });
         if (keptNarrowed.size() >= kKeptNarrowed)
             keptNarrowed.erase(keptNarrowed.begin());
-        keptNarrowed.push_back({s.generation, *selection, narrow(s.rows, selection)});
+        keptNarrowed.push_back({s.generation, *selection, narrow(view, s.rows, selection)});
         return keptNarrowed.back().rows;
     }
 
-    Rows narrow(const Rows &shared, const std::optional<SidebarSelection> &selection)
+    Rows narrow(const ContentView &view, const Rows &shared, const std::optional<SidebarSelection> &selection)
     {
         if (!selection)
             return shared;
@@ -629,8 +629,7 @@ struct MessageFiltering::Impl {
             return keepRows(rows, [&](std::uint32_t row) { return (facts.namedCategories[row] & bit) != 0; });
         }
         case SidebarSelection::Category: {
-            const std::vector<EmailMessage> &messages = *facts.source;
-            return keepRows(rows, [&](std::uint32_t row) { return messages[row].category == payload; });
+            return keepRows(rows, [&](std::uint32_t row) { return view.categoryAt(row) == payload; });
         }
         case SidebarSelection::Label: {
             // A label lists its message under a path when its trimmed text is that path or below
@@ -1068,7 +1067,24 @@ void MessageFiltering::messageCategoryChanged(std::size_t index)
 {
     ++d->categoryGeneration;
     if (d->facts.source == m_view.messagesSnapshot() && index < d->facts.smartCategory.size())
-        d->facts.smartCategory[index] = smartCategoryOf(m_view.messages()[index].category);
+        d->facts.smartCategory[index] = smartCategoryOf(m_view.categoryAt(index));
+}
+
+std::optional<std::size_t> MessageFiltering::firstIndexOf(const Prepared &prepared, std::string_view id)
+{
+    const Facts &facts = prepared.facts;
+    const auto found = facts.idNumbers.find(id);
+    if (found == facts.idNumbers.end())
+        return std::nullopt;
+    return facts.firstIndex[found->second];
+}
+
+void MessageFiltering::categoriesChanged(Prepared &prepared, const std::vector<std::size_t> &positions)
+{
+    Facts &facts = prepared.facts;
+    for (const std::size_t at : positions)
+        if (at < facts.smartCategory.size())
+            facts.smartCategory[at] = smartCategoryOf((*facts.source)[at].category);
 }
 
 bool MessageFiltering::messageDateDescending(const EmailMessage &a, const EmailMessage &b)

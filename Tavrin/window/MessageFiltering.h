@@ -51,7 +51,7 @@ public:
     std::optional<int> filteredRowOf(std::string_view id) const;
     // Messages of the window with this sourceLibraryID.
     int libraryMessageCount(std::string_view libraryID);
-    // The message at `index` got another category in place.
+    // The message at `index` of the window's list got another category (ContentView::categoryAt()).
     void messageCategoryChanged(std::size_t index);
 
     // What recomputeCaches() first works out about a message list, worked out ahead, on any
@@ -67,6 +67,10 @@ public:
     // Keeps what was worked out ahead, and takes it when the window's list becomes that list
     // (a list made otherwise drops it).
     void adopt(std::shared_ptr<Prepared> prepared);
+    // The position of the first message with this id in the prepared list.
+    static std::optional<std::size_t> firstIndexOf(const Prepared &prepared, std::string_view id);
+    // The messages at `positions` of the prepared list got another category since it was prepared.
+    static void categoriesChanged(Prepared &prepared, const std::vector<std::size_t> &positions);
     // The search's first work on a prepared list and an index, done ahead on any thread: the
     // index's number for each id of the list, and the search's lists for a list of its size,
     // made and written once (at a million messages this takes the window a few hundred

@@ -20,6 +20,7 @@ SearchAndExportSheets::SearchAndExportSheets(ContentView &view)
         {
             .messageCount = [&view] { return view.filteredMessageCount(); },
             .message = [&view](int row) -> const EmailMessage & { return view.filteredMessage(row); },
+            .exported = [&view](int row) { return view.shownMessage(view.filteredMessage(row)); },
             .dismiss = [&view] { view.setIsShowingExport(false); },
         },
         nullptr, {}, this);

@@ -311,6 +311,7 @@ void StartupLoad::loadPersistedData(std::function<void()> done)
         return;
     }
     m_loading = true;
+    m_basis = m_view.messagesBasis();
     m_view.setIsImporting(true);
     m_view.setShowImportStatusSheet(true);
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingLibraries}});
@@ -471,8 +472,7 @@ void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage pa
     if (m_fullDataShown || page.messages->empty())
         return;
     m_view.setLibraries(std::move(libraries));
-    m_view.filtering().adopt(std::move(page.prepared));
-    m_view.setMessages(std::move(page.messages));
+    m_view.takeMessages({m_basis, std::move(page.messages), std::move(page.prepared), {}});
     // The list makes its rows in this turn, and the sidebar takes its rows now, so that the window
     // asks for the frame that makes them before the next step is due. The first selection (with
     // the message the detail shows) and the closing of the status sheet follow in the next turn:
@@ -518,27 +518,17 @@ void StartupLoad::showStoredData(
     m_fullDataShown = true;
     if (data.tokenTableError) {
         m_view.setLibraries(std::move(libraries));
-        if (data.held)
-            m_view.setMessages(std::move(data.held));
-        else
-            m_view.setMessages(std::move(data.messages));
+        takeStoredMessages(data);
         m_view.setSearchIndex(std::move(data.index));
         return failLoad(*data.tokenTableError);
     }
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
     m_view.setLibraries(std::move(libraries));
-    if (data.held) {
-        const bool rebuild = !data.held->empty() && !data.indexMadeFromMessages;
-        m_view.filtering().adopt(std::move(data.prepared));
-        m_view.setMessages(std::move(data.held));
-        showIndex(std::move(data.index), rebuild);
-        if (search)
-            m_view.filtering().adoptSearch(std::move(search));
-    } else {
-        const bool rebuild = !data.messages.empty() && !data.indexMadeFromMessages;
-        m_view.setMessages(std::move(data.messages));
-        showIndex(std::move(data.index), rebuild);
-    }
+    const bool rebuild = (data.held ? !data.held->empty() : !data.messages.empty()) && !data.indexMadeFromMessages;
+    const bool carried = takeStoredMessages(data);
+    showIndex(std::move(data.index), rebuild || carried);
+    if (search && !carried)
+        m_view.filtering().adoptSearch(std::move(search));
     // The lists and counts are those of all the messages from here on, the sidebar's too.
     m_view.recomputeCaches();
     if (!m_view.selectedMessageID())
@@ -547,6 +537,13 @@ void StartupLoad::showStoredData(
     m_view.setImportStatus(std::nullopt);
     m_view.sidebar().refresh();
     m_view.startCategorizationIfNeeded();
+}
+
+bool StartupLoad::takeStoredMessages(StoredData &data)
+{
+    auto list = data.held ? std::move(data.held) : std::make_shared<std::vector<EmailMessage>>(std::move(data.messages));
+    const auto carried = m_view.takeMessages({std::exchange(m_basis, {}), std::move(list), std::move(data.prepared), {}});
+    return carried.listChanged;
 }
 
 void StartupLoad::showIndex(FullTextSearchIndex index, bool rebuild)
@@ -608,7 +605,8 @@ void StartupLoad::startCategorizationIfNeeded()
             }
             if (store) // a failed write is dropped without a word
                 (void)MessageStore(*store).updateCategory(messageID, IntelligenceService::rawValue(category));
-        });
+        },
+        [this](std::size_t index) -> const std::optional<std::string> & { return m_view.categoryAt(index); });
 }
 
 void StartupLoad::applyCategory(IntelligenceService::EmailCategory category, const std::string &messageID)
@@ -622,7 +620,13 @@ void StartupLoad::applyCategory(IntelligenceService::EmailCategory category, con
 
 void StartupLoad::mergeMessages(std::vector<EmailMessage> messages)
 {
-    m_view.setMessages(mergedMessages(m_view.messages(), std::move(messages)));
+    auto incoming = std::make_shared<const std::vector<EmailMessage>>(std::move(messages));
+    m_view.setMessages(mergedMessages(m_view.messages(), *incoming), mergingIn(incoming));
+}
+
+MessageEdits::ListEdit StartupLoad::mergingIn(std::shared_ptr<const std::vector<EmailMessage>> incoming)
+{
+    return [incoming = std::move(incoming)](std::vector<EmailMessage> &list) { list = mergedMessages(list, *incoming); };
 }
 
 std::vector<EmailMessage> StartupLoad::mergedMessages(

@@ -7,6 +7,7 @@
 #include "core/FullTextSearchIndex.h"
 #include "foundation/Result.h"
 #include "services/IntelligenceService.h"
+#include "window/MessageEdits.h"
 #include "window/MessageFiltering.h"
 
 #include <QObject>
@@ -50,6 +51,8 @@ public:
     // replaces a listed one with its id, and of several with one id the later stays.
     static std::vector<EmailMessage> mergedMessages(
         const std::vector<EmailMessage> &current, std::vector<EmailMessage> incoming);
+    // The same as a change that can be made again on another list (see MessageEdits).
+    static MessageEdits::ListEdit mergingIn(std::shared_ptr<const std::vector<EmailMessage>> incoming);
 
     // An item opened from the system search, and a search continued in the window.
     void handleSpotlightActivity(const Activation &activity);
@@ -72,12 +75,16 @@ private:
         std::shared_ptr<std::vector<MBOXLibrary>> libraries, StoredData data, std::function<void()> done);
     void showStoredData(std::vector<MBOXLibrary> libraries, StoredData data,
         std::shared_ptr<MessageFiltering::PreparedSearch> search = nullptr);
+    // Shows the stored messages: true when changes made meanwhile had to be carried over to them.
+    bool takeStoredMessages(StoredData &data);
     void showIndex(FullTextSearchIndex index, bool rebuild);
     void finishLoad(std::function<void()> done);
     void failLoad(const std::string &description);
 
     ContentView &m_view;
     bool m_loading = false;
+    // What the lists of the load are made from: the window's list when the load began.
+    MessageEdits::Basis m_basis;
     bool m_fullDataShown = false;
 };
 

@@ -343,8 +343,7 @@ private slots:
         std::shared_ptr<MessageFiltering::Prepared> prepared = MessageFiltering::prepare(held);
         auto search = MessageFiltering::prepareSearch(*prepared, index);
         view.setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
-        view.filtering().adopt(std::move(prepared));
-        view.setMessages(held);
+        view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}});
         view.setSearchIndex(std::move(index));
         view.filtering().adoptSearch(std::move(search));
         if (laterIndex) {
@@ -401,9 +400,9 @@ private slots:
             auto held = std::make_shared<std::vector<EmailMessage>>(messages);
             // The work is done for L2 whatever is selected: a row selecting L1 shows that the
             // window works out another library's scope itself.
-            view.filtering().adopt(MessageFiltering::prepare(held, {allIn.isEmpty() ? "L2" : allIn.toStdString()}));
+            auto prepared = MessageFiltering::prepare(held, {allIn.isEmpty() ? "L2" : allIn.toStdString()});
             view.setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
-            view.setMessages(held);
+            view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}});
             FullTextSearchIndex index;
             index.build(messages);
             view.setSearchIndex(std::move(index));

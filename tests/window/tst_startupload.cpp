@@ -402,7 +402,7 @@ private slots:
         view->runStartupTask();
         QTRY_VERIFY(view->categorizer().isCategorizing());
         // A category found for a loaded message is set in memory and stored.
-        QTRY_COMPARE(view->messages().front().category, std::optional<std::string>("Finance"));
+        QTRY_COMPARE(view->categoryAt(0), std::optional<std::string>("Finance"));
         QCOMPARE(MessageStore(*store).fetchMessage("new").value()->category, std::optional<std::string>("Finance"));
         // One for a message no longer loaded is stored all the same.
         view->startupLoad().applyCategory(IntelligenceService::EmailCategory::travel, "gone");
