@@ -137,5 +137,9 @@ int main(int argc, char *argv[])
     const int quitAfter = qEnvironmentVariableIntValue("TAVRIN_TEST_QUIT_AFTER_MS", &quitDelayIsNumber);
     if (quitDelayIsNumber)
         QTimer::singleShot(quitAfter, &app, &QCoreApplication::quit);
-    return app.exec();
+    const int status = app.exec();
+    // The store's owner goes with the last window, while the application still runs: the writes
+    // asked for land first.
+    WindowEnvironment::setModelContainer(nullptr);
+    return status;
 }

@@ -705,15 +705,6 @@ bool FullTextSearchIndex::forEachEntry(
     return true;
 }
 
-std::future<FullTextSearchIndex> FullTextSearchIndex::buildDetached(std::vector<EmailMessage> messages)
-{
-    return std::async(std::launch::async, [messages = std::move(messages)] {
-        FullTextSearchIndex index;
-        index.build(messages);
-        return index;
-    });
-}
-
 bool FullTextSearchIndex::containsToken(std::string_view token) const
 {
     return findToken(token).has_value();

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,9 +55,6 @@ public:
     // Visits the pairs of entries(), in the same order, without copying them; stops when `visit`
     // returns false. Returns false when it was stopped.
     bool forEachEntry(const std::function<bool(std::string_view token, std::string_view messageID)> &visit) const;
-
-    // Builds a new index from the messages on a thread of its own.
-    static std::future<FullTextSearchIndex> buildDetached(std::vector<EmailMessage> messages);
 
     bool isEmpty() const { return m_tokens.empty(); }
     std::size_t tokenCount() const { return m_tokens.size(); }

@@ -4,15 +4,6 @@
 
 namespace tavrin {
 
-QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::vector<EmailMessage> messages)
-{
-    return QtConcurrent::run([messages = std::move(messages)] {
-        FullTextSearchIndex index;
-        index.build(messages);
-        return index;
-    });
-}
-
 QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::shared_ptr<const std::vector<EmailMessage>> messages)
 {
     return QtConcurrent::run([messages = std::move(messages)] {

@@ -12,9 +12,7 @@
 
 namespace tavrin {
 
-QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::vector<EmailMessage> messages);
-// The same over a shared list, without copying it; the list's indexed fields must not change
-// while the build runs.
+// Built from a shared list, without copying it; the list never changes once shared.
 QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::shared_ptr<const std::vector<EmailMessage>> messages);
 
 } // namespace tavrin

@@ -100,7 +100,6 @@ SettingsStore::SettingsStore(const QString &path, QObject *parent)
     , m_settings(std::make_unique<ReadingSettings>(path.isEmpty() ? Paths::settingsFile() : path, QSettings::IniFormat))
     , m_changes(std::make_shared<Changes>())
 {
-    m_writer.setMaxThreadCount(1);
 }
 
 SettingsStore::~SettingsStore()
@@ -115,7 +114,7 @@ void SettingsStore::changedAside(const QString &key, const std::optional<QVarian
     m_changes->waiting.append({key, value});
     if (std::exchange(m_changes->writing, true))
         return;
-    m_writer.start([changes = m_changes, path = m_settings->fileName()] {
+    (void)m_writer.enqueue([changes = m_changes, path = m_settings->fileName()] {
         ChangeList taken;
         {
             std::lock_guard lock(changes->mutex);

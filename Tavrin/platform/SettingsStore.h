@@ -8,14 +8,13 @@
 // sync() and the destructor wait until every change is in the file.
 
 #include "core/AppLanguage.h"
+#include "platform/SerialQueue.h"
 
 #include <QObject>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-#include <QThreadPool>
 
 #include <memory>
 #include <optional>
@@ -56,7 +55,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     std::shared_ptr<Changes> m_changes; // not yet in the file; shared with the writing thread
-    QThreadPool m_writer; // one thread: the writes go in order
+    SerialQueue m_writer {QStringLiteral("SettingsWriter")}; // the writes go in order
 };
 
 } // namespace tavrin

@@ -1,5 +1,7 @@
 #include "storage/LibraryStore.h"
 
+#include "core/NewestFirst.h"
+
 #include "core/ModelJson.h"
 #include "platform/Paths.h"
 #include "foundation/Json.h"
@@ -134,12 +136,6 @@ std::string_view utf8Prefix(std::string_view text, std::size_t bytes)
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         --end;
     return text.substr(0, end);
-}
-
-void sortNewestFirst(std::vector<MBOXLibrary> &libraries)
-{
-    std::stable_sort(libraries.begin(), libraries.end(),
-                     [](const MBOXLibrary &a, const MBOXLibrary &b) { return a.importedAt > b.importedAt; });
 }
 
 // The manifest's entries and the position of the entry with `id` among them (none when no entry

@@ -1,6 +1,7 @@
 #include "storage/MessageStore.h"
 
 #include "core/ModelJson.h"
+#include "foundation/BoundedQueue.h"
 #include "platform/Database.h"
 #include "foundation/Json.h"
 #include "foundation/Text.h"
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -1027,43 +1026,6 @@ struct TokenChunk {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> lengths;
 };
 
-// A bounded queue of chunks between one reader and one builder.
-class TokenChunks {
-public:
-    void push(TokenChunk chunk)
-    {
-        std::unique_lock lock(m_mutex);
-        m_space.wait(lock, [&] { return m_chunks.size() < kMaxWaiting; });
-        m_chunks.push_back(std::move(chunk));
-        m_ready.notify_one();
-    }
-    void close()
-    {
-        std::lock_guard lock(m_mutex);
-        m_closed = true;
-        m_ready.notify_one();
-    }
-    // The next chunk, or none once closed and drained.
-    std::optional<TokenChunk> pop()
-    {
-        std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [&] { return !m_chunks.empty() || m_closed; });
-        if (m_chunks.empty())
-            return std::nullopt;
-        TokenChunk chunk = std::move(m_chunks.front());
-        m_chunks.pop_front();
-        m_space.notify_one();
-        return chunk;
-    }
-
-private:
-    static constexpr std::size_t kMaxWaiting = 8;
-    std::mutex m_mutex;
-    std::condition_variable m_ready, m_space;
-    std::deque<TokenChunk> m_chunks;
-    bool m_closed = false;
-};
-
 } // namespace
 
 Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
@@ -1077,7 +1039,8 @@ Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
         return unexpected(select.error());
     // The rows are read here while a thread of its own puts them into the index, so reading the
     // table and building the index overlap; no list of all the pairs is made.
-    TokenChunks chunks;
+    // At most a few chunks wait between the reader and the builder.
+    BoundedQueue<TokenChunk> chunks(8);
     FullTextSearchIndex index;
     std::thread builder([&] {
         std::optional<TokenChunk> chunk;

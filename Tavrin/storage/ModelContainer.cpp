@@ -3,10 +3,12 @@
 #include "platform/Paths.h"
 #include "foundation/Uuid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -313,8 +315,45 @@ Result<ModelContainer> ModelContainer::openInMemory()
     return ModelContainer(std::move(*db), nullptr);
 }
 
+struct ModelContainer::Observer {
+    mutable std::mutex mutex;
+    ChangeObserver observer;
+};
+
+void ModelContainer::setChangeObserver(ChangeObserver observer)
+{
+    std::lock_guard lock(m_observer->mutex);
+    m_observer->observer = std::move(observer);
+}
+
+bool ModelContainer::hasChangeObserver() const
+{
+    std::lock_guard lock(m_observer->mutex);
+    return bool(m_observer->observer);
+}
+
+void ModelContainer::messagesChanged(const std::vector<std::int64_t> &messageKeys) const
+{
+    if (messageKeys.empty() || !hasChangeObserver())
+        return;
+    auto tell = [observer = m_observer, messageKeys] {
+        ChangeObserver told;
+        {
+            std::lock_guard lock(observer->mutex);
+            told = observer->observer;
+        }
+        if (told) // removed meanwhile: nobody listens
+            told(messageKeys);
+    };
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+        tell();
+    else
+        QMetaObject::invokeMethod(application, std::move(tell), Qt::QueuedConnection);
+}
+
 ModelContainer::ModelContainer(sql::Database db, std::shared_ptr<AttachmentSource> attachments)
-    : m_db(std::move(db)), m_attachments(std::move(attachments))
+    : m_db(std::move(db)), m_attachments(std::move(attachments)), m_observer(std::make_shared<Observer>())
 {
 }
 

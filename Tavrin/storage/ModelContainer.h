@@ -73,22 +73,21 @@ public:
     std::function<std::string()> bodyLoader(std::int64_t storeKey, bool html) const;
 
     // Told, on the main thread, the store keys of the message records that a write of the message
-    // store stored, overwrote or deleted, once the write has committed. The store's mirror listens
-    // here; the mirror's own writes tell nobody. One observer at a time; an empty one removes it.
+    // store stored, overwrote or deleted, once the write has committed (a write on another thread
+    // is told on a later turn of the main thread's event loop). The store's mirror listens here;
+    // the mirror's own writes tell nobody. One observer at a time, set on the main thread; an empty
+    // one removes it.
     using ChangeObserver = std::function<void(const std::vector<std::int64_t> &messageKeys)>;
-    void setChangeObserver(ChangeObserver observer) { m_changeObserver = std::move(observer); }
-    bool hasChangeObserver() const { return bool(m_changeObserver); }
-    void messagesChanged(const std::vector<std::int64_t> &messageKeys) const
-    {
-        if (m_changeObserver && !messageKeys.empty())
-            m_changeObserver(messageKeys);
-    }
+    void setChangeObserver(ChangeObserver observer);
+    bool hasChangeObserver() const;
+    void messagesChanged(const std::vector<std::int64_t> &messageKeys) const;
 
 private:
     explicit ModelContainer(sql::Database db, std::shared_ptr<AttachmentSource> attachments);
     sql::Database m_db;
     std::shared_ptr<AttachmentSource> m_attachments;
-    ChangeObserver m_changeObserver;
+    struct Observer;
+    std::shared_ptr<Observer> m_observer;
 };
 
 } // namespace tavrin

@@ -2,12 +2,13 @@
 
 #include "core/DiscoveredLibrary.h"
 #include "core/FullTextSearchIndex.h"
+#include "core/NewestFirst.h"
 #include "foundation/Localization.h"
 #include "message/MessageRowStyle.h"
 #include "platform/Clock.h"
 #include "platform/NotificationHub.h"
 #include "storage/MessageStore.h"
-#include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 #include "storage/iCloudSyncMonitor.h"
 #include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
@@ -30,20 +31,6 @@ namespace {
 Date dateOf(const QDateTime &time)
 {
     return Date(std::chrono::seconds(time.toSecsSinceEpoch()));
-}
-
-// Newest import first; libraries imported at the same moment keep their order.
-void sortLibraries(std::vector<MBOXLibrary> &libraries)
-{
-    std::stable_sort(libraries.begin(), libraries.end(),
-        [](const MBOXLibrary &a, const MBOXLibrary &b) { return a.importedAt > b.importedAt; });
-}
-
-// Newest date first, messages without a date last; equal dates keep their order.
-void sortMessages(std::vector<EmailMessage> &messages)
-{
-    std::stable_sort(messages.begin(), messages.end(),
-        [](const EmailMessage &a, const EmailMessage &b) { return a.date && (!b.date || *a.date > *b.date); });
 }
 
 // Runs the work in `waiting` that waits for a number up to `done`; the rest keeps waiting.
@@ -69,7 +56,7 @@ CloudLibraries::CloudLibraries(ContentView &view)
 
 void CloudLibraries::discoverRemoteLibraries()
 {
-    ModelContainer *store = m_view.modelContext();
+    StoreOwner *store = m_view.store();
     if (!store) {
         m_view.setDiscoveredRemoteLibraries({});
         return;
@@ -78,19 +65,9 @@ void CloudLibraries::discoverRemoteLibraries()
     for (const MBOXLibrary &library : m_view.libraries())
         known.insert(library.id);
     const quint64 number = ++m_discoveryRequested;
-    if (store->isStoredInMemoryOnly()) {
-        // A store in memory has no second connection; the demonstration's is read here.
-        applyDiscovery(number, MessageStore(*store).discoverRemoteLibraries(known));
-        return;
-    }
-    // Every stored record is read: on a worker thread, through a connection of its own.
-    whenFinished(QtConcurrent::run([path = store->path(), known]() -> Result<std::vector<DiscoveredLibrary>> {
-        auto aside = ModelContainer::open(path);
-        if (!aside)
-            return unexpected(aside.error());
-        return MessageStore(*aside).discoverRemoteLibraries(known);
-    }),
-        this, [this, number](Result<std::vector<DiscoveredLibrary>> found) { applyDiscovery(number, std::move(found)); });
+    // Every stored record is read, by the store's owner.
+    whenFinished(store->read([known](MessageStore &stored) { return stored.discoverRemoteLibraries(known); }), this,
+        [this, number](Result<std::vector<DiscoveredLibrary>> found) { applyDiscovery(number, std::move(found)); });
 }
 
 void CloudLibraries::applyDiscovery(quint64 number, Result<std::vector<DiscoveredLibrary>> found)
@@ -166,8 +143,11 @@ void CloudLibraries::restoreFromICloud()
             QMetaObject::invokeMethod(
                 this,
                 [this, run] {
-                    if (!isCurrentRestore(run))
+                    // Only the first import ends the restore: a later one, before that has ended
+                    // it, refreshes nothing more.
+                    if (!isCurrentRestore(run) || m_restoreEnding == run)
                         return;
+                    m_restoreEnding = run;
                     m_view.refreshAfterRestore();
                     afterRefresh([this, run] {
                         if (isCurrentRestore(run))
@@ -199,7 +179,7 @@ struct CloudLibraries::Restored {
 
 void CloudLibraries::refreshAfterRestore()
 {
-    ModelContainer *store = m_view.modelContext();
+    StoreOwner *store = m_view.store();
     if (!store)
         return;
     const quint64 number = ++m_refreshRequested;
@@ -210,21 +190,27 @@ void CloudLibraries::refreshAfterRestore()
         m_refreshApplied = std::max(m_refreshApplied, number);
         runWaiting(m_afterRefresh, m_refreshApplied);
     };
-    if (store->isStoredInMemoryOnly()) {
-        // A store in memory has no second connection.
-        taken(readRestored(*store, fallbackDate, libraries));
-        return;
-    }
-    whenFinished(QtConcurrent::run([path = store->path(), fallbackDate, libraries] {
-        auto aside = ModelContainer::open(path);
-        if (!aside) {
-            Restored failed;
-            failed.error = aside.error().message;
-            return failed;
-        }
-        return readRestored(*aside, fallbackDate, libraries);
+    whenFinished(store->read([fallbackDate, libraries](MessageStore &stored) -> Result<Restored> {
+        return readRestored(stored, fallbackDate, libraries);
     }),
-        this, std::move(taken));
+        this, [this, taken](Result<Restored> read) {
+            Restored restored;
+            if (!read)
+                restored.error = read.error().message;
+            else
+                restored = std::move(*read);
+            StoreOwner *store = m_view.store();
+            if (!restored.indexWasEmpty || !restored.messages || !store)
+                return taken(std::move(restored));
+            // The token table is made again from the messages before they are shown.
+            auto held = std::make_shared<Restored>(std::move(restored));
+            whenFinished(store->write([held](MessageStore &stored) { return stored.rebuildSearchIndex(*held->messages); }),
+                this, [held, taken](Result<void> rebuilt) {
+                    if (!rebuilt)
+                        held->rebuildError = rebuilt.error().message;
+                    taken(std::move(*held));
+                });
+        });
 }
 
 void CloudLibraries::afterRefresh(std::function<void()> work)
@@ -236,10 +222,9 @@ void CloudLibraries::afterRefresh(std::function<void()> work)
 }
 
 CloudLibraries::Restored CloudLibraries::readRestored(
-    ModelContainer &store, Date fallbackDate, const std::vector<std::string> &libraryIDs)
+    MessageStore &messageStore, Date fallbackDate, const std::vector<std::string> &libraryIDs)
 {
     Restored out;
-    MessageStore messageStore(store);
     auto fetched = messageStore.fetchAllMessages();
     if (!fetched) {
         out.error = fetched.error().message;
@@ -254,10 +239,6 @@ CloudLibraries::Restored CloudLibraries::readRestored(
         return out;
     out.index = std::move(*index);
     out.indexWasEmpty = out.index.isEmpty();
-    if (out.indexWasEmpty) {
-        if (auto r = messageStore.rebuildSearchIndex(*fetched); !r)
-            out.rebuildError = r.error().message;
-    }
 
     // One in-memory library per library id among the messages, named after its newest message;
     // the manifest is not written.
@@ -273,9 +254,9 @@ CloudLibraries::Restored CloudLibraries::readRestored(
         library.isCloudDerived = false;
         out.libraries.push_back(std::move(library));
     }
-    sortLibraries(out.libraries);
+    sortNewestFirst(out.libraries);
 
-    sortMessages(*fetched);
+    sortNewestFirst(*fetched);
     out.messages = std::make_shared<std::vector<EmailMessage>>(std::move(*fetched));
     out.prepared = MessageFiltering::prepare(out.messages, libraryIDs);
     return out;
@@ -303,7 +284,9 @@ void CloudLibraries::showRestored(const MessageEdits::Basis &basis, Restored res
     }
     if (!restored.libraries.empty())
         m_view.setLibraries(std::move(restored.libraries));
-    m_view.setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {count}});
+    // The count shows while the restore runs; a refresh read before its end changes no status.
+    if (m_view.isRestoringFromiCloud())
+        m_view.setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {count}});
 }
 
 void CloudLibraries::finishRestore(bool success)
@@ -341,42 +324,28 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
         QMetaObject::invokeMethod(
             this, [this, id] { m_view.finishAdoption(id); }, Qt::QueuedConnection);
     };
-    ModelContainer *store = m_view.modelContext();
-    if (!store || store->isStoredInMemoryOnly()) {
-        // A store in memory has no second connection; the demonstration's is read here.
-        auto adopted = m_view.environment().libraryStore().adoptDiscoveredLibrary(library);
-        if (!adopted) {
-            m_view.showAdoptionError(QString::fromStdString(adopted.error().message));
-        } else if (!store) {
-            m_view.showAdoptionError(QStringLiteral("The message store is not open."));
-        } else if (auto messages = MessageStore(*store).fetchMessages(adopted->id); !messages) {
-            m_view.showAdoptionError(QString::fromStdString(messages.error().message));
-        } else {
-            m_view.completeAdoption(*adopted, *messages);
-        }
-        afterDiscovery(finish);
-        return;
-    }
-    // The manifest is written on the library files' queue, the library's messages are read on a
-    // worker thread through a connection of its own, and the window only takes the results.
+    // The manifest is written on the library files' queue, the library's messages are read by the
+    // store's owner, and the window only takes the results.
     const LibraryStore files = m_view.environment().libraryStore();
-    const QString path = store->path();
     whenFinished(LibraryFileQueue::shared().enqueue([files, library] { return files.adoptDiscoveredLibrary(library); }),
-        this, [this, path, finish](Result<MBOXLibrary> adopted) {
+        this, [this, finish](Result<MBOXLibrary> adopted) {
             if (!adopted) {
                 m_view.showAdoptionError(QString::fromStdString(adopted.error().message));
                 finish();
                 return;
             }
+            StoreOwner *store = m_view.store();
+            if (!store) {
+                m_view.showAdoptionError(QStringLiteral("The message store is not open."));
+                afterDiscovery(finish);
+                return;
+            }
             // The window's list with the library's messages merged in is made there as well.
             auto basis = m_view.messagesBasis();
-            auto reading = QtConcurrent::run([path, libraryID = adopted->id, basis,
-                                                 libraries = m_view.filtering().librariesToPrepare(
-                                                     {*adopted})]() -> Result<Fetched> {
-                auto aside = ModelContainer::open(path);
-                if (!aside)
-                    return unexpected(aside.error());
-                auto messages = MessageStore(*aside).fetchMessages(libraryID);
+            auto reading = store->read([libraryID = adopted->id, basis,
+                                           libraries = m_view.filtering().librariesToPrepare({*adopted})](
+                                           MessageStore &stored) -> Result<Fetched> {
+                auto messages = stored.fetchMessages(libraryID);
                 if (!messages)
                     return unexpected(messages.error());
                 Fetched out {std::move(*messages), basis, {}, {}};
@@ -414,7 +383,7 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     std::vector<MBOXLibrary> libraries = m_view.libraries();
     if (std::none_of(libraries.begin(), libraries.end(), [&](const MBOXLibrary &l) { return l.id == library.id; })) {
         libraries.push_back(library);
-        sortLibraries(libraries);
+        sortNewestFirst(libraries);
         m_view.setLibraries(std::move(libraries));
     }
     // The list merged on the worker that read the messages is taken, with what changed since carried

@@ -32,7 +32,7 @@ namespace tavrin {
 
 class ContentView;
 
-class ModelContainer;
+class MessageStore;
 
 class CloudLibraries : public QObject {
     Q_OBJECT
@@ -69,7 +69,7 @@ private:
     void afterDiscovery(std::function<void()> work);
     // What a refresh after a restore read from the store, and the window takes.
     struct Restored;
-    static Restored readRestored(ModelContainer &store, Date fallbackDate, const std::vector<std::string> &libraries);
+    static Restored readRestored(MessageStore &store, Date fallbackDate, const std::vector<std::string> &libraries);
     void showRestored(const MessageEdits::Basis &basis, Restored restored);
     // Runs `work` once the refreshes asked for so far have been taken (at once when none runs).
     void afterRefresh(std::function<void()> work);
@@ -92,6 +92,8 @@ private:
     std::unique_ptr<Fetched> m_premerged;
     // Counts the restores started; the work of one restore carries its number.
     quint64 m_restoreRun = 0;
+    // The restore whose end a finished import has begun.
+    quint64 m_restoreEnding = 0;
     bool isCurrentRestore(quint64 run) const;
 };
 

@@ -4,7 +4,6 @@
 #include "platform/FileDialogs.h"
 
 #include "platform/SettingsStore.h"
-#include "storage/ModelContainer.h"
 #include "window/CloudLibraries.h"
 #include "window/FilteredMessageList.h"
 #include "platform/FreedOnWorker.h"

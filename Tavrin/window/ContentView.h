@@ -65,11 +65,11 @@ namespace tavrin {
 class CloudLibraries;
 class FilteredMessageList;
 class ImportPipeline;
-class ModelContainer;
 class SearchAndExportSheets;
 class SearchIndexBuilds;
 class SettingsStore;
 class Sidebar;
+class StoreOwner;
 class SidebarModel;
 class StartupLoad;
 
@@ -168,8 +168,8 @@ public:
     static inline const QString iCloudSyncEnabledKey = QStringLiteral("iCloudSyncEnabled");
 
     const WindowEnvironment &environment() const { return m_env; }
-    // The main context of the store container; null when the environment has no store.
-    ModelContainer *modelContext() const { return m_env.modelContainer.get(); }
+    // The store's owner, through which the window reads and writes it; null when there is no store.
+    StoreOwner *store() const { return m_env.store(); }
     SettingsStore &settings() const { return m_env.settingsStore(); }
 
     const log::Logger &logger() const { return m_logger; }

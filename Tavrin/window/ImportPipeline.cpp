@@ -1,17 +1,16 @@
 #include "window/ImportPipeline.h"
 
+#include "foundation/Joined.h"
 #include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
-#include "platform/OwnThread.h"
 
 #include "core/FullTextSearchIndex.h"
+#include "core/NewestFirst.h"
 #include "core/MBOXImporter.h"
 #include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
-#include "platform/ThreadPriority.h"
 #include "services/SpotlightIndexService.h"
-#include "storage/MessageStore.h"
-#include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/SearchIndexBuilds.h"
@@ -24,18 +23,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <cstdio>
 #include <iterator>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace tavrin {
@@ -54,12 +45,6 @@ ImportStatus importing(Step step, std::optional<QString> fileName, std::int64_t 
 QString describe(const Error &error)
 {
     return QString::fromStdString(error.message);
-}
-
-void sortNewestImportFirst(std::vector<MBOXLibrary> &libraries)
-{
-    std::stable_sort(libraries.begin(), libraries.end(),
-        [](const MBOXLibrary &a, const MBOXLibrary &b) { return a.importedAt > b.importedAt; });
 }
 
 } // namespace
@@ -83,418 +68,6 @@ struct ImportPipeline::Run {
     QPromise<void> done;
 };
 
-namespace {
-
-// One library's archive read and stored: what was stored, how many messages were read, and
-// what went wrong.
-struct LibraryImport {
-    std::vector<EmailMessage> stored;
-    std::optional<FullTextSearchIndex> index; // of `stored`, made from the pieces' indexes
-    std::vector<std::int64_t> keys;
-    std::int64_t parsed = 0;
-    std::optional<Error> readError;
-    std::optional<Error> storeError;
-};
-
-// A transaction stores at most about a thirty-second of the archive, between 4 and 32 MB: as many
-// pieces as were read while the one before was stored. As much again may be read and waiting to
-// be stored (reading waits beyond it). A small archive then holds little memory while it is
-// imported, and a large one stores in transactions large enough to go at the disk's pace.
-constexpr std::size_t kLargestBatchBytes = 32u << 20;
-std::size_t batchBytes(std::size_t archiveBytes)
-{
-    return std::clamp<std::size_t>(archiveBytes / 32, 4u << 20, kLargestBatchBytes);
-}
-// Archives smaller than this are read by the number of threads the reader chooses.
-constexpr std::size_t kSmallArchiveBytes = 32u << 20;
-// The store's log is written back into the store file beside the import; once this much has been
-// stored since the log last started over, the next batch waits until it is written back, so that
-// the log starts over instead of growing with the archive.
-constexpr std::size_t kLogBytes = 256u << 20;
-// How many nice levels the import's threads run below the window's.
-constexpr int kImportNiceness = 5;
-// How many the threads that read the archive run below the window's, more than the one that
-// stores it: storing is the slower step, and on a busy machine it would otherwise wait for a
-// processor behind the readers, which can only read ahead until the queue is full.
-constexpr int kReadingNiceness = kImportNiceness + 5;
-
-// The pieces read and not yet stored, handed from the reading thread to the storing one.
-class PieceQueue {
-public:
-    explicit PieceQueue(std::size_t batchBytes) : m_batchBytes(batchBytes) {}
-
-    // Batches (and what waits) of up to this size from now on.
-    void setBatchBytes(std::size_t bytes)
-    {
-        std::lock_guard lock(m_mutex);
-        m_batchBytes = bytes;
-        m_space.notify_all();
-    }
-
-    // False once the storing side has stopped (the piece is dropped).
-    bool push(MBOXImporter::Piece &&piece)
-    {
-        std::unique_lock lock(m_mutex);
-        m_space.wait(lock, [&] { return m_stopped || m_bytes < m_batchBytes; });
-        if (m_stopped)
-            return false;
-        m_bytes += piece.bytes;
-        m_pieces.push_back(std::move(piece));
-        m_ready.notify_one();
-        return true;
-    }
-    // No more pieces come.
-    void close()
-    {
-        std::lock_guard lock(m_mutex);
-        m_closed = true;
-        m_ready.notify_one();
-    }
-    // The storing side takes no more pieces.
-    void stop()
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopped = true;
-        m_pieces.clear();
-        m_space.notify_all();
-    }
-    // The waiting pieces, in order, up to about the batch size; waits for at least one. Empty once
-    // closed and drained.
-    std::vector<MBOXImporter::Piece> take()
-    {
-        std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [&] { return !m_pieces.empty() || m_closed; });
-        std::vector<MBOXImporter::Piece> batch;
-        std::size_t bytes = 0;
-        while (!m_pieces.empty() && (batch.empty() || bytes + m_pieces.front().bytes <= m_batchBytes)) {
-            bytes += m_pieces.front().bytes;
-            batch.push_back(std::move(m_pieces.front()));
-            m_pieces.pop_front();
-        }
-        m_bytes -= bytes;
-        m_space.notify_all();
-        return batch;
-    }
-
-private:
-    std::size_t m_batchBytes;
-    std::mutex m_mutex;
-    std::condition_variable m_ready, m_space;
-    std::deque<MBOXImporter::Piece> m_pieces;
-    std::size_t m_bytes = 0;
-    bool m_closed = false;
-    bool m_stopped = false;
-};
-
-// Writes the store's log back into the store file through a connection of its own while the
-// import goes on, so that the storing thread never waits for the disk to take both copies. A
-// batch written after a full write-back starts the log over.
-class LogWriteBack {
-public:
-    explicit LogWriteBack(const QString &path)
-        : m_thread([this, path] { run(path); })
-    {
-    }
-    ~LogWriteBack()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_closing = true;
-            m_changed.notify_all();
-        }
-        m_thread.join();
-    }
-    // A batch was committed.
-    void committed()
-    {
-        std::lock_guard lock(m_mutex);
-        ++m_committed;
-        m_changed.notify_all();
-    }
-    // Waits until a write-back has run after the last commit.
-    void catchUp()
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_done >= m_committed || m_failed; });
-    }
-
-private:
-    void run(const QString &path)
-    {
-        auto opened = ModelContainer::open(path);
-        std::unique_lock lock(m_mutex);
-        if (!opened) {
-            m_failed = true; // the log is written back at the end instead
-            m_changed.notify_all();
-            return;
-        }
-        for (;;) {
-            m_changed.wait(lock, [&] { return m_closing || m_done < m_committed; });
-            if (m_closing)
-                return;
-            const std::uint64_t target = m_committed;
-            lock.unlock();
-            // Passive: it never waits for the writer or a reader, and copies what it can.
-            auto r = opened->database().execute("PRAGMA wal_checkpoint(PASSIVE)");
-            lock.lock();
-            m_done = target;
-            m_failed = !r;
-            m_changed.notify_all();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::uint64_t m_committed = 0;
-    std::uint64_t m_done = 0;
-    bool m_closing = false;
-    bool m_failed = false;
-    std::thread m_thread;
-};
-
-// The threads that read a large archive: one processor each is left to the storing thread and the
-// log's write-back.
-unsigned readingThreads(std::size_t archiveBytes)
-{
-    if (archiveBytes < kSmallArchiveBytes)
-        return 0; // the reader's own choice
-    return std::max(3u, std::min(8u, std::thread::hardware_concurrency())) - 2u;
-}
-
-// The lists one after the other, each element moved once.
-template <typename T> std::vector<T> joined(std::vector<std::vector<T>> lists)
-{
-    if (lists.size() == 1)
-        return std::move(lists.front());
-    std::size_t count = 0;
-    for (const auto &list : lists)
-        count += list.size();
-    std::vector<T> out;
-    out.reserve(count);
-    for (auto &list : lists) {
-        std::move(list.begin(), list.end(), std::back_inserter(out));
-        list = {}; // its memory goes as soon as it is moved
-    }
-    return out;
-}
-
-// Lets the stored pieces' bodies and attachments go (they are read from the store from then on)
-// and puts their messages together, on a thread of its own: the storing thread, the import's
-// slowest, goes on with the next batch meanwhile. At most two batches wait.
-class StoredRelease {
-public:
-    explicit StoredRelease(const MessageStore &store)
-        : m_store(store)
-        , m_thread([this] { run(); })
-    {
-    }
-    ~StoredRelease() { finish(); }
-
-    void push(std::vector<MBOXImporter::Piece> &&batch, std::vector<std::int64_t> keys,
-        std::vector<std::vector<std::int64_t>> attachmentKeys)
-    {
-        std::unique_lock lock(m_mutex);
-        m_space.wait(lock, [&] { return m_waiting.size() < 2; });
-        m_waiting.push_back(Batch {std::move(batch), std::move(keys), std::move(attachmentKeys)});
-        m_ready.notify_one();
-    }
-    // Waits until every batch pushed is released; the messages of all of them, in order.
-    std::vector<EmailMessage> finish()
-    {
-        if (m_thread.joinable()) {
-            {
-                std::lock_guard lock(m_mutex);
-                m_closed = true;
-                m_ready.notify_one();
-            }
-            m_thread.join();
-        }
-        return joined(std::exchange(m_stored, {}));
-    }
-
-private:
-    struct Batch {
-        std::vector<MBOXImporter::Piece> pieces;
-        std::vector<std::int64_t> keys;
-        std::vector<std::vector<std::int64_t>> attachmentKeys;
-    };
-
-    void run()
-    {
-        for (;;) {
-            Batch batch;
-            {
-                std::unique_lock lock(m_mutex);
-                m_ready.wait(lock, [&] { return !m_waiting.empty() || m_closed; });
-                if (m_waiting.empty())
-                    return;
-                batch = std::move(m_waiting.front());
-                m_waiting.pop_front();
-                m_space.notify_one();
-            }
-            m_store.releaseStoredPieces(batch.pieces, batch.keys, batch.attachmentKeys);
-            std::vector<EmailMessage> &messages = m_stored.emplace_back();
-            for (auto &piece : batch.pieces) {
-                if (messages.empty())
-                    messages = std::move(piece.messages);
-                else
-                    std::move(piece.messages.begin(), piece.messages.end(), std::back_inserter(messages));
-            }
-        }
-    }
-
-    const MessageStore &m_store;
-    std::mutex m_mutex;
-    std::condition_variable m_ready, m_space;
-    std::deque<Batch> m_waiting;
-    bool m_closed = false;
-    std::vector<std::vector<EmailMessage>> m_stored; // by batch, put together at the end
-    std::thread m_thread;
-};
-
-// Reads the library's archive piece by piece on worker threads and stores the pieces in batches
-// on this thread meanwhile; the token pairs of each batch are stored with it. A batch that cannot
-// be stored ends the reading.
-LibraryImport importLibrary(ModelContainer &container, const LibraryStore &files, const MBOXLibrary &library)
-{
-    LibraryImport out;
-    auto url = files.fileURL(library);
-    if (!url) {
-        out.readError = url.error();
-        return out;
-    }
-    const std::filesystem::path path(QFile::encodeName(url->toLocalFile()).toStdString());
-    std::error_code sizeError;
-    const auto archiveBytes = std::size_t(std::filesystem::file_size(path, sizeError));
-    PieceQueue queue(batchBytes(sizeError ? 0 : archiveBytes));
-    std::atomic<std::int64_t> parsed = 0;
-    std::optional<Error> readFailure;
-    // The pieces' indexes are joined into the library's while the pieces are stored (a later
-    // piece stands for an id it shares with an earlier one, as in the store).
-    FullTextSearchIndex index;
-    std::thread reader([&] {
-        runBelowTheWindow(kReadingNiceness); // and the threads it starts
-        std::vector<std::string_view> ids;
-        auto read = MBOXImporter::parseFileInPieces(
-            path, library.id, library.displayName,
-            [&](MBOXImporter::Piece &&piece) {
-                parsed += std::int64_t(piece.messages.size());
-                ids.clear();
-                for (const EmailMessage &m : piece.messages)
-                    ids.push_back(m.id);
-                index.replaceMessages(ids, piece.index);
-                return queue.push(std::move(piece));
-            },
-            MBOXImporter::PieceIndex::Build, readingThreads(sizeError ? 0 : archiveBytes));
-        if (!read)
-            readFailure = read.error();
-        queue.close();
-    });
-
-    // A store file has its log written back beside the import; the log of this connection is
-    // then never written back by a commit of its own.
-    std::optional<LogWriteBack> writeBack;
-    if (!container.isStoredInMemoryOnly() && container.database().execute("PRAGMA wal_autocheckpoint=0"))
-        writeBack.emplace(container.path());
-    MessageStore store(container);
-    std::size_t sinceLogStart = 0;
-    std::optional<StoredRelease> release(std::in_place, store);
-    for (;;) {
-        std::vector<MBOXImporter::Piece> batch = queue.take();
-        if (batch.empty())
-            break;
-        std::size_t bytes = 0;
-        for (const auto &piece : batch)
-            bytes += piece.bytes;
-        if (writeBack && sinceLogStart + bytes > kLogBytes) {
-            writeBack->catchUp();
-            sinceLogStart = 0;
-        }
-        std::size_t replaced = 0;
-        std::vector<std::vector<std::int64_t>> attachmentKeys;
-        auto keys = store.saveImportedPieces(batch, &replaced, &attachmentKeys);
-        if (!keys) {
-            out.storeError = keys.error();
-            queue.stop();
-            break;
-        }
-        sinceLogStart += bytes;
-        // Removing the token pairs of messages stored before reads the whole token table, once
-        // per transaction: an archive imported again goes on in the largest transactions.
-        if (replaced > 0)
-            queue.setBatchBytes(kLargestBatchBytes);
-        if (writeBack)
-            writeBack->committed();
-        out.keys.insert(out.keys.end(), keys->begin(), keys->end());
-        release->push(std::move(batch), *std::move(keys), std::move(attachmentKeys));
-    }
-    reader.join();
-    if (writeBack) {
-        writeBack->catchUp();
-        writeBack.reset();
-        (void)container.database().execute("PRAGMA wal_autocheckpoint=1000");
-    }
-    out.stored = release->finish();
-    release.reset();
-    out.parsed = parsed;
-    if (!out.storeError && !readFailure)
-        out.index = std::move(index);
-    if (readFailure) {
-        // A file that cannot be read yields no messages, as in parseFiles.
-        const std::string line = "[MBOXImporter] Failed to parse " + path.filename().string() + ": "
-            + readFailure->message + "\n";
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fflush(stdout);
-    }
-    return out;
-}
-
-// Gives the messages (stored under `keys`, in order) bodies of their own, read from the store at
-// `path` on first use: system search reads every body, and what it reads then goes with its copies
-// instead of staying with the window's list, which shares the bodies it was given.
-void readBodiesApart(std::vector<EmailMessage> &messages, const std::vector<std::int64_t> &keys, const QString &path)
-{
-    if (keys.size() != messages.size())
-        return;
-    auto aside = ModelContainer::open(path); // its loaders keep what they read from alive
-    if (!aside)
-        return;
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        EmailMessage &m = messages[i];
-        if (m.plainBody && !m.plainBody->isLoaded())
-            if (auto load = aside->bodyLoader(keys[i], false))
-                m.plainBody = SharedString::lazy(m.plainBody->size(), std::move(load));
-        if (m.htmlBody && !m.htmlBody->isLoaded())
-            if (auto load = aside->bodyLoader(keys[i], true))
-                m.htmlBody = SharedString::lazy(m.htmlBody->size(), std::move(load));
-    }
-}
-
-// Drops a list on a worker thread: freeing a large one would hold up the window.
-void releaseAside(std::shared_ptr<const std::vector<EmailMessage>> list)
-{
-    if (list && list.use_count() == 1)
-        (void)QtConcurrent::run([list = std::move(list)]() mutable { list.reset(); });
-}
-
-// Opens a connection of its own to the store at `path` and imports the library through it, on
-// threads of a lower priority than the window's (the one that stores, and those it starts).
-LibraryImport importLibraryAside(const QString &path, const LibraryStore &files, const MBOXLibrary &library)
-{
-    LibraryImport out;
-    std::thread importing([&] {
-        runBelowTheWindow(kImportNiceness);
-        auto container = ModelContainer::open(path);
-        if (!container)
-            out.storeError = container.error();
-        else
-            out = importLibrary(*container, files, library);
-    });
-    importing.join();
-    return out;
-}
-
-} // namespace
 
 ImportPipeline::ImportPipeline(ContentView &view)
     : QObject(&view)
@@ -553,7 +126,7 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
         // The new libraries join the list, newest import first: the last picked one on top.
         std::vector<MBOXLibrary> libraries = m_view.libraries();
         libraries.insert(libraries.end(), run->newLibraries.begin(), run->newLibraries.end());
-        sortNewestImportFirst(libraries);
+        sortNewestFirst(libraries);
         m_view.setLibraries(std::move(libraries));
         parseNext(run);
         return;
@@ -586,12 +159,9 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     m_view.setImportStatus(importing(Step::ParsingMessages, QString::fromStdString(library.fileName), std::int64_t(j),
         run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
     const LibraryStore files = m_view.environment().libraryStore();
-    ModelContainer *container = m_view.modelContext();
-    auto imported = [this, run](LibraryImport result) {
+    auto imported = [this, run](StoreOwner::Imported result) {
         ++run->parsedLibraries;
         run->parsedCount += result.parsed;
-        if (!result.keys.empty() && m_view.modelContext())
-            m_view.modelContext()->messagesChanged(result.keys);
         run->stored.push_back(std::move(result.stored));
         run->storedKeys.push_back(std::move(result.keys));
         run->indexed = run->indexed && result.index;
@@ -608,10 +178,11 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         }
         parseNext(run);
     };
-    if (!container) {
+    StoreOwner *owner = m_view.store();
+    if (!owner) {
         // Without a store the messages are only read, and shown.
         whenFinished(QtConcurrent::run([files, library] {
-            LibraryImport out;
+            StoreOwner::Imported out;
             if (auto url = files.fileURL(library); !url)
                 out.readError = url.error();
             else
@@ -624,16 +195,8 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
             this, imported);
         return;
     }
-    if (container->isStoredInMemoryOnly()) {
-        // A store in memory has no second connection; the demonstration's is written here.
-        QMetaObject::invokeMethod(
-            this, [imported, container, files, library] { imported(importLibrary(*container, files, library)); },
-            Qt::QueuedConnection);
-        return;
-    }
-    // The archive is read and stored on threads of their own, through a connection of their own.
-    whenFinished(runOnOwnThread([path = container->path(), files, library] { return importLibraryAside(path, files, library); }),
-        this, imported);
+    // The archive is read on threads of their own and stored through the store's owner.
+    whenFinished(owner->importLibrary(files, library), this, imported);
 }
 
 void ImportPipeline::store(const std::shared_ptr<Run> &run)
@@ -655,12 +218,9 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     };
     // The store's log is written back into the store file meanwhile, so that the next start does
     // not replay it.
-    if (ModelContainer *container = m_view.modelContext();
-        !run->storeError && container && !container->isStoredInMemoryOnly())
-        run->logWrittenBack = QtConcurrent::run([path = container->path()] {
-            if (auto aside = ModelContainer::open(path))
-                (void)aside->checkpoint(); // a log left behind is replayed at the next start instead
-        });
+    StoreOwner *owner = m_view.store();
+    if (!run->storeError && owner)
+        run->logWrittenBack = owner->writeLogBack();
     MessageEdits::Basis listBasis = m_view.messagesBasis();
     const std::shared_ptr<const std::vector<EmailMessage>> snapshot = listBasis.list;
     // The index in use is copied on the worker: a large one takes as long to copy as to load.
@@ -671,11 +231,11 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     // The stored messages are kept apart only for system search.
     const bool keepIncoming
         = m_view.settings().boolValue(QString::fromLatin1(SpotlightIndexService::kIndexingEnabledKey), true);
-    std::optional<QString> storePath;
-    if (ModelContainer *container = m_view.modelContext(); container && !container->isStoredInMemoryOnly())
-        storePath = container->path();
+    StoreOwner::BodiesApart bodiesApart;
+    if (owner)
+        bodiesApart = owner->bodiesApart();
     whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {}),
-                                       keys = std::exchange(run->storedKeys, {}), storePath,
+                                       keys = std::exchange(run->storedKeys, {}), bodiesApart,
                                        indexes = std::exchange(run->indexes, {}), basis = std::move(basis),
                                        keepIncoming,
                                        libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
@@ -704,8 +264,8 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, std::move(incoming)));
         } else {
             list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, incoming));
-            if (storePath)
-                readBodiesApart(incoming, joined(std::move(keys)), *storePath);
+            if (bodiesApart)
+                bodiesApart(incoming, joined(std::move(keys)));
             kept = std::make_shared<std::vector<EmailMessage>>(std::move(incoming));
         }
         auto prepared = MessageFiltering::prepare(list, libraries);
@@ -744,7 +304,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             // before the import are freed on a worker: freeing them here would hold up the window
             // as long as making them took.
             freeOnWorker(std::move(merged));
-            releaseAside(std::exchange(basis.list, {}));
+            freeOnWorker(std::exchange(basis.list, {}));
             if (run->storeError) {
                 m_view.logger().error(
                     "No se pudieron guardar los mensajes importados: %@", {run->storeError->message});
@@ -773,7 +333,7 @@ void ImportPipeline::checkpointAndIndex(const std::shared_ptr<Run> &run)
 void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
 {
     if (!m_view.settings().boolValue(QString::fromLatin1(SpotlightIndexService::kIndexingEnabledKey), true)) {
-        releaseAside(std::exchange(run->storedList, {}));
+        freeOnWorker(std::exchange(run->storedList, {}));
         succeed(run);
         return;
     }

@@ -2,16 +2,9 @@
 
 namespace tavrin {
 
-LibraryFileQueue::LibraryFileQueue()
-{
-    m_pool.setMaxThreadCount(1);
-    m_pool.setObjectName(QStringLiteral("LibraryFileQueue"));
-}
+LibraryFileQueue::LibraryFileQueue() = default;
 
-LibraryFileQueue::~LibraryFileQueue()
-{
-    m_pool.waitForDone();
-}
+LibraryFileQueue::~LibraryFileQueue() = default;
 
 LibraryFileQueue &LibraryFileQueue::shared()
 {
@@ -21,7 +14,7 @@ LibraryFileQueue &LibraryFileQueue::shared()
 
 void LibraryFileQueue::waitForDone()
 {
-    m_pool.waitForDone();
+    m_queue.waitForDone();
 }
 
 } // namespace tavrin

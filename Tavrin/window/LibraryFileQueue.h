@@ -5,9 +5,9 @@
 // works on files (through a LibraryStore it was given); it reads no window state. Receive its
 // result on the window's thread with whenFinished (platform/FutureWatch.h).
 
+#include "platform/SerialQueue.h"
+
 #include <QFuture>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <type_traits>
 #include <utility>
@@ -27,14 +27,14 @@ public:
     // Queues `job` (a callable without arguments); its future carries the job's result.
     template <typename Job> QFuture<std::invoke_result_t<std::decay_t<Job>>> enqueue(Job &&job)
     {
-        return QtConcurrent::run(&m_pool, std::forward<Job>(job));
+        return m_queue.enqueue(std::forward<Job>(job));
     }
 
     // Blocks until every queued job has run (tests, shutdown).
     void waitForDone();
 
 private:
-    QThreadPool m_pool;
+    SerialQueue m_queue {QStringLiteral("LibraryFiles")};
 };
 
 } // namespace tavrin

@@ -3,11 +3,12 @@
 #include "platform/FutureWatch.h"
 #include "window/LibraryFileQueue.h"
 
+#include "core/NewestFirst.h"
 #include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/MessageStore.h"
-#include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 #include "window/ContentView.h"
 #include "window/LibraryListModel.h"
 #include "window/MessageFiltering.h"
@@ -36,12 +37,10 @@ QString description(const Error &error)
 } // namespace
 
 struct LibraryManagement::Changed {
-    Result<void> stored;
-    MessageEdits::Basis basis; // what the new list was made from
+    MessageEdits::Basis basis; // what the new list is made from
     std::shared_ptr<std::vector<EmailMessage>> list;
     std::shared_ptr<MessageFiltering::Prepared> prepared;
     std::vector<std::string> libraries; // the libraries whose classifications are worked out ahead
-    std::vector<std::int64_t> changedKeys; // the message records a write through another connection changed
 };
 
 LibraryManagement::LibraryManagement(ContentView &view)
@@ -118,8 +117,7 @@ std::vector<MBOXLibrary> LibraryManagement::withMemoryOnlyLibraries(std::vector<
         added = true;
     }
     if (added) {
-        std::stable_sort(manifest.begin(), manifest.end(),
-            [](const MBOXLibrary &a, const MBOXLibrary &b) { return a.importedAt > b.importedAt; });
+        sortNewestFirst(manifest);
     }
     return manifest;
 }
@@ -160,28 +158,23 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
                         message.sourceLibraryName = newName;
                 }
             };
-            Changed basis {{}, m_view.messagesBasis(), nullptr, nullptr, m_view.filtering().librariesToPrepare(), {}};
-            changeStore(
-                [id, newName, rename, basis](ModelContainer *container) mutable {
-                    if (container)
-                        basis.stored = MessageStore(*container).renameLibrary(id, newName);
-                    if (basis.stored)
-                        makeList(basis, rename);
-                    return basis;
-                },
-                [this, newName, rename](Changed changed) {
-                    if (!changed.stored) {
+            Changed basis {m_view.messagesBasis(), nullptr, nullptr, m_view.filtering().librariesToPrepare()};
+            changeStore([id, newName](MessageStore &stored) { return stored.renameLibrary(id, newName); },
+                [this, newName, rename, basis](Result<void> stored) mutable {
+                    if (!stored) {
                         // The manifest already carries the new name; the messages keep the old one.
-                        failRename(description(changed.stored.error()));
+                        failRename(description(stored.error()));
                         return;
                     }
-                    takeList(changed, rename);
-                    m_view.setLibraryPendingRename(std::nullopt);
-                    //% "Library renamed to \"%@\""
-                    //: Library renamed toast
-                    m_view.setCurrentToast(
-                        Toast {formatted(qtTrId("library_renamed_toast"), newName), ToastType::Success, 3});
-                    emit renameFinished(true);
+                    makeList(std::move(basis), rename, [this, newName, rename](Changed changed) {
+                        takeList(changed, rename);
+                        m_view.setLibraryPendingRename(std::nullopt);
+                        //% "Library renamed to \"%@\""
+                        //: Library renamed toast
+                        m_view.setCurrentToast(
+                            Toast {formatted(qtTrId("library_renamed_toast"), newName), ToastType::Success, 3});
+                        emit renameFinished(true);
+                    });
                 });
         });
 }
@@ -281,16 +274,10 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
     // The stored messages go first (left behind, they would come back at the next start as a library
     // found in the cloud: that is no success). Should that fail, the manifest entry and the file
     // are still there: the library stays listed and the user can delete it again.
-    changeStore(
-        [id](ModelContainer *container) {
-            Changed out;
-            if (container)
-                out.stored = MessageStore(*container).deleteMessages(id);
-            return out;
-        },
-        [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](Changed deleted) mutable {
-            if (!deleted.stored) {
-                failDelete(description(deleted.stored.error()));
+    changeStore([id](MessageStore &stored) { return stored.deleteMessages(id); },
+        [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](Result<void> stored) mutable {
+            if (!stored) {
+                failDelete(description(stored.error()));
                 return;
             }
             const LibraryStore store = m_view.environment().libraryStore();
@@ -307,88 +294,66 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
                         std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
                     };
                     setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
-                    Changed basis {
-                        {}, m_view.messagesBasis(), nullptr, nullptr, m_view.filtering().librariesToPrepare(), {}};
-                    changeStore(
-                        [remove, basis](ModelContainer *container) mutable {
-                            makeList(basis, remove);
-                            if (container) // a failure changes nothing here
-                                (void)MessageStore(*container).rebuildSearchIndex(*basis.list);
-                            return basis;
-                        },
-                        [this, id, name, messageCount, remove, ids](Changed changed) {
-                            takeList(changed, remove);
-                            m_view.scheduleSearchIndexRebuild();
-                            if (m_view.sidebarSelection() == SidebarSelection::library(QString::fromStdString(id)))
-                                m_view.setSidebarSelection(SidebarSelection::allLibraries());
-                            m_view.recomputeCaches();
-                            m_view.selectFirstFilteredMessage();
-
-                            m_view.setIsDeletingLibrary(false);
-                            setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, messageCount}});
-                            //% "Library \"%@\" deleted"
-                            //: Library deleted toast
-                            m_view.setCurrentToast(Toast {
-                                formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
-                            if (!ids.empty()
-                                && m_view.settings().boolValue(
-                                    QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
-                                // The removal's outcome changes nothing: the delete is done.
-                                m_view.environment().spotlightService().deleteMessages(ids);
-                            }
-                            emit deleteFinished(true);
-                        });
+                    Changed basis {m_view.messagesBasis(), nullptr, nullptr, m_view.filtering().librariesToPrepare()};
+                    makeList(std::move(basis), remove, [this, id, name, messageCount, remove, ids](Changed changed) {
+                        // The token table is made again from the new list (a failure changes nothing here).
+                        auto held = std::make_shared<Changed>(std::move(changed));
+                        changeStore([list = std::shared_ptr<const std::vector<EmailMessage>>(held->list)](
+                                        MessageStore &stored) { return stored.rebuildSearchIndex(*list); },
+                            [this, id, name, messageCount, remove, ids, held](Result<void>) {
+                                finishDelete(*held, remove, id, name, messageCount, ids);
+                            });
+                    });
                 });
         });
 }
 
-
-void LibraryManagement::changeStore(
-    std::function<Changed(ModelContainer *store)> work, std::function<void(Changed)> done)
+void LibraryManagement::finishDelete(Changed &changed, const ListEdit &remove, const std::string &id,
+    const QString &name, int messageCount, const std::vector<std::string> &ids)
 {
-    ModelContainer *container = m_view.modelContext();
-    if (!container || container->isStoredInMemoryOnly()) {
-        // A store in memory has no second connection.
-        done(work(container));
-        return;
+    takeList(changed, remove);
+    m_view.scheduleSearchIndexRebuild();
+    if (m_view.sidebarSelection() == SidebarSelection::library(QString::fromStdString(id)))
+        m_view.setSidebarSelection(SidebarSelection::allLibraries());
+    m_view.recomputeCaches();
+    m_view.selectFirstFilteredMessage();
+
+    m_view.setIsDeletingLibrary(false);
+    setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, messageCount}});
+    //% "Library \"%@\" deleted"
+    //: Library deleted toast
+    m_view.setCurrentToast(Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
+    if (!ids.empty() && m_view.settings().boolValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
+        // The removal's outcome changes nothing: the delete is done.
+        m_view.environment().spotlightService().deleteMessages(ids);
     }
-    whenFinished(QtConcurrent::run([path = container->path(), work = std::move(work)] {
-        auto aside = ModelContainer::open(path);
-        if (!aside) {
-            Changed failed;
-            failed.stored = unexpected(aside.error());
-            return failed;
-        }
-        // The records the write changed, for the window's store to tell its observer (the mirror).
-        std::vector<std::int64_t> keys;
-        aside->setChangeObserver(
-            [&keys](const std::vector<std::int64_t> &changed) { keys.insert(keys.end(), changed.begin(), changed.end()); });
-        Changed changed = work(&*aside);
-        aside->setChangeObserver({});
-        changed.changedKeys = std::move(keys);
-        return changed;
-    }),
-        this, [this, done = std::move(done)](Changed changed) {
-            if (ModelContainer *store = m_view.modelContext())
-                store->messagesChanged(changed.changedKeys);
-            done(std::move(changed));
-        });
+    emit deleteFinished(true);
 }
 
-void LibraryManagement::makeList(Changed &changed, const ListEdit &edit)
+void LibraryManagement::changeStore(
+    std::function<Result<void>(MessageStore &store)> work, std::function<void(Result<void>)> done)
 {
-    changed.list = std::make_shared<std::vector<EmailMessage>>(*changed.basis.list);
-    edit(*changed.list);
-    changed.prepared = MessageFiltering::prepare(changed.list, changed.libraries);
+    StoreOwner *store = m_view.store();
+    if (!store) {
+        done({}); // nothing is stored: nothing to change
+        return;
+    }
+    whenFinished(store->write(std::move(work)), this, std::move(done));
+}
+
+void LibraryManagement::makeList(Changed basis, ListEdit edit, std::function<void(Changed)> done)
+{
+    whenFinished(QtConcurrent::run([basis = std::move(basis), edit = std::move(edit)]() mutable {
+        basis.list = std::make_shared<std::vector<EmailMessage>>(*basis.basis.list);
+        edit(*basis.list);
+        basis.prepared = MessageFiltering::prepare(basis.list, basis.libraries);
+        return basis;
+    }),
+        this, std::move(done));
 }
 
 void LibraryManagement::takeList(Changed &changed, ListEdit edit)
 {
-    if (!changed.list) {
-        // No list was made (the store could not be opened): it is made here.
-        changed.basis = m_view.messagesBasis();
-        makeList(changed, edit);
-    }
     m_view.takeMessages({std::move(changed.basis), std::move(changed.list), std::move(changed.prepared), std::move(edit)});
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
+#include "foundation/Result.h"
 #include "sheets/ImportStatus.h"
 #include "window/LibraryListModel.h"
 #include "window/MessageEdits.h"
@@ -24,7 +25,7 @@
 namespace tavrin {
 
 class ContentView;
-class ModelContainer;
+class MessageStore;
 
 class LibraryManagement : public QObject {
     Q_OBJECT
@@ -89,18 +90,19 @@ private:
     void failRename(const QString &description);
     void setDeleteStatus(ImportStatus status);
     void failDelete(const QString &description);
-    // The store's work of a rename or delete, and the window's list after it.
+    // The window's list after a rename or delete, and what it is made from.
     struct Changed;
-    // Runs `work` on a worker thread with a connection of its own to the window's store (with the
-    // window's own connection, here, when the store is in memory only; with none when there is no
-    // store), and hands its outcome to `done` on this thread.
-    void changeStore(std::function<Changed(ModelContainer *store)> work, std::function<void(Changed)> done);
-    // Makes the window's list with `edit` applied, and what the filtering works out about it,
-    // into `changed` (on a worker), and lets the window take it (here), with the changes made
-    // since carried over.
+    // Has the store's owner run `work` (a write), and hands its outcome to `done` on this thread;
+    // without a store, success at once.
+    void changeStore(std::function<Result<void>(MessageStore &store)> work, std::function<void(Result<void>)> done);
+    // Makes the window's list with `edit` applied, and what the filtering works out about it, on
+    // a worker, and hands it to `done` here; takeList() lets the window take it, with the changes
+    // made since carried over.
     using ListEdit = MessageEdits::ListEdit;
-    static void makeList(Changed &changed, const ListEdit &edit);
+    void makeList(Changed basis, ListEdit edit, std::function<void(Changed)> done);
     void takeList(Changed &changed, ListEdit edit);
+    void finishDelete(Changed &changed, const ListEdit &remove, const std::string &id, const QString &name,
+        int messageCount, const std::vector<std::string> &ids);
 
     ContentView &m_view;
     LibraryListModel *m_libraries;

@@ -81,11 +81,6 @@ public:
     // index or list drops it).
     void adoptSearch(std::shared_ptr<PreparedSearch> prepared);
 
-    // True when `a` sorts before `b`: a later date first, a missing date after every date.
-    static bool messageDateDescending(const EmailMessage &a, const EmailMessage &b);
-    // Stable sorts: messages newest date first, libraries newest import first.
-    static void sortNewestFirst(std::vector<EmailMessage> &messages);
-    static void sortNewestFirst(std::vector<MBOXLibrary> &libraries);
 
 private:
     struct Impl;

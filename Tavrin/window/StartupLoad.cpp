@@ -2,14 +2,14 @@
 
 #include "core/DemoData.h"
 #include "core/FullTextSearchIndex.h"
+#include "core/NewestFirst.h"
 #include "core/MBOXLibrary.h"
 #include "core/SearchFilters.h"
-#include "foundation/Parallel.h"
 #include "message/MessageRowStyle.h"
 #include "platform/ActivationRouter.h"
 #include "services/CategorizationService.h"
 #include "storage/MessageStore.h"
-#include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 #include "window/ContentView.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
@@ -17,26 +17,12 @@
 
 #include "platform/EventTurns.h"
 #include "platform/FutureWatch.h"
-#include "platform/OwnThread.h"
-#include "platform/ThreadPriority.h"
 
 #include <QFuture>
 #include <QMetaObject>
-#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
-#include <array>
-#include <condition_variable>
-#include <mutex>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -50,212 +36,6 @@ const QString demoDataArgument = QStringLiteral("--demo-data");
 
 // How many of the newest messages are read first, so that the list can be used at once.
 constexpr std::size_t firstPageSize = 400;
-// How many ranges of the message table are read side by side.
-constexpr int messageReadParts = 4;
-// How many ranges of the token table are read side by side.
-constexpr int tokenReadParts = 4;
-
-// Called first on each thread that reads a part of the store: it yields the processors to the
-// window's thread when both want one, so that the window goes on drawing while the store is read.
-void asReadingThread()
-{
-    constexpr int readingNiceness = 5;
-    runBelowTheWindow(readingNiceness);
-}
-
-// The keys from `low` to `high` in `parts` ranges, each as the key it starts after and its last.
-std::vector<std::pair<std::int64_t, std::int64_t>> keyParts(std::int64_t low, std::int64_t high, int parts)
-{
-    const std::int64_t span = (high - low + parts) / parts;
-    std::vector<std::pair<std::int64_t, std::int64_t>> out;
-    for (int part = 0; part < parts; ++part) {
-        const std::int64_t after = low - 1 + span * part;
-        out.emplace_back(after, part + 1 == parts ? high : std::min(high, after + span));
-    }
-    return out;
-}
-
-// The token table in `parts` ranges of rows read side by side, each through a connection of its
-// own on a thread of its own, and joined in row order.
-Result<FullTextSearchIndex> readTokens(const QString &storePath, int parts)
-{
-    auto opened = ModelContainer::open(storePath);
-    if (!opened)
-        return unexpected(opened.error());
-    auto range = MessageStore(*opened).tokenRowRange();
-    if (!range)
-        return unexpected(range.error());
-    const auto ranges = keyParts(range->first, range->second, parts);
-    std::vector<std::optional<Result<FullTextSearchIndex>>> pieces(ranges.size());
-    inParallel(ranges.size(), [&](std::size_t part) {
-        asReadingThread();
-        auto container = ModelContainer::open(storePath);
-        pieces[part] = container ? MessageStore(*container).loadSearchIndex(ranges[part].first, ranges[part].second)
-                                 : Result<FullTextSearchIndex>(unexpected(container.error()));
-    });
-    std::vector<FullTextSearchIndex> read;
-    for (auto &piece : pieces) {
-        if (!*piece)
-            return unexpected(piece->error());
-        read.push_back(std::move(**piece));
-    }
-    FullTextSearchIndex index;
-    index.append(std::move(read));
-    return index;
-}
-
-// A list of `count` messages. Its memory is mapped in one call first, rather than page by page as
-// the places are made: a million messages take half a gigabyte.
-std::vector<EmailMessage> emptyMessages(std::size_t count)
-{
-    std::vector<EmailMessage> messages;
-    messages.reserve(count);
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    const std::uintptr_t pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(messages.data()) + pageSize - 1) & ~(pageSize - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(messages.data() + count) & ~(pageSize - 1);
-    if (count > 0 && end > first)
-        (void)madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE); // a hint: failing costs nothing
-#endif
-    messages.resize(count);
-    return messages;
-}
-
-// Every stored message, newest first as MessageStore::fetchAllMessages() gives them, read in
-// `parts` ranges of store keys side by side, each through a connection of its own.
-Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int parts)
-{
-    auto opened = ModelContainer::open(storePath);
-    if (!opened)
-        return unexpected(opened.error());
-    auto range = MessageStore(*opened).keyRange();
-    if (!range)
-        return unexpected(range.error());
-    const auto ranges = keyParts(range->first, range->second, parts);
-    // The parts count their messages first; once every part has, each is read straight into its
-    // own places in one list: newest first is the key order reversed when the store was filled in
-    // date order (checked afterwards; the list is sorted when it was not).
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable changed;
-        std::vector<std::optional<std::size_t>> counts;
-        bool failed = false;
-        bool open = false;
-        std::vector<std::size_t> ends; // where each part's places end, newest first
-    } gate;
-    gate.counts.resize(ranges.size());
-    std::vector<EmailMessage> messages;
-    auto newer = [](const EmailMessage &a, const EmailMessage &b) { return MessageFiltering::messageDateDescending(a, b); };
-    // Each part reads on a thread of its own, while this one makes the list and places the parts in
-    // it: they wait for each other.
-    std::vector<std::optional<Result<bool>>> reads(ranges.size());
-    auto readPart = [&](std::size_t p) -> Result<bool> {
-        asReadingThread();
-        std::size_t end = 0;
-        std::size_t own = 0;
-        auto counted = [&](std::size_t n) {
-            std::unique_lock lock(gate.mutex);
-            gate.counts[p] = n;
-            gate.changed.notify_all();
-            gate.changed.wait(lock, [&] { return gate.open || gate.failed; });
-            if (gate.open) {
-                end = gate.ends[p];
-                own = n;
-            }
-            return gate.open;
-        };
-        auto place = [&](std::size_t i) -> EmailMessage & { return messages[end - 1 - i]; };
-        auto container = ModelContainer::open(storePath);
-        auto read = container ? MessageStore(*container).fetchMessagesByKey(ranges[p].first, ranges[p].second, counted, place)
-                              : Result<void>(unexpected(container.error()));
-        if (!read) {
-            std::lock_guard lock(gate.mutex);
-            gate.failed = true;
-            gate.changed.notify_all();
-            return unexpected(read.error());
-        }
-        // Whether the part's places, from its first to its last, are newest first.
-        return std::is_sorted(messages.begin() + std::ptrdiff_t(end - own), messages.begin() + std::ptrdiff_t(end), newer);
-    };
-    auto makeList = [&] {
-        // The list is made while the parts count (the store's count taken apart from them: what
-        // they count decides the size).
-        auto count = MessageStore(*opened).countMessages();
-        messages = emptyMessages(count ? *count : 0);
-        std::unique_lock lock(gate.mutex);
-        gate.changed.wait(lock, [&] {
-            return gate.failed || std::all_of(gate.counts.begin(), gate.counts.end(), [](auto &c) { return c.has_value(); });
-        });
-        if (!gate.failed) {
-            std::size_t total = 0;
-            for (const auto &c : gate.counts)
-                total += *c;
-            messages.resize(total);
-            gate.ends.resize(ranges.size());
-            for (std::size_t p = 0, end = total; p < ranges.size(); ++p) {
-                gate.ends[p] = end;
-                end -= *gate.counts[p];
-            }
-            gate.open = true;
-        }
-        gate.changed.notify_all();
-    };
-    inParallel(ranges.size() + 1, [&](std::size_t i) {
-        if (i == 0)
-            makeList();
-        else
-            reads[i - 1] = readPart(i - 1);
-    });
-    bool newestFirst = true;
-    std::optional<Error> error;
-    for (auto &read : reads) {
-        if (!*read)
-            error = error ? *error : read->error();
-        else
-            newestFirst = newestFirst && **read;
-    }
-    if (error)
-        return unexpected(*error);
-    // Where one part's places meet the next, the dates go on in order as well.
-    for (std::size_t p = 0; p + 1 < ranges.size(); ++p) {
-        const std::size_t at = gate.ends[p + 1];
-        if (at > 0 && at < messages.size())
-            newestFirst = newestFirst && !newer(messages[at], messages[at - 1]);
-    }
-    if (newestFirst)
-        return messages;
-    // Newest first, then highest key first: records of one date stay in descending key order, as
-    // the store's own order has them (the list holds the key order reversed). The order is found on
-    // the dates alone, then each message is moved once, the list in parts side by side.
-    std::vector<std::pair<std::int64_t, std::uint32_t>> order;
-    order.reserve(messages.size());
-    for (std::size_t i = 0; i < messages.size(); ++i)
-        order.emplace_back(messages[i].date.value_or(Date::min()).time_since_epoch().count(), std::uint32_t(i));
-    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    std::vector<EmailMessage> sorted = emptyMessages(messages.size());
-    const std::size_t slices = std::size_t(std::max(1, parts));
-    inParallel(slices, [&](std::size_t slice) {
-        for (std::size_t i = sorted.size() * slice / slices, end = sorted.size() * (slice + 1) / slices; i < end; ++i)
-            sorted[i] = std::move(messages[order[i].second]);
-    });
-    return sorted;
-}
-
-// True when every message's id is in the index: the table was made from these messages. The
-// messages are looked up in parts side by side.
-bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessage> &messages)
-{
-    constexpr std::size_t parts = 4;
-    auto covers = [&index, &messages](std::size_t part) {
-        const std::size_t size = messages.size();
-        return std::all_of(messages.begin() + std::ptrdiff_t(size * part / parts),
-            messages.begin() + std::ptrdiff_t(size * (part + 1) / parts),
-            [&](const EmailMessage &m) { return index.idNumber(m.id).has_value(); });
-    };
-    std::array<bool, parts> covered {};
-    inParallel(parts, [&](std::size_t part) { covered[part] = covers(part); });
-    return std::all_of(covered.begin(), covered.end(), [](bool c) { return c; });
-}
 
 } // namespace
 
@@ -267,17 +47,16 @@ struct StartupLoad::FirstPage {
     std::vector<MessageRowStyle::Text> rowTexts;
 };
 
-// What the read of a store file hands to the window.
+// What the read of the store hands to the window.
 struct StartupLoad::StoredData {
-    std::vector<EmailMessage> messages;
+    // The messages, newest first, with the filtering's first work on them done (on the reading
+    // thread, so that the window does not wait for it).
+    std::shared_ptr<std::vector<EmailMessage>> held = std::make_shared<std::vector<EmailMessage>>();
+    std::shared_ptr<MessageFiltering::Prepared> prepared;
     FullTextSearchIndex index;
     bool indexMadeFromMessages = false;
     // The token table could not be made again: the messages are shown, then the load fails.
     std::optional<std::string> tokenTableError;
-    // The messages in the holder the window keeps, with the filtering's first work on them done
-    // (on the worker, so that the window does not wait for it).
-    std::shared_ptr<std::vector<EmailMessage>> held;
-    std::shared_ptr<MessageFiltering::Prepared> prepared;
 };
 
 StartupLoad::StartupLoad(ContentView &view)
@@ -331,52 +110,21 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         return finishLoad(std::move(done));
     }
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingMessages}});
-    ModelContainer *container = m_view.modelContext();
-    if (!container || container->isStoredInMemoryOnly()) {
-        // An in-memory store has one connection only: it is read here.
-        StoredData data;
-        if (container) {
-            auto fetched = MessageStore(*container).fetchAllMessages();
-            if (!fetched) {
-                failLoad(fetched.error().message);
-                return finishLoad(std::move(done));
-            }
-            m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
-            auto loaded = MessageStore(*container).loadSearchIndex();
-            if (!loaded) {
-                failLoad(loaded.error().message);
-                return finishLoad(std::move(done));
-            }
-            data.messages = std::move(*fetched);
-            data.index = std::move(*loaded);
-            MessageFiltering::sortNewestFirst(data.messages);
-            if (!data.messages.empty() && data.index.isEmpty()) {
-                // No stored tokens (a store restored from the cloud, say): made again from the messages.
-                data.index.build(data.messages);
-                if (auto r = MessageStore(*container).replaceSearchTokens(data.index); !r)
-                    data.tokenTableError = r.error().message;
-                data.indexMadeFromMessages = true;
-            } else {
-                data.indexMadeFromMessages = indexCovers(data.index, data.messages);
-            }
-        } else {
-            m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
-        }
-        showStoredData(std::move(*manifest), std::move(data));
+    StoreOwner *store = m_view.store();
+    if (!store) {
+        // No store: nothing to show.
+        m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+        showStoredData(std::move(*manifest), StoredData {});
         return finishLoad(std::move(done));
     }
 
-    // A store file is read on workers, each with a connection of its own: first the newest
-    // messages, so that the list is there at once, then all messages beside the token table.
-    // The window keeps drawing meanwhile.
-    const QString path = container->path();
+    // The store is read by its owner: first the newest messages, so that the list is there at
+    // once, then all messages beside the token table. The window keeps drawing meanwhile.
     auto libraries = std::make_shared<std::vector<MBOXLibrary>>(std::move(*manifest));
     m_fullDataShown = false;
-    whenFinished(QtConcurrent::run([path]() -> Result<FirstPage> {
-        auto opened = ModelContainer::open(path);
-        if (!opened)
-            return unexpected(opened.error());
-        auto newest = MessageStore(*opened).fetchNewestMessages(firstPageSize);
+    m_firstPageShown = false;
+    whenFinished(store->read([](MessageStore &stored) -> Result<FirstPage> {
+        auto newest = stored.fetchNewestMessages(firstPageSize);
         if (!newest)
             return unexpected(newest.error());
         FirstPage page {std::make_shared<std::vector<EmailMessage>>(std::move(*newest)), {}, {}};
@@ -407,63 +155,29 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
                     [this, libraries, page] { showFirstPage(*libraries, std::move(*page)); });
             });
         });
-    // The read waits for the parts it reads side by side: on a thread of its own, as they are.
-    whenFinished(runOnOwnThread([path]() -> Result<StoredData> {
-        // A store made before the listing indexes gets them first, once: the list is read through
-        // them without the bodies and bytes. Without them (a store that cannot be written) the
-        // messages are read all the same, from the tables.
-        if (auto opened = ModelContainer::open(path))
-            (void)opened->addListingIndexes();
-        // The tokens are read beside the messages, and the filtering's first work on the messages
-        // goes on while the tokens are still being read.
-        std::optional<Result<FullTextSearchIndex>> loaded;
-        Result<StoredData> out = StoredData {};
-        inParallel(2, [&](std::size_t part) {
-            if (part == 1) {
-                asReadingThread();
-                loaded = readTokens(path, tokenReadParts);
-                return;
-            }
-            auto fetched = readAllMessages(path, messageReadParts);
-            if (!fetched) {
-                out = unexpected(fetched.error());
-                return;
-            }
-            out->held = std::make_shared<std::vector<EmailMessage>>(std::move(*fetched));
-            out->prepared = MessageFiltering::prepare(out->held);
-        });
-        if (!out)
-            return out;
-        if (!*loaded)
-            return unexpected(loaded->error());
-        StoredData &data = *out;
-        data.index = std::move(**loaded);
-        const std::vector<EmailMessage> &messages = *data.held;
-        if (!messages.empty() && data.index.isEmpty()) {
-            // No stored tokens (a store restored from the cloud, say): made again from the messages.
-            data.index.build(messages);
-            auto opened = ModelContainer::open(path);
-            if (!opened)
-                data.tokenTableError = opened.error().message;
-            else if (auto r = MessageStore(*opened).replaceSearchTokens(data.index); !r)
-                data.tokenTableError = r.error().message;
-            data.indexMadeFromMessages = true;
-        } else {
-            data.indexMadeFromMessages = indexCovers(data.index, messages);
-        }
-#ifdef __GLIBC__
-        // The parts and their merges leave much freed memory in the reading threads' heaps: it
-        // goes back to the system rather than staying with the window.
-        malloc_trim(0);
-#endif
-        return out;
+    // The filtering's first work on the messages goes on while the tokens are still being read.
+    auto prepared = std::make_shared<std::shared_ptr<MessageFiltering::Prepared>>();
+    whenFinished(store->readEverything([prepared](const std::shared_ptr<const std::vector<EmailMessage>> &messages) {
+        *prepared = MessageFiltering::prepare(messages);
     }),
-        this, [this, libraries, done = std::move(done)](Result<StoredData> data) mutable {
-            if (!data) {
-                failLoad(data.error().message);
+        this, [this, libraries, prepared, done = std::move(done)](Result<StoreOwner::Everything> read) mutable {
+            if (!read) {
+                // The first page, if shown, goes with the load: what shows is the error.
+                m_fullDataShown = true;
+                if (m_firstPageShown) {
+                    m_view.setLibraries({});
+                    m_view.setMessages({});
+                }
+                failLoad(read.error().message);
                 return finishLoad(std::move(done));
             }
-            prepareSearchAndShow(libraries, std::move(*data), std::move(done));
+            StoredData data;
+            data.held = std::move(read->messages);
+            data.prepared = std::move(*prepared);
+            data.index = std::move(read->index);
+            data.indexMadeFromMessages = read->indexCoversMessages;
+            data.tokenTableError = std::move(read->tokenTableError);
+            prepareSearchAndShow(libraries, std::move(data), std::move(done));
         });
 }
 
@@ -471,6 +185,7 @@ void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage pa
 {
     if (m_fullDataShown || page.messages->empty())
         return;
+    m_firstPageShown = true;
     m_view.setLibraries(std::move(libraries));
     m_view.takeMessages({m_basis, std::move(page.messages), std::move(page.prepared), {}});
     // The list makes its rows in this turn, and the sidebar takes its rows now, so that the window
@@ -524,7 +239,7 @@ void StartupLoad::showStoredData(
     }
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
     m_view.setLibraries(std::move(libraries));
-    const bool rebuild = (data.held ? !data.held->empty() : !data.messages.empty()) && !data.indexMadeFromMessages;
+    const bool rebuild = !data.held->empty() && !data.indexMadeFromMessages;
     const bool carried = takeStoredMessages(data);
     showIndex(std::move(data.index), rebuild || carried);
     if (search && !carried)
@@ -541,8 +256,8 @@ void StartupLoad::showStoredData(
 
 bool StartupLoad::takeStoredMessages(StoredData &data)
 {
-    auto list = data.held ? std::move(data.held) : std::make_shared<std::vector<EmailMessage>>(std::move(data.messages));
-    const auto carried = m_view.takeMessages({std::exchange(m_basis, {}), std::move(list), std::move(data.prepared), {}});
+    const auto carried
+        = m_view.takeMessages({std::exchange(m_basis, {}), std::move(data.held), std::move(data.prepared), {}});
     return carried.listChanged;
 }
 
@@ -578,7 +293,7 @@ void StartupLoad::loadDemoData()
 {
     m_view.setLibraries(DemoData::libraries());
     std::vector<EmailMessage> messages = DemoData::messages();
-    MessageFiltering::sortNewestFirst(messages);
+    sortNewestFirst(messages);
     m_view.setMessages(std::move(messages));
     m_view.scheduleSearchIndexRebuild();
     m_view.recomputeCaches();
@@ -596,15 +311,16 @@ void StartupLoad::startCategorizationIfNeeded()
         return;
     // The store outlives the window when the runner is still going: a category found after the
     // window has gone is stored all the same.
-    std::shared_ptr<ModelContainer> store = m_view.environment().modelContainer;
+    m_view.store();
+    std::shared_ptr<StoreOwner> store = m_view.environment().storeOwner;
     m_view.categorizer().categorize(m_view.messages(), &m_view,
         [store](QObject *window, const std::string &messageID, IntelligenceService::EmailCategory category) {
             if (auto *view = qobject_cast<ContentView *>(window)) {
                 view->startupLoad().applyCategory(category, messageID);
                 return;
             }
-            if (store) // a failed write is dropped without a word
-                (void)MessageStore(*store).updateCategory(messageID, IntelligenceService::rawValue(category));
+            if (store)
+                storeCategory(*store, messageID, std::string(IntelligenceService::rawValue(category)));
         },
         [this](std::size_t index) -> const std::optional<std::string> & { return m_view.categoryAt(index); });
 }
@@ -614,8 +330,14 @@ void StartupLoad::applyCategory(IntelligenceService::EmailCategory category, con
     const std::string raw(IntelligenceService::rawValue(category));
     if (const auto index = m_view.indexOfMessage(messageID))
         m_view.setMessageCategory(*index, raw);
-    if (ModelContainer *store = m_view.modelContext()) // a failed write is dropped without a word
-        (void)MessageStore(*store).updateCategory(messageID, raw);
+    if (StoreOwner *store = m_view.store())
+        storeCategory(*store, messageID, raw);
+}
+
+void StartupLoad::storeCategory(StoreOwner &store, const std::string &messageID, const std::string &category)
+{
+    // A failed write is dropped without a word.
+    (void)store.write([messageID, category](MessageStore &stored) { return stored.updateCategory(messageID, category); });
 }
 
 void StartupLoad::mergeMessages(std::vector<EmailMessage> messages)
@@ -654,7 +376,7 @@ std::vector<EmailMessage> StartupLoad::mergedMessages(
         if (keepIncoming[i])
             merged.push_back(std::move(incoming[i]));
     }
-    MessageFiltering::sortNewestFirst(merged);
+    sortNewestFirst(merged);
     return merged;
 }
 
@@ -679,7 +401,7 @@ void StartupLoad::openMessageFromSpotlight(const QString &id)
 {
     const std::optional<QString> previous = m_view.selectedMessageID();
     // When the message cannot be had, the window shows all libraries with the selection it had.
-    auto keepSelection = [this, &previous] {
+    auto keepSelection = [this, previous] {
         m_view.runChangeHandlers();
         m_view.setSelectedMessageID(previous);
     };
@@ -694,28 +416,35 @@ void StartupLoad::openMessageFromSpotlight(const QString &id)
         m_view.setSelectedMessageID(id);
         return;
     }
-    ModelContainer *store = m_view.modelContext();
+    StoreOwner *store = m_view.store();
     if (!store) {
         m_view.logger().info("Spotlight pidió abrir %s pero no existe en el store", {key});
         return keepSelection();
     }
-    auto record = MessageStore(*store).fetchMessage(key);
-    if (!record) {
-        m_view.logger().error("Error cargando mensaje desde Spotlight: %s", {record.error().message});
-        return keepSelection();
-    }
-    if (!*record) {
-        m_view.logger().info("Spotlight pidió abrir %s pero no existe en el store", {key});
-        return keepSelection();
-    }
-    auto message = MessageStore::emailMessage(**record);
-    if (!message) {
-        m_view.logger().error("Error cargando mensaje desde Spotlight: %s", {message.error().message});
-        return keepSelection();
-    }
-    mergeMessages({std::move(*message)});
-    m_view.runChangeHandlers();
-    m_view.setSelectedMessageID(id);
+    whenFinished(store->read([key](MessageStore &stored) -> Result<std::optional<EmailMessage>> {
+        auto record = stored.fetchMessage(key);
+        if (!record)
+            return unexpected(record.error());
+        if (!*record)
+            return std::optional<EmailMessage>();
+        auto message = MessageStore::emailMessage(**record);
+        if (!message)
+            return unexpected(message.error());
+        return std::optional<EmailMessage>(std::move(*message));
+    }),
+        this, [this, id, key, keepSelection](Result<std::optional<EmailMessage>> message) {
+            if (!message) {
+                m_view.logger().error("Error cargando mensaje desde Spotlight: %s", {message.error().message});
+                return keepSelection();
+            }
+            if (!*message) {
+                m_view.logger().info("Spotlight pidió abrir %s pero no existe en el store", {key});
+                return keepSelection();
+            }
+            mergeMessages({std::move(**message)});
+            m_view.runChangeHandlers();
+            m_view.setSelectedMessageID(id);
+        });
 }
 
 } // namespace tavrin

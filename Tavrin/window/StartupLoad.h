@@ -20,10 +20,11 @@
 
 namespace tavrin {
 
+class StoreOwner;
+
 struct Activation;
 struct MBOXLibrary;
 class ContentView;
-class ModelContainer;
 
 class StartupLoad : public QObject {
     Q_OBJECT
@@ -45,6 +46,8 @@ public:
     void startCategorizationIfNeeded();
     // Sets a found category on the first message with this id, in memory, and stores it.
     void applyCategory(IntelligenceService::EmailCategory category, const std::string &messageID);
+    // Stores a category of the first message with this id.
+    static void storeCategory(StoreOwner &store, const std::string &messageID, const std::string &category);
     // Merges messages into the window's list by id (later ones replace earlier ones), newest first.
     void mergeMessages(std::vector<EmailMessage> messages);
     // `current` with `incoming` merged in by id, newest first (undated messages last): a message
@@ -86,6 +89,7 @@ private:
     // What the lists of the load are made from: the window's list when the load began.
     MessageEdits::Basis m_basis;
     bool m_fullDataShown = false;
+    bool m_firstPageShown = false;
 };
 
 } // namespace tavrin

@@ -6,6 +6,7 @@
 #include "platform/StandardSettings.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 
 #include <QCoreApplication>
 
@@ -19,12 +20,24 @@ std::shared_ptr<ModelContainer> &standardContainer()
     static std::shared_ptr<ModelContainer> container;
     return container;
 }
+std::shared_ptr<StoreOwner> &standardOwner()
+{
+    static std::shared_ptr<StoreOwner> owner;
+    return owner;
+}
 std::optional<WindowEnvironment> &installed()
 {
     static std::optional<WindowEnvironment> environment;
     return environment;
 }
 } // namespace
+
+StoreOwner *WindowEnvironment::store() const
+{
+    if (!storeOwner && modelContainer)
+        storeOwner = std::make_shared<StoreOwner>(modelContainer);
+    return storeOwner.get();
+}
 
 SpotlightIndexService &WindowEnvironment::spotlightService() const
 {
@@ -65,6 +78,7 @@ WindowEnvironment WindowEnvironment::standard()
 {
     WindowEnvironment env;
     env.modelContainer = standardContainer();
+    env.storeOwner = standardOwner();
     env.arguments = QCoreApplication::arguments();
     return env;
 }
@@ -81,6 +95,7 @@ void WindowEnvironment::install(WindowEnvironment environment)
 
 void WindowEnvironment::setModelContainer(std::shared_ptr<ModelContainer> container)
 {
+    standardOwner() = container ? std::make_shared<StoreOwner>(container) : nullptr;
     standardContainer() = std::move(container);
 }
 

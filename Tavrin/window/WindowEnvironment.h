@@ -19,11 +19,15 @@ class ModelContainer;
 class NotificationHub;
 class SettingsStore;
 class SpotlightIndexService;
+class StoreOwner;
 
 // A service left null is the process's shared one, taken when first asked for.
 struct WindowEnvironment {
     // The store's main context; null when there is no store (a window that loads nothing).
     std::shared_ptr<ModelContainer> modelContainer;
+    // The store's owner, through which the window reads and writes it; made for `modelContainer`
+    // when first asked for if none is given.
+    mutable std::shared_ptr<StoreOwner> storeOwner;
     // The library folder's base (the data root when empty).
     QString libraryFolder;
     // The process's arguments, program name first.
@@ -34,6 +38,8 @@ struct WindowEnvironment {
     ActivationRouter *activations = nullptr;
     NotificationHub *notifications = nullptr;
 
+    // The store's owner; null when there is no store.
+    StoreOwner *store() const;
     SpotlightIndexService &spotlightService() const;
     SettingsStore &settingsStore() const;
     Clock &clockService() const;
@@ -49,7 +55,8 @@ struct WindowEnvironment {
     // The environment a window made from QML takes: standard() unless one was installed.
     static WindowEnvironment current();
     static void install(WindowEnvironment environment);
-    // The store container of the standard environment, supplied by the application at start.
+    // The store container of the standard environment, supplied by the application at start, and
+    // its owner; null at the end, so that the owner's jobs end while the application still runs.
     static void setModelContainer(std::shared_ptr<ModelContainer> container);
 };
 

@@ -86,7 +86,6 @@ private slots:
     void match_data();
     void match();
     void matchAgreesWithSetIntersection();
-    void buildDetachedRunsElsewhere();
 };
 
 void TestFullTextIndex::tokenize_data()
@@ -422,25 +421,6 @@ void TestFullTextIndex::matchAgreesWithSetIntersection()
             QCOMPARE(idsOf(index, found), expected);
         }
     }
-}
-
-void TestFullTextIndex::buildDetachedRunsElsewhere()
-{
-    std::vector<EmailMessage> messages = {message("m1", "first"), message("m2", "second")};
-    // The body is read on first use, so its loader sees the building thread.
-    auto bodyThread = std::make_shared<std::thread::id>();
-    messages[1].plainBody = SharedString::lazy(10, [bodyThread] {
-        *bodyThread = std::this_thread::get_id();
-        return std::string("lazy words");
-    });
-    FullTextSearchIndex expected;
-    expected.build({message("m1", "first"), message("m2", "second lazy words")});
-
-    std::future<FullTextSearchIndex> future = FullTextSearchIndex::buildDetached(messages);
-    const FullTextSearchIndex result = future.get();
-    QVERIFY(result == expected);
-    QVERIFY(*bodyThread != std::thread::id());
-    QVERIFY(*bodyThread != std::this_thread::get_id());
 }
 
 QTEST_APPLESS_MAIN(TestFullTextIndex)

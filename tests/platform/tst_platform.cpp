@@ -1,4 +1,5 @@
 #include "foundation/Localization.h"
+#include "platform/DetachedIndexBuild.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtLogSink.h"
 #include "platform/SingleInstance.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+
+#include <thread>
 
 using namespace tavrin;
 
@@ -187,6 +190,31 @@ private slots:
         QTRY_COMPARE(received.count(), 1);
         second->wait();
         QCOMPARE(received.at(0).at(0).toStringList().last(), QStringLiteral("--demo-data"));
+    }
+
+    // The in-memory index is built on a worker thread, reading a body let go on first use there.
+    void indexBuildRunsOnAWorker()
+    {
+        std::vector<EmailMessage> messages(2);
+        messages[0].id = "m1";
+        messages[0].subject = "first";
+        messages[1].id = "m2";
+        messages[1].subject = "second";
+        auto bodyThread = std::make_shared<std::thread::id>();
+        messages[1].plainBody = SharedString::lazy(10, [bodyThread] {
+            *bodyThread = std::this_thread::get_id();
+            return std::string("lazy words");
+        });
+        std::vector<EmailMessage> plain = messages;
+        plain[1].plainBody = SharedString(std::string("lazy words"));
+        FullTextSearchIndex expected;
+        expected.build(plain);
+
+        QFuture<FullTextSearchIndex> future
+            = buildSearchIndexDetached(std::make_shared<const std::vector<EmailMessage>>(std::move(messages)));
+        QVERIFY(future.takeResult() == expected);
+        QVERIFY(*bodyThread != std::thread::id());
+        QVERIFY(*bodyThread != std::this_thread::get_id());
     }
 
     void socketLivesInTheUsersRuntimeFolder()

@@ -4,7 +4,9 @@
 #include "platform/Clock.h"
 #include "platform/Translations.h"
 #include "storage/StoreTestSupport.h"
+#include "storage/StoreOwner.h"
 #include "window/CloudLibraries.h"
+#include "window/LibraryFileQueue.h"
 #include "window/ContentView.h"
 
 #include <QFile>
@@ -85,10 +87,16 @@ struct Window {
     void save(const std::vector<EmailMessage> &messages) { QVERIFY(MessageStore(*store).saveMessages(messages)); }
     // The cloud finished an import.
     void importEnded() { mirror.send({CloudMirrorEvent::Type::Import, clock.now(), std::nullopt}); }
-    static void settle()
+    // Lets the window's work run to its end, the store's owner's and the library files' included.
+    void settle()
     {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        for (int i = 0; i < 20; ++i) {
+            if (view && view->store())
+                view->store()->waitForDone();
+            LibraryFileQueue::shared().waitForDone();
+            QTest::qWait(5); // turns of the event loop, and timers that are due
+
+        }
     }
 };
 
@@ -265,6 +273,7 @@ private slots:
             w.save({named("b1", "LB", "Other", 100)});
         w.view->discoverRemoteLibraries();
         w.view->showDiscoveredLibraries();
+        w.settle();
         QCOMPARE(w.view->discoveredCount(), available);
         const DiscoveredLibrary archive = w.view->discoveredRemoteLibraries().front();
         QCOMPARE(archive.id, std::string("LA"));
@@ -296,6 +305,8 @@ private slots:
         w.save({named("a1", "LA", "Archive", 300)});
         QVERIFY(QFile(w.dir.filePath("data")).open(QIODevice::WriteOnly)); // a file where the folder goes
         w.view->discoverRemoteLibraries();
+        w.settle();
+        QCOMPARE(w.view->discoveredCount(), 1);
         const DiscoveredLibrary archive = w.view->discoveredRemoteLibraries().front();
         w.view->adoptLibrary(archive);
         w.settle();

@@ -125,7 +125,7 @@ private slots:
         QVERIFY(view.searchIndex().isEmpty());
         QVERIFY(!view.advancedFilters().isActive());
         QCOMPARE(view.cachedLabelClassification(), LabelClassification::empty());
-        QVERIFY(!view.modelContext()); // no store supplied here
+        QVERIFY(!view.store()); // no store supplied here
 
         s->setValue(ContentView::iCloudSyncEnabledKey, false);
         QVERIFY(!view.iCloudSyncEnabled());

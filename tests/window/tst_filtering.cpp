@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "core/FullTextSearchIndex.h"
+#include "core/NewestFirst.h"
 #include "core/LabelClassification.h"
 #include "core/SearchFilters.h"
 #include "message/MessageListModel.h"
@@ -48,7 +49,7 @@ std::vector<EmailMessage> fixture()
 // Puts the messages (newest first) and their index into the window and recomputes.
 void load(ContentView &view, std::vector<EmailMessage> messages, bool indexed = true)
 {
-    MessageFiltering::sortNewestFirst(messages);
+    sortNewestFirst(messages);
     view.setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
     view.setMessages(messages);
     if (indexed) {
@@ -336,7 +337,7 @@ private slots:
         WindowFixture fixture;
         FilteringView view(fixture.environment);
         std::vector<EmailMessage> messages = ::fixture();
-        MessageFiltering::sortNewestFirst(messages);
+        sortNewestFirst(messages);
         auto held = std::make_shared<std::vector<EmailMessage>>(messages);
         FullTextSearchIndex index;
         index.build(messages);
@@ -396,7 +397,7 @@ private slots:
             for (EmailMessage &m : messages)
                 m.sourceLibraryID = allIn.toStdString();
         if (ahead) {
-            MessageFiltering::sortNewestFirst(messages);
+            sortNewestFirst(messages);
             auto held = std::make_shared<std::vector<EmailMessage>>(messages);
             // The work is done for L2 whatever is selected: a row selecting L1 shows that the
             // window works out another library's scope itself.
@@ -573,15 +574,15 @@ private slots:
     {
         std::vector<EmailMessage> messages = {message("x1", "L", {}, std::nullopt), message("x2", "L", {}, at(5)),
             message("x3", "L", {}, at(9)), message("x4", "L", {}, at(5)), message("x5", "L", {}, std::nullopt)};
-        MessageFiltering::sortNewestFirst(messages);
+        sortNewestFirst(messages);
         QStringList order;
         for (const auto &m : messages)
             order << QString::fromStdString(m.id);
         QCOMPARE(order.join(' '), QStringLiteral("x3 x2 x4 x1 x5"));
-        QVERIFY(!MessageFiltering::messageDateDescending(messages[3], messages[4]));
+        QVERIFY(!isNewer(messages[3], messages[4]));
 
         std::vector<MBOXLibrary> libraries = {library("p", "P", 5), library("q", "Q", 9), library("r", "R", 5)};
-        MessageFiltering::sortNewestFirst(libraries);
+        sortNewestFirst(libraries);
         QCOMPARE(libraries[0].id + libraries[1].id + libraries[2].id, std::string("qpr"));
     }
 

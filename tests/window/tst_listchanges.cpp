@@ -9,6 +9,7 @@
 #include "storage/MessageStore.h"
 #include "window/ImportPipeline.h"
 #include "window/LibraryManagement.h"
+#include "storage/StoreOwner.h"
 #include "window/StartupLoad.h"
 
 #include <QDir>
@@ -198,6 +199,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
         setOne(); // and one once the change is shown
+        view->store()->waitForDone(); // the categories are stored
         settle();
         QVERIFY(set > 0);
         QVERIFY(shownIn(*view) == storedIn(s->fixture->store(), *view));

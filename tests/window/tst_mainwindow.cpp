@@ -215,6 +215,7 @@ private slots:
         QFETCH(bool, madeFirst);
         Window w;
         QVERIFY(w.window);
+        QTRY_VERIFY(w.loaded()); // the load's status sheet is gone
         const auto settingsWindow = [] {
             for (QWindow *window : QGuiApplication::topLevelWindows())
                 if (window->title() == QLatin1String("Settings"))

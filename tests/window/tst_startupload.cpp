@@ -6,6 +6,7 @@
 #include "../common/FakeLanguageModel.h"
 #include "core/DemoData.h"
 #include "core/FullTextSearchIndex.h"
+#include "core/NewestFirst.h"
 #include "core/SearchFilters.h"
 #include "foundation/Log.h"
 #include "platform/Translations.h"
@@ -13,6 +14,7 @@
 #include "storage/MessageStore.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
+#include "storage/StoreOwner.h"
 #include "window/StartupLoad.h"
 
 #include <QDir>
@@ -44,7 +46,7 @@ std::vector<EmailMessage> stored()
 
 std::vector<EmailMessage> newestFirst(std::vector<EmailMessage> messages)
 {
-    MessageFiltering::sortNewestFirst(messages);
+    sortNewestFirst(messages);
     return messages;
 }
 
@@ -538,6 +540,7 @@ private slots:
             else
                 view.handleSpotlightSearchContinuation(a);
         }
+        view.store()->waitForDone(); // a message not loaded is read from the store
         settle();
         QCOMPARE(view.selectedMessageID(), selected.isEmpty() ? std::nullopt : std::optional<QString>(selected));
         QCOMPARE(ids(view.messages()), messages);

@@ -1,0 +1,69 @@
+#pragma once
+// Jobs that run one at a time, in the order they were queued, on one thread of their own.
+//
+//   whenFinished(queue.enqueue([] { return work(); }), this, [this](auto result) { ... });
+//
+// A job always runs on the queue's thread: waiting for its future never runs it on the waiting
+// thread (a thread pool's future may run a job that has not begun on the thread that waits for it,
+// which would use what the queue's thread owns, a store connection say, from two threads at once).
+// The queue ends once every job queued has run.
+
+#include <QFuture>
+#include <QPromise>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
+namespace tavrin {
+
+class SerialQueue {
+public:
+    // `name` names the thread (seen in a debugger and in `top -H`).
+    explicit SerialQueue(QString name);
+    ~SerialQueue();
+    SerialQueue(const SerialQueue &) = delete;
+    SerialQueue &operator=(const SerialQueue &) = delete;
+
+    // Queues `job` (a callable without arguments); its future carries the job's result.
+    template <typename Job> QFuture<std::invoke_result_t<std::decay_t<Job> &>> enqueue(Job &&job)
+    {
+        using Out = std::invoke_result_t<std::decay_t<Job> &>;
+        auto promise = std::make_shared<QPromise<Out>>();
+        // Started at once: a future not started counts as finished to those who wait for it.
+        promise->start();
+        QFuture<Out> future = promise->future();
+        post([promise, job = std::forward<Job>(job)]() mutable {
+            if constexpr (std::is_void_v<Out>)
+                job();
+            else
+                promise->addResult(job());
+            promise->finish();
+        });
+        return future;
+    }
+
+    // True on the queue's thread.
+    bool isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
+    // Blocks until every job queued so far has run (tests, shutdown).
+    void waitForDone();
+
+private:
+    void post(std::function<void()> job);
+    void run(const QString &name);
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_idle;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_running = false;
+    bool m_closing = false;
+    std::thread m_thread;
+};
+
+} // namespace tavrin
