@@ -303,10 +303,11 @@ void TestMimeBodies::partRoles_data()
     QTest::newRow("named text part that is the whole message is the body")
         << QByteArray("Content-Type: text/plain; name=\"note.txt\"\n\nOnly text.\n") << "Only text."
         << "<none>" << QByteArrayList();
-    QTest::newRow("named text part that is the only part of a multipart is the body") << QByteArray(
-        "Content-Type: multipart/mixed; boundary=b\n\n"
-        "--b\nContent-Type: text/plain; name=\"note.txt\"\n\nOnly text.\n--b--\n") << "Only text."
-                                                                                      << "<none>" << QByteArrayList();
+    QTest::newRow("named text part alone in a multipart is the body")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain; name=\"note.txt\"\n\nOnly text.\n--b--\n")
+        << "Only text."
+        << "<none>" << QByteArrayList();
     QTest::newRow("inline disposition whose file name says attachment")
         << QByteArray("Content-Type: text/plain\nContent-Disposition: inline; filename=\"attachment.txt\"\n\nThe body.")
         << "The body."
