@@ -136,7 +136,15 @@ EmailAddress readMailbox(std::string_view decoded)
     }
     EmailAddress a;
     a.name = readDisplayName(decoded.substr(0, lt));
-    a.address = std::string(bytes::trim(decoded.substr(lt + 1, gt - lt - 1)));
+    std::string_view address = bytes::trim(decoded.substr(lt + 1, gt - lt - 1));
+    // An obsolete source route ("@relay.example,@other.example:") names hosts on the way, not the
+    // mailbox that follows it.
+    if (address.starts_with('@')) {
+        const std::size_t colon = address.rfind(':');
+        if (colon != std::string_view::npos && !bytes::isBlank(address.substr(colon + 1)))
+            address = bytes::trim(address.substr(colon + 1));
+    }
+    a.address = std::string(address);
     return a;
 }
 

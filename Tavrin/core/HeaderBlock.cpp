@@ -254,6 +254,12 @@ std::optional<std::string> headerParameter(std::string_view name, std::string_vi
     return std::nullopt;
 }
 
+std::string_view headerValueType(std::string_view value)
+{
+    value = bytes::trimStart(value);
+    return value.substr(0, value.find_first_of("; \t\r\n("));
+}
+
 HeaderSplit splitHeaderBlock(std::string_view text)
 {
     std::size_t pos = 0;

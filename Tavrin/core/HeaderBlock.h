@@ -57,6 +57,11 @@ private:
 // applies to the escaped ones). None when nothing matches.
 std::optional<std::string> headerParameter(std::string_view name, std::string_view value);
 
+// The type a structured header value starts with, before its parameters: "text/plain" of
+// `text/plain; charset=utf-8`, "inline" of `inline; filename="attachment.txt"`. It ends at the
+// first ";", white space or comment; compare it without case.
+std::string_view headerValueType(std::string_view value);
+
 // A message or a part cut into its header block and its body. The header block ends at the first
 // empty line, which belongs to neither, or before the first line that is neither a header field
 // ("Name:", the name without spaces or control characters) nor a continuation (a line starting

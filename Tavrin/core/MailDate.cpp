@@ -301,7 +301,9 @@ std::optional<Date> parseMailDate(std::optional<std::string_view> value)
     Cursor c {*value};
     c.skipSpace();
 
-    // Optional day name, then an optional comma.
+    // Optional day name, then an optional comma. The day name says nothing the date does not: an
+    // English one is passed over whether it fits the date or not, and so is any other word followed
+    // by a comma, a day name in another language ("Wen,", "qui,", "Do,", "Sáb.,").
     {
         Cursor t = c;
         const std::string_view word = t.letters();
@@ -310,6 +312,16 @@ std::optional<Date> parseMailDate(std::optional<std::string_view> value)
             if (t.literal(','))
                 t.skipSpace();
             c = t;
+        } else {
+            t = c;
+            while (!t.atEnd() && std::string_view(" \t,0123456789").find(t.peek()) == std::string_view::npos)
+                ++t.pos;
+            const bool wordRead = t.pos > c.pos;
+            t.skipSpace();
+            if (wordRead && t.literal(',')) {
+                t.skipSpace();
+                c = t;
+            }
         }
     }
 

@@ -142,27 +142,56 @@ Split splitAtDelimiters(std::string_view body, std::string_view boundary)
     return split;
 }
 
+// A walked part, and whether its plain body is text/plain content (and not the bytes of a
+// nameless part of another type read as text).
+struct Walked {
+    MimePart part;
+    bool plainIsText = false;
+};
+
+// Keeps the first non-empty body in `first`; a later one is joined to what is kept after
+// `separator` when `join` holds, else left out. `joined` collects the joined text.
+void collectBody(std::optional<SharedString> &first, std::string &joined, std::optional<SharedString> &next,
+    std::string_view separator, bool join)
+{
+    if (!next || next->empty())
+        return;
+    if (!first) {
+        first = std::move(next);
+        return;
+    }
+    if (!join)
+        return;
+    if (joined.empty())
+        joined = first->view();
+    joined += separator;
+    joined += next->view();
+}
+
 class Walker {
 public:
-    MimePart walk(std::string_view body, const HeaderBlock &headers, int depth);
+    // `alone`: the part is the whole message, or the only part of each multipart around it.
+    Walked walk(std::string_view body, const HeaderBlock &headers, int depth, bool alone);
 
 private:
-    MimePart walkMultipart(std::string_view body, std::string_view boundary, int depth);
-    MimePart walkLeaf(std::string_view body, const HeaderBlock &headers, std::string_view contentType);
-    static MimePart plainText(std::string_view body)
+    Walked walkMultipart(std::string_view body, std::string_view boundary, bool alternative, int depth, bool alone);
+    Walked walkLeaf(std::string_view body, const HeaderBlock &headers, std::string_view contentType, bool alone);
+    static Walked plainText(std::string_view body)
     {
-        MimePart r;
-        r.plainBody = SharedString(toNfc(decodeTextFallback(bytes::trimEnd(body))));
+        Walked r;
+        r.part.plainBody = SharedString(toNfc(decodeTextFallback(bytes::trimEnd(body))));
         return r;
     }
 };
 
-MimePart Walker::walk(std::string_view body, const HeaderBlock &headers, int depth)
+Walked Walker::walk(std::string_view body, const HeaderBlock &headers, int depth, bool alone)
 {
     const std::string_view contentType = headers.value("content-type").value_or("text/plain");
-    if (!bytes::containsIgnoreAsciiCase(contentType, "multipart/"))
-        return walkLeaf(body, headers, contentType);
+    const std::string_view type = headerValueType(contentType);
+    if (!bytes::startsWithIgnoreAsciiCase(type, "multipart/"))
+        return walkLeaf(body, headers, contentType, alone);
 
+    const bool alternative = bytes::equalsIgnoreAsciiCase(type, "multipart/alternative");
     const std::optional<std::string> boundary = headerParameter("boundary", contentType);
     if (!boundary || boundary->empty() || depth >= kMaxMultipartDepth)
         return plainText(body);
@@ -177,54 +206,69 @@ MimePart Walker::walk(std::string_view body, const HeaderBlock &headers, int dep
             raw.push_back(char(cp));
         }
         if (fits)
-            return walkMultipart(body, raw, depth);
+            return walkMultipart(body, raw, alternative, depth, alone);
     }
-    return walkMultipart(body, *boundary, depth);
+    return walkMultipart(body, *boundary, alternative, depth, alone);
 }
 
-MimePart Walker::walkMultipart(std::string_view body, std::string_view boundary, int depth)
+// The parts of an alternative are one content in several forms: the first plain and the first
+// HTML body are kept. Any other multipart (mixed, related, a report, ...) shows its parts one
+// after the other: a later text/plain body follows the first plain body after a blank line, a
+// later HTML body follows the first HTML body.
+Walked Walker::walkMultipart(std::string_view body, std::string_view boundary, bool alternative, int depth, bool alone)
 {
     const Split split = splitAtDelimiters(body, boundary);
     if (!split.sawBoundary)
         return plainText(body);
 
-    MimePart result;
+    const auto filled = std::count_if(
+        split.parts.begin(), split.parts.end(), [](std::string_view part) { return !bytes::trimStart(part).empty(); });
+    const bool onlyPart = alone && filled == 1;
+    Walked result;
+    std::string plainJoined;
+    std::string htmlJoined;
     for (const std::string_view part : split.parts) {
         const std::string_view text = bytes::trimStart(part);
         if (text.empty())
             continue;
-        MimePart sub;
+        Walked sub;
         // A part that opens with a blank line and whose text does not start with a header of its
         // own has no headers at all: its text is its body.
         const std::size_t firstBreak = part.find('\n');
         const bool opensBlank = firstBreak != std::string_view::npos && bytes::isBlank(part.substr(0, firstBreak));
         if (opensBlank && !bytes::startsWithIgnoreAsciiCase(text, "content-")) {
-            sub = walk(text, HeaderBlock(), depth + 1);
+            sub = walk(text, HeaderBlock(), depth + 1, onlyPart);
         } else {
             const HeaderSplit split = splitHeaderBlock(text);
-            sub = walk(split.body, HeaderBlock::parse(split.headers), depth + 1);
+            sub = walk(split.body, HeaderBlock::parse(split.headers), depth + 1, onlyPart);
         }
-        if (!result.plainBody && sub.plainBody && !sub.plainBody->empty())
-            result.plainBody = std::move(sub.plainBody);
-        if (!result.htmlBody && sub.htmlBody && !sub.htmlBody->empty())
-            result.htmlBody = std::move(sub.htmlBody);
-        for (EmailAttachment &a : sub.attachments)
-            result.attachments.push_back(std::move(a));
+        if (!result.part.plainBody)
+            result.plainIsText = sub.plainIsText;
+        collectBody(result.part.plainBody, plainJoined, sub.part.plainBody, "\n\n", !alternative && sub.plainIsText);
+        collectBody(result.part.htmlBody, htmlJoined, sub.part.htmlBody, "\n", !alternative);
+        for (EmailAttachment &a : sub.part.attachments)
+            result.part.attachments.push_back(std::move(a));
     }
+    if (!plainJoined.empty())
+        result.part.plainBody = SharedString(std::move(plainJoined));
+    if (!htmlJoined.empty())
+        result.part.htmlBody = SharedString(std::move(htmlJoined));
     return result;
 }
 
-MimePart Walker::walkLeaf(std::string_view body, const HeaderBlock &headers, std::string_view contentType)
+Walked Walker::walkLeaf(std::string_view body, const HeaderBlock &headers, std::string_view contentType, bool alone)
 {
-    const std::string_view disposition = headers.value("content-disposition").value_or("");
+    const std::string_view disposition = headerValueType(headers.value("content-disposition").value_or(""));
     std::optional<std::string> fileName = attachmentFileName(headers);
     std::optional<std::string> contentID = optionalMessageID(headers.value("content-id"));
 
-    const bool isHtml = bytes::containsIgnoreAsciiCase(contentType, "text/html");
-    const bool isText = isHtml || bytes::containsIgnoreAsciiCase(contentType, "text/plain");
-    const bool isInlineDisposition = bytes::containsIgnoreAsciiCase(disposition, "inline");
-    const bool isAttachment = bytes::containsIgnoreAsciiCase(disposition, "attachment")
-        || (!isText && (isInlineDisposition || contentID || fileName));
+    const std::string_view type = headerValueType(contentType);
+    const bool isHtml = bytes::equalsIgnoreAsciiCase(type, "text/html");
+    const bool isPlain = bytes::equalsIgnoreAsciiCase(type, "text/plain");
+    const bool isInlineDisposition = bytes::equalsIgnoreAsciiCase(disposition, "inline");
+    // A named text part is a file the sender attached, unless it is all the message holds.
+    const bool isAttachment = bytes::equalsIgnoreAsciiCase(disposition, "attachment")
+        || (isHtml || isPlain ? fileName && !alone : isInlineDisposition || contentID || fileName);
 
     // An attachment's bytes are exactly what the part holds (a saved text file keeps its last line
     // break); a body shown as text loses the white space at its end.
@@ -232,7 +276,7 @@ MimePart Walker::walkLeaf(std::string_view body, const HeaderBlock &headers, std
     const std::string_view content = decodeTransferEncoding(
         isAttachment ? body : bytes::trimEnd(body), headers.value("content-transfer-encoding").value_or(""), storage);
 
-    MimePart result;
+    Walked result;
     if (isAttachment) {
         EmailAttachment a;
         a.id = uuid::create();
@@ -246,15 +290,17 @@ MimePart Walker::walkLeaf(std::string_view body, const HeaderBlock &headers, std
         a.data = content.data() == storage.data() ? SharedString(std::move(storage)) : SharedString(content);
         a.isInline = isInlineDisposition || contentID.has_value();
         a.contentID = std::move(contentID);
-        result.attachments.push_back(std::move(a));
+        result.part.attachments.push_back(std::move(a));
         return result;
     }
     const std::optional<std::string> charset = headerParameter("charset", contentType);
     SharedString decoded(toNfc(decodeText(content, charset)));
-    if (isHtml)
-        result.htmlBody = std::move(decoded);
-    else
-        result.plainBody = std::move(decoded);
+    if (isHtml) {
+        result.part.htmlBody = std::move(decoded);
+    } else {
+        result.part.plainBody = std::move(decoded);
+        result.plainIsText = isPlain;
+    }
     return result;
 }
 
@@ -263,7 +309,7 @@ MimePart Walker::walkLeaf(std::string_view body, const HeaderBlock &headers, std
 MimePart parseMIMEPart(std::string_view body, const HeaderBlock &headers)
 {
     std::string storage;
-    return Walker().walk(bytes::unifyLineEnds(body, storage), headers, 0);
+    return Walker().walk(bytes::unifyLineEnds(body, storage), headers, 0, true).part;
 }
 
 std::vector<std::string> splitMultipart(std::string_view body, std::string_view boundary)

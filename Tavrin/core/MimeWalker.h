@@ -12,8 +12,8 @@
 
 namespace tavrin::mail {
 
-// What one part contributes to its message: the first non-empty plain and HTML bodies found in it
-// and all its attachments, in order.
+// What one part contributes to its message: its plain and HTML bodies and all its attachments,
+// in order.
 struct MimePart {
     std::optional<SharedString> plainBody;
     std::optional<SharedString> htmlBody;
@@ -23,13 +23,18 @@ struct MimePart {
 // Multiparts nested deeper than this are read as if they had no boundary.
 inline constexpr int kMaxMultipartDepth = 32;
 
-// Walks a body with its header block. A multipart's parts are walked in order (the kind of
-// multipart makes no difference); a multipart without usable boundary, or whose boundary never
-// appears, gives its body as plain text. A part's headers end as splitHeaderBlock() says. A leaf
-// is transfer-decoded; it is an attachment when its disposition says "attachment", or when it is
-// no text/plain or text/html part and has an "inline" disposition, a Content-ID or a file name.
-// An attachment keeps its bytes exactly; any other leaf is a body, its text without the white
-// space at its end, decoded by its charset (HTML for text/html, else plain). Never fails.
+// Walks a body with its header block. A multipart/alternative gives its first non-empty plain and
+// HTML bodies; any other multipart shows its parts in order: each later text/plain body follows the
+// first plain body after a blank line, each later HTML body follows the first HTML body after a
+// line break (nameless parts of other types that are read as text count only when first). A
+// multipart without usable boundary, or whose boundary never appears, gives its body as plain text.
+// A part's headers end as splitHeaderBlock() says. Types and dispositions are compared by their
+// type alone (headerValueType()). A leaf is transfer-decoded; it is an attachment when its
+// disposition is "attachment"; when it is a text/plain or text/html part with a file name, unless
+// it is the only part of the message; or when it is of any other type and has an "inline"
+// disposition, a Content-ID or a file name. An attachment keeps its bytes exactly; any other leaf
+// is a body, its text without the white space at its end, decoded by its charset (HTML for
+// text/html, else plain). Never fails.
 MimePart parseMIMEPart(std::string_view body, const HeaderBlock &headers);
 
 // The part texts of a multipart body, each trimmed, empty ones dropped. A delimiter line is

@@ -207,6 +207,10 @@ void TestMboxHeaders::address_data()
         << "z@x.com";
     QTest::newRow("everything quoted") << QByteArray("\"Joe <j@x.com>\"") << true << true << "Joe"
                                        << "j@x.com";
+    QTest::newRow("source route dropped") << QByteArray("<@test.com,@test.ru:test@attack.com>") << true << true << "-"
+                                          << "test@attack.com";
+    QTest::newRow("name and a one-host route") << QByteArray("Joe <@relay.example: joe@x.com>") << true << true << "Joe"
+                                               << "joe@x.com";
     QTest::newRow("tab kept in name") << QByteArray("\"\tTab\" <t@x.com>") << true << true << "\tTab"
                                       << "t@x.com";
     QTest::newRow("blank") << QByteArray("  ") << true << false << ""
@@ -256,6 +260,8 @@ void TestMboxHeaders::addressList_data()
         << QByteArray("\"<Karen\" <k@x.com>, Bob <b@x.com>") << "<Karen <k@x.com> | Bob <b@x.com>";
     QTest::newRow("unclosed comment swallows no recipient")
         << QByteArray("a@x.com (Open, b@x.com") << "a@x.com (Open (no name) | b@x.com (no name)";
+    QTest::newRow("source route with commas")
+        << QByteArray("<@a.example,@b.example:c@x.com>, d@x.com") << "c@x.com (no name) | d@x.com (no name)";
     QTest::newRow("blank") << QByteArray(" ") << "";
 }
 
@@ -345,6 +351,15 @@ void TestMboxHeaders::date_data()
     QTest::newRow("asctime without year") << QByteArray("Sat Sep 21 08:18:08") << "";
     QTest::newRow("long form") << QByteArray("Wednesday, April 03, 2002 5:56 AM") << "2002-04-03T05:56:00Z";
     QTest::newRow("long form with an offset") << QByteArray("April 3, 2002 5:56:10 PM +0100") << "2002-04-03T16:56:10Z";
+    QTest::newRow("whole day name") << QByteArray("Thursday, 14 Nov 2002 11:36:12 +0000") << "2002-11-14T11:36:12Z";
+    QTest::newRow("wrong day name") << QByteArray("Fri, 14 Nov 2002 11:36:12 +0000") << "2002-11-14T11:36:12Z";
+    QTest::newRow("unknown day name") << QByteArray("Wen, 31 May 2006 09:10:36 -0700") << "2006-05-31T16:10:36Z";
+    QTest::newRow("Portuguese day name, zone against the time")
+        << QByteArray("qui, 14 Nov 2002 11:36:12+0000") << "2002-11-14T11:36:12Z";
+    QTest::newRow("German day name") << QByteArray("Do, 14 Nov 2002 11:36:12 +0100") << "2002-11-14T10:36:12Z";
+    QTest::newRow("Spanish day name with an accent and a dot") << QByteArray("S\xC3\xA1"
+                                                                             "b. , 16 Nov 2002 10:00:00 +0000")
+                                                               << "2002-11-16T10:00:00Z";
     QTest::newRow("day name without comma") << QByteArray("Mon 6 Jan 2025 09:05:07 +0000") << "2025-01-06T09:05:07Z";
     QTest::newRow("junk after the zone") << QByteArray("Thu, 4 Apr 2002 11:12:13 +0200 X-Mailer: Junk 1.0")
                                          << "2002-04-04T09:12:13Z";

@@ -43,6 +43,8 @@ private slots:
     void textPartsThatStayBodies();
     void multipart_data();
     void multipart();
+    void partRoles_data();
+    void partRoles();
     void nesting();
     void charsets_data();
     void charsets();
@@ -121,10 +123,10 @@ void TestMimeBodies::multipart_data()
         << QByteArray("--b\nContent-Type: text/plain\n\nplain\n--b\nContent-Type: text/html\n\n<b>html</b>\n--b--\n")
         << "plain"
         << "<b>html</b>" << 0;
-    QTest::newRow("first non-empty plain part wins")
+    QTest::newRow("empty plain part is no body, later ones follow the first")
         << QByteArray("multipart/mixed; boundary=b")
         << QByteArray("--b\nContent-Type: text/plain\n\n\n--b\nContent-Type: text/plain\n\nsecond\n--b\n\nthird\n--b--")
-        << "second"
+        << "second\n\nthird"
         << "<none>" << 0;
     QTest::newRow("unterminated last part is kept")
         << QByteArray("multipart/mixed; boundary=b")
@@ -243,6 +245,98 @@ void TestMimeBodies::multipart()
     QCOMPARE(::body(m.plainBody), plain);
     QCOMPARE(::body(m.htmlBody), html);
     QCOMPARE(int(m.attachments.size()), attachments);
+}
+
+// Which parts are bodies and which attachments: text the sender sent is never dropped, and types
+// and dispositions are read by their type alone.
+void TestMimeBodies::partRoles_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QByteArrayList>("attachments"); // "file name: bytes", " (inline)" when inline
+
+    QTest::newRow("named text parts of a mixed are attachments")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain\n\nSee the files.\n"
+                      "--b\nContent-Type: text/plain; name=\"serial_isr.c\"\n"
+                      "Content-Disposition: inline; filename=\"serial_isr.c\"\n\nint isr;\n"
+                      "--b\nContent-Type: text/plain; charset=utf-8; name=\"=?UTF-8?Q?notas_de_reuni=C3=B3n.txt?=\"\n\n"
+                      "Notes.\n"
+                      "--b\nContent-Type: text/html; name=page.html\n\n<p>Saved page.</p>\n--b--\n")
+        << "See the files."
+        << "<none>"
+        << QByteArrayList {
+               "serial_isr.c: int isr; (inline)", "notas de reunión.txt: Notes.", "page.html: <p>Saved page.</p>"};
+    QTest::newRow("text after a picture follows the body")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain\n\nBefore the picture.\n"
+                      "--b\nContent-Type: image/png\nContent-Disposition: inline; filename=\"p.png\"\n\nPNG\n"
+                      "--b\nContent-Type: text/plain\n\nAfter the picture.\n"
+                      "--b\n\nHeaderless closing words.\n--b--\n")
+        << "Before the picture.\n\nAfter the picture.\n\nHeaderless closing words."
+        << "<none>" << QByteArrayList {"p.png: PNG (inline)"};
+    QTest::newRow("alternative gives one body, the footer of the mixed follows") << QByteArray(
+        "Content-Type: multipart/mixed; boundary=b\n\n"
+        "--b\nContent-Type: multipart/alternative; boundary=a\n\n"
+        "--a\nContent-Type: text/plain\n\nHello.\n"
+        "--a\nContent-Type: text/plain\n\nHello, said again.\n"
+        "--a\nContent-Type: text/html\n\n<p>Hello.</p>\n--a--\n"
+        "--b\nContent-Type: text/plain\n\nList footer.\n--b--\n") << "Hello.\n\nList footer."
+                                                                                 << "<p>Hello.</p>" << QByteArrayList();
+    QTest::newRow("report: each text part shown, nameless parts of other types left out")
+        << QByteArray("Content-Type: multipart/report; report-type=delivery-status; boundary=r\n\n"
+                      "--r\nContent-Type: text/plain\n\nThis message was created automatically.\n"
+                      "--r\nContent-Type: text/plain\n\nmaildir delivery failed: Disc quota exceeded\n"
+                      "--r\nContent-Type: message/delivery-status\n\nStatus: 5.2.2\n--r--\n")
+        << "This message was created automatically.\n\nmaildir delivery failed: Disc quota exceeded"
+        << "<none>" << QByteArrayList();
+    QTest::newRow("HTML pieces around a picture follow each other")
+        << QByteArray("Content-Type: multipart/alternative; boundary=a\n\n"
+                      "--a\nContent-Type: text/plain\n\nWhole text.\n"
+                      "--a\nContent-Type: multipart/mixed; boundary=m\n\n"
+                      "--m\nContent-Type: text/html\n\n<p>Before.</p>\n"
+                      "--m\nContent-Type: image/jpeg; name=i.jpg\nContent-Disposition: inline; filename=i.jpg\n\nJPG\n"
+                      "--m\nContent-Type: text/html\n\n<p>After.</p>\n--m--\n--a--\n")
+        << "Whole text."
+        << "<p>Before.</p>\n<p>After.</p>" << QByteArrayList {"i.jpg: JPG (inline)"};
+    QTest::newRow("named text part that is the whole message is the body")
+        << QByteArray("Content-Type: text/plain; name=\"note.txt\"\n\nOnly text.\n") << "Only text."
+        << "<none>" << QByteArrayList();
+    QTest::newRow("named text part alone in a multipart is the body")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain; name=\"note.txt\"\n\nOnly text.\n--b--\n")
+        << "Only text."
+        << "<none>" << QByteArrayList();
+    QTest::newRow("inline disposition whose file name says attachment")
+        << QByteArray("Content-Type: text/plain\nContent-Disposition: inline; filename=\"attachment.txt\"\n\nThe body.")
+        << "The body."
+        << "<none>" << QByteArrayList();
+    QTest::newRow("attachment disposition whose file name says inline")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain\n\nThe body.\n"
+                      "--b\nContent-Type: image/png\nContent-Disposition: attachment; filename=\"inline.png\"\n\nPNG\n"
+                      "--b--\n")
+        << "The body."
+        << "<none>" << QByteArrayList {"inline.png: PNG"};
+    QTest::newRow("part of another type named like a text type")
+        << QByteArray("Content-Type: application/octet-stream; name=\"text/plain\"\n\nbytes") << "<none>"
+        << "<none>" << QByteArrayList {"text/plain: bytes"};
+}
+
+void TestMimeBodies::partRoles()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QString, plain);
+    QFETCH(QString, html);
+    QFETCH(QByteArrayList, attachments);
+    const EmailMessage m = MBOXImporter::parseMessage(message.toStdString(), "l", "n");
+    QCOMPARE(body(m.plainBody), plain);
+    QCOMPARE(body(m.htmlBody), html);
+    QByteArrayList actual;
+    for (const auto &a : m.attachments)
+        actual << QByteArray::fromStdString(a.fileName + ": " + a.data.str() + (a.isInline ? " (inline)" : ""));
+    QCOMPARE(actual, attachments);
 }
 
 // Ordinary nesting is read in full; nesting beyond the limit is read as text and never exhausts

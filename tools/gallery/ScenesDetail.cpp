@@ -1,10 +1,12 @@
 // Scenes of the message detail: HTML newsletters in their own and in forced appearances, a plain
-// text message, a badge row that wraps, the attachment list, an inline picture, a message whose
-// remote pictures were blocked, forty recipients, and names that try to turn text around.
+// text message, a badge row that wraps, the attachment list, a mixed message read from its text,
+// an inline picture, a message whose remote pictures were blocked, forty recipients, and names
+// that try to turn text around.
 
 #include "Gallery.h"
 
 #include "core/EmailMessage.h"
+#include "core/MBOXImporter.h"
 #include "message/HTMLViewCoordinator.h"
 #include "message/MessageDetailController.h"
 #include "platform/StandardSettings.h"
@@ -207,6 +209,30 @@ const Registration registration([] {
                                      std::string(1843200, 'x')),
                     attachment("A2", "offsite.png", "image/png", pictureBytes()),
                     attachment("A3", "notes.txt", "text/plain; charset=utf-8", std::string(2300, 'n'))};
+                show(view, std::move(m));
+                view->messageDetail()->setIsAttachmentsExpanded(true);
+            },
+        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+    add({.name = "detail-mixed-parts",
+        .description = "a mixed message as read from its archive text: the text after the picture follows the "
+                       "body, the named text file and the picture are attachments",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                const std::string base64Picture = QByteArray::fromStdString(pictureBytes()).toBase64().toStdString();
+                EmailMessage m = MBOXImporter::parseMessage(
+                    "Message-ID: <gallery-mixed@example.org>\nFrom: Eli Park <eli@example.org>\n"
+                    "To: Ana Torres <ana@example.org>\nSubject: The board and the interrupt handler\n"
+                    "Date: Wen, 12 Mar 2025 10:15:00 +0100\nContent-Type: multipart/mixed; boundary=b\n\n"
+                    "--b\nContent-Type: text/plain; charset=utf-8\n\nHi Ana,\n\nhere is a picture of the board:\n"
+                    "--b\nContent-Type: image/png\nContent-Disposition: inline; filename=\"board.png\"\n"
+                    "Content-Transfer-Encoding: base64\n\n"
+                        + base64Picture
+                        + "\n--b\nContent-Type: text/plain; charset=utf-8\n\nThe handler is attached; it counts "
+                          "the pulses.\n\nEli\n"
+                          "--b\nContent-Type: text/plain; name=\"serial_isr.c\"\n"
+                          "Content-Disposition: inline; filename=\"serial_isr.c\"\n\n"
+                          "volatile unsigned pulses;\nvoid isr(void) { ++pulses; }\n--b--\n",
+                    "gallery", "Gallery");
                 show(view, std::move(m));
                 view->messageDetail()->setIsAttachmentsExpanded(true);
             },
