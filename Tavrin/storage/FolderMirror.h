@@ -21,6 +21,11 @@
 // what they hand back.
 //
 // The search tokens are not mirrored: every device derives them from its messages.
+//
+// The code is in three files along those seams: the event pump (FolderMirror.cpp: the watcher,
+// the timers and the events), the apply (FolderMirrorApply.cpp: reading other devices' files,
+// weighing, journal, store and bookkeeping; recovery and reconcile) and the upkeep
+// (FolderMirrorUpkeep.cpp: this device's own files, sending, acknowledgements and compaction).
 
 #include "foundation/Result.h"
 #include "platform/CloudMirror.h"
