@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace tavrin {
@@ -330,6 +331,19 @@ void FolderMirror::runImport(bool forced)
                 if (auto r = takeOverOwnFiles(scan.ownChanges); !r)
                     scan.takeOverError = QString::fromStdString(r.error().message);
             }
+            // Files of this device that are gone from the folder are written again.
+            if (!scan.folderError && scan.ownListed) {
+                auto noted = m_state.ownFiles();
+                if (!noted) {
+                    scan.takeOverError = QString::fromStdString(noted.error().message);
+                    return scan;
+                }
+                for (const FolderMirrorState::OwnFile &file : *noted) {
+                    if (!scan.ownPresent.count(file.sequence)
+                        && std::find(scan.ownLost.begin(), scan.ownLost.end(), file.sequence) == scan.ownLost.end())
+                        scan.ownLost.push_back(file.sequence);
+                }
+            }
             return scan;
         },
         [this, forced, checkOwn](ScanResult scan) {
@@ -377,10 +391,10 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
     };
     if (scan.takeOverError)
         reportFailure(Type::Export, *scan.takeOverError);
-    if (scan.ownDamaged.empty())
+    if (scan.ownLost.empty())
         takeIn();
     else
-        rewriteOwnFiles(scan.ownDamaged, std::move(takeIn));
+        rewriteOwnFiles(scan.ownLost, std::move(takeIn));
 }
 
 std::optional<QString> FolderMirror::refusedFailure()
@@ -401,12 +415,8 @@ std::optional<QString> FolderMirror::refusedFailure()
 void FolderMirror::finishImport(bool tookIn)
 {
     onWorker(
-        [this, tookIn, present = m_present, acknowledgements = m_acknowledgements] {
+        [this, present = m_present, acknowledgements = m_acknowledgements] {
             Upkeep out;
-            if (tookIn) {
-                if (auto r = restoreFromSnapshots(present); !r)
-                    out.failures.emplace_back(CloudMirrorEvent::Type::Import, QString::fromStdString(r.error().message));
-            }
             publishAcknowledgement(present, acknowledgements, out);
             compact(present, acknowledgements, out);
             return out;
@@ -466,9 +476,11 @@ void FolderMirror::importNext()
         });
 }
 
-// A change file of this device that no longer checks out is written again: the records whose
-// last change it held go, with the same versions, into a file with a new number (another device
-// may hold the old number as read), and the damaged one is removed.
+// A change file of this device that no longer checks out, or that is no longer in the folder (the
+// folder emptied or restored from an older copy, a sync tool that lost it), is written again: the
+// records whose last change it held go, with the same versions, into a file with a new number
+// (another device may hold the old number as read), and the damaged one is removed. So the folder
+// holds again every record whose last change this device made, for the devices that come later.
 void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then)
 {
     onWorker(
@@ -478,7 +490,7 @@ void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, s
             auto unplaced = m_state.unplacedRecords();
             if (!unplaced)
                 return unexpected(unplaced.error());
-            return moveOwnRecords(sequences, std::move(*unplaced));
+            return moveOwnFilesInSteps(sequences, std::move(*unplaced));
         },
         [this, then = std::move(then)](Result<void> moved) {
             if (!moved)

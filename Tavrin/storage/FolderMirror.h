@@ -186,12 +186,15 @@ private:
     QHash<QString, Refused> m_refusedFiles;
     // The import's failure while a change file stays refused; none when every file was read.
     std::optional<QString> refusedFailure();
-    // Writes this device's damaged change files again, under new numbers; `then` follows.
+    // Writes what this device's damaged or vanished change files held again, under new numbers;
+    // `then` follows.
     void rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then);
     // Writes the changes that are still the last ones in these files of this device (and those of
     // `records`) into a new file, then removes the files (worker thread).
-    Result<void> moveOwnRecords(
-        const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records);
+    Result<void> moveOwnRecords(const std::vector<std::int64_t> &sequences,
+        std::vector<FolderMirrorState::Record> records, bool keepDeletions);
+    Result<void> moveOwnFilesInSteps(const std::vector<std::int64_t> &sequences,
+        std::vector<FolderMirrorState::Record> records, bool keepDeletions = true);
     Result<void> removeOwnFiles(const std::vector<std::int64_t> &sequences);
     Result<void> takeOverOwnFiles(
         const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes);
@@ -202,7 +205,6 @@ private:
     // Tells the other devices how far this one has read those `present` (worker thread).
     void publishAcknowledgement(const std::map<std::string, std::set<std::int64_t>> &present,
         const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out);
-    Result<void> restoreFromSnapshots(const std::map<std::string, std::set<std::int64_t>> &present);
     // Removes this device's change files that every known device has read, rewriting the records
     // they still hold last into a new file (worker thread).
     void compact(const std::map<std::string, std::set<std::int64_t>> &present,

@@ -82,11 +82,16 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
     }
     const QDir root(folder);
     const QStringList devices = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    if (checkOwnFiles && devices.contains(QString::fromStdString(ownDevice))) {
-        const QDir own(root.filePath(QString::fromStdString(ownDevice)));
+    const QFileInfo ownInfo(root.filePath(QString::fromStdString(ownDevice)));
+    out.ownListed = !ownInfo.exists() || (ownInfo.isDir() && ownInfo.isReadable() && ownInfo.isExecutable());
+    if (ownInfo.isDir()) {
+        const QDir own(ownInfo.filePath());
         for (const QFileInfo &file : own.entryInfoList(QDir::Files, QDir::Name)) {
             const auto sequence = MirrorChangeFile::sequenceOf(file.fileName());
             if (!sequence)
+                continue;
+            out.ownPresent.insert(*sequence);
+            if (!checkOwnFiles)
                 continue;
             const FolderMirror::ReadResult read = readChangeFile(file.filePath(), {ownDevice, *sequence});
             if (read.file) {
@@ -94,7 +99,7 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
                 for (const MirrorChange &change : read.file->changes)
                     changes.emplace_back(change.record, change.version);
             } else if (!read.newer) {
-                out.ownDamaged.push_back(*sequence);
+                out.ownLost.push_back(*sequence);
             }
         }
     }

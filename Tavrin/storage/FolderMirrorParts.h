@@ -75,7 +75,11 @@ struct FolderMirror::ScanResult {
     std::optional<QString> takeOverError; // noting this device's files of an earlier version failed
     std::vector<Candidate> candidates;
     QStringList deviceFolders;
-    std::vector<std::int64_t> ownDamaged; // this device's change files that no longer check out
+    // This device's change files that no longer check out, or that are noted here and are no
+    // longer in the folder: what they held is written again.
+    std::vector<std::int64_t> ownLost;
+    std::set<std::int64_t> ownPresent; // this device's change files in the folder
+    bool ownListed = false; // its folder could be listed (or is missing)
     // What this device's readable change files hold: sequence -> (record, version) of each change.
     std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> ownChanges;
     std::map<std::string, std::set<std::int64_t>> present;

@@ -130,9 +130,10 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
 } // namespace mirror
 
 // Writes the changes of records that are still the last ones and are in these files of this
-// device into a new file, with the same versions, then removes the files.
+// device into a new file, with the same versions (deletions only with `keepDeletions`), then
+// removes the files.
 Result<void> FolderMirror::moveOwnRecords(
-    const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records)
+    const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records, bool keepDeletions)
 {
     const std::set<std::int64_t> moving(sequences.begin(), sequences.end());
     std::set<std::string> seen;
@@ -171,6 +172,8 @@ Result<void> FolderMirror::moveOwnRecords(
         const FolderMirrorState::Record &r = records[i];
         if (r.writer == m_state.device() && (inMoved(r.sequence) || !r.sequence)) {
             if (!r.storeKey) {
+                if (!keepDeletions)
+                    continue;
                 items.push_back({0, 0, {r.identity, r.version, std::nullopt, std::nullopt}, {}});
                 itemOf.emplace_back(i, false);
             } else if (const auto found = byKey.find(*r.storeKey); found != byKey.end()) {
@@ -189,6 +192,35 @@ Result<void> FolderMirror::moveOwnRecords(
         return unexpected(first.error());
     const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *first, items, m_closing);
     return finishMove(sequences, records, itemOf, written);
+}
+
+// Moves the current records of these files of this device (and `records`, with the first step) a
+// few files' worth at a time, so that moving the files of a large store holds no more than that
+// while the new files still come out full.
+Result<void> FolderMirror::moveOwnFilesInSteps(
+    const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records, bool keepDeletions)
+{
+    auto files = m_state.ownFiles();
+    if (!files)
+        return unexpected(files.error());
+    std::map<std::int64_t, std::int64_t> liveIn;
+    for (const FolderMirrorState::OwnFile &file : *files)
+        liveIn.emplace(file.sequence, file.live + (keepDeletions ? file.deletions : 0));
+    constexpr auto most = std::int64_t(kFilesMovedTogether * kMaxChangesPerFile);
+    for (std::size_t start = 0; start < sequences.size() || !records.empty();) {
+        if (m_closing)
+            return failure("The send was stopped.");
+        std::size_t end = start;
+        std::int64_t held = std::int64_t(records.size());
+        while (end < sequences.size() && (end == start || held + liveIn[sequences[end]] <= most))
+            held += liveIn[sequences[end++]];
+        const std::vector<std::int64_t> step(
+            sequences.begin() + std::ptrdiff_t(start), sequences.begin() + std::ptrdiff_t(end));
+        if (auto moved = moveOwnRecords(step, std::exchange(records, {}), keepDeletions); !moved)
+            return moved;
+        start = end;
+    }
+    return {};
 }
 
 // Files of this device that an earlier version wrote are not in the bookkeeping: once read back,
@@ -286,78 +318,6 @@ Result<void> FolderMirror::removeOwnFiles(const std::vector<std::int64_t> &seque
 
 // ---- acknowledgements and compaction ----
 
-// A device that was away while another compacted has missed files that no longer exist: the
-// deletions in them among others. Once every present file of that device is read, a record that
-// device wrote last and whose file is gone was deleted there (what it still holds is in its
-// present files), and is deleted here too, without being sent.
-Result<void> FolderMirror::restoreFromSnapshots(const std::map<std::string, std::set<std::int64_t>> &presentFiles)
-{
-    auto imported = m_state.importedFiles();
-    if (!imported)
-        return unexpected(imported.error());
-    std::vector<FolderMirrorState::Record> gone;
-    for (const auto &[device, present] : presentFiles) {
-        if (present.empty())
-            continue;
-        const std::int64_t last = *present.rbegin();
-        std::int64_t accounted = 0;
-        bool allRead = true;
-        for (auto it = imported->lower_bound({device, 1}); it != imported->end() && it->first.first == device; ++it) {
-            if (it->first.second <= last && it->second == FolderMirrorState::FileState::Applied)
-                ++accounted;
-        }
-        for (std::int64_t sequence : present) {
-            const auto state = imported->find({device, sequence});
-            if (state == imported->end() || state->second != FolderMirrorState::FileState::Applied) {
-                allRead = false;
-                break;
-            }
-        }
-        // Sequences run from 1 without gaps: any not read and not present was missed.
-        if (!allRead || accounted >= last)
-            continue;
-        auto records = m_state.storedRecordsOf(device);
-        if (!records)
-            return unexpected(records.error());
-        for (const FolderMirrorState::Record &record : *records) {
-            if (record.sequence && present.count(*record.sequence))
-                continue;
-            auto pending = m_state.isPending(*record.storeKey);
-            if (!pending)
-                return unexpected(pending.error());
-            if (!*pending)
-                gone.push_back(record);
-        }
-    }
-    if (gone.empty())
-        return {};
-    auto aside = storeAside();
-    if (!aside)
-        return unexpected(aside.error());
-    MessageStore store(**aside);
-    sql::Transaction tx((*aside)->database());
-    if (auto r = tx.begin(); !r)
-        return r;
-    for (const FolderMirrorState::Record &record : gone) {
-        if (auto r = store.deleteRecord(*record.storeKey); !r)
-            return r;
-    }
-    if (auto r = tx.commit(); !r)
-        return r;
-    sql::Transaction bookkeeping(m_state.database());
-    if (auto r = bookkeeping.begin(); !r)
-        return r;
-    for (FolderMirrorState::Record record : gone) {
-        record.storeKey.reset();
-        record.digest.clear();
-        record.sequence.reset();
-        if (auto r = m_state.putRecord(record); !r)
-            return r;
-    }
-    logger().info("Registros eliminados en otro dispositivo durante la ausencia: %s", {std::to_string(gone.size())});
-    return bookkeeping.commit();
-}
-
 void FolderMirror::publishAcknowledgement(const std::map<std::string, std::set<std::int64_t>> &present,
     const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out)
 {
@@ -388,7 +348,13 @@ void FolderMirror::publishAcknowledgement(const std::map<std::string, std::set<s
     if (previous && previous->read == ack.read && now - previous->seen < day)
         return; // unchanged, and recent enough
     ack.seen = now;
+    // The folder may have been emptied since the setup made this device's folder.
     const QString path = QDir(QDir(m_folder).filePath(deviceID())).filePath(acknowledgementFile);
+    if (!QFileInfo::exists(QFileInfo(path).path()) && !ensureOwnFolder(QDir(m_folder), deviceID())) {
+        out.failures.emplace_back(CloudMirrorEvent::Type::Import,
+            QStringLiteral("The folder %1 cannot be made.").arg(folderText(QFileInfo(path).path())));
+        return;
+    }
     if (const auto error = writePrivateFile(path, encodeAcknowledgement(m_state.device(), ack))) {
         out.failures.emplace_back(CloudMirrorEvent::Type::Import,
             QStringLiteral("The file %1 cannot be written: %2").arg(folderText(path), *error));
@@ -401,32 +367,40 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
     const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out)
 {
     // How far every known device has read this one's files. A device that says nothing holds
-    // everything back; one unseen for long holds nothing back.
+    // everything back; one unseen for long holds nothing back, except its deletions: those stay
+    // until every device that ever said how far it read has read them, so that one that comes
+    // back late learns of them (a file that is merely missing tells it nothing).
     const std::int64_t staleBefore = QDateTime::currentMSecsSinceEpoch()
         - std::chrono::duration_cast<std::chrono::milliseconds>(staleAfter).count();
     std::int64_t readByAll = std::numeric_limits<std::int64_t>::max();
+    std::int64_t readByEvery = readByAll;
     for (const auto &[device, sequences] : present) {
         const auto ack = acknowledgements.find(device);
         if (ack == acknowledgements.end()) {
-            readByAll = 0;
+            readByAll = readByEvery = 0;
             break;
         }
-        if (ack->second.seen < staleBefore)
-            continue;
         const auto read = ack->second.read.find(m_state.device());
-        readByAll = std::min(readByAll, read == ack->second.read.end() ? std::int64_t(0) : read->second);
+        const std::int64_t upTo = read == ack->second.read.end() ? std::int64_t(0) : read->second;
+        readByEvery = std::min(readByEvery, upTo);
+        if (ack->second.seen >= staleBefore)
+            readByAll = std::min(readByAll, upTo);
     }
     auto files = m_state.ownFiles();
     if (!files)
         return;
+    // What of a file has to stay: its current records, and its deletions until all have read them.
+    const auto kept = [&](const FolderMirrorState::OwnFile &file) {
+        return file.live + (file.sequence <= readByEvery ? 0 : file.deletions);
+    };
     std::vector<std::int64_t> emptied;
     std::vector<std::int64_t> wasteful;
     for (const FolderMirrorState::OwnFile &file : *files) {
         if (file.sequence > readByAll)
             break;
-        if (file.live == 0)
+        if (kept(file) == 0)
             emptied.push_back(file.sequence); // every change in it replaced, or a deletion all have
-        else if (file.live < file.changes)
+        else if (kept(file) < file.changes)
             wasteful.push_back(file.sequence);
     }
     // Several files with little left are joined; one alone is left as it is unless most of it is
@@ -435,7 +409,7 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
     std::int64_t changes = 0;
     for (const FolderMirrorState::OwnFile &file : *files) {
         if (std::find(wasteful.begin(), wasteful.end(), file.sequence) != wasteful.end()) {
-            live += file.live;
+            live += kept(file);
             changes += file.changes;
         }
     }
@@ -444,28 +418,22 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
     // Many small files read by all (changes sent one burst at a time) are joined as well.
     std::vector<std::int64_t> small;
     for (const FolderMirrorState::OwnFile &file : *files) {
-        if (file.sequence <= readByAll && file.live == file.changes && file.changes < kSmallFile)
+        if (file.sequence <= readByAll && kept(file) == file.changes && file.changes < kSmallFile)
             small.push_back(file.sequence);
     }
     if (small.size() >= kSmallFilesJoined)
         wasteful.insert(wasteful.end(), small.begin(), small.end());
-    // Files with nothing current left go once the new one is written. The files are moved a few
-    // files' worth of current records at a time, so that compacting a large store holds no more
-    // than that while the new files still come out full.
-    std::map<std::int64_t, std::int64_t> liveIn;
-    for (const FolderMirrorState::OwnFile &file : *files)
-        liveIn.emplace(file.sequence, file.live);
-    for (std::size_t start = 0; start < wasteful.size() && !m_closing;) {
-        std::size_t end = start;
-        std::int64_t held = 0;
-        while (end < wasteful.size() && (end == start || held + liveIn[wasteful[end]] <= std::int64_t(kFilesMovedTogether * kMaxChangesPerFile)))
-            held += liveIn[wasteful[end++]];
-        if (auto moved = moveOwnRecords({wasteful.begin() + std::ptrdiff_t(start), wasteful.begin() + std::ptrdiff_t(end)}, {});
-            !moved) {
+    // Files with nothing current left go once the new one is written; the deletions that all have
+    // read are left behind.
+    std::vector<std::int64_t> read;
+    std::vector<std::int64_t> unread;
+    for (std::int64_t sequence : wasteful)
+        (sequence <= readByEvery ? read : unread).push_back(sequence);
+    for (const auto &[sequences, keepDeletions] : {std::pair(&read, false), std::pair(&unread, true)}) {
+        if (auto moved = moveOwnFilesInSteps(*sequences, {}, keepDeletions); !moved) {
             out.failures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
             return;
         }
-        start = end;
     }
     if (auto r = removeOwnFiles(emptied); !r)
         out.failures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -494,8 +495,9 @@ private slots:
     }
 
     // Once every known device has read them, a device removes the files whose changes later ones
-    // replaced and the deletions; a device that has not read them holds that back, one unseen
-    // for long does not, and a device that comes later gets the live records alone.
+    // replaced, and its deletions; a device that has not read them holds that back, one unseen
+    // for long does not (except for the deletions), and a device that comes later gets the live
+    // records alone.
     void compactionKeepsTheFolderSmall()
     {
         QTemporaryDir dir;
@@ -543,7 +545,9 @@ private slots:
         QVERIFY(a.sync());
         QVERIFY(!holds("gone1") && !holds("gone2"));
         QVERIFY(holds("kept"));
-        QCOMPARE(changeFiles(QDir(folder).filePath(a.mirror->deviceID())).size(), 1);
+        // The file with what is kept, and the one with the two deletions, which the silent device
+        // has not read.
+        QCOMPARE(changeFiles(QDir(folder).filePath(a.mirror->deviceID())).size(), 2);
 
         // What remains is enough for a device that comes later, and nothing is sent twice.
         SyncDevice c(dir.filePath("c"), folder);
@@ -556,8 +560,8 @@ private slots:
     }
 
     // A device away for longer than the limit no longer holds compaction back; when it comes back
-    // the deletions it missed are no longer in the folder, and it takes them from what is.
-    void returningDeviceRestoresFromSnapshots()
+    // the messages deleted meanwhile are no longer in the folder, but their deletions are.
+    void returningDeviceTakesTheDeletionsItMissed()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
@@ -584,8 +588,13 @@ private slots:
         QVERIFY(a.messages().deleteMessages("L1"));
         QVERIFY(a.messages().renameLibrary("L2", "Renamed"));
         QVERIFY(a.settle() && a.sync());
+        // The first file (both messages, one renamed since) is gone, the deletion stays.
         const QStringList aFiles = changeFiles(QDir(folder).filePath(a.mirror->deviceID()));
-        QCOMPARE(aFiles.size(), 1); // the deletion is no longer in the folder
+        QCOMPARE(aFiles.size(), 2);
+        for (const QString &path : aFiles) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly) && !file.readAll().contains("gone1"));
+        }
 
         b = std::make_unique<SyncDevice>(dir.filePath("b"), folder);
         QVERIFY(b->settle() && b->sync());
@@ -593,6 +602,16 @@ private slots:
         QCOMPARE(stored(*b).size(), std::size_t(1));
         QCOMPARE(stored(*b).front().sourceLibraryName, std::string("Renamed"));
         QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
+        // Once every device has read the deletion, it goes as well.
+        QVERIFY(a.sync());
+        for (const QString &path : changeFiles(folder)) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const auto read = MirrorChangeFile::decode(file.readAll());
+            QVERIFY(read);
+            for (const MirrorChange &change : read->changes)
+                QVERIFY(!change.isDeletion());
+        }
     }
 
     // Change files an earlier version wrote are not in the bookkeeping: they are read back at the
@@ -710,6 +729,92 @@ PRAGMA user_version = 1;)sql"));
         QCOMPARE(scalar(*a.store, "PRAGMA user_version"), std::int64_t(ModelContainer::SchemaVersion));
         QCOMPARE(scalar(*a.store, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::int64_t(3));
         QVERIFY(QFileInfo::exists(dir.filePath("a/folder-mirror.db")));
+    }
+
+    // Files that vanish from the folder are no sign of a deletion: the folder removed and made
+    // again empty (a share mounted empty, a sync tool that starts over), restored from an older
+    // copy (the newest files of both devices gone), or one file lost in the middle. Neither device
+    // loses a record, each writes again what its lost files held, and a device that comes later
+    // finds every record in the folder.
+    void vanishedFilesLoseNothing_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("folder emptied") << QStringLiteral("emptied");
+        QTest::newRow("older copy") << QStringLiteral("older copy");
+        QTest::newRow("one file dropped") << QStringLiteral("one file");
+    }
+    void vanishedFilesLoseNothing()
+    {
+        QFETCH(QString, loss);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        const QString copy = dir.filePath("Copy");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        // A record made and deleted before b came: a's first file, compacted away, is one b never
+        // saw.
+        QVERIFY(a.messages().saveMessages({fullMessage("x", "L0", 50)}));
+        QVERIFY(a.settle() && a.messages().deleteMessages("L0") && a.settle() && a.sync());
+        SyncDevice b(dir.filePath("b"), folder);
+        // Each burst goes out as a file of its own.
+        QVERIFY(a.messages().saveMessages({fullMessage("a1", "L1", 100), fullMessage("a2", "L1", 200)}));
+        QVERIFY(a.settle());
+        QVERIFY(a.messages().saveMessages({fullMessage("a3", "L1", 300)}));
+        QVERIFY(a.settle());
+        QVERIFY(b.messages().saveMessages({fullMessage("b1", "L3", 400)}));
+        QVERIFY(b.settle() && a.sync() && b.sync());
+        QVERIFY(QProcess::execute("cp", {"-a", folder, copy}) == 0);
+        QVERIFY(a.messages().saveMessages({fullMessage("a4", "L2", 500)}));
+        QVERIFY(b.messages().saveMessages({fullMessage("b2", "L3", 600)}));
+        QVERIFY(a.settle() && b.settle() && a.sync() && b.sync() && a.sync());
+        QCOMPARE(stored(a).size(), std::size_t(6));
+        QCOMPARE(stored(b), stored(a));
+        // a's file with a3, between those with a1 and a2 and with a4.
+        QString middle;
+        for (const QString &path : changeFiles(QDir(folder).filePath(a.mirror->deviceID()))) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains("\"a3\""))
+                middle = path;
+        }
+        QVERIFY(!middle.isEmpty());
+
+        if (loss == "emptied") {
+            // Removed while both run: both say so; a change made meanwhile waits.
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(a.sync() && b.sync());
+            QVERIFY(a.monitor.phase().failure.contains("is missing"));
+            QVERIFY(b.monitor.phase().failure.contains("is missing"));
+            QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
+            QVERIFY(a.settle());
+            QVERIFY(QDir().mkpath(folder));
+        } else if (loss == "older copy") {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QDir().rename(copy, folder));
+            QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
+        } else {
+            QVERIFY(QFile::remove(middle));
+            QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
+        }
+        // a writes its change (and what it lost) first; b keeps every record when it looks.
+        QVERIFY(a.settle() && a.sync());
+        QVERIFY(b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(6));
+        QVERIFY(a.sync() && b.sync());
+        QCOMPARE(stored(a).size(), std::size_t(6));
+        QCOMPARE(stored(b), stored(a));
+        const auto onA = stored(a);
+        QCOMPARE(std::count_if(onA.begin(), onA.end(), [](auto &m) { return m.sourceLibraryName == "Renamed"; }), 3);
+        QCOMPARE(a.monitor.phase().kind, Phase::Completed);
+        QCOMPARE(b.monitor.phase().kind, Phase::Completed);
+
+        // The folder holds every record again.
+        SyncDevice c(dir.filePath("c"), folder);
+        QVERIFY(c.settle() && c.sync());
+        QCOMPARE(stored(c), stored(a));
+        // And nothing is written again once it is whole.
+        const QStringList whole = changeFiles(folder);
+        QVERIFY(a.sync() && b.sync() && c.sync());
+        QCOMPARE(changeFiles(folder), whole);
     }
 
     // A process that ends in the middle of taking a change file in (here: stops writing at each
