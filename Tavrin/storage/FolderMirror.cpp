@@ -40,7 +40,13 @@ bool ensureOwnFolder(const QDir &root, const QString &name)
 {
     if (!root.exists(name))
         return root.mkdir(name, kOwnerOnlyFolder);
-    return QFile::setPermissions(root.filePath(name), kOwnerOnlyFolder);
+    // Changed only when it has to be: the change is an event of the folder, which the watcher
+    // takes for a reason to look again.
+    const QString path = root.filePath(name);
+    constexpr QFileDevice::Permissions modeBits = kOwnerOnlyFolder | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (QFileInfo(path).permissions() & modeBits) == kOwnerOnlyFolder
+        || QFile::setPermissions(path, kOwnerOnlyFolder);
 }
 
 // Writes a file whole (never half) and owner-only; an error text when it cannot.
@@ -276,8 +282,13 @@ void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
     // Noted before any later job of the mirror runs: an apply queued after it sees the records as
     // changed here.
     onWorker([this, keys] { return m_state.markPending(keys); }, [this](Result<void> marked) {
-        if (!marked)
-            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(marked.error().message));
+        if (marked)
+            return;
+        // The records are stored but not marked to be sent (the disk is full, say): the setup runs
+        // again at the next check and marks them by comparing the store with what was sent, until
+        // it can; then they go out and the failure clears.
+        m_setUp = false;
+        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(marked.error().message));
     });
     // Changes that come one after another (a categorisation, a rename) go out together; a change
     // that fills a file on its own goes at once.

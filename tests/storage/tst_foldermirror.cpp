@@ -731,6 +731,33 @@ PRAGMA user_version = 1;)sql"));
         QVERIFY(QFileInfo::exists(dir.filePath("a/folder-mirror.db")));
     }
 
+    // Records stored while the bookkeeping cannot be written (a full disk; here another
+    // connection holds its write lock) are sent once it can, without a restart, and the failure
+    // clears.
+    void unwritableBookkeepingRecovers()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a.settle() && b.settle());
+        {
+            auto lock = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
+            QVERIFY(lock && lock->execute("BEGIN EXCLUSIVE; DELETE FROM meta WHERE key = 'none'"));
+            QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
+            QVERIFY(QTest::qWaitFor([&] { return a.monitor.phase().kind == Phase::Failed; }, 15000));
+            QVERIFY(a.settle());
+            QVERIFY(lock->execute("ROLLBACK"));
+        }
+        // The next check (the periodic one, here asked at once).
+        QVERIFY(a.sync());
+        QCOMPARE(a.monitor.phase().kind, Phase::Completed);
+        QVERIFY(b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(2));
+        QCOMPARE(stored(b), stored(a));
+    }
+
     // Files that vanish from the folder are no sign of a deletion: the folder removed and made
     // again empty (a share mounted empty, a sync tool that starts over), restored from an older
     // copy (the newest files of both devices gone), or one file lost in the middle. Neither device
