@@ -1,5 +1,6 @@
 #include "storage/FolderMirror.h"
 
+#include "foundation/Localization.h"
 #include "platform/FutureWatch.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -414,13 +415,41 @@ std::optional<QString> FolderMirror::refusedFailure()
         -std::chrono::duration_cast<std::chrono::seconds>(refusedGrace).count());
     QStringList paths = m_refusedFiles.keys();
     paths.sort();
+    QString first;
+    int count = 0;
     for (const QString &path : std::as_const(paths)) {
         const Refused &refused = m_refusedFiles[path];
         if (refused.modified.isValid() && refused.modified > settled)
             continue; // may still be on its way
-        return QStringLiteral("The change file %1 cannot be read: %2").arg(folderText(path), refused.reason);
+        if (count++ == 0)
+            first = path;
     }
-    return std::nullopt;
+    if (count == 0)
+        return std::nullopt;
+    const QString reason = m_refusedFiles[first].reason;
+    if (count == 1)
+        return QStringLiteral("The change file %1 cannot be read: %2").arg(folderText(first), reason);
+    //% "%1$@ change files cannot be read. The first, %2$@: %3$@"
+    //: Sync failure: how many change files of other devices stayed unreadable, the first one's path and why
+    const std::string format = qtTrId("sync_change_files_unreadable").toStdString();
+    return QString::fromStdString(l10n::substitute(
+        format, {std::to_string(count), folderText(first).toStdString(), reason.toStdString()}));
+}
+
+int FolderMirror::waitingFiles() const
+{
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(
+        -std::chrono::duration_cast<std::chrono::seconds>(refusedGrace).count());
+    int count = 0;
+    for (const Refused &refused : m_refusedFiles)
+        count += refused.modified.isValid() && refused.modified > settled;
+    return count;
+}
+
+void FolderMirror::reportWaiting()
+{
+    if (const int count = waitingFiles(); count > 0)
+        report({CloudMirrorEvent::Type::Import, std::nullopt, std::nullopt, count});
 }
 
 void FolderMirror::finishImport(bool tookIn)
@@ -438,10 +467,14 @@ void FolderMirror::finishImport(bool tookIn)
             if (out.published)
                 m_acknowledgements[m_state.device()] = std::move(*out.published);
             m_busy = false;
-            if (const auto failure = refusedFailure())
+            if (const auto failure = refusedFailure()) {
                 reportFailure(CloudMirrorEvent::Type::Import, *failure);
-            else if (tookIn || (m_lastFailure && m_lastFailure->first == CloudMirrorEvent::Type::Import))
-                reportEnded(CloudMirrorEvent::Type::Import); // without new files: the file it failed on is gone
+            } else {
+                if (tookIn || (m_lastFailure && m_lastFailure->first == CloudMirrorEvent::Type::Import))
+                    reportEnded(CloudMirrorEvent::Type::Import); // without new files: the file it failed on is gone
+                // Files still arriving: the import goes on until they are whole (or the grace ends).
+                reportWaiting();
+            }
             schedulePump();
         });
 }
@@ -527,16 +560,15 @@ void FolderMirror::runExport()
             reportRunning(CloudMirrorEvent::Type::Export);
             onWorker([this, pending = std::move(*pending)] { return exportInPieces(pending); }, [this](Sent sent) {
                 m_busy = false;
-                if (sent.error)
+                if (sent.error) {
                     reportFailure(CloudMirrorEvent::Type::Export, *sent.error);
-                else
+                } else {
                     reportEnded(CloudMirrorEvent::Type::Export);
+                    reportWaiting();
+                }
                 schedulePump();
             });
         });
 }
 
-// Sends the records marked as changed one file's worth at a time, so that a first send of a large
-// store holds a few hundred records in memory rather than every message with its attachments.
-// Each piece is noted as sent before the next is read, so a send cut short (or stopped for a quit,
 } // namespace tavrin

@@ -186,6 +186,10 @@ private:
     QHash<QString, Refused> m_refusedFiles;
     // The import's failure while a change file stays refused; none when every file was read.
     std::optional<QString> refusedFailure();
+    // The refused files that may still be on their way (inside the grace), and the running
+    // import event that says how many there are.
+    int waitingFiles() const;
+    void reportWaiting();
     // Writes what this device's damaged or vanished change files held again, under new numbers;
     // `then` follows.
     void rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then);

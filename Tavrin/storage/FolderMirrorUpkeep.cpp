@@ -441,6 +441,9 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
 
 // ---- export ----
 
+// Sends the records marked as changed one file's worth at a time, so that a first send of a large
+// store holds a few hundred records in memory rather than every message with its attachments.
+// Each piece is noted as sent before the next is read, so a send cut short (or stopped for a quit,
 // which then waits for one piece at most) goes on from there.
 FolderMirror::Sent FolderMirror::exportInPieces(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending)
 {

@@ -1,5 +1,6 @@
 // The folder mirror: two data roots sharing one sync folder stand in for two devices.
 #include "common/SyncDevice.h"
+#include "platform/Translations.h"
 #include "storage/FolderMirrorState.h"
 #include "storage/MirrorChangeFile.h"
 #include "storage/StoreTestSupport.h"
@@ -115,6 +116,8 @@ class TstFolderMirror : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
+
     void changeFileChecksItsContent_data()
     {
         QTest::addColumn<std::function<QByteArray(QByteArray)>>("damage");
@@ -421,7 +424,9 @@ private slots:
         QVERIFY(b.settle());
         QCOMPARE(stored(b).size(), std::size_t(1)); // its own record only, nothing of the half
         QCOMPARE(b.count(Type::Import, true), 0);
-        QCOMPARE(b.monitor.phase().kind, Phase::Completed);
+        // Not up to date: the status says that a file is on its way.
+        QCOMPARE(b.monitor.phase().kind, Phase::Importing);
+        QCOMPARE(b.monitor.phase().waitingFiles, 1);
         QVERIFY(b.sync()); // unchanged: not read again
         QCOMPARE(stored(b).size(), std::size_t(1));
 
@@ -431,20 +436,26 @@ private slots:
         QVERIFY(b.sync());
         QCOMPARE(stored(b).size(), std::size_t(3));
         QCOMPARE(stored(b)[0], fullMessage("m1", "L1", 100));
+        QCOMPARE(b.monitor.phase().kind, Phase::Completed);
     }
 
-    // A change file that stays unreadable past the grace period fails the import, naming the file,
-    // instead of being passed over; the device that wrote a damaged file writes it again.
+    // A change file that stays unreadable past the grace period fails the import, naming the file
+    // (and how many there are), instead of being passed over; the device that wrote a damaged file
+    // writes it again.
     void refusedFileIsReported_data()
     {
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("rewritten");
-        QTest::addColumn<bool>("replaced"); // every record in it changed later
-        QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true << false;
-        QTest::newRow("damaged, nothing in it current") << QByteArray() << "incomplete or damaged" << true << true;
+        QTest::addColumn<bool>("replaced"); // every record in the first file changed later
+        QTest::addColumn<int>("damaged"); // files
+        QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true << false << 1;
+        QTest::newRow("damaged, nothing in it current")
+            << QByteArray() << "incomplete or damaged" << true << true << 1;
+        QTest::newRow("two damaged") << QByteArray() << "2 change files cannot be read. The first, " << true << true
+                                     << 2;
         QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false
-                                      << false;
+                                      << false << 1;
     }
     void refusedFileIsReported()
     {
@@ -452,6 +463,7 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(bool, rewritten);
         QFETCH(bool, replaced);
+        QFETCH(int, damaged);
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
@@ -467,25 +479,26 @@ private slots:
         }
         a.reset();
         const QString path = changeFiles(folder).value(0);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QByteArray content = file.readAll();
-        if (header.isEmpty())
-            content.chop(40);
-        else
-            content.replace(0, header.size(), header);
-        QVERIFY(file.resize(0) && file.seek(0) && file.write(content) == content.size() && file.flush());
-        const QDateTime longAgo = QDateTime::currentDateTime().addSecs(
-            -std::chrono::duration_cast<std::chrono::seconds>(FolderMirror::refusedGrace).count() - 60);
-        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
-        file.close();
+        for (int i = 0; i < damaged; ++i) {
+            QFile file(changeFiles(folder).value(i));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray content = file.readAll();
+            if (header.isEmpty())
+                content.chop(40);
+            else
+                content.replace(0, header.size(), header);
+            QVERIFY(file.resize(0) && file.seek(0) && file.write(content) == content.size() && file.flush());
+            const QDateTime longAgo = QDateTime::currentDateTime().addSecs(
+                -std::chrono::duration_cast<std::chrono::seconds>(FolderMirror::refusedGrace).count() - 60);
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
 
         SyncDevice b(dir.filePath("b"), folder);
         QVERIFY(b.settle() && b.sync());
         QCOMPARE(b.monitor.phase().kind, Phase::Failed);
         QVERIFY2(b.monitor.phase().failure.contains(QFileInfo(path).fileName()), qPrintable(b.monitor.phase().failure));
         QVERIFY2(b.monitor.phase().failure.contains(reason), qPrintable(b.monitor.phase().failure));
-        QCOMPARE(stored(b).size(), std::size_t(replaced ? 2 : 0));
+        QCOMPARE(stored(b).size(), std::size_t(replaced && damaged == 1 ? 2 : 0));
 
         a = std::make_unique<SyncDevice>(dir.filePath("a"), folder); // its next start
         QVERIFY(a->settle() && b.sync());

@@ -1848,5 +1848,15 @@ Error status title</extracomment>
         <extracomment>System requirement row in the language-model settings</extracomment>
         <translation>Apple Intelligence turned on in Settings</translation>
     </message>
+    <message id="sync_change_files_unreadable">
+        <source>%1$@ change files cannot be read. The first, %2$@: %3$@</source>
+        <extracomment>Sync failure: how many change files of other devices stayed unreadable, the first one&apos;s path and why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="icloud_phase_waiting_files">
+        <source>Waiting for %@ files from other devices that are still arriving…</source>
+        <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
