@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -54,10 +55,18 @@ bool ensureOwnFolder(const QDir &root, const QString &name)
 std::optional<QString> writePrivateFile(const QString &path, const QByteArray &content)
 {
     QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly) || !save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || save.write(content) != content.size() || !save.commit())
-        return save.errorString();
-    return std::nullopt;
+    if (save.open(QIODevice::WriteOnly) && save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && save.write(content) == content.size() && save.commit())
+        return std::nullopt;
+    // A full disk shows as a short write, which Qt reports as "Unknown error": the cause is named
+    // (measured while the part written is still there).
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    if (storage.isValid() && storage.bytesAvailable() < content.size() + 4096) {
+        //% "no space left on the device"
+        //: Why a file in the sync folder cannot be written
+        return qtTrId("sync_no_space_left");
+    }
+    return save.errorString();
 }
 
 } // namespace mirror
@@ -115,8 +124,8 @@ FolderMirror::FolderMirror(NotificationHub &hub, QString folder, FolderMirrorSta
     connect(&m_watchDelay, &QTimer::timeout, this, &FolderMirror::checkNow);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_watchDelay.start(); });
     m_exportDelay.setSingleShot(true);
-    m_exportDelay.setInterval(exportDelay);
     connect(&m_exportDelay, &QTimer::timeout, this, [this] {
+        m_gathered = 0;
         m_wantExport = true;
         pump();
     });
@@ -155,9 +164,10 @@ void FolderMirror::start()
 void FolderMirror::checkNow()
 {
     if (m_setUp) {
-        // The send finds out on the worker whether anything waits.
+        // The send finds out on the worker whether anything waits; changes that are gathering
+        // wait for their time (another device that has read a file looks like a reason to check).
         m_wantImport = true;
-        m_wantExport = true;
+        m_wantExport = m_wantExport || !m_exportDelay.isActive();
     } else {
         m_wantSetup = true;
     }
@@ -291,14 +301,20 @@ void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
         m_setUp = false;
         reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(marked.error().message));
     });
-    // Changes that come one after another (a categorisation, a rename) go out together; a change
-    // that fills a file on its own goes at once.
-    if (keys.size() >= kMaxChangesPerFile) {
+    // Changes that come one after another (a categorisation, a rename) go out together: a moment
+    // after the first, or, while they keep coming, a while after the last send. A file's worth
+    // goes at once.
+    m_gathered += keys.size();
+    if (m_gathered >= kMaxChangesPerFile) {
         m_exportDelay.stop();
+        m_gathered = 0;
         m_wantExport = true;
         schedulePump();
     } else if (!m_exportDelay.isActive()) {
-        m_exportDelay.start();
+        auto wait = m_quietDelay;
+        if (m_sinceSend.isValid())
+            wait = std::max(wait, m_longestGathering - std::chrono::milliseconds(m_sinceSend.elapsed()));
+        m_exportDelay.start(wait);
     }
 }
 
@@ -558,6 +574,7 @@ void FolderMirror::runExport()
                 return;
             }
             reportRunning(CloudMirrorEvent::Type::Export);
+            m_sinceSend.start();
             onWorker([this, pending = std::move(*pending)] { return exportInPieces(pending); }, [this](Sent sent) {
                 m_busy = false;
                 if (sent.error) {

@@ -33,12 +33,14 @@
 #include "storage/MirrorChangeFile.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QString>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -64,10 +66,17 @@ public:
     static QString statePath(const QString &storePath);
 
     static constexpr std::chrono::seconds checkInterval {20};
-    // How long changes of the store gather before they are sent together.
+    // How long changes of the store gather before they are sent together; changes that keep
+    // coming (a categorisation every few seconds) gather until this long after the last send, or
+    // until a file's worth waits.
     static constexpr std::chrono::milliseconds exportDelay {1500};
-    // Another gathering time (tests shorten it).
-    void setExportDelay(std::chrono::milliseconds delay) { m_exportDelay.setInterval(delay); }
+    static constexpr std::chrono::milliseconds longestGathering {10000};
+    // Other gathering times (tests shorten them); `longest` below `delay` counts as `delay`.
+    void setExportDelay(std::chrono::milliseconds delay, std::chrono::milliseconds longest = {})
+    {
+        m_quietDelay = delay;
+        m_longestGathering = std::max(delay, longest);
+    }
     // How long a change file of another device may stay unreadable (the sync tool may still be
     // writing it) before the import fails naming it.
     static constexpr std::chrono::minutes refusedGrace {2};
@@ -221,6 +230,10 @@ private:
     QTimer m_watchDelay;
     QTimer m_periodicCheck;
     QTimer m_exportDelay;
+    std::chrono::milliseconds m_quietDelay {exportDelay};
+    std::chrono::milliseconds m_longestGathering {longestGathering};
+    std::size_t m_gathered = 0; // changes noted since the gathering began
+    QElapsedTimer m_sinceSend; // since the last send that had something to send began
     // One thread: the jobs run one after the other, in the order they were asked for.
     QThreadPool m_worker;
 };

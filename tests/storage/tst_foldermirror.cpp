@@ -293,6 +293,35 @@ private slots:
         QCOMPARE(a.count(Type::Export, true) + a.count(Type::Import, true) + b.count(Type::Import, true), 0);
     }
 
+    // Changes that keep coming a little apart (a categorisation every few moments) gather into
+    // one file rather than one file each.
+    void aTrickleOfChangesGoesOutTogether()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        std::vector<EmailMessage> messages;
+        for (int i = 0; i < 6; ++i)
+            messages.push_back(fullMessage("m" + std::to_string(i), "L1", 100 + i));
+        QVERIFY(a.messages().saveMessages(messages));
+        QVERIFY(a.settle());
+        const QStringList before = changeFiles(folder);
+        a.mirror->setExportDelay(std::chrono::milliseconds(100), std::chrono::milliseconds(5000));
+        for (const EmailMessage &m : messages) {
+            QVERIFY(a.messages().updateCategory(m.id, "Travel"));
+            QTest::qWait(300); // longer than the moment a change alone waits
+        }
+        QVERIFY(a.settle());
+        // Within the longest gathering after the last send: one file (two on a slow machine).
+        const auto added = changeFiles(folder).size() - before.size();
+        QVERIFY2(added >= 1 && added <= 2, qPrintable(QString::number(added)));
+        QVERIFY(b.sync());
+        const auto onB = stored(b);
+        QCOMPARE(std::count_if(onB.begin(), onB.end(), [](auto &m) { return m.category == "Travel"; }), 6);
+    }
+
     // Both devices change one record before either has the other's change: both end alike, with
     // the later change of the message's content and the later change of its library name and
     // category.
