@@ -1854,5 +1854,10 @@ Error status title</extracomment>
         <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="sync_no_space_left">
+        <source>no space left on the device</source>
+        <extracomment>Why a file in the sync folder cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
