@@ -31,7 +31,7 @@ SyncStatus::Look SyncStatus::look(const iCloudSyncMonitor::Phase &phase)
         return {QStringLiteral("icloud.circle"), QStringLiteral("blue"), qtTrId("icloud_phase_setup")};
     case Kind::Importing:
         if (phase.waitingFiles > 0) {
-            //% "Waiting for %@ files from other devices that are still arriving…"
+            //% "Waiting for files still arriving from other devices (%@)…"
             //: Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)
             const std::string format = qtTrId("icloud_phase_waiting_files").toStdString();
             return {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("blue"),

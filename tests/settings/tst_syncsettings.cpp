@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("importing, files on their way")
             << Phase {Phase::Importing, {}, 3} << "icloud.and.arrow.down"
             << "blue"
-            << "Waiting for 3 files from other devices that are still arriving…";
+            << "Waiting for files still arriving from other devices (3)…";
         QTest::newRow("exporting") << Phase {Phase::Exporting, {}} << "icloud.and.arrow.up"
                                    << "blue"
                                    << "Uploading to iCloud…";

@@ -1926,9 +1926,9 @@ Error status title</extracomment>
         <translation>تعذّرت قراءة %1$@ من ملفات التغييرات. أولها، %2$@: %3$@</translation>
     </message>
     <message id="icloud_phase_waiting_files">
-        <source>Waiting for %@ files from other devices that are still arriving…</source>
+        <source>Waiting for files still arriving from other devices (%@)…</source>
         <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
-        <translation>في انتظار %@ من الملفات من أجهزة أخرى لا تزال قيد الوصول…</translation>
+        <translation>في انتظار ملفات لا تزال تصل من أجهزة أخرى (%@)…</translation>
     </message>
     <message id="sync_no_space_left">
         <source>no space left on the device</source>

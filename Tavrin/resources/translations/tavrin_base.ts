@@ -1850,7 +1850,7 @@ Error status title</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="icloud_phase_waiting_files">
-        <source>Waiting for %@ files from other devices that are still arriving…</source>
+        <source>Waiting for files still arriving from other devices (%@)…</source>
         <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
         <translation type="unfinished"></translation>
     </message>

@@ -1854,9 +1854,9 @@ Error status title</extracomment>
         <translation>Impossible de lire %1$@ fichiers de modifications. Le premier, %2$@ : %3$@</translation>
     </message>
     <message id="icloud_phase_waiting_files">
-        <source>Waiting for %@ files from other devices that are still arriving…</source>
+        <source>Waiting for files still arriving from other devices (%@)…</source>
         <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
-        <translation>En attente de %@ fichiers d’autres appareils encore en cours d’arrivée…</translation>
+        <translation>En attente de fichiers encore en cours d’arrivée depuis d’autres appareils (%@)…</translation>
     </message>
     <message id="sync_no_space_left">
         <source>no space left on the device</source>

@@ -1836,9 +1836,9 @@ Error status title</extracomment>
         <translation>%1$@ 件の変更ファイルを読み取れません。最初のファイル %2$@：%3$@</translation>
     </message>
     <message id="icloud_phase_waiting_files">
-        <source>Waiting for %@ files from other devices that are still arriving…</source>
+        <source>Waiting for files still arriving from other devices (%@)…</source>
         <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
-        <translation>他のデバイスからまだ届いていないファイル %@ 件を待っています…</translation>
+        <translation>他のデバイスからまだ届いていないファイルを待っています（%@）…</translation>
     </message>
     <message id="sync_no_space_left">
         <source>no space left on the device</source>

@@ -1872,9 +1872,9 @@ Error status title</extracomment>
         <translation>Не удаётся прочитать файлы изменений: %1$@. Первый, %2$@: %3$@</translation>
     </message>
     <message id="icloud_phase_waiting_files">
-        <source>Waiting for %@ files from other devices that are still arriving…</source>
+        <source>Waiting for files still arriving from other devices (%@)…</source>
         <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
-        <translation>Ожидание файлов с других устройств, которые ещё поступают: %@…</translation>
+        <translation>Ожидание файлов, которые ещё поступают с других устройств (%@)…</translation>
     </message>
     <message id="sync_no_space_left">
         <source>no space left on the device</source>

@@ -1836,9 +1836,9 @@ Error status title</extracomment>
         <translation>无法读取 %1$@ 个更改文件。第一个 %2$@：%3$@</translation>
     </message>
     <message id="icloud_phase_waiting_files">
-        <source>Waiting for %@ files from other devices that are still arriving…</source>
+        <source>Waiting for files still arriving from other devices (%@)…</source>
         <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
-        <translation>正在等待来自其他设备、仍在传输中的 %@ 个文件…</translation>
+        <translation>正在等待仍在从其他设备传输的文件（%@）…</translation>
     </message>
     <message id="sync_no_space_left">
         <source>no space left on the device</source>
