@@ -10,11 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <type_traits>
 
 namespace tavrin {
@@ -51,22 +55,49 @@ bool ensureOwnFolder(const QDir &root, const QString &name)
         || QFile::setPermissions(path, kOwnerOnlyFolder);
 }
 
-// Writes a file whole (never half) and owner-only; an error text when it cannot.
+// Writes a file whole (never half) and owner-only; an error text when it cannot. Written with
+// the system's calls rather than QSaveFile, which (Qt 6.4) puts a file in place that a full disk
+// cut short when the cut came at its final flush, and reports a short write as "Unknown error".
 std::optional<QString> writePrivateFile(const QString &path, const QByteArray &content)
 {
-    QSaveFile save(path);
-    if (save.open(QIODevice::WriteOnly) && save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && save.write(content) == content.size() && save.commit())
+    const QByteArray name = QFile::encodeName(path);
+    // Not a change file's name: the other devices pass it over while it is being written.
+    const QByteArray temporary = name + ".part-" + QByteArray::fromStdString(MirrorChangeFile::newIdentity());
+    int error = 0;
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        const char *next = content.constData();
+        qsizetype left = content.size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd, next, std::size_t(left));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                error = written < 0 ? errno : EIO;
+                break;
+            }
+            next += written;
+            left -= written;
+        }
+        if (error == 0 && ::fsync(fd) != 0)
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0)
+            error = errno;
+        if (error != 0)
+            ::unlink(temporary.constData());
+    }
+    if (error == 0)
         return std::nullopt;
-    // A full disk shows as a short write, which Qt reports as "Unknown error": the cause is named
-    // (measured while the part written is still there).
-    const QStorageInfo storage(QFileInfo(path).absolutePath());
-    if (storage.isValid() && storage.bytesAvailable() < content.size() + 4096) {
+    if (error == ENOSPC || error == EDQUOT) {
         //% "no space left on the device"
         //: Why a file in the sync folder cannot be written
         return qtTrId("sync_no_space_left");
     }
-    return save.errorString();
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace mirror
@@ -418,7 +449,7 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
         importNext();
     };
     if (scan.takeOverError)
-        reportFailure(Type::Export, *scan.takeOverError);
+        m_upkeepFailures.emplace_back(Type::Export, *scan.takeOverError);
     if (scan.ownLost.empty())
         takeIn();
     else
@@ -478,19 +509,26 @@ void FolderMirror::finishImport(bool tookIn)
             return out;
         },
         [this, tookIn](Upkeep out) {
-            for (const auto &[type, description] : out.failures)
-                reportFailure(type, description);
+            auto failures = std::exchange(m_upkeepFailures, {});
+            failures.insert(failures.end(), out.failures.begin(), out.failures.end());
             if (out.published)
                 m_acknowledgements[m_state.device()] = std::move(*out.published);
             m_busy = false;
             if (const auto failure = refusedFailure()) {
                 reportFailure(CloudMirrorEvent::Type::Import, *failure);
             } else {
-                if (tookIn || (m_lastFailure && m_lastFailure->first == CloudMirrorEvent::Type::Import))
-                    reportEnded(CloudMirrorEvent::Type::Import); // without new files: the file it failed on is gone
+                // Without new files too when the import's last failure is gone: the file it failed
+                // on, or the trouble with this device's own files.
+                if (tookIn || (m_lastFailure && m_lastFailure->first == CloudMirrorEvent::Type::Import)
+                    || (m_upkeepFailing && failures.empty()))
+                    reportEnded(CloudMirrorEvent::Type::Import);
                 // Files still arriving: the import goes on until they are whole (or the grace ends).
                 reportWaiting();
             }
+            // After the import's end, so that the status keeps showing them.
+            for (const auto &[type, description] : failures)
+                reportFailure(type, description);
+            m_upkeepFailing = !failures.empty();
             schedulePump();
         });
 }
@@ -528,6 +566,8 @@ void FolderMirror::importNext()
             if (!taken.applied) {
                 m_importQueue.clear();
                 m_busy = false;
+                for (const auto &[type, description] : std::exchange(m_upkeepFailures, {}))
+                    reportFailure(type, description);
                 reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(taken.applied.error().message));
                 schedulePump();
                 return;
@@ -553,8 +593,11 @@ void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, s
             return moveOwnFilesInSteps(sequences, std::move(*unplaced));
         },
         [this, then = std::move(then)](Result<void> moved) {
-            if (!moved)
-                reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
+            if (!moved) {
+                // Reported once the import ends, and tried again at the next check.
+                m_upkeepFailures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
+                m_ownFilesChecked = false;
+            }
             then();
         });
 }

@@ -215,6 +215,10 @@ private:
         std::vector<FolderMirrorState::Record> &records, const std::vector<std::pair<std::size_t, bool>> &itemOf,
         const WriteResult &written);
     bool m_ownFilesChecked = false;
+    // Failures of this device's own files met during an import, reported once it ends; whether the
+    // last import ended with such failures (or those of its acknowledgement and compaction).
+    std::vector<std::pair<CloudMirrorEvent::Type, QString>> m_upkeepFailures;
+    bool m_upkeepFailing = false;
     // Tells the other devices how far this one has read those `present` (worker thread).
     void publishAcknowledgement(const std::map<std::string, std::set<std::int64_t>> &present,
         const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out);
