@@ -9,10 +9,15 @@
 //           and notes the records that changed while nothing mirrored them;
 //   import  after setup, and whenever other devices' files change (a file watcher plus a check
 //           every `checkInterval`): applies their new changes, the last writer winning; an
-//           import that looked ends, with or without new records;
+//           import that looked ends, with or without new records, and while files of other
+//           devices are still arriving it runs on, saying how many it waits for. A file missing
+//           from the folder is never taken for a deletion: only deletions written by a device
+//           delete, and this device writes again what its own lost files held;
 //   export  after the message store has written records: sends them as one or more change files.
 // A missing or unusable folder is a failed event (repeated only once something worked again);
-// a change file that does not check out is skipped and tried again once it changes.
+// a change file that does not check out is skipped and tried again once it changes. Records
+// stored while their marks to be sent could not be written (a full disk) are marked by a new
+// setup at the next check.
 //
 // Threads: the events, the timers and the watcher live on the thread that made the mirror (the
 // window's). Everything that reads or writes the bookkeeping or the store, and the folder's files,
