@@ -18,8 +18,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <type_traits>
+#include <unistd.h>
 
 namespace tavrin {
 
@@ -323,15 +323,16 @@ void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
         return;
     // Noted before any later job of the mirror runs: an apply queued after it sees the records as
     // changed here.
-    onWorker([this, keys] { return m_state.markPending(keys); }, [this](Result<void> marked) {
-        if (marked)
-            return;
-        // The records are stored but not marked to be sent (the disk is full, say): the setup runs
-        // again at the next check and marks them by comparing the store with what was sent, until
-        // it can; then they go out and the failure clears.
-        m_setUp = false;
-        reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(marked.error().message));
-    });
+    onWorker([this, keys] { return m_state.markPending(keys); },
+        [this](Result<void> marked) {
+            if (marked)
+                return;
+            // The records are stored but not marked to be sent (the disk is full, say): the setup runs
+            // again at the next check and marks them by comparing the store with what was sent, until
+            // it can; then they go out and the failure clears.
+            m_setUp = false;
+            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(marked.error().message));
+        });
     // Changes that come one after another (a categorisation, a rename) go out together: a moment
     // after the first, or, while they keep coming, a while after the last send. A file's worth
     // goes at once.
@@ -479,8 +480,8 @@ std::optional<QString> FolderMirror::refusedFailure()
     //% "%1$@ change files cannot be read. The first, %2$@: %3$@"
     //: Sync failure: how many change files of other devices stayed unreadable, the first one's path and why
     const std::string format = qtTrId("sync_change_files_unreadable").toStdString();
-    return QString::fromStdString(l10n::substitute(
-        format, {std::to_string(count), folderText(first).toStdString(), reason.toStdString()}));
+    return QString::fromStdString(
+        l10n::substitute(format, {std::to_string(count), folderText(first).toStdString(), reason.toStdString()}));
 }
 
 int FolderMirror::waitingFiles() const
@@ -595,7 +596,8 @@ void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, s
         [this, then = std::move(then)](Result<void> moved) {
             if (!moved) {
                 // Reported once the import ends, and tried again at the next check.
-                m_upkeepFailures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
+                m_upkeepFailures.emplace_back(
+                    CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
                 m_ownFilesChecked = false;
             }
             then();

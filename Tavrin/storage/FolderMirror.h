@@ -209,8 +209,8 @@ private:
     void rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then);
     // Writes the changes that are still the last ones in these files of this device (and those of
     // `records`) into a new file, then removes the files (worker thread).
-    Result<void> moveOwnRecords(const std::vector<std::int64_t> &sequences,
-        std::vector<FolderMirrorState::Record> records, bool keepDeletions);
+    Result<void> moveOwnRecords(
+        const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records, bool keepDeletions);
     Result<void> moveOwnFilesInSteps(const std::vector<std::int64_t> &sequences,
         std::vector<FolderMirrorState::Record> records, bool keepDeletions = true);
     Result<void> removeOwnFiles(const std::vector<std::int64_t> &sequences);

@@ -25,7 +25,8 @@ std::size_t approximateSize(const MirrorChange &change)
 {
     std::size_t size = 256;
     if (change.fields)
-        size += change.fields->sourceLibraryName.size() + (change.fields->category ? change.fields->category->size() : 0);
+        size += change.fields->sourceLibraryName.size()
+            + (change.fields->category ? change.fields->category->size() : 0);
     if (const auto &m = change.message) {
         size += m->subject.size() + m->snippet.size() + m->toData.size() + m->ccData.size() + m->labelsData.size()
             + m->referencesData.size();
@@ -164,7 +165,8 @@ Result<void> FolderMirror::moveOwnRecords(
     std::map<std::int64_t, const PersistedEmailMessage *> byKey;
     for (const PersistedEmailMessage &m : *stored)
         byKey.emplace(m.storeKey, &m);
-    const auto inMoved = [&](const std::optional<std::int64_t> &sequence) { return sequence && moving.count(*sequence); };
+    const auto inMoved
+        = [&](const std::optional<std::int64_t> &sequence) { return sequence && moving.count(*sequence); };
     // Each item: the record it belongs to and whether it is its change of the two fields.
     std::vector<ExportItem> items;
     std::vector<std::pair<std::size_t, bool>> itemOf;
@@ -496,7 +498,8 @@ FolderMirror::Sent FolderMirror::exportPending(const std::vector<std::pair<std::
                         return fail(r.error());
                 }
                 const PersistedEmailMessage &stored = *row->second;
-                ExportItem item {key, stamp, {std::move(identity), m_state.nextVersion(now), std::nullopt, std::nullopt},
+                ExportItem item {key, stamp,
+                    {std::move(identity), m_state.nextVersion(now), std::nullopt, std::nullopt},
                     MessageStore::recordDigest(stored)};
                 // When nothing but the library name and the category changed since the record was
                 // last sent or taken in, those go alone.

@@ -12,8 +12,8 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>

@@ -479,12 +479,11 @@ private slots:
         QTest::addColumn<bool>("replaced"); // every record in the first file changed later
         QTest::addColumn<int>("damaged"); // files
         QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true << false << 1;
-        QTest::newRow("damaged, nothing in it current")
-            << QByteArray() << "incomplete or damaged" << true << true << 1;
+        QTest::newRow("damaged, nothing in it current") << QByteArray() << "incomplete or damaged" << true << true << 1;
         QTest::newRow("two damaged") << QByteArray() << "2 change files cannot be read. The first, " << true << true
                                      << 2;
-        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false
-                                      << false << 1;
+        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false << false
+                                      << 1;
     }
     void refusedFileIsReported()
     {

@@ -83,11 +83,10 @@ private slots:
         auto second = ModelContainer::open(path);
         QVERIFY(second);
         QVERIFY(QFileInfo(path + "-wal").size() > 0);
-        const QByteArray counted = test::runPython(
-            "import sqlite3, sys\n"
-            "c = sqlite3.connect(sys.argv[1])\n"
-            "print(c.execute('SELECT count(*) FROM message').fetchone()[0])\n"
-            "c.close()\n",
+        const QByteArray counted = test::runPython("import sqlite3, sys\n"
+                                                   "c = sqlite3.connect(sys.argv[1])\n"
+                                                   "print(c.execute('SELECT count(*) FROM message').fetchone()[0])\n"
+                                                   "c.close()\n",
             path);
         QCOMPARE(counted.trimmed(), QByteArray("2"));
         QVERIFY(QFileInfo(path + "-wal").size() > 0);

@@ -139,7 +139,8 @@ const Registration registration([] {
         .drive = [](QQuickWindow &window, ContentView *) {
             sendEvent(CloudMirrorEvent::Type::Import, lastSync);
             iCloudSyncMonitor::shared().handleEvent({{CloudMirror::eventKey,
-                QVariant::fromValue(CloudMirrorEvent {CloudMirrorEvent::Type::Import, std::nullopt, std::nullopt, 3})}});
+                QVariant::fromValue(
+                    CloudMirrorEvent {CloudMirrorEvent::Type::Import, std::nullopt, std::nullopt, 3})}});
             openSyncTab(window);
         }});
     add({.name = "sync-settings-off",
