@@ -20,6 +20,9 @@ struct CloudMirrorEvent {
     Type type = Type::Setup;
     std::optional<QDateTime> endDate;           // none while the step runs
     std::optional<QString> errorDescription;    // set when the step failed
+    // For an import that runs: how many files of other devices it waits for (a sync tool still
+    // bringing them, whole); 0 when it waits for none.
+    int waitingFiles = 0;
 };
 
 class CloudMirror : public QObject {

@@ -1,5 +1,7 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/Paths.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -55,6 +57,7 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
     dismiss(owner);
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return; // no dialogs without the widgets application
+    Paths::keepFileDialogStatePrivate();
     auto *dialog = new QFileDialog(nullptr, request.title, request.folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);

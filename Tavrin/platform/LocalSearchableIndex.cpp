@@ -184,6 +184,10 @@ struct LocalSearchableIndex::Worker {
         // large clear instead of keeping its size.
         if (auto r = database.execute("PRAGMA cache_size = -32768; PRAGMA journal_size_limit = 16777216"); !r)
             return unexpected(r.error());
+        // A log left by a process that ended without closing the index (it can be large after a
+        // big import) is folded back into the file now rather than kept beside it. Best effort: a
+        // reader of another process holding it back only leaves it for later.
+        (void)database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
         auto version = database.userVersion();
         if (!version)
             return unexpected(version.error());

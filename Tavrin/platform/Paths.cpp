@@ -22,6 +22,18 @@ QString settingsFile()
         + QStringLiteral("/Orrely/Tavrin.conf");
 }
 
+void keepFileDialogStatePrivate()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    QFile file(QDir(folder).filePath(QStringLiteral("QtProject.conf")));
+    constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+        return;
+    file.setPermissions(ownerOnly);
+}
+
 bool ensurePrivateFolder(const QString &path)
 {
     if (!QDir().mkpath(path))

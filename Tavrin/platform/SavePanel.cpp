@@ -1,6 +1,7 @@
 #include "platform/SavePanel.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +35,7 @@ std::optional<QString> DesktopSavePanel::chooseLocation(const QString &suggested
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return std::nullopt; // no dialogs without the widgets application
     const QString folder = FileDialogs::startFolder(QStandardPaths::DownloadLocation);
+    Paths::keepFileDialogStatePrivate();
     const QString path = QFileDialog::getSaveFileName(nullptr, QString(), QDir(folder).filePath(suggestedName));
     if (path.isEmpty())
         return std::nullopt;

@@ -42,7 +42,7 @@ using ChangeList = QList<std::pair<QString, std::optional<QVariant>>>; // a valu
 bool writeChanges(const QString &path, const ChangeList &changes)
 {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!QFileInfo(info.absolutePath()).isDir() && !Paths::ensurePrivateFolder(info.absolutePath()))
         return false;
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.lock())
@@ -100,6 +100,12 @@ SettingsStore::SettingsStore(const QString &path, QObject *parent)
     , m_settings(std::make_unique<ReadingSettings>(path.isEmpty() ? Paths::settingsFile() : path, QSettings::IniFormat))
     , m_changes(std::make_shared<Changes>())
 {
+    // Tavrin's own settings folder is owner-only (an earlier version made it readable by all).
+    if (path.isEmpty()) {
+        const QString folder = QFileInfo(m_settings->fileName()).absolutePath();
+        if (QFileInfo(folder).isDir())
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }
 
 SettingsStore::~SettingsStore()

@@ -30,6 +30,13 @@ SyncStatus::Look SyncStatus::look(const iCloudSyncMonitor::Phase &phase)
         //: Setup phase title
         return {QStringLiteral("icloud.circle"), QStringLiteral("blue"), qtTrId("icloud_phase_setup")};
     case Kind::Importing:
+        if (phase.waitingFiles > 0) {
+            //% "Waiting for files still arriving from other devices (%@)…"
+            //: Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)
+            const std::string format = qtTrId("icloud_phase_waiting_files").toStdString();
+            return {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("blue"),
+                QString::fromStdString(l10n::substitute(format, {std::to_string(phase.waitingFiles)}))};
+        }
         //% "Downloading from iCloud…"
         //: Importing phase title
         return {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("blue"), qtTrId("icloud_phase_importing")};

@@ -9,10 +9,15 @@
 //           and notes the records that changed while nothing mirrored them;
 //   import  after setup, and whenever other devices' files change (a file watcher plus a check
 //           every `checkInterval`): applies their new changes, the last writer winning; an
-//           import that looked ends, with or without new records;
+//           import that looked ends, with or without new records, and while files of other
+//           devices are still arriving it runs on, saying how many it waits for. A file missing
+//           from the folder is never taken for a deletion: only deletions written by a device
+//           delete, and this device writes again what its own lost files held;
 //   export  after the message store has written records: sends them as one or more change files.
 // A missing or unusable folder is a failed event (repeated only once something worked again);
-// a change file that does not check out is skipped and tried again once it changes.
+// a change file that does not check out is skipped and tried again once it changes. Records
+// stored while their marks to be sent could not be written (a full disk) are marked by a new
+// setup at the next check.
 //
 // Threads: the events, the timers and the watcher live on the thread that made the mirror (the
 // window's). Everything that reads or writes the bookkeeping or the store, and the folder's files,
@@ -21,6 +26,11 @@
 // what they hand back.
 //
 // The search tokens are not mirrored: every device derives them from its messages.
+//
+// The code is in three files along those seams: the event pump (FolderMirror.cpp: the watcher,
+// the timers and the events), the apply (FolderMirrorApply.cpp: reading other devices' files,
+// weighing, journal, store and bookkeeping; recovery and reconcile) and the upkeep
+// (FolderMirrorUpkeep.cpp: this device's own files, sending, acknowledgements and compaction).
 
 #include "foundation/Result.h"
 #include "platform/CloudMirror.h"
@@ -28,12 +38,14 @@
 #include "storage/MirrorChangeFile.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QString>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -59,10 +71,17 @@ public:
     static QString statePath(const QString &storePath);
 
     static constexpr std::chrono::seconds checkInterval {20};
-    // How long changes of the store gather before they are sent together.
+    // How long changes of the store gather before they are sent together; changes that keep
+    // coming (a categorisation every few seconds) gather until this long after the last send, or
+    // until a file's worth waits.
     static constexpr std::chrono::milliseconds exportDelay {1500};
-    // Another gathering time (tests shorten it).
-    void setExportDelay(std::chrono::milliseconds delay) { m_exportDelay.setInterval(delay); }
+    static constexpr std::chrono::milliseconds longestGathering {10000};
+    // Other gathering times (tests shorten them); `longest` below `delay` counts as `delay`.
+    void setExportDelay(std::chrono::milliseconds delay, std::chrono::milliseconds longest = {})
+    {
+        m_quietDelay = delay;
+        m_longestGathering = std::max(delay, longest);
+    }
     // How long a change file of another device may stay unreadable (the sync tool may still be
     // writing it) before the import fails naming it.
     static constexpr std::chrono::minutes refusedGrace {2};
@@ -181,12 +200,19 @@ private:
     QHash<QString, Refused> m_refusedFiles;
     // The import's failure while a change file stays refused; none when every file was read.
     std::optional<QString> refusedFailure();
-    // Writes this device's damaged change files again, under new numbers; `then` follows.
+    // The refused files that may still be on their way (inside the grace), and the running
+    // import event that says how many there are.
+    int waitingFiles() const;
+    void reportWaiting();
+    // Writes what this device's damaged or vanished change files held again, under new numbers;
+    // `then` follows.
     void rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then);
     // Writes the changes that are still the last ones in these files of this device (and those of
     // `records`) into a new file, then removes the files (worker thread).
     Result<void> moveOwnRecords(
-        const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records);
+        const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records, bool keepDeletions);
+    Result<void> moveOwnFilesInSteps(const std::vector<std::int64_t> &sequences,
+        std::vector<FolderMirrorState::Record> records, bool keepDeletions = true);
     Result<void> removeOwnFiles(const std::vector<std::int64_t> &sequences);
     Result<void> takeOverOwnFiles(
         const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes);
@@ -194,10 +220,13 @@ private:
         std::vector<FolderMirrorState::Record> &records, const std::vector<std::pair<std::size_t, bool>> &itemOf,
         const WriteResult &written);
     bool m_ownFilesChecked = false;
+    // Failures of this device's own files met during an import, reported once it ends; whether the
+    // last import ended with such failures (or those of its acknowledgement and compaction).
+    std::vector<std::pair<CloudMirrorEvent::Type, QString>> m_upkeepFailures;
+    bool m_upkeepFailing = false;
     // Tells the other devices how far this one has read those `present` (worker thread).
     void publishAcknowledgement(const std::map<std::string, std::set<std::int64_t>> &present,
         const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out);
-    Result<void> restoreFromSnapshots(const std::map<std::string, std::set<std::int64_t>> &present);
     // Removes this device's change files that every known device has read, rewriting the records
     // they still hold last into a new file (worker thread).
     void compact(const std::map<std::string, std::set<std::int64_t>> &present,
@@ -210,6 +239,10 @@ private:
     QTimer m_watchDelay;
     QTimer m_periodicCheck;
     QTimer m_exportDelay;
+    std::chrono::milliseconds m_quietDelay {exportDelay};
+    std::chrono::milliseconds m_longestGathering {longestGathering};
+    std::size_t m_gathered = 0; // changes noted since the gathering began
+    QElapsedTimer m_sinceSend; // since the last send that had something to send began
     // One thread: the jobs run one after the other, in the order they were asked for.
     QThreadPool m_worker;
 };

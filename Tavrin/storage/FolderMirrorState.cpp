@@ -395,13 +395,13 @@ Result<void> FolderMirrorState::forgetOwnFile(std::int64_t sequence)
 Result<std::vector<FolderMirrorState::OwnFile>> FolderMirrorState::ownFiles()
 {
     // A record counts once per file, whether the file holds its whole change, its last change of
-    // the two fields, or both.
+    // the two fields, or both; a deleted record has no change of the two fields.
     auto select = m_db.prepare(
-        "SELECT f.sequence, f.changes, coalesce(l.n, 0) FROM ownFile f LEFT JOIN ("
-        "  SELECT s, count(*) AS n FROM ("
-        "    SELECT identity, sequence AS s FROM record WHERE writer = ?1 AND sequence IS NOT NULL "
-        "      AND storeKey IS NOT NULL "
-        "    UNION SELECT identity, fieldsSequence FROM record WHERE fieldsWriter = ?1 "
+        "SELECT f.sequence, f.changes, coalesce(l.live, 0), coalesce(l.n - l.live, 0) FROM ownFile f LEFT JOIN ("
+        "  SELECT s, count(*) AS n, sum(stored) AS live FROM ("
+        "    SELECT identity, sequence AS s, storeKey IS NOT NULL AS stored FROM record "
+        "      WHERE writer = ?1 AND sequence IS NOT NULL "
+        "    UNION SELECT identity, fieldsSequence, 1 FROM record WHERE fieldsWriter = ?1 "
         "      AND fieldsSequence IS NOT NULL AND storeKey IS NOT NULL) GROUP BY s) l ON l.s = f.sequence "
         "ORDER BY f.sequence");
     if (!select)
@@ -409,7 +409,7 @@ Result<std::vector<FolderMirrorState::OwnFile>> FolderMirrorState::ownFiles()
     select->bindText(1, std::string_view(m_device));
     std::vector<OwnFile> out;
     auto read = select->forEachRow([&](const Statement &row) {
-        out.push_back({row.columnInt64(0), row.columnInt64(1), row.columnInt64(2)});
+        out.push_back({row.columnInt64(0), row.columnInt64(1), row.columnInt64(2), row.columnInt64(3)});
     });
     if (!read)
         return unexpected(read.error());
@@ -419,11 +419,6 @@ Result<std::vector<FolderMirrorState::OwnFile>> FolderMirrorState::ownFiles()
 Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::unplacedRecords()
 {
     return storedRecordsOf(m_device, " AND sequence IS NULL AND version > 0");
-}
-
-Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::storedRecordsOf(const std::string &writer)
-{
-    return storedRecordsOf(writer, "");
 }
 
 Result<std::vector<FolderMirrorState::Record>> FolderMirrorState::storedRecordsOf(

@@ -90,12 +90,14 @@ public:
     // Every record that has a stored row.
     Result<std::vector<Record>> liveRecords();
     Result<void> putRecord(const Record &record);
-    // This device's change files: how many changes each holds and how many of those are still
-    // the last change of a stored record.
+    // This device's change files: how many changes each holds, how many of those are still the
+    // last change of a stored record, and how many are deletions that are still the last change
+    // of their record.
     struct OwnFile {
         std::int64_t sequence = 0;
         std::int64_t changes = 0;
         std::int64_t live = 0;
+        std::int64_t deletions = 0;
     };
     Result<std::vector<OwnFile>> ownFiles();
     Result<void> noteOwnFile(std::int64_t sequence, std::int64_t changes);
@@ -104,8 +106,6 @@ public:
     // The stored records whose last whole change this device made in a file not noted here (an
     // earlier version's).
     Result<std::vector<Record>> unplacedRecords();
-    // The stored records whose last change `writer` made.
-    Result<std::vector<Record>> storedRecordsOf(const std::string &writer);
     // The records whose last whole change, or last change of the two fields, is in this device's
     // change file `sequence`.
     Result<std::vector<Record>> recordsInFile(std::int64_t sequence);

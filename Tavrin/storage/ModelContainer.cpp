@@ -14,12 +14,14 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace tavrin {
 
@@ -108,15 +110,47 @@ std::string describe(const QString &path)
     return "“" + path.toStdString() + "”";
 }
 
-// Reads the database header with a plain read and checks that it is one of our stores of this
-// schema version. The header is authoritative: both values are written once, when the store is
-// made, and checkpointed into the file before it takes its place.
+// The first bytes of the file at `path`, read through SQLite's file layer rather than a plain open
+// and close: closing any descriptor of a file drops every lock this process holds on it, and with
+// the live store's locks gone another program's connection to it (the sqlite3 shell, a backup
+// tool) takes its log away when it closes. SQLite keeps such a descriptor open while connections
+// of this process hold locks. Neither the log nor the shared memory file is touched.
+Result<QByteArray> readFileStart(const QString &path, int size)
+{
+    sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    sqlite3_filename filename = sqlite3_create_filename(name.constData(), "", "", 0, nullptr);
+    std::vector<std::max_align_t> storage(std::size_t(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto *file = reinterpret_cast<sqlite3_file *>(storage.data());
+    int flags = 0;
+    const int opened = vfs->xOpen(vfs, filename, file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags);
+    QByteArray out(size, '\0');
+    int read = SQLITE_OK;
+    if (opened == SQLITE_OK) {
+        read = file->pMethods->xRead(file, out.data(), size, 0);
+        file->pMethods->xClose(file);
+    } else if (file->pMethods) {
+        file->pMethods->xClose(file);
+    }
+    sqlite3_free_filename(filename);
+    if (opened != SQLITE_OK)
+        return failure("The store " + describe(path) + " cannot be read: " + sqlite3_errstr(opened));
+    if (read == SQLITE_IOERR_SHORT_READ)
+        return QByteArray(); // shorter than a header
+    if (read != SQLITE_OK)
+        return failure("The store " + describe(path) + " cannot be read: " + sqlite3_errstr(read));
+    return out;
+}
+
+// Reads the database header and checks that it is one of our stores of this schema version. The
+// header is authoritative: both values are written once, when the store is made, and checkpointed
+// into the file before it takes its place.
 Result<void> checkStoreHeader(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure("The store " + describe(path) + " cannot be read: " + file.errorString().toStdString());
-    const QByteArray header = file.read(100);
+    auto start = readFileStart(path, 100);
+    if (!start)
+        return unexpected(start.error());
+    const QByteArray &header = *start;
     std::array<unsigned char, 100> h{};
     if (header.size() == 100)
         std::memcpy(h.data(), header.constData(), 100);

@@ -53,7 +53,7 @@ void iCloudSyncMonitor::handleEvent(const QVariantMap &userInfo)
         break;
     case CloudMirrorEvent::Type::Import:
         if (!ended) {
-            setPhase({Phase::Importing, {}});
+            setPhase({Phase::Importing, {}, event.waitingFiles});
             break;
         }
         setPhase({Phase::Completed, {}});

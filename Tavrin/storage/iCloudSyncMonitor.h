@@ -22,11 +22,13 @@ public:
         enum Kind { Idle, Setup, Importing, Exporting, Completed, Failed };
         Kind kind = Idle;
         QString failure; // the error's description, for Failed only
+        int waitingFiles = 0; // for Importing only: files of other devices still on their way
 
         static Phase failed(const QString &description) { return {Failed, description}; }
         friend bool operator==(const Phase &a, const Phase &b)
         {
-            return a.kind == b.kind && (a.kind != Failed || a.failure == b.failure);
+            return a.kind == b.kind && (a.kind != Failed || a.failure == b.failure)
+                && (a.kind != Importing || a.waitingFiles == b.waitingFiles);
         }
     };
 

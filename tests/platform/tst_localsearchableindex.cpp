@@ -1,6 +1,9 @@
 #include "platform/LocalSearchableIndex.h"
 
+#include "platform/Database.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,6 +148,32 @@ private slots:
         QVERIFY(!await([&](auto c) { index.indexItems(items, c); }));
         QCOMPARE(find(index, "common", 3).size(), std::size_t(3));
         QCOMPARE(find(index, "common", 10).size(), std::size_t(4));
+    }
+
+    // A write-ahead log left beside the index by a process that ended without closing it (here:
+    // copied while a connection held it) is folded back when the index opens.
+    void leftoverLogIsFoldedBackAtOpen()
+    {
+        QTemporaryDir dir;
+        const QString original = dir.filePath(QStringLiteral("original.db"));
+        const QString copy = dir.filePath(QStringLiteral("copy.db"));
+        {
+            LocalSearchableIndex index(original);
+            QVERIFY(!await([&](auto c) { index.indexItems({item("m1", "quarterly budget")}, c); }));
+        }
+        {
+            auto db = sql::Database::open(QFile::encodeName(original).toStdString());
+            QVERIFY(db);
+            QVERIFY(db->execute("PRAGMA wal_autocheckpoint = 0; CREATE TABLE filler (x BLOB);"
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                                "INSERT INTO filler SELECT randomblob(4096) FROM n"));
+            for (const char *suffix : {"", "-wal"})
+                QVERIFY(QFile::copy(original + QLatin1String(suffix), copy + QLatin1String(suffix)));
+        }
+        QVERIFY(QFileInfo(copy + QStringLiteral("-wal")).size() > 800 * 1024);
+        LocalSearchableIndex index(copy);
+        QCOMPARE(find(index, "budget"), Ids {"m1"});
+        QCOMPARE(QFileInfo(copy + QStringLiteral("-wal")).size(), qint64(0));
     }
 
     void unusableFileFailsEveryOperation()

@@ -125,7 +125,8 @@ private slots:
                 | QFileDevice::WriteUser);
     }
 
-    // A change made just before the store goes is in the file, and a new store reads it.
+    // A change made just before the store goes is in the file, and a new store reads it; the
+    // folder made for it is private.
     void nothingIsLostWhenTheStoreGoesAtOnce()
     {
         const QString file = path();
@@ -135,6 +136,10 @@ private slots:
             store.setStringList("languages", {"es", "en"});
         }
         QVERIFY(fileLines(file).contains(QStringLiteral("interfaceLanguage=es")));
+        // The folder the store made is its owner's alone.
+        constexpr auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(QFileInfo(file).absolutePath()) & others, QFileDevice::Permissions());
         SettingsStore again(file);
         QCOMPARE(again.stringValue(QStringLiteral("interfaceLanguage")), QStringLiteral("es"));
         QCOMPARE(again.stringListValue(QStringLiteral("languages")), (QStringList {QStringLiteral("es"), QStringLiteral("en")}));

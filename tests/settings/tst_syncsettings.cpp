@@ -51,6 +51,9 @@ private slots:
         QTest::newRow("importing") << Phase {Phase::Importing, {}} << "icloud.and.arrow.down"
                                    << "blue"
                                    << "Downloading from iCloud…";
+        QTest::newRow("importing, files on their way") << Phase {Phase::Importing, {}, 3} << "icloud.and.arrow.down"
+                                                       << "blue"
+                                                       << "Waiting for files still arriving from other devices (3)…";
         QTest::newRow("exporting") << Phase {Phase::Exporting, {}} << "icloud.and.arrow.up"
                                    << "blue"
                                    << "Uploading to iCloud…";

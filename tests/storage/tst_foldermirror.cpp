@@ -1,5 +1,6 @@
 // The folder mirror: two data roots sharing one sync folder stand in for two devices.
 #include "common/SyncDevice.h"
+#include "platform/Translations.h"
 #include "storage/FolderMirrorState.h"
 #include "storage/MirrorChangeFile.h"
 #include "storage/StoreTestSupport.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +116,8 @@ class TstFolderMirror : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
+
     void changeFileChecksItsContent_data()
     {
         QTest::addColumn<std::function<QByteArray(QByteArray)>>("damage");
@@ -289,6 +293,35 @@ private slots:
         QCOMPARE(a.count(Type::Export, true) + a.count(Type::Import, true) + b.count(Type::Import, true), 0);
     }
 
+    // Changes that keep coming a little apart (a categorisation every few moments) gather into
+    // one file rather than one file each.
+    void aTrickleOfChangesGoesOutTogether()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        std::vector<EmailMessage> messages;
+        for (int i = 0; i < 6; ++i)
+            messages.push_back(fullMessage("m" + std::to_string(i), "L1", 100 + i));
+        QVERIFY(a.messages().saveMessages(messages));
+        QVERIFY(a.settle());
+        const QStringList before = changeFiles(folder);
+        a.mirror->setExportDelay(std::chrono::milliseconds(100), std::chrono::milliseconds(5000));
+        for (const EmailMessage &m : messages) {
+            QVERIFY(a.messages().updateCategory(m.id, "Travel"));
+            QTest::qWait(300); // longer than the moment a change alone waits
+        }
+        QVERIFY(a.settle());
+        // Within the longest gathering after the last send: one file (two on a slow machine).
+        const auto added = changeFiles(folder).size() - before.size();
+        QVERIFY2(added >= 1 && added <= 2, qPrintable(QString::number(added)));
+        QVERIFY(b.sync());
+        const auto onB = stored(b);
+        QCOMPARE(std::count_if(onB.begin(), onB.end(), [](auto &m) { return m.category == "Travel"; }), 6);
+    }
+
     // Both devices change one record before either has the other's change: both end alike, with
     // the later change of the message's content and the later change of its library name and
     // category.
@@ -420,7 +453,9 @@ private slots:
         QVERIFY(b.settle());
         QCOMPARE(stored(b).size(), std::size_t(1)); // its own record only, nothing of the half
         QCOMPARE(b.count(Type::Import, true), 0);
-        QCOMPARE(b.monitor.phase().kind, Phase::Completed);
+        // Not up to date: the status says that a file is on its way.
+        QCOMPARE(b.monitor.phase().kind, Phase::Importing);
+        QCOMPARE(b.monitor.phase().waitingFiles, 1);
         QVERIFY(b.sync()); // unchanged: not read again
         QCOMPARE(stored(b).size(), std::size_t(1));
 
@@ -430,20 +465,25 @@ private slots:
         QVERIFY(b.sync());
         QCOMPARE(stored(b).size(), std::size_t(3));
         QCOMPARE(stored(b)[0], fullMessage("m1", "L1", 100));
+        QCOMPARE(b.monitor.phase().kind, Phase::Completed);
     }
 
-    // A change file that stays unreadable past the grace period fails the import, naming the file,
-    // instead of being passed over; the device that wrote a damaged file writes it again.
+    // A change file that stays unreadable past the grace period fails the import, naming the file
+    // (and how many there are), instead of being passed over; the device that wrote a damaged file
+    // writes it again.
     void refusedFileIsReported_data()
     {
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("rewritten");
-        QTest::addColumn<bool>("replaced"); // every record in it changed later
-        QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true << false;
-        QTest::newRow("damaged, nothing in it current") << QByteArray() << "incomplete or damaged" << true << true;
-        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false
-                                      << false;
+        QTest::addColumn<bool>("replaced"); // every record in the first file changed later
+        QTest::addColumn<int>("damaged"); // files
+        QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true << false << 1;
+        QTest::newRow("damaged, nothing in it current") << QByteArray() << "incomplete or damaged" << true << true << 1;
+        QTest::newRow("two damaged") << QByteArray() << "2 change files cannot be read. The first, " << true << true
+                                     << 2;
+        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false << false
+                                      << 1;
     }
     void refusedFileIsReported()
     {
@@ -451,6 +491,7 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(bool, rewritten);
         QFETCH(bool, replaced);
+        QFETCH(int, damaged);
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
@@ -466,25 +507,26 @@ private slots:
         }
         a.reset();
         const QString path = changeFiles(folder).value(0);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QByteArray content = file.readAll();
-        if (header.isEmpty())
-            content.chop(40);
-        else
-            content.replace(0, header.size(), header);
-        QVERIFY(file.resize(0) && file.seek(0) && file.write(content) == content.size() && file.flush());
-        const QDateTime longAgo = QDateTime::currentDateTime().addSecs(
-            -std::chrono::duration_cast<std::chrono::seconds>(FolderMirror::refusedGrace).count() - 60);
-        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
-        file.close();
+        for (int i = 0; i < damaged; ++i) {
+            QFile file(changeFiles(folder).value(i));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray content = file.readAll();
+            if (header.isEmpty())
+                content.chop(40);
+            else
+                content.replace(0, header.size(), header);
+            QVERIFY(file.resize(0) && file.seek(0) && file.write(content) == content.size() && file.flush());
+            const QDateTime longAgo = QDateTime::currentDateTime().addSecs(
+                -std::chrono::duration_cast<std::chrono::seconds>(FolderMirror::refusedGrace).count() - 60);
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
 
         SyncDevice b(dir.filePath("b"), folder);
         QVERIFY(b.settle() && b.sync());
         QCOMPARE(b.monitor.phase().kind, Phase::Failed);
         QVERIFY2(b.monitor.phase().failure.contains(QFileInfo(path).fileName()), qPrintable(b.monitor.phase().failure));
         QVERIFY2(b.monitor.phase().failure.contains(reason), qPrintable(b.monitor.phase().failure));
-        QCOMPARE(stored(b).size(), std::size_t(replaced ? 2 : 0));
+        QCOMPARE(stored(b).size(), std::size_t(replaced && damaged == 1 ? 2 : 0));
 
         a = std::make_unique<SyncDevice>(dir.filePath("a"), folder); // its next start
         QVERIFY(a->settle() && b.sync());
@@ -494,8 +536,9 @@ private slots:
     }
 
     // Once every known device has read them, a device removes the files whose changes later ones
-    // replaced and the deletions; a device that has not read them holds that back, one unseen
-    // for long does not, and a device that comes later gets the live records alone.
+    // replaced, and its deletions; a device that has not read them holds that back, one unseen
+    // for long does not (except for the deletions), and a device that comes later gets the live
+    // records alone.
     void compactionKeepsTheFolderSmall()
     {
         QTemporaryDir dir;
@@ -543,7 +586,9 @@ private slots:
         QVERIFY(a.sync());
         QVERIFY(!holds("gone1") && !holds("gone2"));
         QVERIFY(holds("kept"));
-        QCOMPARE(changeFiles(QDir(folder).filePath(a.mirror->deviceID())).size(), 1);
+        // The file with what is kept, and the one with the two deletions, which the silent device
+        // has not read.
+        QCOMPARE(changeFiles(QDir(folder).filePath(a.mirror->deviceID())).size(), 2);
 
         // What remains is enough for a device that comes later, and nothing is sent twice.
         SyncDevice c(dir.filePath("c"), folder);
@@ -556,8 +601,8 @@ private slots:
     }
 
     // A device away for longer than the limit no longer holds compaction back; when it comes back
-    // the deletions it missed are no longer in the folder, and it takes them from what is.
-    void returningDeviceRestoresFromSnapshots()
+    // the messages deleted meanwhile are no longer in the folder, but their deletions are.
+    void returningDeviceTakesTheDeletionsItMissed()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
@@ -584,8 +629,13 @@ private slots:
         QVERIFY(a.messages().deleteMessages("L1"));
         QVERIFY(a.messages().renameLibrary("L2", "Renamed"));
         QVERIFY(a.settle() && a.sync());
+        // The first file (both messages, one renamed since) is gone, the deletion stays.
         const QStringList aFiles = changeFiles(QDir(folder).filePath(a.mirror->deviceID()));
-        QCOMPARE(aFiles.size(), 1); // the deletion is no longer in the folder
+        QCOMPARE(aFiles.size(), 2);
+        for (const QString &path : aFiles) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly) && !file.readAll().contains("gone1"));
+        }
 
         b = std::make_unique<SyncDevice>(dir.filePath("b"), folder);
         QVERIFY(b->settle() && b->sync());
@@ -593,6 +643,16 @@ private slots:
         QCOMPARE(stored(*b).size(), std::size_t(1));
         QCOMPARE(stored(*b).front().sourceLibraryName, std::string("Renamed"));
         QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
+        // Once every device has read the deletion, it goes as well.
+        QVERIFY(a.sync());
+        for (const QString &path : changeFiles(folder)) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const auto read = MirrorChangeFile::decode(file.readAll());
+            QVERIFY(read);
+            for (const MirrorChange &change : read->changes)
+                QVERIFY(!change.isDeletion());
+        }
     }
 
     // Change files an earlier version wrote are not in the bookkeeping: they are read back at the
@@ -710,6 +770,119 @@ PRAGMA user_version = 1;)sql"));
         QCOMPARE(scalar(*a.store, "PRAGMA user_version"), std::int64_t(ModelContainer::SchemaVersion));
         QCOMPARE(scalar(*a.store, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::int64_t(3));
         QVERIFY(QFileInfo::exists(dir.filePath("a/folder-mirror.db")));
+    }
+
+    // Records stored while the bookkeeping cannot be written (a full disk; here another
+    // connection holds its write lock) are sent once it can, without a restart, and the failure
+    // clears.
+    void unwritableBookkeepingRecovers()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(a.settle() && b.settle());
+        {
+            auto lock = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
+            QVERIFY(lock && lock->execute("BEGIN EXCLUSIVE; DELETE FROM meta WHERE key = 'none'"));
+            QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
+            QVERIFY(QTest::qWaitFor([&] { return a.monitor.phase().kind == Phase::Failed; }, 15000));
+            QVERIFY(a.settle());
+            QVERIFY(lock->execute("ROLLBACK"));
+        }
+        // The next check (the periodic one, here asked at once).
+        QVERIFY(a.sync());
+        QCOMPARE(a.monitor.phase().kind, Phase::Completed);
+        QVERIFY(b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(2));
+        QCOMPARE(stored(b), stored(a));
+    }
+
+    // Files that vanish from the folder are no sign of a deletion: the folder removed and made
+    // again empty (a share mounted empty, a sync tool that starts over), restored from an older
+    // copy (the newest files of both devices gone), or one file lost in the middle. Neither device
+    // loses a record, each writes again what its lost files held, and a device that comes later
+    // finds every record in the folder.
+    void vanishedFilesLoseNothing_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("folder emptied") << QStringLiteral("emptied");
+        QTest::newRow("older copy") << QStringLiteral("older copy");
+        QTest::newRow("one file dropped") << QStringLiteral("one file");
+    }
+    void vanishedFilesLoseNothing()
+    {
+        QFETCH(QString, loss);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        const QString copy = dir.filePath("Copy");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice a(dir.filePath("a"), folder);
+        // A record made and deleted before b came: a's first file, compacted away, is one b never
+        // saw.
+        QVERIFY(a.messages().saveMessages({fullMessage("x", "L0", 50)}));
+        QVERIFY(a.settle() && a.messages().deleteMessages("L0") && a.settle() && a.sync());
+        SyncDevice b(dir.filePath("b"), folder);
+        // Each burst goes out as a file of its own.
+        QVERIFY(a.messages().saveMessages({fullMessage("a1", "L1", 100), fullMessage("a2", "L1", 200)}));
+        QVERIFY(a.settle());
+        QVERIFY(a.messages().saveMessages({fullMessage("a3", "L1", 300)}));
+        QVERIFY(a.settle());
+        QVERIFY(b.messages().saveMessages({fullMessage("b1", "L3", 400)}));
+        QVERIFY(b.settle() && a.sync() && b.sync());
+        QVERIFY(QProcess::execute("cp", {"-a", folder, copy}) == 0);
+        QVERIFY(a.messages().saveMessages({fullMessage("a4", "L2", 500)}));
+        QVERIFY(b.messages().saveMessages({fullMessage("b2", "L3", 600)}));
+        QVERIFY(a.settle() && b.settle() && a.sync() && b.sync() && a.sync());
+        QCOMPARE(stored(a).size(), std::size_t(6));
+        QCOMPARE(stored(b), stored(a));
+        // a's file with a3, between those with a1 and a2 and with a4.
+        QString middle;
+        for (const QString &path : changeFiles(QDir(folder).filePath(a.mirror->deviceID()))) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains("\"a3\""))
+                middle = path;
+        }
+        QVERIFY(!middle.isEmpty());
+
+        if (loss == "emptied") {
+            // Removed while both run: both say so; a change made meanwhile waits.
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(a.sync() && b.sync());
+            QVERIFY(a.monitor.phase().failure.contains("is missing"));
+            QVERIFY(b.monitor.phase().failure.contains("is missing"));
+            QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
+            QVERIFY(a.settle());
+            QVERIFY(QDir().mkpath(folder));
+        } else if (loss == "older copy") {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QDir().rename(copy, folder));
+            QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
+        } else {
+            QVERIFY(QFile::remove(middle));
+            QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
+        }
+        // a writes its change (and what it lost) first; b keeps every record when it looks.
+        QVERIFY(a.settle() && a.sync());
+        QVERIFY(b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(6));
+        QVERIFY(a.sync() && b.sync());
+        QCOMPARE(stored(a).size(), std::size_t(6));
+        QCOMPARE(stored(b), stored(a));
+        const auto onA = stored(a);
+        QCOMPARE(std::count_if(onA.begin(), onA.end(), [](auto &m) { return m.sourceLibraryName == "Renamed"; }), 3);
+        QCOMPARE(a.monitor.phase().kind, Phase::Completed);
+        QCOMPARE(b.monitor.phase().kind, Phase::Completed);
+
+        // The folder holds every record again.
+        SyncDevice c(dir.filePath("c"), folder);
+        QVERIFY(c.settle() && c.sync());
+        QCOMPARE(stored(c), stored(a));
+        // And nothing is written again once it is whole.
+        const QStringList whole = changeFiles(folder);
+        QVERIFY(a.sync() && b.sync() && c.sync());
+        QCOMPARE(changeFiles(folder), whole);
     }
 
     // A process that ends in the middle of taking a change file in (here: stops writing at each

@@ -1,4 +1,5 @@
 #include "StoreTestSupport.h"
+#include "common/Python.h"
 
 #include "storage/MessageStore.h"
 
@@ -66,6 +67,33 @@ private slots:
         QCOMPARE(all->size(), std::size_t(1));
         // No temporary file is left behind.
         QCOMPARE(QDir(folder).entryList(QDir::Files).filter(".new-").size(), 0);
+    }
+
+    // Opening the store again while it is open (the folder mirror has a connection of its own)
+    // keeps this process's locks on it: another program that opens the store meanwhile (the
+    // sqlite3 shell, a backup tool) does not take its log away when it closes.
+    void openingAgainKeepsTheLocks()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/default.store";
+        auto store = ModelContainer::open(path);
+        QVERIFY(store && MessageStore(*store).saveMessages({message("<m@x>", "L")}));
+        QVERIFY(store->database().execute("PRAGMA wal_autocheckpoint = 0"));
+        QVERIFY(MessageStore(*store).saveMessages({message("<n@x>", "L")}));
+        auto second = ModelContainer::open(path);
+        QVERIFY(second);
+        QVERIFY(QFileInfo(path + "-wal").size() > 0);
+        const QByteArray counted = test::runPython("import sqlite3, sys\n"
+                                                   "c = sqlite3.connect(sys.argv[1])\n"
+                                                   "print(c.execute('SELECT count(*) FROM message').fetchone()[0])\n"
+                                                   "c.close()\n",
+            path);
+        QCOMPARE(counted.trimmed(), QByteArray("2"));
+        QVERIFY(QFileInfo(path + "-wal").size() > 0);
+        QVERIFY(MessageStore(*second).saveMessages({message("<o@x>", "L")}));
+        auto all = MessageStore(*store).fetchAllMessages();
+        QVERIFY2(all, all ? "" : all.error().message.c_str());
+        QCOMPARE(all->size(), std::size_t(3));
     }
 
     void refusesWhatIsNotAStoreOfThisVersion_data()

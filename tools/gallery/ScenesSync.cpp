@@ -133,6 +133,16 @@ const Registration registration([] {
                 QStringLiteral("The sync folder “/media/share/Tavrin” is missing."));
             openSyncTab(window);
         }});
+    add({.name = "sync-settings-waiting",
+        .description = "the cloud-sync settings while change files of other devices are still arriving",
+        .window = Scene::Window::Settings,
+        .drive = [](QQuickWindow &window, ContentView *) {
+            sendEvent(CloudMirrorEvent::Type::Import, lastSync);
+            iCloudSyncMonitor::shared().handleEvent({{CloudMirror::eventKey,
+                QVariant::fromValue(
+                    CloudMirrorEvent {CloudMirrorEvent::Type::Import, std::nullopt, std::nullopt, 3})}});
+            openSyncTab(window);
+        }});
     add({.name = "sync-settings-off",
         .description = "the cloud-sync settings with sync switched off",
         .window = Scene::Window::Settings,

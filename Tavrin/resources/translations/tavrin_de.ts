@@ -1848,5 +1848,20 @@ Error status title</extracomment>
         <extracomment>System requirement row in the language-model settings</extracomment>
         <translation>Apple Intelligence in den Einstellungen aktiviert</translation>
     </message>
+    <message id="sync_change_files_unreadable">
+        <source>%1$@ change files cannot be read. The first, %2$@: %3$@</source>
+        <extracomment>Sync failure: how many change files of other devices stayed unreadable, the first one&apos;s path and why</extracomment>
+        <translation>%1$@ Änderungsdateien können nicht gelesen werden. Die erste, %2$@: %3$@</translation>
+    </message>
+    <message id="icloud_phase_waiting_files">
+        <source>Waiting for files still arriving from other devices (%@)…</source>
+        <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
+        <translation>Warte auf Dateien, die noch von anderen Geräten eintreffen (%@)…</translation>
+    </message>
+    <message id="sync_no_space_left">
+        <source>no space left on the device</source>
+        <extracomment>Why a file in the sync folder cannot be written</extracomment>
+        <translation>kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
 </context>
 </TS>

@@ -1848,5 +1848,20 @@ Error status title</extracomment>
         <extracomment>System requirement row in the language-model settings</extracomment>
         <translation>Apple Intelligence activé dans les Réglages</translation>
     </message>
+    <message id="sync_change_files_unreadable">
+        <source>%1$@ change files cannot be read. The first, %2$@: %3$@</source>
+        <extracomment>Sync failure: how many change files of other devices stayed unreadable, the first one&apos;s path and why</extracomment>
+        <translation>Impossible de lire %1$@ fichiers de modifications. Le premier, %2$@ : %3$@</translation>
+    </message>
+    <message id="icloud_phase_waiting_files">
+        <source>Waiting for files still arriving from other devices (%@)…</source>
+        <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
+        <translation>En attente de fichiers encore en cours d’arrivée depuis d’autres appareils (%@)…</translation>
+    </message>
+    <message id="sync_no_space_left">
+        <source>no space left on the device</source>
+        <extracomment>Why a file in the sync folder cannot be written</extracomment>
+        <translation>plus d’espace disponible sur l’appareil</translation>
+    </message>
 </context>
 </TS>

@@ -1830,5 +1830,20 @@ Error status title</extracomment>
         <extracomment>System requirement row in the language-model settings</extracomment>
         <translation>已在“设置”中开启 Apple Intelligence</translation>
     </message>
+    <message id="sync_change_files_unreadable">
+        <source>%1$@ change files cannot be read. The first, %2$@: %3$@</source>
+        <extracomment>Sync failure: how many change files of other devices stayed unreadable, the first one&apos;s path and why</extracomment>
+        <translation>无法读取 %1$@ 个更改文件。第一个 %2$@：%3$@</translation>
+    </message>
+    <message id="icloud_phase_waiting_files">
+        <source>Waiting for files still arriving from other devices (%@)…</source>
+        <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
+        <translation>正在等待仍在从其他设备传输的文件（%@）…</translation>
+    </message>
+    <message id="sync_no_space_left">
+        <source>no space left on the device</source>
+        <extracomment>Why a file in the sync folder cannot be written</extracomment>
+        <translation>设备上已没有剩余空间</translation>
+    </message>
 </context>
 </TS>

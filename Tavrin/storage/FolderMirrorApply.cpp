@@ -1,0 +1,593 @@
+#include "storage/FolderMirrorParts.h"
+
+#include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <tuple>
+
+namespace tavrin {
+
+using namespace mirror;
+
+namespace mirror {
+
+// The digest of a record without the library name and category: what a partial change keeps.
+std::string restDigest(const PersistedEmailMessage &m)
+{
+    PersistedEmailMessage rest;
+    rest.id = m.id;
+    rest.sourceLibraryID = m.sourceLibraryID;
+    rest.subject = m.subject;
+    rest.fromName = m.fromName;
+    rest.fromAddress = m.fromAddress;
+    rest.date = m.date;
+    rest.snippet = m.snippet;
+    rest.labelsData = m.labelsData;
+    rest.conversationID = m.conversationID;
+    rest.inReplyTo = m.inReplyTo;
+    return MessageStore::recordDigest(rest);
+}
+
+// True when the change (version, writer) is later than (otherVersion, otherWriter): the higher
+// version, then the higher device id.
+bool later(std::int64_t version, const std::string &writer, std::int64_t otherVersion, const std::string &otherWriter)
+{
+    return std::tie(version, writer) > std::tie(otherVersion, otherWriter);
+}
+
+FolderMirror::ReadResult readChangeFile(const QString &path, const FolderMirrorState::FileKey &key)
+{
+    FolderMirror::ReadResult out;
+    const QFileInfo info(path);
+    out.size = info.size();
+    out.modified = info.lastModified();
+    if (out.size > kMaxFileSize) {
+        out.reason = QStringLiteral("it is too large");
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.reason = file.errorString();
+        return out;
+    }
+    auto decoded = MirrorChangeFile::decode(file.readAll());
+    if (!decoded) {
+        out.reason = QString::fromStdString(decoded.error().message);
+        out.newer = decoded.error().code == MirrorChangeFile::newerFormatCode;
+        return out;
+    }
+    if (decoded->device != key.first || decoded->sequence != key.second) {
+        out.reason = QStringLiteral("it does not belong where it lies");
+        return out;
+    }
+    out.file = std::move(*decoded);
+    return out;
+}
+
+FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ownDevice,
+    const std::map<FolderMirrorState::FileKey, FolderMirrorState::FileState> &imported,
+    const QHash<QString, std::pair<qint64, QDateTime>> &refused, bool checkOwnFiles)
+{
+    FolderMirror::ScanResult out;
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        out.folderError = info.exists() ? QStringLiteral("The sync folder %1 cannot be read.").arg(folderText(folder))
+                                        : QStringLiteral("The sync folder %1 is missing.").arg(folderText(folder));
+        return out;
+    }
+    const QDir root(folder);
+    const QStringList devices = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfo ownInfo(root.filePath(QString::fromStdString(ownDevice)));
+    out.ownListed = !ownInfo.exists() || (ownInfo.isDir() && ownInfo.isReadable() && ownInfo.isExecutable());
+    if (ownInfo.isDir()) {
+        const QDir own(ownInfo.filePath());
+        for (const QFileInfo &file : own.entryInfoList(QDir::Files, QDir::Name)) {
+            const auto sequence = MirrorChangeFile::sequenceOf(file.fileName());
+            if (!sequence)
+                continue;
+            out.ownPresent.insert(*sequence);
+            if (!checkOwnFiles)
+                continue;
+            const FolderMirror::ReadResult read = readChangeFile(file.filePath(), {ownDevice, *sequence});
+            if (read.file) {
+                auto &changes = out.ownChanges[*sequence];
+                for (const MirrorChange &change : read.file->changes)
+                    changes.emplace_back(change.record, change.version);
+            } else if (!read.newer) {
+                out.ownLost.push_back(*sequence);
+            }
+        }
+    }
+    for (const QString &device : devices) {
+        if (!MirrorChangeFile::isIdentity(device))
+            continue;
+        const QDir deviceFolder(root.filePath(device));
+        QFile ackFile(deviceFolder.filePath(FolderMirror::acknowledgementFile));
+        if (ackFile.open(QIODevice::ReadOnly) && ackFile.size() < (qint64(1) << 24)) {
+            if (auto ack = decodeAcknowledgement(ackFile.readAll(), device))
+                out.acknowledgements[device.toStdString()] = std::move(*ack);
+        }
+        if (device.toStdString() == ownDevice)
+            continue;
+        out.present[device.toStdString()];
+        out.deviceFolders << deviceFolder.path();
+        const QFileInfoList files = deviceFolder.entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo &file : files) {
+            const auto sequence = MirrorChangeFile::sequenceOf(file.fileName());
+            if (!sequence)
+                continue; // a sync tool's temporary file, or something else
+            const FolderMirrorState::FileKey key {device.toStdString(), *sequence};
+            out.present[key.first].insert(*sequence);
+            const auto state = imported.find(key);
+            if (state != imported.end() && state->second == FolderMirrorState::FileState::Applied)
+                continue;
+            const QString path = file.filePath();
+            if (const auto bad = refused.constFind(path);
+                bad != refused.constEnd() && bad->first == file.size() && bad->second == file.lastModified())
+                continue; // still the file that did not check out
+            out.candidates.push_back({path, key, state != imported.end()});
+        }
+    }
+    return out;
+}
+
+} // namespace mirror
+
+Result<ModelContainer *> FolderMirror::storeAside()
+{
+    if (!m_storeAside) {
+        auto opened = ModelContainer::open(m_storePath);
+        if (!opened)
+            return unexpected(opened.error());
+        m_storeAside = std::make_unique<ModelContainer>(std::move(*opened));
+    }
+    return m_storeAside.get();
+}
+
+// Notes as changed every record whose stored form differs from what was last sent or taken in:
+// records made, changed or deleted while nothing mirrored them, and all of them for a new folder.
+Result<void> FolderMirror::reconcile()
+{
+    auto store = storeAside();
+    if (!store)
+        return unexpected(store.error());
+    if (auto r = recoverInterruptedApply(); !r)
+        return r;
+    auto digests = MessageStore(**store).recordDigests();
+    if (!digests)
+        return unexpected(digests.error());
+    auto live = m_state.liveRecords();
+    if (!live)
+        return unexpected(live.error());
+    auto folder = m_state.folder();
+    if (!folder)
+        return unexpected(folder.error());
+    const bool newFolder = *folder != m_folder.toStdString();
+
+    std::map<std::int64_t, const std::string *> known; // store key -> digest last sent or taken in
+    for (const FolderMirrorState::Record &r : *live)
+        known.emplace(*r.storeKey, &r.digest);
+    std::vector<std::int64_t> changed;
+    for (const auto &[key, digest] : *digests) {
+        const auto found = known.find(key);
+        if (newFolder || found == known.end() || *found->second != digest)
+            changed.push_back(key);
+        if (found != known.end())
+            known.erase(found);
+    }
+    for (const auto &[key, digest] : known)
+        changed.push_back(key); // deleted meanwhile
+
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    if (auto r = m_state.markPending(changed); !r)
+        return r;
+    if (newFolder) {
+        if (auto r = m_state.setFolder(m_folder.toStdString()); !r)
+            return r;
+    }
+    return tx.commit();
+}
+
+Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recovering, int attempt)
+{
+    using Record = FolderMirrorState::Record;
+    using JournalEntry = FolderMirrorState::JournalEntry;
+    using Kind = FolderMirrorState::JournalKind;
+    const FolderMirrorState::FileKey fileKey {file.device, file.sequence};
+    auto aside = storeAside();
+    if (!aside)
+        return unexpected(aside.error());
+    ModelContainer &container = **aside;
+
+    // The last writer wins, so of the changes a file holds for one record only the latest whole
+    // change (or deletion) and the latest partial change count.
+    struct Latest {
+        const MirrorChange *whole = nullptr;
+        const MirrorChange *partial = nullptr;
+    };
+    std::map<std::string, Latest> latestOf;
+    std::int64_t latest = 0;
+    for (const MirrorChange &change : file.changes) {
+        latest = std::max(latest, change.version);
+        Latest &slot = latestOf[change.record];
+        const MirrorChange *&kept = change.fields ? slot.partial : slot.whole;
+        if (!kept || kept->version <= change.version)
+            kept = &change;
+    }
+
+    // What the file changes, decided against the bookkeeping before anything is written. A whole
+    // record and a deletion are weighed against the record's last whole change, the fields of a
+    // partial change (and those of a whole record) against the last change of those fields.
+    struct Step {
+        JournalEntry entry;
+        std::optional<PersistedEmailMessage> message; // a whole record to store
+        // The digest the stored record has while nothing changed it here since it was last sent or
+        // taken in; none when that is not known or the change here is already noted.
+        std::optional<std::string> unchanged;
+    };
+    std::vector<Step> steps;
+    std::vector<Record> noted; // changes of the bookkeeping alone
+    for (const auto &[identity, changes] : latestOf) {
+        auto found = m_state.recordByIdentity(identity);
+        if (!found)
+            return unexpected(found.error());
+        const std::optional<Record> &current = *found;
+        Record next;
+        if (current)
+            next = *current;
+        next.identity = identity;
+        bool pending = false;
+        if (current && current->storeKey) {
+            auto isPending = m_state.isPending(*current->storeKey);
+            if (!isPending)
+                return unexpected(isPending.error());
+            pending = *isPending;
+        }
+        bool note = false;
+        std::optional<Kind> kind;
+        std::optional<PersistedEmailMessage> message;
+
+        if (const MirrorChange *whole = changes.whole) {
+            if (current && whole->version == current->version && file.device == current->writer) {
+                // The same change again (its writer compacted its files): the file that holds it now.
+                note = note || current->sequence != file.sequence;
+                next.sequence = file.sequence;
+            } else if (current && !later(whole->version, file.device, current->version, current->writer)) {
+                // older than what is here
+            } else if (pending) {
+                // A change made here and not sent yet is later than anything taken in. It goes out
+                // whole, so that every device ends with the same record.
+                note = note || next.restDigest.has_value();
+                next.restDigest.reset();
+            } else {
+                next.version = whole->version;
+                next.writer = file.device;
+                next.sequence = file.sequence;
+                if (whole->isDeletion()) {
+                    kind = Kind::Deleted;
+                    next.digest.clear();
+                    next.restDigest.reset();
+                    next.fields.reset();
+                } else {
+                    kind = Kind::Whole;
+                    message = *whole->message;
+                    // Fields changed later than this record (here, or by a partial change held until
+                    // the record came) keep their values.
+                    if (next.fields && later(next.fields->version, next.fields->writer, whole->version, file.device)) {
+                        message->sourceLibraryName = next.libraryName;
+                        message->category = next.category;
+                    } else {
+                        next.fields.reset();
+                        next.libraryName = message->sourceLibraryName;
+                        next.category = message->category;
+                    }
+                    next.restDigest = restDigest(*message);
+                }
+            }
+        }
+
+        if (const MirrorChange *partial = changes.partial) {
+            const bool live = kind ? *kind == Kind::Whole : current && current->storeKey.has_value();
+            const bool waiting = !live && next.version == 0; // the record has not come yet
+            const bool same
+                = next.fields && partial->version == next.fields->version && file.device == next.fields->writer;
+            if (same) {
+                note = note || next.fields->sequence != file.sequence;
+                next.fields->sequence = file.sequence;
+            } else if (!live && !waiting) {
+                // Deleted: a deletion wins over changes of the fields.
+            } else if (next.fields ? !later(partial->version, file.device, next.fields->version, next.fields->writer)
+                                   : !later(partial->version, file.device, next.version, next.writer)) {
+                // older than what is here
+            } else if (live && !kind && pending) {
+                // The change made here goes out later and wins.
+            } else {
+                next.fields = FolderMirrorState::Change {partial->version, file.device, file.sequence};
+                next.libraryName = partial->fields->sourceLibraryName;
+                next.category = partial->fields->category;
+                if (message) {
+                    message->sourceLibraryName = next.libraryName;
+                    message->category = next.category;
+                } else if (live) {
+                    kind = Kind::Partial;
+                } else {
+                    note = true; // held until the record comes
+                }
+            }
+        }
+
+        if (kind) {
+            JournalEntry entry;
+            entry.record = next;
+            entry.record.storeKey.reset();
+            if (message)
+                entry.record.digest = MessageStore::recordDigest(*message);
+            entry.previousKey = current ? current->storeKey : std::nullopt;
+            entry.kind = *kind;
+            std::optional<std::string> unchanged;
+            if (current && current->storeKey && !pending && !current->digest.empty())
+                unchanged = current->digest;
+            steps.push_back({std::move(entry), std::move(message), std::move(unchanged)});
+        } else if (note) {
+            noted.push_back(std::move(next));
+        }
+    }
+
+    // The outcome goes into the bookkeeping first: should the process end after the store's
+    // commit and before the bookkeeping's, the next open finds it (recoverInterruptedApply).
+    {
+        std::vector<JournalEntry> entries;
+        entries.reserve(steps.size());
+        for (const Step &step : steps)
+            entries.push_back(step.entry);
+        sql::Transaction tx(m_state.database());
+        if (auto r = tx.begin(); !r)
+            return r;
+        if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applying); !r)
+            return r;
+        if (auto r = m_state.setJournal(fileKey, entries); !r)
+            return r;
+        if (auto r = tx.commit(); !r)
+            return r;
+    }
+    if (interrupted(ApplyStep::JournalWritten))
+        return failure("interrupted");
+
+    MessageStore store(container);
+    std::multimap<std::string, std::int64_t> unclaimed; // digest -> store key of records with no identity
+    if (recovering) {
+        auto found = unclaimedRecords();
+        if (!found)
+            return unexpected(found.error());
+        unclaimed = std::move(*found);
+    }
+
+    std::vector<Record> applied;
+    applied.reserve(steps.size());
+    sql::Transaction tx(container.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    // The window writes through connections of its own, so a record may have been renamed,
+    // categorised or deleted here after the weighing above and before this transaction took the
+    // write lock. Such a record no longer has the digest it was last sent or taken in with: it
+    // counts as changed here (as the store's observer will say too), and the file is weighed again,
+    // so that the later change made here is not overwritten.
+    std::vector<std::int64_t> changedMeanwhile;
+    for (const Step &step : steps) {
+        if (!step.unchanged)
+            continue;
+        auto digest = store.storedDigest(*step.entry.previousKey);
+        if (!digest)
+            return unexpected(digest.error());
+        if (!*digest || **digest != *step.unchanged)
+            changedMeanwhile.push_back(*step.entry.previousKey);
+    }
+    if (!changedMeanwhile.empty()) {
+        tx.rollback();
+        if (auto r = m_state.markPending(changedMeanwhile); !r)
+            return r;
+        if (attempt >= 3)
+            return failure("The store kept changing while a change file was taken in.");
+        return applyFile(file, recovering, attempt + 1);
+    }
+    for (const Step &step : steps) {
+        Record next = step.entry.record;
+        const auto &previous = step.entry.previousKey;
+        if (step.entry.kind == Kind::Deleted) {
+            if (previous) {
+                if (auto r = store.deleteRecord(*previous); !r)
+                    return r;
+            }
+        } else if (step.entry.kind == Kind::Partial) {
+            auto digest = store.updateRecordFields(*previous, next.libraryName, next.category);
+            if (!digest)
+                return unexpected(digest.error());
+            if (*digest) {
+                next.storeKey = previous;
+                next.digest = **digest;
+            }
+        } else {
+            const PersistedEmailMessage &message = *step.message;
+            if (previous) {
+                auto replaced = store.replaceRecord(*previous, message);
+                if (!replaced)
+                    return unexpected(replaced.error());
+                if (*replaced)
+                    next.storeKey = previous;
+            }
+            if (!next.storeKey && recovering) {
+                if (auto found = unclaimed.find(next.digest); found != unclaimed.end()) {
+                    auto replaced = store.replaceRecord(found->second, message);
+                    if (!replaced)
+                        return unexpected(replaced.error());
+                    if (*replaced)
+                        next.storeKey = found->second;
+                    unclaimed.erase(found);
+                }
+            }
+            if (!next.storeKey) {
+                auto inserted = store.insertRecord(message);
+                if (!inserted)
+                    return unexpected(inserted.error());
+                next.storeKey = *inserted;
+            }
+        }
+        applied.push_back(std::move(next));
+    }
+    if (interrupted(ApplyStep::StoreWritten))
+        return failure("interrupted");
+    if (auto r = tx.commit(); !r)
+        return r;
+    if (interrupted(ApplyStep::StoreCommitted))
+        return failure("interrupted");
+
+    sql::Transaction bookkeeping(m_state.database());
+    if (auto r = bookkeeping.begin(); !r)
+        return r;
+    for (const std::vector<Record> *records : {&applied, &noted}) {
+        for (const Record &record : *records) {
+            if (auto r = m_state.putRecord(record); !r)
+                return r;
+        }
+    }
+    m_state.observeVersion(latest);
+    if (auto r = m_state.saveClock(); !r)
+        return r;
+    if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applied); !r)
+        return r;
+    if (auto r = m_state.setJournal(fileKey, {}); !r)
+        return r;
+    return bookkeeping.commit();
+}
+
+// Stored records that the bookkeeping gives no identity and that wait to be sent by nobody, by
+// digest: what an apply cut short may have stored.
+Result<std::multimap<std::string, std::int64_t>> FolderMirror::unclaimedRecords()
+{
+    auto store = storeAside();
+    if (!store)
+        return unexpected(store.error());
+    auto digests = MessageStore(**store).recordDigests();
+    if (!digests)
+        return unexpected(digests.error());
+    auto live = m_state.liveRecords();
+    if (!live)
+        return unexpected(live.error());
+    auto pending = m_state.pending();
+    if (!pending)
+        return unexpected(pending.error());
+    std::set<std::int64_t> claimed;
+    for (const FolderMirrorState::Record &r : *live)
+        claimed.insert(*r.storeKey);
+    for (const auto &[key, stamp] : *pending)
+        claimed.insert(key);
+    std::multimap<std::string, std::int64_t> out;
+    for (const auto &[key, digest] : *digests) {
+        if (!claimed.count(key))
+            out.emplace(digest, key);
+    }
+    return out;
+}
+
+// An apply whose journal is still there was cut short: the store holds either all of its changes
+// or none. Each change the store holds is recorded as taken in, before reconcile could take it for
+// an edit made here; the file counts as applied once all are, and is applied again otherwise
+// (changes recorded here are then skipped as known).
+Result<void> FolderMirror::recoverInterruptedApply()
+{
+    auto journal = m_state.journal();
+    if (!journal)
+        return unexpected(journal.error());
+    auto &[file, entries] = *journal;
+    if (!file)
+        return {};
+    auto store = storeAside();
+    if (!store)
+        return unexpected(store.error());
+    auto digests = MessageStore(**store).recordDigests();
+    if (!digests)
+        return unexpected(digests.error());
+    const std::map<std::int64_t, std::string> stored(digests->begin(), digests->end());
+    auto unclaimed = unclaimedRecords();
+    if (!unclaimed)
+        return unexpected(unclaimed.error());
+    // A partial change went in when the row holds its fields.
+    using Kind = FolderMirrorState::JournalKind;
+    std::vector<std::int64_t> partialKeys;
+    for (const FolderMirrorState::JournalEntry &entry : entries) {
+        if (entry.kind == Kind::Partial && entry.previousKey)
+            partialKeys.push_back(*entry.previousKey);
+    }
+    auto partialRows = MessageStore(**store).fetchRecords(partialKeys);
+    if (!partialRows)
+        return unexpected(partialRows.error());
+    std::map<std::int64_t, const PersistedEmailMessage *> rowOf;
+    for (const PersistedEmailMessage &row : *partialRows)
+        rowOf.emplace(row.storeKey, &row);
+
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    bool all = true;
+    for (FolderMirrorState::JournalEntry &entry : entries) {
+        FolderMirrorState::Record &record = entry.record;
+        const auto previous = entry.previousKey ? stored.find(*entry.previousKey) : stored.end();
+        if (entry.kind == Kind::Deleted) {
+            if (previous != stored.end()) {
+                all = false;
+                continue;
+            }
+        } else if (entry.kind == Kind::Partial) {
+            const auto row = entry.previousKey ? rowOf.find(*entry.previousKey) : rowOf.end();
+            if (row == rowOf.end() || previous == stored.end() || row->second->sourceLibraryName != record.libraryName
+                || row->second->category != record.category) {
+                all = false;
+                continue;
+            }
+            record.storeKey = previous->first;
+            record.digest = previous->second;
+        } else if (previous != stored.end() && previous->second == record.digest) {
+            record.storeKey = previous->first;
+        } else if (auto found = unclaimed->find(record.digest); found != unclaimed->end()) {
+            record.storeKey = found->second;
+            unclaimed->erase(found);
+        } else {
+            all = false;
+            continue;
+        }
+        if (auto r = m_state.putRecord(record); !r)
+            return r;
+        m_state.observeVersion(record.version);
+    }
+    if (auto r = m_state.saveClock(); !r)
+        return r;
+    if (all) {
+        if (auto r = m_state.setFileState(*file, FolderMirrorState::FileState::Applied); !r)
+            return r;
+    }
+    if (auto r = m_state.setJournal(*file, {}); !r)
+        return r;
+    return tx.commit();
+}
+
+bool FolderMirror::interrupted(ApplyStep step)
+{
+    if (!m_interruption || !m_interruption(step))
+        return false;
+    m_halted = true;
+    return true;
+}
+
+void FolderMirror::interruptApplyForTesting(std::function<bool(ApplyStep)> interruption)
+{
+    m_interruption = std::move(interruption);
+}
+
+} // namespace tavrin

@@ -1,0 +1,131 @@
+#pragma once
+// What the three parts of the folder mirror share: the event pump (FolderMirror.cpp: the watcher,
+// the timers and the events, on the mirror's thread), the apply (FolderMirrorApply.cpp: reading
+// other devices' files, weighing, journal, store and bookkeeping; recovery and reconcile) and the
+// upkeep (FolderMirrorUpkeep.cpp: this device's own files, sending, acknowledgements and
+// compaction). Private to those three files.
+
+#include "foundation/Log.h"
+#include "storage/FolderMirror.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QHash>
+#include <QString>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tavrin {
+
+namespace mirror {
+
+// A change file is refused unread beyond this size; the writer stays far below it.
+inline constexpr qint64 kMaxFileSize = qint64(1) << 30;
+// A change file holds at most this many changes and, roughly, this many bytes of records.
+inline constexpr std::size_t kMaxChangesPerFile = 500;
+inline constexpr std::size_t kMaxBytesPerFile = std::size_t(32) << 20;
+// Compaction joins this many files of fewer changes than kSmallFile into one.
+inline constexpr std::size_t kSmallFilesJoined = 16;
+// Compaction moves at most this many files' worth of current records in one step.
+inline constexpr std::size_t kFilesMovedTogether = 4;
+inline constexpr std::int64_t kSmallFile = 64;
+
+const log::Logger &logger();
+// A path as the mirror's texts quote it.
+QString folderText(const QString &path);
+// Makes (or makes private) this device's folder in the sync folder.
+bool ensureOwnFolder(const QDir &root, const QString &name);
+// Writes a file whole (never half) and owner-only; an error text when it cannot.
+std::optional<QString> writePrivateFile(const QString &path, const QByteArray &content);
+// The digest of a record without the library name and category: what a partial change keeps.
+std::string restDigest(const PersistedEmailMessage &m);
+// True when the change (version, writer) is later than (otherVersion, otherWriter): the higher
+// version, then the higher device id.
+bool later(std::int64_t version, const std::string &writer, std::int64_t otherVersion, const std::string &otherWriter);
+
+std::optional<FolderMirror::Acknowledgement> decodeAcknowledgement(const QByteArray &content, const QString &device);
+FolderMirror::ReadResult readChangeFile(const QString &path, const FolderMirrorState::FileKey &key);
+FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ownDevice,
+    const std::map<FolderMirrorState::FileKey, FolderMirrorState::FileState> &imported,
+    const QHash<QString, std::pair<qint64, QDateTime>> &refused, bool checkOwnFiles);
+// Stops between two files once `stop` is set; what was not written yet is written next time.
+FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::string &device, std::int64_t firstSequence,
+    const std::vector<FolderMirror::ExportItem> &items, const std::atomic<bool> &stop);
+
+} // namespace mirror
+
+// A change file of another device not yet taken in.
+struct FolderMirror::Candidate {
+    QString path;
+    FolderMirrorState::FileKey key;
+    bool recovering = false; // an earlier apply of it may have been cut short
+};
+
+struct FolderMirror::ScanResult {
+    std::optional<QString> folderError;
+    std::optional<QString> bookkeepingError; // the import's, before the folder was looked at
+    std::optional<QString> takeOverError; // noting this device's files of an earlier version failed
+    std::vector<Candidate> candidates;
+    QStringList deviceFolders;
+    // This device's change files that no longer check out, or that are noted here and are no
+    // longer in the folder: what they held is written again.
+    std::vector<std::int64_t> ownLost;
+    std::set<std::int64_t> ownPresent; // this device's change files in the folder
+    bool ownListed = false; // its folder could be listed (or is missing)
+    // What this device's readable change files hold: sequence -> (record, version) of each change.
+    std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> ownChanges;
+    std::map<std::string, std::set<std::int64_t>> present;
+    std::map<std::string, Acknowledgement> acknowledgements;
+};
+
+struct FolderMirror::ReadResult {
+    std::optional<MirrorChangeFile> file;
+    QString reason; // why it was refused
+    bool newer = false; // of a later format
+    qint64 size = 0;
+    QDateTime modified;
+};
+
+struct FolderMirror::ExportItem {
+    std::int64_t storeKey = 0;
+    std::int64_t stamp = 0;
+    MirrorChange change;
+    std::string digest; // of the stored record sent, whole or in part
+};
+
+struct FolderMirror::WriteResult {
+    std::size_t written = 0; // the first this many items are in files now
+    std::vector<std::int64_t> sequences; // the file of each of them
+    std::vector<std::pair<std::int64_t, std::int64_t>> files; // sequence, records it holds changes of
+    std::int64_t nextSequence = 1;
+    std::optional<QString> error;
+};
+
+// A change file of another device read and, when it checked out, applied.
+struct FolderMirror::Taken {
+    bool checkedOut = false;
+    ReadResult read; // without the file
+    Result<void> applied;
+};
+
+// What the end of an import did: the failures to report, in their order, and the acknowledgement
+// published.
+struct FolderMirror::Upkeep {
+    std::vector<std::pair<CloudMirrorEvent::Type, QString>> failures;
+    std::optional<Acknowledgement> published;
+};
+
+// What a send did; the failure to report, if any.
+struct FolderMirror::Sent {
+    std::optional<QString> error;
+};
+
+} // namespace tavrin
