@@ -276,7 +276,12 @@ bool ImportStatus::isFinished() const
 QString ImportStatus::title() const
 {
     return std::visit(Overloaded {
-                          [](const Importing &) {
+                          [](const Importing &s) {
+                              if (s.resuming) {
+                                  //% "Finishing an Interrupted Import…"
+                                  //: Title while an import that the application could not finish before it ended is finished
+                                  return qtTrId("importing_resume_title");
+                              }
                               //% "Importing Messages…"
                               //: Importing status title
                               return qtTrId("importing_title");

@@ -55,6 +55,8 @@ struct ImportStatus {
         ImportProgressStep step = ImportProgressStep::Preparing;
         std::optional<QString> fileName;
         std::int64_t completedFiles = 0, totalFiles = 0, librariesCount = 0, messagesCount = 0;
+        // Finishing an import that an earlier run of the application left unfinished.
+        bool resuming = false;
         friend bool operator==(const Importing &, const Importing &) = default;
     };
     struct LoadingDatabase {

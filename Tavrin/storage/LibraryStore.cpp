@@ -177,6 +177,74 @@ QString LibraryStore::manifestPath() const
     return m_base + QStringLiteral("/libraries.json");
 }
 
+QString LibraryStore::importsPath() const
+{
+    return m_base + QStringLiteral("/imports.json");
+}
+
+Result<std::set<std::string>> LibraryStore::unfinishedImports() const
+{
+    const QString path = importsPath();
+    std::set<std::string> ids;
+    if (m_base.isEmpty() || !QFile::exists(path))
+        return ids;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure("The list of unfinished imports " + inQuotes(path)
+            + " could not be read: " + file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!value || !value->isArray())
+        return failure("The list of unfinished imports " + inQuotes(path) + " is damaged.");
+    for (const json::Value &element : value->asArray())
+        if (element.isString())
+            ids.insert(element.asString());
+    return ids;
+}
+
+Result<void> LibraryStore::markImports(const std::vector<std::string> &ids, bool unfinished) const
+{
+    auto base = baseDirectory();
+    if (!base)
+        return unexpected(base.error());
+    auto current = unfinishedImports();
+    std::set<std::string> marked = current ? std::move(*current) : std::set<std::string>();
+    const std::size_t before = marked.size();
+    for (const std::string &id : ids) {
+        if (unfinished)
+            marked.insert(id);
+        else
+            marked.erase(id);
+    }
+    const QString path = importsPath();
+    if (marked.size() == before && current)
+        return {};
+    if (marked.empty()) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            return failure("The list of unfinished imports " + inQuotes(path) + " could not be removed.");
+        return {};
+    }
+    std::string text;
+    {
+        json::Writer writer(text, json::Format::Pretty);
+        writer.beginArray();
+        for (const std::string &id : marked)
+            writer.string(id);
+        writer.endArray();
+    }
+    text += '\n';
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure("The list of unfinished imports " + inQuotes(path)
+            + " could not be written: " + file.errorString().toStdString());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(text.data(), qint64(text.size()));
+    if (!file.commit())
+        return failure("The list of unfinished imports " + inQuotes(path)
+            + " could not be written: " + file.errorString().toStdString());
+    return {};
+}
+
 Result<QString> LibraryStore::baseDirectory() const
 {
     if (m_base.isEmpty())
@@ -413,6 +481,7 @@ Result<std::vector<MBOXLibrary>> LibraryStore::deleteLibrary(std::string_view id
     }
     if (auto r = saveLibraries(list); !r)
         return unexpected(r.error());
+    (void)markImports({removed.id}, false); // nothing is left to finish
     return std::move(list);
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,16 @@ public:
     Result<MBOXLibrary> adoptDiscoveredLibrary(const DiscoveredLibrary &discovered) const;
     // Renames a library to the trimmed name; a blank name or an unknown id changes nothing.
     Result<std::vector<MBOXLibrary>> renameLibrary(std::string_view id, std::string_view newName) const;
-    // Removes a library's entry and its stored file; an unknown id changes nothing.
+    // Removes a library's entry and its stored file (and its unfinished import); an unknown id
+    // changes nothing.
     Result<std::vector<MBOXLibrary>> deleteLibrary(std::string_view id) const;
+
+    // The libraries whose import began and did not end: the application ended, or storing failed,
+    // before all of a library's messages were stored. Kept in "imports.json" beside the manifest,
+    // so that the next start can finish them; none when there is no such file.
+    Result<std::set<std::string>> unfinishedImports() const;
+    // Notes the import of these libraries as begun (`unfinished`), or as ended.
+    Result<void> markImports(const std::vector<std::string> &ids, bool unfinished) const;
 
     // A fresh lower-case UUID, "-" and the file name ("library.mbox" when empty), cut to at most
     // 255 bytes at a UTF-8 boundary, keeping the extension.
@@ -62,6 +71,7 @@ public:
 private:
     QString librariesFolder() const;
     QString manifestPath() const;
+    QString importsPath() const;
     QString m_base;
 };
 

@@ -297,6 +297,7 @@ void ContentView::setIsImporting(bool on)
     updateWelcome(welcome);
 }
 
+TAVRIN_SETTER(setUnfinishedImports, m_unfinishedImports, unfinishedImportsChanged)
 TAVRIN_SETTER(setImportErrorMessage, m_importErrorMessage, importErrorMessageChanged)
 TAVRIN_SETTER(setHasLoadedPersistedLibraries, m_hasLoadedPersistedLibraries, hasLoadedPersistedLibrariesChanged)
 TAVRIN_SETTER(setLibraryPendingDeletion, m_libraryPendingDeletion, libraryPendingDeletionChanged)

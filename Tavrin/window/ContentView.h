@@ -55,9 +55,10 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
-#include <functional>
+#include <set>
 #include <vector>
 
 namespace tavrin {
@@ -218,6 +219,9 @@ public:
     // Messages of all loaded ones whose sourceLibraryID is `libraryID`.
     Q_INVOKABLE int libraryMessageCount(const QString &libraryID) const;
     const std::vector<MBOXLibrary> &libraries() const { return m_libraries; }
+    // The libraries whose import began and has not ended (see LibraryStore::unfinishedImports()).
+    const std::set<std::string> &unfinishedImports() const { return m_unfinishedImports; }
+    void setUnfinishedImports(std::set<std::string> ids);
     void setLibraries(std::vector<MBOXLibrary> libraries);
     int libraryCount() const { return int(m_libraries.size()); }
 
@@ -441,6 +445,7 @@ signals:
     // The message at `index` changed in place (its category).
     void messageChanged(int index);
     void librariesChanged();
+    void unfinishedImportsChanged();
     void selectedMessageIDChanged();
     void selectedMessageChanged();
     void sidebarSelectionChanged();
@@ -493,6 +498,7 @@ private:
     std::shared_ptr<const std::vector<EmailMessage>> m_messages = std::make_shared<const std::vector<EmailMessage>>();
     MessageEdits m_edits;
     std::vector<MBOXLibrary> m_libraries;
+    std::set<std::string> m_unfinishedImports;
     std::optional<QString> m_selectedMessageID;
     std::optional<SidebarSelection> m_sidebarSelection = SidebarSelection::allLibraries();
     CategorizationService *m_categorizer; // a child of the window

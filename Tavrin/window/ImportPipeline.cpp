@@ -23,9 +23,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_set>
 
@@ -35,11 +36,11 @@ namespace {
 
 using Step = ImportProgressStep;
 
-ImportStatus importing(Step step, std::optional<QString> fileName, std::int64_t completedFiles, std::int64_t totalFiles,
-    std::int64_t librariesCount, std::int64_t messagesCount)
+ImportStatus importing(bool resuming, Step step, std::optional<QString> fileName, std::int64_t completedFiles,
+    std::int64_t totalFiles, std::int64_t librariesCount, std::int64_t messagesCount)
 {
-    return ImportStatus {
-        ImportStatus::Importing {step, std::move(fileName), completedFiles, totalFiles, librariesCount, messagesCount}};
+    return ImportStatus {ImportStatus::Importing {
+        step, std::move(fileName), completedFiles, totalFiles, librariesCount, messagesCount, resuming}};
 }
 
 QString describe(const Error &error)
@@ -50,6 +51,8 @@ QString describe(const Error &error)
 } // namespace
 
 struct ImportPipeline::Run {
+    // Finishing the imports of libraries that an earlier run left unfinished (nothing is copied).
+    bool resuming = false;
     QList<QUrl> urls;
     std::int64_t totalFiles = 0;
     qsizetype copied = 0;
@@ -112,7 +115,7 @@ QFuture<void> ImportPipeline::importFiles(const QList<QUrl> &urls)
     run->done.start();
     QFuture<void> future = run->done.future();
 
-    m_view.setImportStatus(importing(Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
+    m_view.setImportStatus(importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
     m_view.setShowImportStatusSheet(true);
     m_view.setIsImporting(true);
     copyNext(run);
@@ -132,12 +135,23 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
         return;
     }
     const QUrl url = run->urls[i];
-    m_view.setImportStatus(
-        importing(Step::CopyingFiles, url.fileName(), i, run->totalFiles, std::int64_t(run->newLibraries.size()), 0));
+    m_view.setImportStatus(importing(run->resuming, Step::CopyingFiles, url.fileName(), i, run->totalFiles,
+        std::int64_t(run->newLibraries.size()), 0));
     const LibraryStore store = m_view.environment().libraryStore();
     // The copy runs on the library files' queue, after any rename or delete queued before it.
-    whenFinished(LibraryFileQueue::shared().enqueue([store, url] { return store.importFiles({url}); }), this,
-        [this, run](Result<std::vector<MBOXLibrary>> added) {
+    // The library's import counts as unfinished from the moment it is listed until its messages
+    // are stored: an import cut short is finished at the next start.
+    whenFinished(LibraryFileQueue::shared().enqueue([store, url]() -> Result<std::vector<MBOXLibrary>> {
+        auto added = store.importFiles({url});
+        if (added) {
+            std::vector<std::string> ids;
+            for (const MBOXLibrary &library : *added)
+                ids.push_back(library.id);
+            (void)store.markImports(ids, true); // without the mark, a cut-short import is not noticed
+        }
+        return added;
+    }),
+        this, [this, run](Result<std::vector<MBOXLibrary>> added) {
             if (!added) {
                 fail(run, describe(added.error()));
                 return;
@@ -156,10 +170,13 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         return;
     }
     const MBOXLibrary &library = run->newLibraries[j];
-    m_view.setImportStatus(importing(Step::ParsingMessages, QString::fromStdString(library.fileName), std::int64_t(j),
-        run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
+    m_view.setImportStatus(importing(run->resuming, Step::ParsingMessages, QString::fromStdString(library.fileName),
+        std::int64_t(j), run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
     const LibraryStore files = m_view.environment().libraryStore();
-    auto imported = [this, run](StoreOwner::Imported result) {
+    auto imported = [this, run, id = library.id](StoreOwner::Imported result) {
+        // Stored whole, or nothing to finish (its file cannot be had): the import has ended. A
+        // store that failed leaves it unfinished, to be finished at the next start.
+        noteImportEnded(id, !result.storeError);
         ++run->parsedLibraries;
         run->parsedCount += result.parsed;
         run->stored.push_back(std::move(result.stored));
@@ -199,12 +216,56 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     whenFinished(owner->importLibrary(files, library), this, imported);
 }
 
+void ImportPipeline::noteImportEnded(const std::string &libraryID, bool ended)
+{
+    std::set<std::string> unfinished = m_view.unfinishedImports();
+    if (ended)
+        unfinished.erase(libraryID);
+    else
+        unfinished.insert(libraryID);
+    m_view.setUnfinishedImports(std::move(unfinished));
+    if (ended) {
+        const LibraryStore files = m_view.environment().libraryStore();
+        (void)LibraryFileQueue::shared().enqueue([files, libraryID] { (void)files.markImports({libraryID}, false); });
+    }
+}
+
+void ImportPipeline::finishUnfinishedImports()
+{
+    if (!m_view.store() || m_view.isImporting())
+        return;
+    const LibraryStore files = m_view.environment().libraryStore();
+    whenFinished(LibraryFileQueue::shared().enqueue([files] { return files.unfinishedImports(); }), this,
+        [this](Result<std::set<std::string>> marked) {
+            if (!marked || marked->empty() || m_view.isImporting())
+                return;
+            // Of the libraries listed with a file of their own: the others have nothing to finish.
+            auto run = std::make_shared<Run>();
+            run->resuming = true;
+            for (const MBOXLibrary &library : m_view.libraries())
+                if (marked->count(library.id) && !library.isCloudDerived && !library.fileName.empty())
+                    run->newLibraries.push_back(library);
+            if (run->newLibraries.empty())
+                return;
+            std::set<std::string> unfinished;
+            for (const MBOXLibrary &library : run->newLibraries)
+                unfinished.insert(library.id);
+            m_view.setUnfinishedImports(std::move(unfinished));
+            run->totalFiles = std::int64_t(run->newLibraries.size());
+            run->done.start();
+            m_view.setImportStatus(importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
+            m_view.setShowImportStatusSheet(true);
+            m_view.setIsImporting(true);
+            parseNext(run);
+        });
+}
+
 void ImportPipeline::store(const std::shared_ptr<Run> &run)
 {
     const std::int64_t libraryCount = std::int64_t(run->newLibraries.size());
     if (!run->storeError)
-        m_view.setImportStatus(importing(
-            Step::SavingMessages, std::nullopt, run->totalFiles, run->totalFiles, libraryCount, run->parsedCount));
+        m_view.setImportStatus(importing(run->resuming, Step::SavingMessages, std::nullopt, run->totalFiles,
+            run->totalFiles, libraryCount, run->parsedCount));
     // The stored messages join the window's list; the merged list is made on a worker thread, and
     // so is what the filtering first works out about it. The window's index is brought in step
     // there too, from the index made of the stored messages, when the index in use was made from
@@ -311,8 +372,8 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
                 fail(run, describe(*run->storeError));
                 return;
             }
-            m_view.setImportStatus(importing(Step::RebuildingIndex, std::nullopt, run->totalFiles, run->totalFiles,
-                std::int64_t(run->newLibraries.size()), run->parsedCount));
+            m_view.setImportStatus(importing(run->resuming, Step::RebuildingIndex, std::nullopt, run->totalFiles,
+                run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
             // The token table was written with the messages, and the in-memory index was brought
             // in step with them (or is made again in the background).
             m_view.scheduleSearchIndexRebuild();
@@ -337,8 +398,8 @@ void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
         succeed(run);
         return;
     }
-    m_view.setImportStatus(importing(Step::IndexingSpotlight, std::nullopt, run->totalFiles, run->totalFiles,
-        std::int64_t(run->newLibraries.size()), run->parsedCount));
+    m_view.setImportStatus(importing(run->resuming, Step::IndexingSpotlight, std::nullopt, run->totalFiles,
+        run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
     whenFinished(m_view.environment().spotlightService().indexMessages(std::move(*std::exchange(run->storedList, {})), 50), this,
         [this, run](Result<void> indexed) {
             if (!indexed) {

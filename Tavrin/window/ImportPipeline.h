@@ -43,6 +43,11 @@ public:
     // Imports the files; every outcome goes to the window state. The future finishes once the
     // import is over and the running mark has dropped.
     QFuture<void> importFiles(const QList<QUrl> &urls);
+    // Finishes the imports that an earlier run of the application began and did not end (it was
+    // ended, or storing failed): each such library's messages are read again from its copy in the
+    // library folder and stored (those stored already are the same messages), with the import's
+    // statuses, which say that an import is being finished.
+    void finishUnfinishedImports();
 
     // After a successful import: shows the first picked file's library when the sidebar showed
     // all of them (or nothing), selects the first listed message when none was selected, and
@@ -59,6 +64,8 @@ private:
     void succeed(const std::shared_ptr<Run> &run);
     void fail(const std::shared_ptr<Run> &run, const QString &description);
     void finish(const std::shared_ptr<Run> &run);
+    // A library's import ended (or stays unfinished, when `ended` is false).
+    void noteImportEnded(const std::string &libraryID, bool ended);
 
     ContentView &m_view;
 };

@@ -2,6 +2,7 @@
 
 #include "core/LabelClassification.h"
 #include "foundation/CompactNumber.h"
+#include "foundation/Localization.h"
 #include "services/CategorizationService.h"
 #include "window/ContentView.h"
 #include "window/SidebarModel.h"
@@ -82,9 +83,10 @@ Sidebar::Sidebar(ContentView &view)
     , m_view(view)
     , m_model(new SidebarModel(view, *this))
 {
-    for (auto signal : {&ContentView::messagesChanged, &ContentView::librariesChanged,
-             &ContentView::cachedLabelClassificationChanged, &ContentView::availableSmartCategoriesChanged,
-             &ContentView::intelligenceEnabledChanged, &ContentView::enableCategoryDetectionChanged})
+    for (auto signal :
+        {&ContentView::messagesChanged, &ContentView::librariesChanged, &ContentView::unfinishedImportsChanged,
+            &ContentView::cachedLabelClassificationChanged, &ContentView::availableSmartCategoriesChanged,
+            &ContentView::intelligenceEnabledChanged, &ContentView::enableCategoryDetectionChanged})
         connect(&view, signal, this, &Sidebar::scheduleRefresh);
     CategorizationService *categorizer = view.categorizerObject();
     for (auto signal : {&CategorizationService::isCategorizingChanged, &CategorizationService::processedCountChanged,
@@ -136,9 +138,18 @@ std::vector<SidebarRow> Sidebar::sidebarSections() const
     rows.push_back(std::move(all));
     for (const MBOXLibrary &library : m_view.libraries()) {
         const QString id = QString::fromStdString(library.id);
-        SidebarRow row = item(QStringLiteral("library:") + id, QString::fromStdString(library.displayName),
-            library.isCloudDerived ? SidebarIcon {"icloud.square.fill", colour::blue}
-                                   : SidebarIcon {"archivebox.fill", colour::indigo},
+        const QString name = QString::fromStdString(library.displayName);
+        // A library whose import was cut short says so until the import is finished.
+        const bool unfinished = m_view.unfinishedImports().count(library.id) != 0;
+        //% "%@ (import not finished)"
+        //: A library's row in the sidebar while its import, cut short, is not finished
+        SidebarRow row = item(QStringLiteral("library:") + id,
+            unfinished ? QString::fromStdString(
+                l10n::substitute(qtTrId("library_import_unfinished").toStdString(), {name.toStdString()}))
+                       : name,
+            unfinished                   ? SidebarIcon {"exclamationmark.triangle.fill", colour::orange}
+                : library.isCloudDerived ? SidebarIcon {"icloud.square.fill", colour::blue}
+                                         : SidebarIcon {"archivebox.fill", colour::indigo},
             SidebarSelection::library(id));
         row.cloudDerived = library.isCloudDerived;
         row.count = m_view.libraryMessageCount(id);

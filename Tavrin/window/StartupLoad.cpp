@@ -2,8 +2,8 @@
 
 #include "core/DemoData.h"
 #include "core/FullTextSearchIndex.h"
-#include "core/NewestFirst.h"
 #include "core/MBOXLibrary.h"
+#include "core/NewestFirst.h"
 #include "core/SearchFilters.h"
 #include "message/MessageRowStyle.h"
 #include "platform/ActivationRouter.h"
@@ -11,6 +11,7 @@
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
 #include "window/ContentView.h"
+#include "window/ImportPipeline.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
@@ -77,6 +78,9 @@ void StartupLoad::run()
             return;
         m_view.discoverRemoteLibraries();
         m_view.startObservingDiscoveredLibraries();
+        // An import that an earlier run began and did not end is finished now.
+        if (!m_view.environment().hasArgument(demoDataArgument))
+            m_view.importPipeline().finishUnfinishedImports();
     });
 }
 

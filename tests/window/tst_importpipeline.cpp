@@ -15,9 +15,10 @@
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/ImportPipeline.h"
+#include "window/LibraryFileQueue.h"
+#include "window/Sidebar.h"
 #include "window/SidebarModel.h"
 #include "window/StartupLoad.h"
-#include "window/LibraryFileQueue.h"
 #include "window/WindowEnvironment.h"
 
 #include <QDir>
@@ -383,6 +384,58 @@ private slots:
         for (const log::Record &r : log->records())
             logged = logged || (r.level == log::Level::Error && r.category == "ContentView");
         QVERIFY(logged);
+        // The library's import stays unfinished, to be finished at the next start.
+        const std::string id = view.libraries().front().id;
+        QCOMPARE(view.unfinishedImports(), std::set<std::string> {id});
+        LibraryFileQueue::shared().waitForDone();
+        QCOMPARE(LibraryStore(s->folder).unfinishedImports().value(), std::set<std::string> {id});
+    }
+
+    // An import cut short (the application ended while it stored): the next start finishes it
+    // from the library's copy, the status card saying so and the library's row saying that it is
+    // unfinished until then; every message is stored once.
+    void anImportCutShortIsFinishedAtTheNextStart()
+    {
+        auto s = setup(false);
+        std::string id;
+        {
+            ImportingView first(s->env);
+            run(first, {archive(QStringLiteral("cut.mbox"), 40)});
+            id = first.libraries().front().id;
+            QVERIFY(first.unfinishedImports().empty());
+            LibraryFileQueue::shared().waitForDone();
+            QVERIFY(LibraryStore(s->folder).unfinishedImports().value().empty());
+        }
+        // What a process ended while storing leaves: the mark, and some of the messages stored.
+        QVERIFY(LibraryStore(s->folder).markImports({id}, true));
+        QVERIFY(s->store->database().execute("DELETE FROM message WHERE pk % 3 = 0"));
+        QVERIFY(*MessageStore(*s->store).countMessages() < 40);
+
+        ImportingView view(s->env);
+        bool resuming = false, rowSaysSo = false;
+        connect(&view, &ContentView::importStatusChanged, this, [&] {
+            const auto *importing
+                = view.importStatus() ? std::get_if<ImportStatus::Importing>(&view.importStatus()->value) : nullptr;
+            if (!importing || !importing->resuming)
+                return;
+            resuming = view.importStatus()->title() == QStringLiteral("Finishing an Interrupted Import…");
+            view.sidebar().refresh();
+            SidebarModel &rows = view.sidebar().model();
+            const int titleRole = rows.roleNames().key("title");
+            for (int row = 0; row < rows.rowCount(); ++row)
+                rowSaysSo = rowSaysSo
+                    || rows.data(rows.index(row), titleRole).toString() == QStringLiteral("cut (import not finished)");
+        });
+        view.runStartupTask();
+        QTRY_VERIFY_WITH_TIMEOUT(view.statuses.contains(QStringLiteral("success L1 M40")), 20000);
+        QTRY_VERIFY(!view.isImporting());
+        QVERIFY(resuming);
+        QVERIFY(rowSaysSo);
+        QVERIFY(view.unfinishedImports().empty());
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(40));
+        QCOMPARE(view.messages().size(), size_t(40));
+        LibraryFileQueue::shared().waitForDone();
+        QVERIFY(LibraryStore(s->folder).unfinishedImports().value().empty());
     }
 
     // The token table follows the stored messages across imports: a message imported again with

@@ -1863,5 +1863,15 @@ Error status title</extracomment>
         <extracomment>Why a file in the sync folder cannot be written</extracomment>
         <translation>no queda espacio en el dispositivo</translation>
     </message>
+    <message id="importing_resume_title">
+        <source>Finishing an Interrupted Import…</source>
+        <extracomment>Title while an import that the application could not finish before it ended is finished</extracomment>
+        <translation>Terminando una importación interrumpida…</translation>
+    </message>
+    <message id="library_import_unfinished">
+        <source>%@ (import not finished)</source>
+        <extracomment>A library&apos;s row in the sidebar while its import, cut short, is not finished</extracomment>
+        <translation>%@ (importación sin terminar)</translation>
+    </message>
 </context>
 </TS>

@@ -1845,5 +1845,15 @@ Error status title</extracomment>
         <extracomment>Why a file in the sync folder cannot be written</extracomment>
         <translation>デバイスに空き容量がありません</translation>
     </message>
+    <message id="importing_resume_title">
+        <source>Finishing an Interrupted Import…</source>
+        <extracomment>Title while an import that the application could not finish before it ended is finished</extracomment>
+        <translation>中断されたインポートを完了しています…</translation>
+    </message>
+    <message id="library_import_unfinished">
+        <source>%@ (import not finished)</source>
+        <extracomment>A library&apos;s row in the sidebar while its import, cut short, is not finished</extracomment>
+        <translation>%@（インポート未完了）</translation>
+    </message>
 </context>
 </TS>
