@@ -974,6 +974,57 @@ Result<void> MessageStore::deleteMessages(std::string_view libraryID)
     return deleted;
 }
 
+Result<void> MessageStore::deleteRecordsOtherThan(std::string_view libraryID, const std::vector<std::int64_t> &kept)
+{
+    sql::Database &db = m_container.database();
+    const std::unordered_set<std::int64_t> keep(kept.begin(), kept.end());
+    std::vector<std::int64_t> changed;
+    auto deleted = inTransaction(db, [&]() -> Result<void> {
+        std::vector<std::pair<std::int64_t, std::string>> others;
+        {
+            auto select = db.cachedStatement("SELECT pk, id FROM message WHERE sourceLibraryID = ?1");
+            if (!select)
+                return unexpected(select.error());
+            select->bindText(1, libraryID);
+            if (auto r = select->forEachRow([&](const Statement &row) {
+                    if (!keep.count(row.columnInt64(0)))
+                        others.emplace_back(row.columnInt64(0), std::string(row.columnText(1)));
+                });
+                !r)
+                return r;
+        }
+        if (others.empty())
+            return {};
+        if (auto r = db.execute("CREATE TEMP TABLE IF NOT EXISTS gone_id (id TEXT PRIMARY KEY); DELETE FROM gone_id");
+            !r)
+            return r;
+        for (const auto &[key, id] : others) {
+            auto remove = db.cachedStatement("DELETE FROM message WHERE pk = ?1");
+            if (!remove)
+                return unexpected(remove.error());
+            remove->bindInt64(1, key);
+            if (auto r = remove->run(); !r)
+                return r;
+            auto note = db.cachedStatement("INSERT OR IGNORE INTO gone_id (id) VALUES (?1)");
+            if (!note)
+                return unexpected(note.error());
+            note->bindText(1, std::string_view(id));
+            if (auto r = note->run(); !r)
+                return r;
+            changed.push_back(key);
+        }
+        // One pass over the token table for all of them.
+        if (auto r = db.execute("DELETE FROM search_token WHERE messageID IN "
+                                "(SELECT id FROM gone_id WHERE id NOT IN (SELECT id FROM message))");
+            !r)
+            return r;
+        return db.execute("DELETE FROM gone_id");
+    });
+    if (deleted)
+        m_container.messagesChanged(changed);
+    return deleted;
+}
+
 Result<void> MessageStore::renameLibrary(std::string_view libraryID, std::string_view newName)
 {
     sql::Database &db = m_container.database();

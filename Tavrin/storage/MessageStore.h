@@ -88,6 +88,11 @@ public:
         const std::vector<std::vector<std::int64_t>> &attachmentKeys) const;
     // Deletes the library's records and their attachments.
     Result<void> deleteMessages(std::string_view libraryID);
+    // Deletes the library's records other than `kept` (those an import of the library's whole
+    // archive has just written), with the token pairs of their ids when no record carries those
+    // ids any longer: what an earlier, unfinished import of the same archive left that the new one
+    // did not write again (messages without an id of their own get a new one at every reading).
+    Result<void> deleteRecordsOtherThan(std::string_view libraryID, const std::vector<std::int64_t> &kept);
     // Sets sourceLibraryName of the library's records to `newName`, unchanged.
     Result<void> renameLibrary(std::string_view libraryID, std::string_view newName);
     // Sets the category of the first record with this id; nothing when there is none.

@@ -177,6 +177,11 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         // Stored whole, or nothing to finish (its file cannot be had): the import has ended. A
         // store that failed leaves it unfinished, to be finished at the next start.
         noteImportEnded(id, !result.storeError);
+        // A finished import leaves nothing of the unfinished one that it did not write again.
+        if (run->resuming && !result.storeError && !result.readError)
+            if (StoreOwner *owner = m_view.store())
+                (void)owner->write(
+                    [id, keys = result.keys](MessageStore &stored) { return stored.deleteRecordsOtherThan(id, keys); });
         ++run->parsedLibraries;
         run->parsedCount += result.parsed;
         run->stored.push_back(std::move(result.stored));
@@ -260,6 +265,15 @@ void ImportPipeline::finishUnfinishedImports()
         });
 }
 
+std::unordered_set<std::string> ImportPipeline::resumedLibraries(const Run &run)
+{
+    std::unordered_set<std::string> ids;
+    if (run.resuming)
+        for (const MBOXLibrary &library : run.newLibraries)
+            ids.insert(library.id);
+    return ids;
+}
+
 void ImportPipeline::store(const std::shared_ptr<Run> &run)
 {
     const std::int64_t libraryCount = std::int64_t(run->newLibraries.size());
@@ -295,46 +309,53 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     StoreOwner::BodiesApart bodiesApart;
     if (owner)
         bodiesApart = owner->bodiesApart();
-    whenFinished(QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {}),
-                                       keys = std::exchange(run->storedKeys, {}), bodiesApart,
-                                       indexes = std::exchange(run->indexes, {}), basis = std::move(basis),
-                                       keepIncoming,
-                                       libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
-        std::optional<FullTextSearchIndex> index;
-        if (basis) {
-            index = *basis;
-            basis.reset();
-            std::vector<std::string_view> ids;
-            for (std::size_t i = 0; i < stored.size() && i < indexes.size(); ++i) {
-                if (index->isEmpty()) { // nothing to take out: the library's index is the index
-                    *index = std::move(indexes[i]);
-                    continue;
+    whenFinished(
+        QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {}), keys = std::exchange(run->storedKeys, {}),
+                              bodiesApart, indexes = std::exchange(run->indexes, {}), basis = std::move(basis),
+                              keepIncoming, replacing = resumedLibraries(*run),
+                              libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
+            std::optional<FullTextSearchIndex> index;
+            if (basis) {
+                index = *basis;
+                basis.reset();
+                std::vector<std::string_view> ids;
+                for (std::size_t i = 0; i < stored.size() && i < indexes.size(); ++i) {
+                    if (index->isEmpty()) { // nothing to take out: the library's index is the index
+                        *index = std::move(indexes[i]);
+                        continue;
+                    }
+                    ids.clear();
+                    for (const EmailMessage &m : stored[i])
+                        ids.push_back(m.id);
+                    index->replaceMessages(ids, indexes[i]);
                 }
-                ids.clear();
-                for (const EmailMessage &m : stored[i])
-                    ids.push_back(m.id);
-                index->replaceMessages(ids, indexes[i]);
+                indexes.clear();
             }
-            indexes.clear();
-        }
-        std::vector<EmailMessage> incoming = joined(std::move(stored));
-        std::shared_ptr<std::vector<EmailMessage>> kept;
-        std::shared_ptr<std::vector<EmailMessage>> list;
-        if (!keepIncoming) {
-            kept = std::make_shared<std::vector<EmailMessage>>();
-            list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, std::move(incoming)));
-        } else {
-            list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(*snapshot, incoming));
-            if (bodiesApart)
-                bodiesApart(incoming, joined(std::move(keys)));
-            kept = std::make_shared<std::vector<EmailMessage>>(std::move(incoming));
-        }
-        auto prepared = MessageFiltering::prepare(list, libraries);
-        std::shared_ptr<MessageFiltering::PreparedSearch> search;
-        if (index)
-            search = MessageFiltering::prepareSearch(*prepared, *index);
-        return Merged {std::move(kept), std::move(list), std::move(prepared), std::move(index), std::move(search)};
-    }),
+            std::vector<EmailMessage> incoming = joined(std::move(stored));
+            // A finished import replaces what its unfinished one had listed.
+            std::vector<EmailMessage> others;
+            if (!replacing.empty())
+                std::copy_if(snapshot->begin(), snapshot->end(), std::back_inserter(others),
+                    [&](const EmailMessage &m) { return !replacing.count(m.sourceLibraryID); });
+            const std::vector<EmailMessage> &current = replacing.empty() ? *snapshot : others;
+            std::shared_ptr<std::vector<EmailMessage>> kept;
+            std::shared_ptr<std::vector<EmailMessage>> list;
+            if (!keepIncoming) {
+                kept = std::make_shared<std::vector<EmailMessage>>();
+                list = std::make_shared<std::vector<EmailMessage>>(
+                    StartupLoad::mergedMessages(current, std::move(incoming)));
+            } else {
+                list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(current, incoming));
+                if (bodiesApart)
+                    bodiesApart(incoming, joined(std::move(keys)));
+                kept = std::make_shared<std::vector<EmailMessage>>(std::move(incoming));
+            }
+            auto prepared = MessageFiltering::prepare(list, libraries);
+            std::shared_ptr<MessageFiltering::PreparedSearch> search;
+            if (index)
+                search = MessageFiltering::prepareSearch(*prepared, *index);
+            return Merged {std::move(kept), std::move(list), std::move(prepared), std::move(index), std::move(search)};
+        }),
         this, [this, run, basis = std::move(listBasis)](Merged merged) mutable {
             const auto incoming = merged.incoming;
             // The stored messages are those of the new libraries in the merged list: that is the
@@ -343,7 +364,9 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             for (const MBOXLibrary &library : run->newLibraries)
                 libraries.insert(library.id);
             std::shared_ptr<const std::vector<EmailMessage>> mergedList = merged.list;
-            MessageEdits::ListEdit edit = [libraries = std::move(libraries), mergedList](std::vector<EmailMessage> &list) {
+            MessageEdits::ListEdit edit = [libraries = std::move(libraries), mergedList,
+                                              replacing = resumedLibraries(*run)](std::vector<EmailMessage> &list) {
+                std::erase_if(list, [&](const EmailMessage &m) { return replacing.count(m.sourceLibraryID) != 0; });
                 std::vector<EmailMessage> added;
                 std::copy_if(mergedList->begin(), mergedList->end(), std::back_inserter(added),
                     [&](const EmailMessage &m) { return libraries.count(m.sourceLibraryID) != 0; });

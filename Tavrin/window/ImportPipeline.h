@@ -20,6 +20,8 @@
 #include <QUrl>
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace tavrin {
@@ -66,6 +68,8 @@ private:
     void finish(const std::shared_ptr<Run> &run);
     // A library's import ended (or stays unfinished, when `ended` is false).
     void noteImportEnded(const std::string &libraryID, bool ended);
+    // The libraries whose unfinished import the run finishes (none for an import of picked files).
+    static std::unordered_set<std::string> resumedLibraries(const Run &run);
 
     ContentView &m_view;
 };

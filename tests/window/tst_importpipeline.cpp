@@ -13,6 +13,7 @@
 #include "services/SpotlightIndexService.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 #include "window/ContentView.h"
 #include "window/ImportPipeline.h"
 #include "window/LibraryFileQueue.h"
@@ -397,10 +398,22 @@ private slots:
     void anImportCutShortIsFinishedAtTheNextStart()
     {
         auto s = setup(false);
+        // Three messages without an id of their own, which get a new one at every reading.
+        const QUrl cut = archive(QStringLiteral("cut.mbox"), 40);
+        {
+            QFile file(cut.toLocalFile());
+            QVERIFY(file.open(QIODevice::Append));
+            for (int i = 0; i < 3; ++i)
+                file.write(
+                    QStringLiteral("From x@example.com Sat Mar 02 09:00:00 2024\nDate: Sat, 2 Mar 2024 09:00:%1 +0000\n"
+                                   "From: x@example.com\nSubject: no id %1\n\nNo id here.\n\n")
+                        .arg(i, 2, 10, QLatin1Char('0'))
+                        .toUtf8());
+        }
         std::string id;
         {
             ImportingView first(s->env);
-            run(first, {archive(QStringLiteral("cut.mbox"), 40)});
+            run(first, {cut});
             id = first.libraries().front().id;
             QVERIFY(first.unfinishedImports().empty());
             LibraryFileQueue::shared().waitForDone();
@@ -409,7 +422,7 @@ private slots:
         // What a process ended while storing leaves: the mark, and some of the messages stored.
         QVERIFY(LibraryStore(s->folder).markImports({id}, true));
         QVERIFY(s->store->database().execute("DELETE FROM message WHERE pk % 3 = 0"));
-        QVERIFY(*MessageStore(*s->store).countMessages() < 40);
+        QVERIFY(*MessageStore(*s->store).countMessages() < 43);
 
         ImportingView view(s->env);
         bool resuming = false, rowSaysSo = false;
@@ -427,13 +440,14 @@ private slots:
                     || rows.data(rows.index(row), titleRole).toString() == QStringLiteral("cut (import not finished)");
         });
         view.runStartupTask();
-        QTRY_VERIFY_WITH_TIMEOUT(view.statuses.contains(QStringLiteral("success L1 M40")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.statuses.contains(QStringLiteral("success L1 M43")), 20000);
         QTRY_VERIFY(!view.isImporting());
         QVERIFY(resuming);
         QVERIFY(rowSaysSo);
         QVERIFY(view.unfinishedImports().empty());
-        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(40));
-        QCOMPARE(view.messages().size(), size_t(40));
+        view.store()->waitForDone();
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(43));
+        QCOMPARE(view.messages().size(), size_t(43));
         LibraryFileQueue::shared().waitForDone();
         QVERIFY(LibraryStore(s->folder).unfinishedImports().value().empty());
     }
