@@ -5,6 +5,7 @@
 #include "platform/OwnThread.h"
 #include "platform/ThreadPriority.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #ifdef __GLIBC__
@@ -30,6 +31,8 @@ constexpr int messageReadParts = 4;
 constexpr int tokenReadParts = 4;
 // How many threads read the store (each with a connection of its own).
 constexpr int readerThreads = 3;
+// How many nice levels the store's threads run below the window's.
+constexpr int storeNiceness = 5;
 
 // Called first on each thread that reads a part of the store: it yields the processors to the
 // window's thread when both want one, so that the window goes on drawing while the store is read.
@@ -248,6 +251,17 @@ StoreOwner::StoreOwner(std::shared_ptr<ModelContainer> container, QObject *paren
 {
     m_readers.setObjectName(QStringLiteral("StoreReaders"));
     m_readers.setMaxThreadCount(readerThreads);
+    // The store's work is background work: its threads give way to the window's.
+    (void)m_writer.enqueue([] { runBelowTheWindow(storeNiceness); });
+}
+
+void StoreOwner::belowTheWindow()
+{
+    // Never the window's own thread (a job may run on the thread that waits for it).
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        return;
+    thread_local const bool lowered = (runBelowTheWindow(storeNiceness), true);
+    (void)lowered;
 }
 
 StoreOwner::~StoreOwner()

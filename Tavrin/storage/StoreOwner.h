@@ -70,6 +70,7 @@ public:
         if (m_inMemory)
             return write(std::move(job));
         return QtConcurrent::run(&m_readers, [this, job = std::move(job)]() mutable -> Out {
+            belowTheWindow();
             auto lease = leaseReader();
             if (!lease)
                 return failed<Out>(lease.error());
@@ -155,6 +156,8 @@ private:
         else
             return Out(unexpected(error));
     }
+    // Lowers the calling reader thread below the window's, once.
+    static void belowTheWindow();
     // The writer's connection and store, opened on first use (on the writer's thread).
     Result<ModelContainer *> writerContainer();
     Result<MessageStore *> writerStore();
