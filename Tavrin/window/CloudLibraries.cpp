@@ -6,16 +6,15 @@
 #include "foundation/Localization.h"
 #include "message/MessageRowStyle.h"
 #include "platform/Clock.h"
+#include "platform/FreedOnWorker.h"
+#include "platform/FutureWatch.h"
 #include "platform/NotificationHub.h"
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
 #include "storage/iCloudSyncMonitor.h"
-#include "platform/FreedOnWorker.h"
-#include "platform/FutureWatch.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/MessageFiltering.h"
-#include "window/StartupLoad.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -273,7 +272,7 @@ void CloudLibraries::showRestored(const MessageEdits::Basis &basis, Restored res
     const int count = int(restored.messages->size());
     auto shown = std::shared_ptr<const std::vector<EmailMessage>>(restored.messages);
     const auto carried = m_view.takeMessages(
-        {basis, std::move(restored.messages), std::move(restored.prepared), StartupLoad::mergingIn(std::move(shown))});
+        {basis, std::move(restored.messages), std::move(restored.prepared), MessageEdits::mergingIn(std::move(shown))});
     m_view.setSearchIndex(std::move(restored.index));
     if (restored.indexWasEmpty || carried.listChanged) {
         if (restored.rebuildError) {
@@ -349,8 +348,8 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                 if (!messages)
                     return unexpected(messages.error());
                 Fetched out {std::move(*messages), basis, {}, {}};
-                out.merged = std::make_shared<std::vector<EmailMessage>>(
-                    StartupLoad::mergedMessages(*basis.list, out.messages));
+                out.merged
+                    = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(*basis.list, out.messages));
                 out.prepared = MessageFiltering::prepare(out.merged, libraries);
                 return out;
             });
@@ -389,8 +388,9 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     // The list merged on the worker that read the messages is taken, with what changed since carried
     // over to it.
     if (m_premerged && &m_premerged->messages == &messages) {
-        m_view.takeMessages({m_premerged->basis, std::exchange(m_premerged->merged, {}), std::move(m_premerged->prepared),
-            StartupLoad::mergingIn(std::make_shared<const std::vector<EmailMessage>>(messages))});
+        m_view.takeMessages(
+            {m_premerged->basis, std::exchange(m_premerged->merged, {}), std::move(m_premerged->prepared),
+                MessageEdits::mergingIn(std::make_shared<const std::vector<EmailMessage>>(messages))});
     } else
         m_view.mergeMessages(messages);
     m_view.recomputeCaches();

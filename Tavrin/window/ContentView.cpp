@@ -483,6 +483,10 @@ void ContentView::handleImportSelection(const QList<QUrl> &urls)
 {
     m_importPipeline->handleImportSelection(urls);
 }
+void ContentView::finishUnfinishedImports()
+{
+    m_importPipeline->finishUnfinishedImports();
+}
 void ContentView::mergeMessages(std::vector<EmailMessage> messages)
 {
     m_startupLoad->mergeMessages(std::move(messages));

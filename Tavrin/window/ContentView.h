@@ -389,6 +389,8 @@ public:
     // The import: the file picker's content types and its completion.
     static QStringList importContentTypes();
     Q_INVOKABLE virtual void handleImportSelection(const QList<QUrl> &urls);
+    // Finishes the imports an earlier run began and did not end.
+    virtual void finishUnfinishedImports();
     // Merges messages into the list by id (a later one replaces an earlier), newest first.
     virtual void mergeMessages(std::vector<EmailMessage> messages);
     // Renaming a library: the rename form's two buttons.

@@ -5,17 +5,16 @@
 #include "platform/FutureWatch.h"
 
 #include "core/FullTextSearchIndex.h"
-#include "core/NewestFirst.h"
 #include "core/MBOXImporter.h"
+#include "core/NewestFirst.h"
 #include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/StoreOwner.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
-#include "window/SearchIndexBuilds.h"
 #include "window/MessageFiltering.h"
-#include "window/StartupLoad.h"
+#include "window/SearchIndexBuilds.h"
 
 #include <QFile>
 #include <QMimeDatabase>
@@ -342,10 +341,9 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             std::shared_ptr<std::vector<EmailMessage>> list;
             if (!keepIncoming) {
                 kept = std::make_shared<std::vector<EmailMessage>>();
-                list = std::make_shared<std::vector<EmailMessage>>(
-                    StartupLoad::mergedMessages(current, std::move(incoming)));
+                list = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(current, std::move(incoming)));
             } else {
-                list = std::make_shared<std::vector<EmailMessage>>(StartupLoad::mergedMessages(current, incoming));
+                list = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(current, incoming));
                 if (bodiesApart)
                     bodiesApart(incoming, joined(std::move(keys)));
                 kept = std::make_shared<std::vector<EmailMessage>>(std::move(incoming));
@@ -370,7 +368,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
                 std::vector<EmailMessage> added;
                 std::copy_if(mergedList->begin(), mergedList->end(), std::back_inserter(added),
                     [&](const EmailMessage &m) { return libraries.count(m.sourceLibraryID) != 0; });
-                list = StartupLoad::mergedMessages(list, std::move(added));
+                list = MessageEdits::merged(list, std::move(added));
             };
             mergedList.reset();
             const auto carried = m_view.takeMessages(

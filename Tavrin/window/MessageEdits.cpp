@@ -1,6 +1,10 @@
 #include "window/MessageEdits.h"
 
+#include "core/NewestFirst.h"
+
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace tavrin {
 
@@ -75,6 +79,40 @@ void MessageEdits::forget()
         needed = std::min(needed, kept.first);
     while (!m_changes.empty() && m_changes.front().number <= needed)
         m_changes.pop_front();
+}
+
+MessageEdits::ListEdit MessageEdits::mergingIn(std::shared_ptr<const std::vector<EmailMessage>> incoming)
+{
+    return [incoming = std::move(incoming)](std::vector<EmailMessage> &list) { list = merged(list, *incoming); };
+}
+
+std::vector<EmailMessage> MessageEdits::merged(
+    const std::vector<EmailMessage> &current, std::vector<EmailMessage> incoming)
+{
+    // Which message stands for each id: the later one, the incoming ones after the current ones.
+    std::vector<char> keepCurrent(current.size(), 0), keepIncoming(incoming.size(), 0);
+    {
+        std::unordered_map<std::string_view, std::pair<bool, std::size_t>> winner;
+        winner.reserve(current.size() + incoming.size());
+        for (std::size_t i = 0; i < current.size(); ++i)
+            winner.insert_or_assign(std::string_view(current[i].id), std::pair(false, i));
+        for (std::size_t i = 0; i < incoming.size(); ++i)
+            winner.insert_or_assign(std::string_view(incoming[i].id), std::pair(true, i));
+        for (const auto &[id, where] : winner)
+            (where.first ? keepIncoming : keepCurrent)[where.second] = 1;
+    }
+    std::vector<EmailMessage> out;
+    out.reserve(current.size() + incoming.size());
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        if (keepCurrent[i])
+            out.push_back(current[i]);
+    }
+    for (std::size_t i = 0; i < incoming.size(); ++i) {
+        if (keepIncoming[i])
+            out.push_back(std::move(incoming[i]));
+    }
+    sortNewestFirst(out);
+    return out;
 }
 
 } // namespace tavrin

@@ -69,6 +69,12 @@ public:
     // The list shown now holds every change: the overlay starts empty.
     void shown();
 
+    // `current` with `incoming` merged in by id, newest first (undated messages last): a message
+    // replaces a listed one with its id, and of several with one id the later stays.
+    static Messages merged(const Messages &current, Messages incoming);
+    // The same as a change that can be made again on another list.
+    static ListEdit mergingIn(std::shared_ptr<const Messages> incoming);
+
     // The number of the last change.
     std::uint64_t last() const { return m_last; }
 

@@ -11,7 +11,6 @@
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
 #include "window/ContentView.h"
-#include "window/ImportPipeline.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
@@ -80,7 +79,7 @@ void StartupLoad::run()
         m_view.startObservingDiscoveredLibraries();
         // An import that an earlier run began and did not end is finished now.
         if (!m_view.environment().hasArgument(demoDataArgument))
-            m_view.importPipeline().finishUnfinishedImports();
+            m_view.finishUnfinishedImports();
     });
 }
 
@@ -347,41 +346,7 @@ void StartupLoad::storeCategory(StoreOwner &store, const std::string &messageID,
 void StartupLoad::mergeMessages(std::vector<EmailMessage> messages)
 {
     auto incoming = std::make_shared<const std::vector<EmailMessage>>(std::move(messages));
-    m_view.setMessages(mergedMessages(m_view.messages(), *incoming), mergingIn(incoming));
-}
-
-MessageEdits::ListEdit StartupLoad::mergingIn(std::shared_ptr<const std::vector<EmailMessage>> incoming)
-{
-    return [incoming = std::move(incoming)](std::vector<EmailMessage> &list) { list = mergedMessages(list, *incoming); };
-}
-
-std::vector<EmailMessage> StartupLoad::mergedMessages(
-    const std::vector<EmailMessage> &current, std::vector<EmailMessage> incoming)
-{
-    // Which message stands for each id: the later one, the incoming ones after the current ones.
-    std::vector<char> keepCurrent(current.size(), 0), keepIncoming(incoming.size(), 0);
-    {
-        std::unordered_map<std::string_view, std::pair<bool, std::size_t>> winner;
-        winner.reserve(current.size() + incoming.size());
-        for (std::size_t i = 0; i < current.size(); ++i)
-            winner.insert_or_assign(std::string_view(current[i].id), std::pair(false, i));
-        for (std::size_t i = 0; i < incoming.size(); ++i)
-            winner.insert_or_assign(std::string_view(incoming[i].id), std::pair(true, i));
-        for (const auto &[id, where] : winner)
-            (where.first ? keepIncoming : keepCurrent)[where.second] = 1;
-    }
-    std::vector<EmailMessage> merged;
-    merged.reserve(current.size() + incoming.size());
-    for (std::size_t i = 0; i < current.size(); ++i) {
-        if (keepCurrent[i])
-            merged.push_back(current[i]);
-    }
-    for (std::size_t i = 0; i < incoming.size(); ++i) {
-        if (keepIncoming[i])
-            merged.push_back(std::move(incoming[i]));
-    }
-    sortNewestFirst(merged);
-    return merged;
+    m_view.setMessages(MessageEdits::merged(m_view.messages(), *incoming), MessageEdits::mergingIn(incoming));
 }
 
 void StartupLoad::handleSpotlightActivity(const Activation &activity)

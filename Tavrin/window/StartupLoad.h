@@ -50,13 +50,6 @@ public:
     static void storeCategory(StoreOwner &store, const std::string &messageID, const std::string &category);
     // Merges messages into the window's list by id (later ones replace earlier ones), newest first.
     void mergeMessages(std::vector<EmailMessage> messages);
-    // `current` with `incoming` merged in by id, newest first (undated messages last): a message
-    // replaces a listed one with its id, and of several with one id the later stays.
-    static std::vector<EmailMessage> mergedMessages(
-        const std::vector<EmailMessage> &current, std::vector<EmailMessage> incoming);
-    // The same as a change that can be made again on another list (see MessageEdits).
-    static MessageEdits::ListEdit mergingIn(std::shared_ptr<const std::vector<EmailMessage>> incoming);
-
     // An item opened from the system search, and a search continued in the window.
     void handleSpotlightActivity(const Activation &activity);
     void handleSpotlightSearchContinuation(const Activation &activity);

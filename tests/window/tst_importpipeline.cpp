@@ -549,7 +549,7 @@ private slots:
             return out;
         };
         QStringList actual;
-        for (const EmailMessage &m : StartupLoad::mergedMessages(make(current), make(incoming))) {
+        for (const EmailMessage &m : MessageEdits::merged(make(current), make(incoming))) {
             const int day = m.date
                 ? int(unsigned(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(*m.date)).day()))
                 : 0;
