@@ -12,6 +12,8 @@
 #include "window/WindowEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +94,30 @@ inline QString filteredIDs(const ContentView &view)
     for (int row = 0; row < view.filteredMessageCount(); ++row)
         ids << QString::fromStdString(view.filteredMessage(row).id);
     return ids.join(QLatin1Char(' '));
+}
+
+// Writes an archive of `count` messages to `path`: ids "<prefix-N@test>", one a day, newest
+// last, each with the words "zebra" + prefix and "item" + N + "x" in its body.
+inline void writeArchive(const QString &path, int count, const QString &prefix)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < count; ++i) {
+        const QDateTime date = QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC).addDays(i);
+        file.write(QStringLiteral("From sender@example.com %1\n"
+                                  "Message-ID: <%2-%3@test>\n"
+                                  "Date: %4\n"
+                                  "From: Ana Pérez <ana@example.com>\n"
+                                  "To: bo@example.com\n"
+                                  "Subject: %2 message %3\n"
+                                  "X-Gmail-Labels: Inbox,Work\n"
+                                  "Content-Type: text/plain; charset=utf-8\n"
+                                  "\n"
+                                  "Hello zebra%2 item%3x.\n\n")
+                       .arg(date.toString(QStringLiteral("ddd MMM dd HH:mm:ss yyyy")), prefix, QString::number(i),
+                           date.toString(Qt::RFC2822Date))
+                       .toUtf8());
+    }
 }
 
 // Runs the change handlers that are due.

@@ -88,21 +88,6 @@ QStringList idsOf(const std::vector<EmailMessage> &messages)
     return out;
 }
 
-// Writes an archive of `count` messages, "<prefix-N@test>", one a day.
-void writeArchive(const QString &path, int count, const QString &prefix)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    for (int i = 0; i < count; ++i) {
-        const QDateTime date = QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC).addDays(i);
-        file.write(QStringLiteral("From sender@example.com %1\nMessage-ID: <%2-%3@test>\nDate: %4\n"
-                                  "From: Ana <ana@example.com>\nSubject: %2 %3\nX-Gmail-Labels: Inbox\n"
-                                  "Content-Type: text/plain; charset=utf-8\n\nHello zebra%2 item%3x.\n\n")
-                       .arg(date.toString(QStringLiteral("ddd MMM dd HH:mm:ss yyyy")), prefix, QString::number(i),
-                           date.toString(Qt::RFC2822Date))
-                       .toUtf8());
-    }
-}
 
 void threadRows()
 {

@@ -1,6 +1,8 @@
 // The import, driven headless over a temporary library folder, a store file and a fake
 // system-search index: the statuses it goes through, its failures, its outcome in the window
 // state and the store; and the same through the main window as the file dialog drives it.
+#include "WindowTestSupport.h"
+
 #include "app/StaticQmlPlugins.h"
 #include "core/FullTextSearchIndex.h"
 #include "foundation/Log.h"
@@ -34,33 +36,11 @@
 #include <atomic>
 
 using namespace tavrin;
+using tavrin::testsupport::writeArchive;
 using namespace std::chrono_literals;
 
 namespace {
 
-// Writes an archive of `count` messages; ids "<prefix-N@test>", one a day, newest last, each
-// with the words "zebra" + prefix and "item" + N + "x" in its body.
-void writeArchive(const QString &path, int count, const QString &prefix)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    for (int i = 0; i < count; ++i) {
-        const QDateTime date = QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC).addDays(i);
-        file.write(QStringLiteral("From sender@example.com %1\n"
-                                  "Message-ID: <%2-%3@test>\n"
-                                  "Date: %4\n"
-                                  "From: Ana Pérez <ana@example.com>\n"
-                                  "To: bo@example.com\n"
-                                  "Subject: %2 message %3\n"
-                                  "X-Gmail-Labels: Inbox,Work\n"
-                                  "Content-Type: text/plain; charset=utf-8\n"
-                                  "\n"
-                                  "Hello zebra%2 item%3x.\n\n")
-                       .arg(date.toString(QStringLiteral("ddd MMM dd HH:mm:ss yyyy")), prefix, QString::number(i),
-                           date.toString(Qt::RFC2822Date))
-                       .toUtf8());
-    }
-}
 
 // The import's statuses as short texts.
 QString describe(const ImportStatus &status)
