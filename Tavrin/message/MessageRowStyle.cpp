@@ -3,6 +3,7 @@
 #include "message/AvatarStyle.h"
 #include "message/BidiText.h"
 #include "message/MessageListModel.h"
+#include "platform/Workers.h"
 
 #include "platform/EventTurns.h"
 #include "platform/FutureWatch.h"
@@ -175,14 +176,16 @@ void MessageRowStyle::layOutAhead(QObject *context, std::vector<Text> texts, std
     auto shared = std::make_shared<std::vector<Text>>(std::move(texts));
     // The worker fills what threads share; it lays out copies of the fonts of its own, as a font
     // keeps what it opened on the thread that used it last.
-    whenFinished(QtConcurrent::run([shared] {
+    whenFinished(runOnWorker([shared] {
         for (const Text &text : *shared) {
             QFont own;
             own.fromString(text.font.toString());
             layOut({text.text, own});
         }
     }),
-        context, [context = QPointer<QObject>(context), shared, then = std::make_shared<std::function<void()>>(std::move(then))] {
+        context,
+        [context = QPointer<QObject>(context), shared,
+            then = std::make_shared<std::function<void()>>(std::move(then))] {
             layOutInTurnsFrom(context, shared, 0, then);
         });
 }

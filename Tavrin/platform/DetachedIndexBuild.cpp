@@ -1,12 +1,12 @@
 #include "platform/DetachedIndexBuild.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include "platform/Workers.h"
 
 namespace tavrin {
 
 QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::shared_ptr<const std::vector<EmailMessage>> messages)
 {
-    return QtConcurrent::run([messages = std::move(messages)] {
+    return runOnWorker([messages = std::move(messages)] {
         FullTextSearchIndex index;
         index.build(*messages);
         return index;

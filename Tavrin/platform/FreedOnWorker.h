@@ -2,7 +2,7 @@
 // Freeing large values off the window's thread: a list of a million messages, or the maps made
 // over it, takes as long to free as to build, and the window would stand still meanwhile.
 
-#include <QtConcurrent/QtConcurrentRun>
+#include "platform/Workers.h"
 
 #include <memory>
 #include <utility>
@@ -12,7 +12,7 @@ namespace tavrin {
 // Frees `value` on a worker thread.
 template <typename T> void freeOnWorker(T value)
 {
-    (void)QtConcurrent::run([value = std::move(value)]() mutable { T freed = std::move(value); });
+    (void)runOnWorker([value = std::move(value)]() mutable { T freed = std::move(value); });
 }
 
 // The same object, shared so that whoever lets it go last (on any thread) has it freed on a
@@ -22,7 +22,7 @@ template <typename T> std::shared_ptr<T> freedOnWorker(std::shared_ptr<T> shared
     T *object = shared.get();
     return std::shared_ptr<T>(object, [held = std::move(shared)](T *) mutable {
         if (held.use_count() == 1)
-            (void)QtConcurrent::run([held = std::move(held)]() mutable { held.reset(); });
+            (void)runOnWorker([held = std::move(held)]() mutable { held.reset(); });
         held.reset();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Receiving the result of work done on another thread, on the thread of a receiver object.
 //
-//   whenFinished(QtConcurrent::run(work), this, [this](Result r) { ... });
+//   whenFinished(runOnWorker(work), this, [this](Result r) { ... });
 //
 // The handler runs on `context`'s thread once the future has its result, and never after
 // `context` is destroyed. A future that is cancelled (or ends without a result) calls
@@ -9,6 +9,8 @@
 // cancelled when `context` goes first). Use this rather than QFuture::then(context, ...), which in
 // Qt 6.4 reads the context pointer on the worker thread, races with the receiver's destruction,
 // and now and then never runs the continuation at all.
+
+#include "platform/Workers.h"
 
 #include <QFuture>
 #include <QFutureWatcher>
@@ -31,6 +33,7 @@ QFuture<void> whenFinished(
     auto *watcher = new QFutureWatcher<T>(context);
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
         [watcher, handled, handler = std::move(handler), onCanceled = std::move(onCanceled)]() mutable {
+            takeOver(); // what the work wrote is this thread's now
             watcher->deleteLater();
             struct Finish {
                 QPromise<void> &promise;

@@ -8,6 +8,8 @@
 // which would use what the queue's thread owns, a store connection say, from two threads at once).
 // The queue ends once every job queued has run.
 
+#include "platform/Workers.h"
+
 #include <QFuture>
 #include <QPromise>
 #include <QString>
@@ -44,6 +46,7 @@ public:
                 job();
             else
                 promise->addResult(job());
+            handOver(); // to whoever takes the result
             promise->finish();
         });
         return future;

@@ -6,8 +6,8 @@
 #include "core/MBOXImporter.h"
 #include "foundation/BoundedQueue.h"
 #include "foundation/Joined.h"
-#include "platform/OwnThread.h"
 #include "platform/ThreadPriority.h"
+#include "platform/Workers.h"
 
 #include <QFile>
 

@@ -1,7 +1,8 @@
 #include "storage/ModelContainer.h"
 
-#include "platform/Paths.h"
 #include "foundation/Uuid.h"
+#include "platform/Paths.h"
+#include "platform/Workers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -371,6 +372,7 @@ void ModelContainer::messagesChanged(const std::vector<std::int64_t> &messageKey
     if (messageKeys.empty() || !hasChangeObserver())
         return;
     auto tell = [observer = m_observer, messageKeys] {
+        takeOver();
         ChangeObserver told;
         {
             std::lock_guard lock(observer->mutex);
@@ -382,8 +384,10 @@ void ModelContainer::messagesChanged(const std::vector<std::int64_t> &messageKey
     QCoreApplication *application = QCoreApplication::instance();
     if (!application || QThread::currentThread() == application->thread())
         tell();
-    else
+    else {
+        handOver();
         QMetaObject::invokeMethod(application, std::move(tell), Qt::QueuedConnection);
+    }
 }
 
 ModelContainer::ModelContainer(sql::Database db, std::shared_ptr<AttachmentSource> attachments)

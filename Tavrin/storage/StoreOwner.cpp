@@ -2,8 +2,8 @@
 
 #include "core/NewestFirst.h"
 #include "foundation/Parallel.h"
-#include "platform/OwnThread.h"
 #include "platform/ThreadPriority.h"
+#include "platform/Workers.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -422,7 +422,7 @@ QFuture<void> StoreOwner::writeLogBack()
 {
     if (m_inMemory)
         return write([](MessageStore &) {});
-    return QtConcurrent::run(&m_readers, [this] {
+    return runOnPool(&m_readers, [this] {
         // Through a connection of its own, beside the writer: a log left behind is replayed at the
         // next start instead.
         if (auto lease = leaseReader()) {

@@ -22,8 +22,8 @@
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXLibrary.h"
 #include "foundation/Result.h"
-#include "platform/OwnThread.h"
 #include "platform/SerialQueue.h"
+#include "platform/Workers.h"
 #include "storage/LibraryStore.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
@@ -69,7 +69,7 @@ public:
         using Out = std::invoke_result_t<Job &, MessageStore &>;
         if (m_inMemory)
             return write(std::move(job));
-        return QtConcurrent::run(&m_readers, [this, job = std::move(job)]() mutable -> Out {
+        return runOnPool(&m_readers, [this, job = std::move(job)]() mutable -> Out {
             belowTheWindow();
             auto lease = leaseReader();
             if (!lease)

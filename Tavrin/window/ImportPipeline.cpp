@@ -3,6 +3,7 @@
 #include "foundation/Joined.h"
 #include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
+#include "platform/Workers.h"
 
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
@@ -202,7 +203,7 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     StoreOwner *owner = m_view.store();
     if (!owner) {
         // Without a store the messages are only read, and shown.
-        whenFinished(QtConcurrent::run([files, library] {
+        whenFinished(runOnWorker([files, library] {
             StoreOwner::Imported out;
             if (auto url = files.fileURL(library); !url)
                 out.readError = url.error();
@@ -309,10 +310,10 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     if (owner)
         bodiesApart = owner->bodiesApart();
     whenFinished(
-        QtConcurrent::run([snapshot, stored = std::exchange(run->stored, {}), keys = std::exchange(run->storedKeys, {}),
-                              bodiesApart, indexes = std::exchange(run->indexes, {}), basis = std::move(basis),
-                              keepIncoming, replacing = resumedLibraries(*run),
-                              libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
+        runOnWorker([snapshot, stored = std::exchange(run->stored, {}), keys = std::exchange(run->storedKeys, {}),
+                        bodiesApart, indexes = std::exchange(run->indexes, {}), basis = std::move(basis), keepIncoming,
+                        replacing = resumedLibraries(*run),
+                        libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
             std::optional<FullTextSearchIndex> index;
             if (basis) {
                 index = *basis;

@@ -1,6 +1,7 @@
 #include "window/LibraryManagement.h"
 
 #include "platform/FutureWatch.h"
+#include "platform/Workers.h"
 #include "window/LibraryFileQueue.h"
 
 #include "core/NewestFirst.h"
@@ -343,7 +344,7 @@ void LibraryManagement::changeStore(
 
 void LibraryManagement::makeList(Changed basis, ListEdit edit, std::function<void(Changed)> done)
 {
-    whenFinished(QtConcurrent::run([basis = std::move(basis), edit = std::move(edit)]() mutable {
+    whenFinished(runOnWorker([basis = std::move(basis), edit = std::move(edit)]() mutable {
         basis.list = std::make_shared<std::vector<EmailMessage>>(*basis.basis.list);
         edit(*basis.list);
         basis.prepared = MessageFiltering::prepare(basis.list, basis.libraries);

@@ -7,9 +7,10 @@
 #include "core/SearchFilters.h"
 #include "foundation/Parallel.h"
 #include "foundation/Text.h"
-#include "window/ContentView.h"
-#include "platform/FutureWatch.h"
 #include "platform/FreedOnWorker.h"
+#include "platform/FutureWatch.h"
+#include "platform/Workers.h"
+#include "window/ContentView.h"
 
 #include <QStringList>
 
@@ -798,8 +799,8 @@ struct MessageFiltering::Impl {
         for (const auto &rows : searchRows)
             spareRows += rows->capacity() < count;
         spareRows += kKeptSearchRows - std::min(kKeptSearchRows, searchRows.size());
-        whenFinished(QtConcurrent::run([source = facts.source, firstIndex = facts.firstIndex,
-                                           index = view.sharedSearchIndex(), count, spareRows] {
+        whenFinished(runOnWorker([source = facts.source, firstIndex = facts.firstIndex,
+                                     index = view.sharedSearchIndex(), count, spareRows] {
             SearchAside out;
             fillIndexNumbers(*source, firstIndex, *index, out.indexNumberOfId);
             out.rows.resize(spareRows);

@@ -7,6 +7,7 @@
 #include "core/SearchFilters.h"
 #include "message/MessageRowStyle.h"
 #include "platform/ActivationRouter.h"
+#include "platform/Workers.h"
 #include "services/CategorizationService.h"
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
@@ -223,8 +224,8 @@ void StartupLoad::prepareSearchAndShow(
         return finishLoad(std::move(done));
     }
     auto held = std::make_shared<StoredData>(std::move(data));
-    whenFinished(QtConcurrent::run([held] { return MessageFiltering::prepareSearch(*held->prepared, held->index); }),
-        this, [this, libraries, held, done = std::move(done)](std::shared_ptr<MessageFiltering::PreparedSearch> search) {
+    whenFinished(runOnWorker([held] { return MessageFiltering::prepareSearch(*held->prepared, held->index); }), this,
+        [this, libraries, held, done = std::move(done)](std::shared_ptr<MessageFiltering::PreparedSearch> search) {
             showStoredData(std::move(*libraries), std::move(*held), std::move(search));
             finishLoad(done);
         });

@@ -1,4 +1,4 @@
-#include "platform/OwnThread.h"
+#include "platform/Workers.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>

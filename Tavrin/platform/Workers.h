@@ -1,0 +1,83 @@
+#pragma once
+// Work on threads other than the window's.
+//
+//   whenFinished(runOnWorker([] { return compute(); }), this, [this](auto result) { ... });
+//
+// Short work that never waits for other work runs on the global thread pool (runOnWorker). It has
+// as many threads as the machine has processors, one or two on many machines: a task that runs for
+// seconds there (an import, the start-up's read of the store) holds a place that the window's short
+// tasks queue behind, and one that waits for work queued on the same pool may wait for ever. Such
+// work runs on a thread of its own (runOnOwnThread): every job starts at once, whatever the number
+// of processors (idle threads are kept a while and reused).
+//
+// What a task takes and gives back crosses threads inside Qt, whose locks a ThreadSanitizer build
+// does not see (Qt is not built with it): these functions, whenFinished() and SerialQueue mark the
+// hand-overs for it (handOver(), takeOver()), so that it reports only what really races. Other
+// builds compile the marks to nothing.
+
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TAVRIN_THREAD_SANITIZER 1
+extern "C" void __tsan_acquire(void *address);
+extern "C" void __tsan_release(void *address);
+#endif
+#endif
+
+namespace tavrin {
+
+#ifdef TAVRIN_THREAD_SANITIZER
+inline char handOverMark;
+// What this thread wrote so far is seen by the thread that takes over after it.
+inline void handOver()
+{
+    __tsan_release(&handOverMark);
+}
+// What threads that handed over wrote before is seen by this one.
+inline void takeOver()
+{
+    __tsan_acquire(&handOverMark);
+}
+#else
+inline void handOver()
+{
+}
+inline void takeOver()
+{
+}
+#endif
+
+// The threads of runOnOwnThread(): a job never waits for a place.
+QThreadPool &ownThreads();
+
+// Runs `job` on `pool`, marking what it takes and gives back as handed over.
+template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
+{
+    handOver();
+    return QtConcurrent::run(pool, [job = std::forward<Job>(job)]() mutable {
+        takeOver();
+        struct Given {
+            ~Given() { handOver(); }
+        } given;
+        return job();
+    });
+}
+
+// Short work that never waits for other work, on the global thread pool.
+template <typename Job> auto runOnWorker(Job &&job)
+{
+    return runOnPool(QThreadPool::globalInstance(), std::forward<Job>(job));
+}
+
+// Long work, and work that waits for other work, on a thread of its own.
+template <typename Job> auto runOnOwnThread(Job &&job)
+{
+    return runOnPool(&ownThreads(), std::forward<Job>(job));
+}
+
+} // namespace tavrin
