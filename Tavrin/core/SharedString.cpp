@@ -1,28 +1,72 @@
 #include "core/SharedString.h"
 
 #include <atomic>
-#include <mutex>
 
 namespace tavrin {
 
-struct SharedString::Payload {
-    std::string bytes;
-    std::size_t declaredSize = 0;
-    bool sizeKnown = true;
-    std::function<std::string()> load; // empty once the bytes are there
-    std::once_flag once;
-    std::atomic<bool> loaded {false};
+namespace {
 
-    const std::string &content()
+// A loader given as a function.
+class FunctionSource final : public SharedString::Source {
+public:
+    explicit FunctionSource(SharedString::Loader load)
+        : m_load(std::move(load))
     {
-        if (!loaded.load(std::memory_order_acquire)) {
-            std::call_once(once, [this] {
-                bytes = load();
-                load = nullptr; // let the source go (it may hold a file or a store handle)
-                loaded.store(true, std::memory_order_release);
-            });
+    }
+    Result<std::string> load(std::uint32_t) const override { return m_load(); }
+
+private:
+    SharedString::Loader m_load;
+};
+
+} // namespace
+
+struct SharedString::Payload {
+    enum State : std::uint8_t { Unread, Reading, Read };
+
+    std::string bytes; // set once, before `state` becomes Read
+    std::size_t declaredSize = 0;
+    std::shared_ptr<const Source> source; // let go once the bytes are there (it may hold a store)
+    std::uint32_t part = 0;
+    bool sizeKnown = true;
+    std::atomic<std::uint8_t> state {Unread};
+
+    // One thread reads at a time; the others wait for it. A failed read leaves the payload unread,
+    // so that the next use reads again.
+    Result<const std::string *> content()
+    {
+        for (;;) {
+            std::uint8_t seen = state.load(std::memory_order_acquire);
+            if (seen == Read)
+                return &bytes;
+            if (seen == Reading) {
+                state.wait(Reading, std::memory_order_acquire);
+                continue;
+            }
+            if (!state.compare_exchange_weak(seen, Reading, std::memory_order_acquire))
+                continue;
+            Result<std::string> loaded = unexpected(Error {});
+            try {
+                loaded = source->load(part);
+            } catch (...) {
+                settle(Unread);
+                throw;
+            }
+            if (!loaded) {
+                settle(Unread);
+                return unexpected(loaded.error());
+            }
+            bytes = std::move(*loaded);
+            source.reset();
+            settle(Read);
+            return &bytes;
         }
-        return bytes;
+    }
+
+    void settle(State to)
+    {
+        state.store(to, std::memory_order_release);
+        state.notify_all();
     }
 };
 
@@ -35,32 +79,47 @@ SharedString::SharedString(std::string bytes)
     m_p = std::make_shared<Payload>();
     m_p->bytes = std::move(bytes);
     m_p->declaredSize = m_p->bytes.size();
-    m_p->loaded.store(true, std::memory_order_relaxed);
+    m_p->state.store(Payload::Read, std::memory_order_relaxed);
 }
 
-SharedString SharedString::lazy(std::size_t size, std::function<std::string()> load)
+SharedString SharedString::lazy(std::size_t size, std::shared_ptr<const Source> source, std::uint32_t part)
 {
     SharedString s;
     s.m_p = std::make_shared<Payload>();
     s.m_p->declaredSize = size;
-    s.m_p->load = std::move(load);
-    if (!s.m_p->load)
-        s.m_p->loaded.store(true, std::memory_order_relaxed);
+    s.m_p->source = std::move(source);
+    s.m_p->part = part;
+    if (!s.m_p->source)
+        s.m_p->state.store(Payload::Read, std::memory_order_relaxed);
     return s;
 }
 
-SharedString SharedString::lazy(std::function<std::string()> load)
+SharedString SharedString::lazy(std::size_t size, Loader load)
+{
+    return lazy(size, load ? std::make_shared<const FunctionSource>(std::move(load)) : nullptr);
+}
+
+SharedString SharedString::lazy(Loader load)
 {
     SharedString s = lazy(0, std::move(load));
     s.m_p->sizeKnown = false;
     return s;
 }
 
-std::string_view SharedString::view() const
+Result<std::string_view> SharedString::read() const
 {
     if (!m_p)
-        return {};
-    return m_p->content();
+        return std::string_view();
+    auto content = m_p->content();
+    if (!content)
+        return unexpected(content.error());
+    return std::string_view(**content);
+}
+
+std::string_view SharedString::view() const
+{
+    auto content = read();
+    return content ? *content : std::string_view();
 }
 
 std::size_t SharedString::size() const
@@ -68,16 +127,16 @@ std::size_t SharedString::size() const
     if (!m_p)
         return 0;
     // Once read, the content decides (a source may deliver other than it announced).
-    if (m_p->loaded.load(std::memory_order_acquire))
+    if (m_p->state.load(std::memory_order_acquire) == Payload::Read)
         return m_p->bytes.size();
     if (!m_p->sizeKnown)
-        return m_p->content().size();
+        return view().size();
     return m_p->declaredSize;
 }
 
 bool SharedString::isLoaded() const
 {
-    return !m_p || m_p->loaded.load(std::memory_order_acquire);
+    return !m_p || m_p->state.load(std::memory_order_acquire) == Payload::Read;
 }
 
 bool operator==(const SharedString &a, const SharedString &b)

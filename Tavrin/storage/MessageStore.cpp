@@ -36,7 +36,8 @@ namespace {
 // MESSAGE_COLUMNS with only what an index item is made of read; the other places hold their
 // fields' defaults, so that one row reader serves both and no other body is read.
 #define INDEXING_COLUMNS                                                                                               \
-    "pk, id, '', sourceLibraryName, subject, fromName, fromAddress, x'', x'', date, snippet, labelsData, '', "         \
+    "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, x'', x'', date, snippet, "            \
+    "labelsData, '', "                                                                                                 \
     "NULL, x'', NULL, plainBody, NULL"
 
 // MESSAGE_COLUMNS with the length of each body (NULL when it has none) instead of the bodies, which
@@ -132,7 +133,14 @@ const char *attachmentQuery(Scope scope, bool withData, bool listed)
     return queries[std::size_t(scope)][withData ? 0 : listed ? 2 : 1].c_str();
 }
 
-using AttachmentMap = std::unordered_map<std::int64_t, std::vector<PersistedEmailAttachment>>;
+// An attachment record as it is listed: with its bytes (a store in memory) or the size they have
+// once read, and whether it was stored without an id (it is given a new one here).
+struct ListedAttachment {
+    PersistedEmailAttachment record;
+    std::size_t size = 0;
+    bool storedWithoutID = false;
+};
+using AttachmentMap = std::unordered_map<std::int64_t, std::vector<ListedAttachment>>;
 
 // Reads the attachment records of the scope in one query, grouped by message row. `messageKey`
 // is the message of Scope::Message, or the key a page starts after (with `lastKey`, its last).
@@ -163,18 +171,49 @@ Result<AttachmentMap> readAttachments(
             return unexpected(step.error());
         if (*step == Statement::Step::Done)
             break;
-        PersistedEmailAttachment a(statement->columnIsNull(2) ? uuid::create() : statement->columnString(2),
-                                   statement->columnString(3), statement->columnString(4), SharedString(),
-                                   statement->columnOptionalText(5), statement->columnBool(6));
+        ListedAttachment listed;
+        listed.storedWithoutID = statement->columnIsNull(2);
+        PersistedEmailAttachment &a = listed.record;
+        a = PersistedEmailAttachment(listed.storedWithoutID ? uuid::create() : statement->columnString(2),
+            statement->columnString(3), statement->columnString(4), SharedString(), statement->columnOptionalText(5),
+            statement->columnBool(6));
         a.storeKey = statement->columnInt64(0);
         a.messageKey = statement->columnInt64(1);
         if (withData)
             a.data = SharedString(statement->columnBlob(7));
-        else if (std::int64_t size = statement->columnInt64(7); size > 0)
-            a.data = SharedString::lazy(std::size_t(size), container.attachmentLoader(a.storeKey, a.id));
-        out[a.messageKey].push_back(std::move(a));
+        else
+            listed.size = std::size_t(std::max<std::int64_t>(statement->columnInt64(7), 0));
+        const std::int64_t owner = a.messageKey;
+        out[owner].push_back(std::move(listed));
     }
     return out;
+}
+
+// The listed attachments of the message stored as `stored` (none: a store in memory, whose bytes
+// were read with them), their bytes read from the store on first use.
+std::vector<PersistedEmailAttachment> placedAttachments(
+    std::vector<ListedAttachment> &listed, const std::shared_ptr<const StoredMessage> &stored)
+{
+    std::vector<PersistedEmailAttachment> out;
+    out.reserve(listed.size());
+    for (ListedAttachment &each : listed) {
+        PersistedEmailAttachment &a = each.record;
+        if (stored && each.size > 0)
+            a.data = storedAttachment(
+                stored, a.storeKey, each.storedWithoutID ? std::nullopt : std::optional<std::string>(a.id), each.size);
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+// The attachments of the record stored under `key` with this id and library, taken from `attachments`.
+std::vector<PersistedEmailAttachment> attachmentsOf(const ModelContainer &container, AttachmentMap &attachments,
+    std::int64_t key, std::string_view id, LibraryIDs &libraries, std::string_view libraryID)
+{
+    const auto it = attachments.find(key);
+    if (it == attachments.end())
+        return {};
+    return placedAttachments(it->second, container.storedMessage(key, std::string(id), libraries(libraryID)));
 }
 
 std::optional<SharedString> optionalBody(const Statement &s, int column)
@@ -336,17 +375,31 @@ Result<EmailMessage> toEmailMessage(PersistedEmailMessage &&record)
 }
 
 // The record with its attachment records taken from `attachments`.
-PersistedEmailMessage withAttachments(PersistedEmailMessage record, AttachmentMap &attachments)
+PersistedEmailMessage withAttachments(
+    PersistedEmailMessage record, AttachmentMap &attachments, const ModelContainer &container, LibraryIDs &libraries)
 {
-    if (auto it = attachments.find(record.storeKey); it != attachments.end())
-        record.attachments = std::move(it->second);
+    record.attachments
+        = attachmentsOf(container, attachments, record.storeKey, record.id, libraries, record.sourceLibraryID);
     return record;
+}
+
+// A body listed with its size, read from the stored message on first use.
+std::optional<SharedString> listedBody(
+    const Statement &s, int column, const std::shared_ptr<const StoredMessage> &stored)
+{
+    if (s.columnIsNull(column))
+        return std::nullopt;
+    const auto size = std::size_t(std::max<std::int64_t>(s.columnInt64(column), 0));
+    if (size == 0)
+        return SharedString();
+    return storedBody(stored, column == 17, size);
 }
 
 // Reads the message of the current row (columns as LIST_COLUMNS) into `m`, its bodies read on
 // first use and its attachments taken from `attachments`: made straight from the row, without a
 // record and copies of its list fields in between (a start reads a million of them).
-Result<void> readListedMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments, EmailMessage &m)
+Result<void> readListedMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments,
+    LibraryIDs &libraries, EmailMessage &m)
 {
     if (auto r = decodeListFields(m, s.columnBlob(7), s.columnBlob(8), s.columnBlob(11), s.columnBlob(14)); !r)
         return r;
@@ -363,22 +416,25 @@ Result<void> readListedMessage(const Statement &s, const ModelContainer &contain
     m.conversationID = s.columnString(12);
     m.inReplyTo = s.columnOptionalText(13);
     m.category = s.columnOptionalText(15);
-    m.plainBody.reset();
-    m.htmlBody.reset();
-    if (!s.columnIsNull(16))
-        m.plainBody = SharedString::lazy(std::size_t(s.columnInt64(16)), container.bodyLoader(key, false));
-    if (!s.columnIsNull(17))
-        m.htmlBody = SharedString::lazy(std::size_t(s.columnInt64(17)), container.bodyLoader(key, true));
+    const auto listed = attachments.find(key);
+    std::shared_ptr<const StoredMessage> stored;
+    if (!s.columnIsNull(16) || !s.columnIsNull(17) || listed != attachments.end())
+        stored = container.storedMessage(key, m.id, libraries(m.sourceLibraryID));
+    m.plainBody = listedBody(s, 16, stored);
+    m.htmlBody = listedBody(s, 17, stored);
     m.attachments.clear();
-    if (auto it = attachments.find(key); it != attachments.end())
-        takeAttachments(m, it->second);
+    if (listed != attachments.end()) {
+        std::vector<PersistedEmailAttachment> placed = placedAttachments(listed->second, stored);
+        takeAttachments(m, placed);
+    }
     return {};
 }
 
-Result<EmailMessage> listedEmailMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments)
+Result<EmailMessage> listedEmailMessage(
+    const Statement &s, const ModelContainer &container, AttachmentMap &attachments, LibraryIDs &libraries)
 {
     EmailMessage m;
-    if (auto r = readListedMessage(s, container, attachments, m); !r)
+    if (auto r = readListedMessage(s, container, attachments, libraries, m); !r)
         return unexpected(r.error());
     return m;
 }
@@ -396,6 +452,7 @@ Result<std::vector<EmailMessage>> fetchList(
         return unexpected(r.error());
     std::vector<EmailMessage> out;
     AttachmentMap attachments;
+    LibraryIDs libraries;
     if (!limit) {
         auto read = readAttachments(container, scope, libraryID, 0);
         if (!read)
@@ -426,8 +483,9 @@ Result<std::vector<EmailMessage>> fetchList(
                 return unexpected(own.error());
             attachments = std::move(*own);
         }
-        auto message = lazyBodies ? listedEmailMessage(*statement, container, attachments)
-                                  : toEmailMessage(withAttachments(readMessage(*statement), attachments));
+        auto message = lazyBodies
+            ? listedEmailMessage(*statement, container, attachments, libraries)
+            : toEmailMessage(withAttachments(readMessage(*statement), attachments, container, libraries));
         if (!message)
             return unexpected(message.error());
         out.push_back(std::move(*message));
@@ -552,6 +610,7 @@ Result<void> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_
         return unexpected(statement.error());
     statement->bindInt64(1, afterKey);
     statement->bindInt64(2, lastKey);
+    LibraryIDs libraries;
     for (std::size_t i = 0;; ++i) {
         auto step = statement->step();
         if (!step)
@@ -561,10 +620,11 @@ Result<void> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_
         if (i == count)
             return failure("The store changed while its messages were read.");
         if (lazyBodies) {
-            if (auto r = readListedMessage(*statement, m_container, *attachments, place(i)); !r)
+            if (auto r = readListedMessage(*statement, m_container, *attachments, libraries, place(i)); !r)
                 return unexpected(r.error());
         } else {
-            auto message = toEmailMessage(withAttachments(readMessage(*statement), *attachments));
+            auto message
+                = toEmailMessage(withAttachments(readMessage(*statement), *attachments, m_container, libraries));
             if (!message)
                 return unexpected(message.error());
             place(i) = std::move(*message);
@@ -602,9 +662,9 @@ Result<std::optional<PersistedEmailMessage>> MessageStore::fetchMessage(std::str
     auto attachments = readAttachments(m_container, Scope::Message, {}, record.storeKey);
     if (!attachments)
         return unexpected(attachments.error());
-    if (auto it = attachments->find(record.storeKey); it != attachments->end())
-        record.attachments = std::move(it->second);
-    return std::optional<PersistedEmailMessage>(std::move(record));
+    LibraryIDs libraries;
+    return std::optional<PersistedEmailMessage>(
+        withAttachments(std::move(record), *attachments, m_container, libraries));
 }
 
 Result<std::size_t> MessageStore::countMessages()
@@ -646,10 +706,10 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchIndexingRecords(st
     auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, page.back().storeKey);
     if (!attachments)
         return unexpected(attachments.error());
-    for (PersistedEmailMessage &record : page) {
-        if (auto it = attachments->find(record.storeKey); it != attachments->end())
-            record.attachments = std::move(it->second);
-    }
+    LibraryIDs libraries;
+    for (PersistedEmailMessage &record : page)
+        record.attachments
+            = attachmentsOf(m_container, *attachments, record.storeKey, record.id, libraries, record.sourceLibraryID);
     return page;
 }
 
@@ -825,19 +885,11 @@ private:
     Result<void> m_outcome;
 };
 
-// The length a listed body carries until it is read: SQLite's length() of the stored text, which
-// counts the characters before the first NUL.
-std::size_t storedLength(std::string_view text)
+// Replaces a stored body by one read from the stored message on first use.
+void releaseBody(std::optional<SharedString> &body, const std::shared_ptr<const StoredMessage> &stored, bool html)
 {
-    text = text.substr(0, text.find('\0'));
-    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Replaces a stored body by one read from the store on first use (when the store can read it back).
-void releaseBody(std::optional<SharedString> &body, std::function<std::string()> load)
-{
-    if (body && load)
-        body = SharedString::lazy(storedLength(body->view()), std::move(load));
+    if (body && !body->empty())
+        body = storedBody(stored, html, body->size());
 }
 
 } // namespace
@@ -940,6 +992,9 @@ void MessageStore::releaseStoredPieces(std::vector<MBOXImporter::Piece> &pieces,
 {
     // The bodies and attachment bytes are in the store now; the messages let go of them and read
     // them from there on first use, as messages read from the store do.
+    if (m_container.isStoredInMemoryOnly())
+        return; // nothing can be read back
+    LibraryIDs libraries;
     std::size_t i = 0;
     for (auto &piece : pieces) {
         for (EmailMessage &m : piece.messages) {
@@ -947,14 +1002,15 @@ void MessageStore::releaseStoredPieces(std::vector<MBOXImporter::Piece> &pieces,
                 return;
             const std::int64_t key = keys[i];
             const std::vector<std::int64_t> &attachmentRecords = attachmentKeys[i++];
+            const auto stored = m_container.storedMessage(key, m.id, libraries(m.sourceLibraryID));
             for (std::size_t a = 0; a < m.attachments.size() && a < attachmentRecords.size(); ++a) {
                 EmailAttachment &attachment = m.attachments[a];
-                if (auto load = m_container.attachmentLoader(attachmentRecords[a], attachment.id);
-                    load && !attachment.data.empty())
-                    attachment.data = SharedString::lazy(attachment.data.size(), std::move(load));
+                if (!attachment.data.empty())
+                    attachment.data
+                        = storedAttachment(stored, attachmentRecords[a], attachment.id, attachment.data.size());
             }
-            releaseBody(m.plainBody, m_container.bodyLoader(key, false));
-            releaseBody(m.htmlBody, m_container.bodyLoader(key, true));
+            releaseBody(m.plainBody, stored, false);
+            releaseBody(m.htmlBody, stored, true);
         }
         piece.index = FullTextSearchIndex();
     }
@@ -1398,6 +1454,7 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std:
         return unexpected(r.error());
     std::vector<PersistedEmailMessage> out;
     out.reserve(keys.size());
+    LibraryIDs libraries;
     for (std::int64_t key : keys) {
         {
             auto statement = db.cachedStatement("SELECT " MESSAGE_COLUMNS " FROM message WHERE pk = ?1");
@@ -1414,8 +1471,9 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std:
         auto attachments = readAttachments(m_container, Scope::Message, {}, key);
         if (!attachments)
             return unexpected(attachments.error());
-        if (auto it = attachments->find(key); it != attachments->end())
-            out.back().attachments = std::move(it->second);
+        PersistedEmailMessage &record = out.back();
+        record.attachments
+            = attachmentsOf(m_container, *attachments, key, record.id, libraries, record.sourceLibraryID);
     }
     return out;
 }

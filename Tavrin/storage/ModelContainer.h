@@ -14,20 +14,42 @@
 // made before them gets them from addListingIndexes().
 // No column is unique: ids may repeat (records synced from another device).
 
-#include "platform/Database.h"
+#include "core/SharedString.h"
 #include "foundation/Result.h"
+#include "platform/Database.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrin {
 
 class AttachmentSource;
+class StoredMessage;
+
+// A stored message's plain (or, with `html`, HTML) body of `size` bytes, read on first use.
+SharedString storedBody(const std::shared_ptr<const StoredMessage> &message, bool html, std::size_t size);
+// The bytes (`size` of them) of the message's attachment stored under `key` with `id` (none: stored
+// without one), read on first use: from that record while the message holds it, else from the
+// message's attachment with that id.
+SharedString storedAttachment(const std::shared_ptr<const StoredMessage> &message, std::int64_t key,
+    std::optional<std::string> id, std::size_t size);
+
+// Hands out one shared text per library id, so that the messages of a library read or stored
+// together share it in their stored references: it keeps the last one it made.
+class LibraryIDs {
+public:
+    std::shared_ptr<const std::string> operator()(std::string_view id);
+
+private:
+    std::shared_ptr<const std::string> m_last;
+};
 
 class ModelContainer {
 public:
@@ -64,13 +86,14 @@ public:
     // once (a long task for a large store: never on the main thread).
     Result<bool> addListingIndexes();
 
-    // Reads the bytes of a stored attachment on first use, from any thread and through a
-    // connection of its own, so fetched messages need not hold attachment bytes in memory.
-    // Null for an in-memory store (its attachments are read with the messages).
-    std::function<std::string()> attachmentLoader(std::int64_t storeKey, std::string attachmentID) const;
-    // The same for a message's plain (or, with `html`, HTML) body, by the record's store key: what
-    // the record holds when it is read (empty when the record has gone since).
-    std::function<std::string()> bodyLoader(std::int64_t storeKey, bool html) const;
+    // What a message stored under `key` reads its bodies and attachment bytes from on first use,
+    // from any thread and through a connection of its own, so that messages need not hold them in
+    // memory. The message is the record with that key while the record holds it (the same id and
+    // library), else the last record with its id and library; when none does, or the store cannot
+    // be read, the read fails and says so (and the next use reads again). Null for a store in
+    // memory (its messages are read with their bodies and bytes).
+    std::shared_ptr<const StoredMessage> storedMessage(
+        std::int64_t key, std::string id, std::shared_ptr<const std::string> libraryID) const;
 
     // Told, on the main thread, the store keys of the message records that a write of the message
     // store stored, overwrote or deleted, once the write has committed. The store's mirror listens
