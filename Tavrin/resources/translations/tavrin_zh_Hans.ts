@@ -1830,5 +1830,15 @@ Error status title</extracomment>
         <extracomment>System requirement row in the language-model settings</extracomment>
         <translation>已在“设置”中开启 Apple Intelligence</translation>
     </message>
+    <message id="detail_body_unreadable">
+        <source>The message&apos;s text could not be read: %@</source>
+        <extracomment>Message detail, in place of the text: the message&apos;s text could not be read from the store; the reason</extracomment>
+        <translation>无法读取邮件正文：%@</translation>
+    </message>
+    <message id="No se pudo leer el mensaje “%@” (%@): %@">
+        <source>No se pudo leer el mensaje “%@” (%@): %@</source>
+        <extracomment>Export error: a message&apos;s text or attachment could not be read from the store; its subject, its message id and the reason</extracomment>
+        <translation>无法读取邮件“%@”（%@）：%@</translation>
+    </message>
 </context>
 </TS>
