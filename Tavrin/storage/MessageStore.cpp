@@ -266,6 +266,15 @@ void bindOptionalView(Statement &s, int index, const std::optional<std::string> 
         s.bindNull(index);
 }
 
+// A record whose bodies or attachment bytes cannot be read (read from the store on first use) is
+// not stored: an empty text would take the place of the message's.
+std::optional<Unexpected<Error>> unstorable(const PersistedEmailMessage &record)
+{
+    if (auto error = unreadablePart(record))
+        return failure("The message “" + record.id + "” cannot be stored: " + error->message, error->code);
+    return std::nullopt;
+}
+
 // Binds ?2..?17 of kInsertMessage / kUpdateMessage.
 void bindMessageFields(Statement &s, const PersistedEmailMessage &m)
 {
@@ -787,6 +796,8 @@ Result<void> writeMessages(sql::Database &db, const std::vector<const EmailMessa
     for (const EmailMessage *each : messages) {
         const EmailMessage &message = *each;
         const PersistedEmailMessage record = PersistedEmailMessage::from(message);
+        if (auto error = unstorable(record))
+            return *error;
         std::int64_t key;
         if (auto it = recordByID.find(message.id); it != recordByID.end()) {
             key = it->second;
@@ -1480,6 +1491,8 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std:
 
 Result<std::int64_t> MessageStore::insertRecord(const PersistedEmailMessage &record)
 {
+    if (auto error = unstorable(record))
+        return *error;
     sql::Database &db = m_container.database();
     auto insert = db.cachedStatement(kInsertMessage);
     if (!insert)
@@ -1496,6 +1509,8 @@ Result<std::int64_t> MessageStore::insertRecord(const PersistedEmailMessage &rec
 
 Result<bool> MessageStore::replaceRecord(std::int64_t key, const PersistedEmailMessage &record)
 {
+    if (auto error = unstorable(record))
+        return *error;
     sql::Database &db = m_container.database();
     {
         auto update = db.cachedStatement(kReplaceMessage);

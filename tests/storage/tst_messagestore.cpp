@@ -678,6 +678,10 @@ private slots:
         if (kept)
             return;
         QVERIFY(!held.plainBody->read().error().message.empty());
+        // Nor is it stored with empty texts in their place.
+        const std::int64_t records = scalar(*store, "SELECT count(*) FROM message");
+        QVERIFY(!messages.saveMessages({held}));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM message"), records);
         // A failure is not kept: once the message is stored again, the next use reads it.
         QVERIFY(messages.saveMessages({mine}));
         QCOMPARE(readPayloads(held), own);
