@@ -1,5 +1,6 @@
 #include "core/SharedString.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace tavrin {
@@ -21,33 +22,49 @@ private:
 
 } // namespace
 
+// A payload is made for every body and attachment listed (millions of them in a large store), so
+// it is kept small: what it knows besides the bytes and the source is packed into one word.
 struct SharedString::Payload {
-    enum State : std::uint8_t { Unread, Reading, Read };
+    enum State : std::uint64_t { Unread = 0, Reading = 1, Read = 2 };
+    static constexpr std::uint64_t kStateMask = 3;
+    static constexpr std::uint64_t kSizeUnknown = 4;
+    static constexpr int kPartShift = 8; // 8 bits of part
+    static constexpr int kSizeShift = 16; // the announced size, up to 2^48 - 1
 
-    std::string bytes; // set once, before `state` becomes Read
-    std::size_t declaredSize = 0;
+    std::string bytes; // set once, before the state becomes Read
     std::shared_ptr<const Source> source; // let go once the bytes are there (it may hold a store)
-    std::uint32_t part = 0;
-    bool sizeKnown = true;
-    std::atomic<std::uint8_t> state {Unread};
+    std::atomic<std::uint64_t> word {Unread};
+
+    Payload(std::size_t size, bool sizeKnown, std::uint32_t part, State state)
+        : word(std::uint64_t(std::min<std::size_t>(size, (std::uint64_t(1) << 48) - 1)) << kSizeShift
+            | std::uint64_t(part & 0xFF) << kPartShift | (sizeKnown ? 0 : kSizeUnknown) | state)
+    {
+    }
+
+    State state(std::memory_order order = std::memory_order_acquire) const
+    {
+        return State(word.load(order) & kStateMask);
+    }
+    std::size_t declaredSize() const { return std::size_t(word.load(std::memory_order_relaxed) >> kSizeShift); }
+    bool sizeKnown() const { return !(word.load(std::memory_order_relaxed) & kSizeUnknown); }
 
     // One thread reads at a time; the others wait for it. A failed read leaves the payload unread,
     // so that the next use reads again.
     Result<const std::string *> content()
     {
         for (;;) {
-            std::uint8_t seen = state.load(std::memory_order_acquire);
-            if (seen == Read)
+            std::uint64_t seen = word.load(std::memory_order_acquire);
+            if ((seen & kStateMask) == Read)
                 return &bytes;
-            if (seen == Reading) {
-                state.wait(Reading, std::memory_order_acquire);
+            if ((seen & kStateMask) == Reading) {
+                word.wait(seen, std::memory_order_acquire);
                 continue;
             }
-            if (!state.compare_exchange_weak(seen, Reading, std::memory_order_acquire))
+            if (!word.compare_exchange_weak(seen, (seen & ~kStateMask) | Reading, std::memory_order_acquire))
                 continue;
             Result<std::string> loaded = unexpected(Error {});
             try {
-                loaded = source->load(part);
+                loaded = source->load(std::uint32_t((seen >> kPartShift) & 0xFF));
             } catch (...) {
                 settle(Unread);
                 throw;
@@ -63,10 +80,11 @@ struct SharedString::Payload {
         }
     }
 
+    // Only the reading thread changes the word while it reads.
     void settle(State to)
     {
-        state.store(to, std::memory_order_release);
-        state.notify_all();
+        word.store((word.load(std::memory_order_relaxed) & ~kStateMask) | to, std::memory_order_release);
+        word.notify_all();
     }
 };
 
@@ -76,21 +94,15 @@ SharedString::SharedString(std::string bytes)
 {
     if (bytes.empty())
         return; // the empty value needs no payload
-    m_p = std::make_shared<Payload>();
+    m_p = std::make_shared<Payload>(bytes.size(), true, 0, Payload::Read);
     m_p->bytes = std::move(bytes);
-    m_p->declaredSize = m_p->bytes.size();
-    m_p->state.store(Payload::Read, std::memory_order_relaxed);
 }
 
 SharedString SharedString::lazy(std::size_t size, std::shared_ptr<const Source> source, std::uint32_t part)
 {
     SharedString s;
-    s.m_p = std::make_shared<Payload>();
-    s.m_p->declaredSize = size;
+    s.m_p = std::make_shared<Payload>(size, true, part, source ? Payload::Unread : Payload::Read);
     s.m_p->source = std::move(source);
-    s.m_p->part = part;
-    if (!s.m_p->source)
-        s.m_p->state.store(Payload::Read, std::memory_order_relaxed);
     return s;
 }
 
@@ -101,8 +113,10 @@ SharedString SharedString::lazy(std::size_t size, Loader load)
 
 SharedString SharedString::lazy(Loader load)
 {
-    SharedString s = lazy(0, std::move(load));
-    s.m_p->sizeKnown = false;
+    SharedString s;
+    s.m_p = std::make_shared<Payload>(0, false, 0, load ? Payload::Unread : Payload::Read);
+    if (load)
+        s.m_p->source = std::make_shared<const FunctionSource>(std::move(load));
     return s;
 }
 
@@ -127,16 +141,16 @@ std::size_t SharedString::size() const
     if (!m_p)
         return 0;
     // Once read, the content decides (a source may deliver other than it announced).
-    if (m_p->state.load(std::memory_order_acquire) == Payload::Read)
+    if (m_p->state() == Payload::Read)
         return m_p->bytes.size();
-    if (!m_p->sizeKnown)
+    if (!m_p->sizeKnown())
         return view().size();
-    return m_p->declaredSize;
+    return m_p->declaredSize();
 }
 
 bool SharedString::isLoaded() const
 {
-    return !m_p || m_p->state.load(std::memory_order_acquire) == Payload::Read;
+    return !m_p || m_p->state() == Payload::Read;
 }
 
 bool operator==(const SharedString &a, const SharedString &b)

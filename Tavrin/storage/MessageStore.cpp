@@ -199,21 +199,21 @@ std::vector<PersistedEmailAttachment> placedAttachments(
     for (ListedAttachment &each : listed) {
         PersistedEmailAttachment &a = each.record;
         if (stored && each.size > 0)
-            a.data = storedAttachment(
-                stored, a.storeKey, each.storedWithoutID ? std::nullopt : std::optional<std::string>(a.id), each.size);
+            a.data = storedAttachment(stored, a.storeKey,
+                each.storedWithoutID ? std::nullopt : std::optional<std::string_view>(a.id), each.size);
         out.push_back(std::move(a));
     }
     return out;
 }
 
 // The attachments of the record stored under `key` with this id and library, taken from `attachments`.
-std::vector<PersistedEmailAttachment> attachmentsOf(const ModelContainer &container, AttachmentMap &attachments,
-    std::int64_t key, std::string_view id, LibraryIDs &libraries, std::string_view libraryID)
+std::vector<PersistedEmailAttachment> attachmentsOf(AttachmentMap &attachments, StoredMessages &stored,
+    std::int64_t key, std::string_view id, std::string_view libraryID)
 {
     const auto it = attachments.find(key);
     if (it == attachments.end())
         return {};
-    return placedAttachments(it->second, container.storedMessage(key, std::string(id), libraries(libraryID)));
+    return placedAttachments(it->second, stored(key, id, libraryID));
 }
 
 std::optional<SharedString> optionalBody(const Statement &s, int column)
@@ -384,11 +384,9 @@ Result<EmailMessage> toEmailMessage(PersistedEmailMessage &&record)
 }
 
 // The record with its attachment records taken from `attachments`.
-PersistedEmailMessage withAttachments(
-    PersistedEmailMessage record, AttachmentMap &attachments, const ModelContainer &container, LibraryIDs &libraries)
+PersistedEmailMessage withAttachments(PersistedEmailMessage record, AttachmentMap &attachments, StoredMessages &stored)
 {
-    record.attachments
-        = attachmentsOf(container, attachments, record.storeKey, record.id, libraries, record.sourceLibraryID);
+    record.attachments = attachmentsOf(attachments, stored, record.storeKey, record.id, record.sourceLibraryID);
     return record;
 }
 
@@ -407,8 +405,8 @@ std::optional<SharedString> listedBody(
 // Reads the message of the current row (columns as LIST_COLUMNS) into `m`, its bodies read on
 // first use and its attachments taken from `attachments`: made straight from the row, without a
 // record and copies of its list fields in between (a start reads a million of them).
-Result<void> readListedMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments,
-    LibraryIDs &libraries, EmailMessage &m)
+Result<void> readListedMessage(
+    const Statement &s, AttachmentMap &attachments, StoredMessages &storedMessages, EmailMessage &m)
 {
     if (auto r = decodeListFields(m, s.columnBlob(7), s.columnBlob(8), s.columnBlob(11), s.columnBlob(14)); !r)
         return r;
@@ -428,7 +426,7 @@ Result<void> readListedMessage(const Statement &s, const ModelContainer &contain
     const auto listed = attachments.find(key);
     std::shared_ptr<const StoredMessage> stored;
     if (!s.columnIsNull(16) || !s.columnIsNull(17) || listed != attachments.end())
-        stored = container.storedMessage(key, m.id, libraries(m.sourceLibraryID));
+        stored = storedMessages(key, m.id, m.sourceLibraryID);
     m.plainBody = listedBody(s, 16, stored);
     m.htmlBody = listedBody(s, 17, stored);
     m.attachments.clear();
@@ -439,11 +437,10 @@ Result<void> readListedMessage(const Statement &s, const ModelContainer &contain
     return {};
 }
 
-Result<EmailMessage> listedEmailMessage(
-    const Statement &s, const ModelContainer &container, AttachmentMap &attachments, LibraryIDs &libraries)
+Result<EmailMessage> listedEmailMessage(const Statement &s, AttachmentMap &attachments, StoredMessages &stored)
 {
     EmailMessage m;
-    if (auto r = readListedMessage(s, container, attachments, libraries, m); !r)
+    if (auto r = readListedMessage(s, attachments, stored, m); !r)
         return unexpected(r.error());
     return m;
 }
@@ -461,7 +458,7 @@ Result<std::vector<EmailMessage>> fetchList(
         return unexpected(r.error());
     std::vector<EmailMessage> out;
     AttachmentMap attachments;
-    LibraryIDs libraries;
+    StoredMessages stored = container.storedMessages();
     if (!limit) {
         auto read = readAttachments(container, scope, libraryID, 0);
         if (!read)
@@ -492,9 +489,8 @@ Result<std::vector<EmailMessage>> fetchList(
                 return unexpected(own.error());
             attachments = std::move(*own);
         }
-        auto message = lazyBodies
-            ? listedEmailMessage(*statement, container, attachments, libraries)
-            : toEmailMessage(withAttachments(readMessage(*statement), attachments, container, libraries));
+        auto message = lazyBodies ? listedEmailMessage(*statement, attachments, stored)
+                                  : toEmailMessage(withAttachments(readMessage(*statement), attachments, stored));
         if (!message)
             return unexpected(message.error());
         out.push_back(std::move(*message));
@@ -619,7 +615,7 @@ Result<void> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_
         return unexpected(statement.error());
     statement->bindInt64(1, afterKey);
     statement->bindInt64(2, lastKey);
-    LibraryIDs libraries;
+    StoredMessages stored = m_container.storedMessages();
     for (std::size_t i = 0;; ++i) {
         auto step = statement->step();
         if (!step)
@@ -629,11 +625,10 @@ Result<void> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_
         if (i == count)
             return failure("The store changed while its messages were read.");
         if (lazyBodies) {
-            if (auto r = readListedMessage(*statement, m_container, *attachments, libraries, place(i)); !r)
+            if (auto r = readListedMessage(*statement, *attachments, stored, place(i)); !r)
                 return unexpected(r.error());
         } else {
-            auto message
-                = toEmailMessage(withAttachments(readMessage(*statement), *attachments, m_container, libraries));
+            auto message = toEmailMessage(withAttachments(readMessage(*statement), *attachments, stored));
             if (!message)
                 return unexpected(message.error());
             place(i) = std::move(*message);
@@ -671,9 +666,8 @@ Result<std::optional<PersistedEmailMessage>> MessageStore::fetchMessage(std::str
     auto attachments = readAttachments(m_container, Scope::Message, {}, record.storeKey);
     if (!attachments)
         return unexpected(attachments.error());
-    LibraryIDs libraries;
-    return std::optional<PersistedEmailMessage>(
-        withAttachments(std::move(record), *attachments, m_container, libraries));
+    StoredMessages stored = m_container.storedMessages();
+    return std::optional<PersistedEmailMessage>(withAttachments(std::move(record), *attachments, stored));
 }
 
 Result<std::size_t> MessageStore::countMessages()
@@ -715,10 +709,9 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchIndexingRecords(st
     auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, page.back().storeKey);
     if (!attachments)
         return unexpected(attachments.error());
-    LibraryIDs libraries;
+    StoredMessages stored = m_container.storedMessages();
     for (PersistedEmailMessage &record : page)
-        record.attachments
-            = attachmentsOf(m_container, *attachments, record.storeKey, record.id, libraries, record.sourceLibraryID);
+        record.attachments = attachmentsOf(*attachments, stored, record.storeKey, record.id, record.sourceLibraryID);
     return page;
 }
 
@@ -1005,7 +998,7 @@ void MessageStore::releaseStoredPieces(std::vector<MBOXImporter::Piece> &pieces,
     // them from there on first use, as messages read from the store do.
     if (m_container.isStoredInMemoryOnly())
         return; // nothing can be read back
-    LibraryIDs libraries;
+    StoredMessages storedMessages = m_container.storedMessages();
     std::size_t i = 0;
     for (auto &piece : pieces) {
         for (EmailMessage &m : piece.messages) {
@@ -1013,7 +1006,7 @@ void MessageStore::releaseStoredPieces(std::vector<MBOXImporter::Piece> &pieces,
                 return;
             const std::int64_t key = keys[i];
             const std::vector<std::int64_t> &attachmentRecords = attachmentKeys[i++];
-            const auto stored = m_container.storedMessage(key, m.id, libraries(m.sourceLibraryID));
+            const auto stored = storedMessages(key, m.id, m.sourceLibraryID);
             for (std::size_t a = 0; a < m.attachments.size() && a < attachmentRecords.size(); ++a) {
                 EmailAttachment &attachment = m.attachments[a];
                 if (!attachment.data.empty())
@@ -1465,7 +1458,7 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std:
         return unexpected(r.error());
     std::vector<PersistedEmailMessage> out;
     out.reserve(keys.size());
-    LibraryIDs libraries;
+    StoredMessages stored = m_container.storedMessages();
     for (std::int64_t key : keys) {
         {
             auto statement = db.cachedStatement("SELECT " MESSAGE_COLUMNS " FROM message WHERE pk = ?1");
@@ -1483,8 +1476,7 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std:
         if (!attachments)
             return unexpected(attachments.error());
         PersistedEmailMessage &record = out.back();
-        record.attachments
-            = attachmentsOf(m_container, *attachments, key, record.id, libraries, record.sourceLibraryID);
+        record.attachments = attachmentsOf(*attachments, stored, key, record.id, record.sourceLibraryID);
     }
     return out;
 }

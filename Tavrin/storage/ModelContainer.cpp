@@ -207,24 +207,57 @@ Result<bool> createStoreFile(const QString &path)
 
 } // namespace
 
+// The library of stored messages, and the connection they are read through.
+class StoredLibrary {
+public:
+    StoredLibrary(std::shared_ptr<AttachmentSource> source, std::string_view id)
+        : source(std::move(source))
+        , id(id)
+    {
+    }
+    const std::shared_ptr<AttachmentSource> source;
+    const std::string id;
+};
+
+namespace {
+
+// A text kept in one allocation of its own size (a std::string holds room for short ones beside
+// it): a stored reference is made for every message listed.
+class CompactText {
+public:
+    explicit CompactText(std::string_view text)
+        : m_size(text.size())
+        , m_text(std::make_unique_for_overwrite<char[]>(text.size()))
+    {
+        std::memcpy(m_text.get(), text.data(), text.size());
+    }
+    std::string_view view() const { return {m_text.get(), m_size}; }
+
+private:
+    std::size_t m_size;
+    std::unique_ptr<char[]> m_text;
+};
+
+} // namespace
+
 // A message as its bodies and attachment bytes are read back: where it was stored and what it is.
 class StoredMessage final : public SharedString::Source {
 public:
-    StoredMessage(std::shared_ptr<AttachmentSource> source, std::int64_t key, std::string id,
-        std::shared_ptr<const std::string> libraryID)
-        : source(std::move(source))
+    StoredMessage(std::shared_ptr<const StoredLibrary> library, std::int64_t key, std::string_view id)
+        : library(std::move(library))
         , key(key)
-        , id(std::move(id))
-        , libraryID(std::move(libraryID))
+        , m_id(id)
     {
     }
+    std::string_view id() const { return m_id.view(); }
     // Part 0: the plain body; 1: the HTML body.
     Result<std::string> load(std::uint32_t part) const override;
 
-    const std::shared_ptr<AttachmentSource> source;
+    const std::shared_ptr<const StoredLibrary> library;
     const std::int64_t key;
-    const std::string id;
-    const std::shared_ptr<const std::string> libraryID;
+
+private:
+    CompactText m_id;
 };
 
 namespace {
@@ -232,10 +265,11 @@ namespace {
 // One attachment of a stored message.
 class StoredAttachment final : public SharedString::Source {
 public:
-    StoredAttachment(std::shared_ptr<const StoredMessage> message, std::int64_t key, std::optional<std::string> id)
+    StoredAttachment(std::shared_ptr<const StoredMessage> message, std::int64_t key, std::optional<std::string_view> id)
         : m_message(std::move(message))
         , m_key(key)
-        , m_id(std::move(id))
+        , m_id(id.value_or(std::string_view()))
+        , m_hasID(id.has_value())
     {
     }
     Result<std::string> load(std::uint32_t) const override;
@@ -243,7 +277,8 @@ public:
 private:
     std::shared_ptr<const StoredMessage> m_message;
     std::int64_t m_key;
-    std::optional<std::string> m_id;
+    CompactText m_id;
+    bool m_hasID;
 };
 
 Unexpected<Error> gone(const char *what)
@@ -281,13 +316,13 @@ public:
     }
 
     Result<std::string> readAttachment(
-        const StoredMessage &message, std::int64_t key, const std::optional<std::string> &attachmentID)
+        const StoredMessage &message, std::int64_t key, std::optional<std::string_view> attachmentID)
     {
         std::lock_guard lock(m_mutex);
         const auto bindAttachment = [&](sql::Statement &s) {
             s.bindInt64(1, key);
             if (attachmentID)
-                s.bindTextView(4, std::string_view(*attachmentID));
+                s.bindTextView(4, *attachmentID);
             else
                 s.bindNull(4);
         };
@@ -328,8 +363,8 @@ private:
         auto statement = m_db->cachedStatement(sqlText);
         if (!statement)
             return cannotRead(statement.error());
-        statement->bindTextView(2, std::string_view(message.id));
-        statement->bindTextView(3, std::string_view(*message.libraryID));
+        statement->bindTextView(2, message.id());
+        statement->bindTextView(3, std::string_view(message.library->id));
         bind(*statement);
         auto step = statement->step();
         if (!step)
@@ -353,12 +388,13 @@ private:
 
 Result<std::string> StoredMessage::load(std::uint32_t part) const
 {
-    return source->readBody(*this, part == 1);
+    return library->source->readBody(*this, part == 1);
 }
 
 Result<std::string> StoredAttachment::load(std::uint32_t) const
 {
-    return m_message->source->readAttachment(*m_message, m_key, m_id);
+    return m_message->library->source->readAttachment(
+        *m_message, m_key, m_hasID ? std::optional(m_id.view()) : std::nullopt);
 }
 
 SharedString storedBody(const std::shared_ptr<const StoredMessage> &message, bool html, std::size_t size)
@@ -367,16 +403,24 @@ SharedString storedBody(const std::shared_ptr<const StoredMessage> &message, boo
 }
 
 SharedString storedAttachment(const std::shared_ptr<const StoredMessage> &message, std::int64_t key,
-    std::optional<std::string> id, std::size_t size)
+    std::optional<std::string_view> id, std::size_t size)
 {
-    return SharedString::lazy(size, std::make_shared<const StoredAttachment>(message, key, std::move(id)));
+    return SharedString::lazy(size, std::make_shared<const StoredAttachment>(message, key, id));
 }
 
-std::shared_ptr<const std::string> LibraryIDs::operator()(std::string_view id)
+std::shared_ptr<const StoredMessage> StoredMessages::operator()(
+    std::int64_t key, std::string_view id, std::string_view libraryID)
 {
-    if (!m_last || *m_last != id)
-        m_last = std::make_shared<const std::string>(id);
-    return m_last;
+    if (!m_source)
+        return nullptr;
+    if (!m_last || m_last->id != libraryID) {
+        auto it = m_libraries.find(libraryID);
+        if (it == m_libraries.end())
+            it = m_libraries.emplace(std::string(libraryID), std::make_shared<const StoredLibrary>(m_source, libraryID))
+                     .first;
+        m_last = it->second;
+    }
+    return std::make_shared<const StoredMessage>(m_last, key, id);
 }
 
 QString ModelContainer::defaultStorePath()
@@ -472,14 +516,6 @@ Result<bool> ModelContainer::addListingIndexes()
 QString ModelContainer::path() const
 {
     return QFile::decodeName(QByteArray::fromStdString(m_db.path()));
-}
-
-std::shared_ptr<const StoredMessage> ModelContainer::storedMessage(
-    std::int64_t key, std::string id, std::shared_ptr<const std::string> libraryID) const
-{
-    if (!m_attachments)
-        return nullptr;
-    return std::make_shared<const StoredMessage>(m_attachments, key, std::move(id), std::move(libraryID));
 }
 
 } // namespace tavrin

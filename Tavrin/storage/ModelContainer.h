@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@
 namespace tavrin {
 
 class AttachmentSource;
+class StoredLibrary;
 class StoredMessage;
 
 // A stored message's plain (or, with `html`, HTML) body of `size` bytes, read on first use.
@@ -39,16 +41,29 @@ SharedString storedBody(const std::shared_ptr<const StoredMessage> &message, boo
 // without one), read on first use: from that record while the message holds it, else from the
 // message's attachment with that id.
 SharedString storedAttachment(const std::shared_ptr<const StoredMessage> &message, std::int64_t key,
-    std::optional<std::string> id, std::size_t size);
+    std::optional<std::string_view> id, std::size_t size);
 
-// Hands out one shared text per library id, so that the messages of a library read or stored
-// together share it in their stored references: it keeps the last one it made.
-class LibraryIDs {
+// Makes what stored messages read their bodies and attachment bytes from (see
+// ModelContainer::storedMessages()); the messages of a library made by one share what they have in
+// common.
+class StoredMessages {
 public:
-    std::shared_ptr<const std::string> operator()(std::string_view id);
+    // The message stored under `key` with this id and library: the record with that key while
+    // that record holds it (the same id and library), else the last record with its id and
+    // library. When none does, or the store cannot be read, a read fails and says so, and the next
+    // use reads again. Null for a store in memory.
+    std::shared_ptr<const StoredMessage> operator()(std::int64_t key, std::string_view id, std::string_view libraryID);
 
 private:
-    std::shared_ptr<const std::string> m_last;
+    friend class ModelContainer;
+    explicit StoredMessages(std::shared_ptr<AttachmentSource> source)
+        : m_source(std::move(source))
+    {
+    }
+
+    std::shared_ptr<AttachmentSource> m_source;
+    std::map<std::string, std::shared_ptr<const StoredLibrary>, std::less<>> m_libraries;
+    std::shared_ptr<const StoredLibrary> m_last; // messages mostly come a library at a time
 };
 
 class ModelContainer {
@@ -86,14 +101,10 @@ public:
     // once (a long task for a large store: never on the main thread).
     Result<bool> addListingIndexes();
 
-    // What a message stored under `key` reads its bodies and attachment bytes from on first use,
-    // from any thread and through a connection of its own, so that messages need not hold them in
-    // memory. The message is the record with that key while the record holds it (the same id and
-    // library), else the last record with its id and library; when none does, or the store cannot
-    // be read, the read fails and says so (and the next use reads again). Null for a store in
-    // memory (its messages are read with their bodies and bytes).
-    std::shared_ptr<const StoredMessage> storedMessage(
-        std::int64_t key, std::string id, std::shared_ptr<const std::string> libraryID) const;
+    // What messages read from or written to this store read their bodies and attachment bytes
+    // from on first use, from any thread and through a connection of their own, so that messages
+    // need not hold them in memory: one for the messages read or stored together.
+    StoredMessages storedMessages() const { return StoredMessages(m_attachments); }
 
     // Told, on the main thread, the store keys of the message records that a write of the message
     // store stored, overwrote or deleted, once the write has committed. The store's mirror listens

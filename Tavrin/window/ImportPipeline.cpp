@@ -459,14 +459,14 @@ void readBodiesApart(std::vector<EmailMessage> &messages, const std::vector<std:
     auto aside = ModelContainer::open(path); // its loaders keep what they read from alive
     if (!aside)
         return;
-    LibraryIDs libraries;
+    StoredMessages storedMessages = aside->storedMessages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
         EmailMessage &m = messages[i];
         const bool plain = m.plainBody && !m.plainBody->isLoaded();
         const bool html = m.htmlBody && !m.htmlBody->isLoaded();
         if (!plain && !html)
             continue;
-        const auto stored = aside->storedMessage(keys[i], m.id, libraries(m.sourceLibraryID));
+        const auto stored = storedMessages(keys[i], m.id, m.sourceLibraryID);
         if (!stored)
             return;
         if (plain)
