@@ -38,4 +38,22 @@ struct EmailMessage {
 
 std::size_t hashValue(const EmailMessage &m);
 
+// Reads the bodies and attachment bytes of a message (or of a stored record, which has the same
+// members), so that what writes them next finds them read; why the first that cannot be read
+// could not, if any.
+template <typename Message> std::optional<Error> unreadablePart(const Message &m)
+{
+    for (const auto *body : {&m.plainBody, &m.htmlBody}) {
+        if (*body) {
+            if (auto read = (*body)->read(); !read)
+                return read.error();
+        }
+    }
+    for (const auto &attachment : m.attachments) {
+        if (auto read = attachment.data.read(); !read)
+            return read.error();
+    }
+    return std::nullopt;
+}
+
 } // namespace tavrin

@@ -102,6 +102,23 @@ ExportUtility::Output finish(std::string &&out)
     return std::move(out);
 }
 
+// The content of a message's body or attachment bytes, or the failure that names the message.
+Result<std::string_view, ExportUtility::ExportError> readOf(const EmailMessage &m, const SharedString &payload)
+{
+    auto read = payload.read();
+    if (!read)
+        return unexpected(ExportUtility::ExportError::unreadable(m, read.error()));
+    return *read;
+}
+
+// The plain body, or the snippet when the message has none.
+Result<std::string_view, ExportUtility::ExportError> plainOrSnippet(const EmailMessage &m)
+{
+    if (m.plainBody)
+        return readOf(m, *m.plainBody);
+    return std::string_view(m.snippet);
+}
+
 // --- plain text ---
 
 constexpr std::string_view kRule = "=======================================================================\n";
@@ -462,13 +479,24 @@ std::string_view ExportUtility::ExportFormat::fileExtension() const
     return kFormatNames[m_case].extension;
 }
 
-std::string_view ExportUtility::ExportError::description() const
+ExportUtility::ExportError ExportUtility::ExportError::unreadable(const EmailMessage &message, const Error &reason)
+{
+    ExportError error(unreadableMessage);
+    error.m_subject = message.subject;
+    error.m_messageID = message.id;
+    error.m_reason = reason.message;
+    return error;
+}
+
+std::string ExportUtility::ExportError::description() const
 {
     switch (m_case) {
     case noMessages:
         return "No hay mensajes para exportar";
     case encodingFailed:
         return "Error al codificar los datos";
+    case unreadableMessage:
+        return "No se pudo leer el mensaje “" + m_subject + "” (" + m_messageID + "): " + m_reason;
     }
     return {};
 }
@@ -546,7 +574,10 @@ ExportUtility::Output ExportUtility::exportAsPlainText(const std::vector<EmailMe
             out += '\n';
         }
         out += '\n';
-        out += m.plainBody ? m.plainBody->view() : std::string_view(m.snippet);
+        const auto body = plainOrSnippet(m);
+        if (!body)
+            return unexpected(body.error());
+        out += *body;
         out += "\n\n";
         if (!m.attachments.empty()) {
             out += "Adjuntos (";
@@ -619,10 +650,16 @@ ExportUtility::Output ExportUtility::exportAsHTML(const std::vector<EmailMessage
         out += "    </div>\n"
                "    <div class=\"body\">";
         if (m.htmlBody) {
-            out += m.htmlBody->view();
+            const auto body = readOf(m, *m.htmlBody);
+            if (!body)
+                return unexpected(body.error());
+            out += *body;
         } else if (m.plainBody) {
+            const auto body = readOf(m, *m.plainBody);
+            if (!body)
+                return unexpected(body.error());
             out += "<pre>";
-            appendEscapedHTML(out, m.plainBody->view());
+            appendEscapedHTML(out, *body);
             out += "</pre>";
         } else {
             out += "<p>";
@@ -666,8 +703,11 @@ ExportUtility::Output ExportUtility::exportAsJSON(const std::vector<EmailMessage
 
     json::Writer w(out, json::Format::Pretty);
     w.beginArray();
-    for (const EmailMessage &m : messages)
+    for (const EmailMessage &m : messages) {
+        if (auto error = unreadablePart(m))
+            return unexpected(ExportError::unreadable(m, *error));
         modeljson::write(w, m, modeljson::KeyOrder::Sorted);
+    }
     w.endArray();
     return out;
 }
@@ -753,7 +793,10 @@ ExportUtility::Output ExportUtility::exportAsMBOX(const std::vector<EmailMessage
             out += '\n';
         }
         out += '\n';
-        appendMboxBody(out, m.plainBody ? m.plainBody->view() : std::string_view(m.snippet));
+        const auto body = plainOrSnippet(m);
+        if (!body)
+            return unexpected(body.error());
+        appendMboxBody(out, *body);
         out += "\n\n";
     }
     return finish(std::move(out));

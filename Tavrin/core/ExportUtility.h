@@ -1,7 +1,8 @@
 #pragma once
 // Writes a list of messages as the bytes of an export file: plain text, HTML, JSON, CSV or MBOX.
 // All formats are UTF-8 without byte-order mark, with LF line ends; the labels in the files are
-// fixed Spanish texts.
+// fixed Spanish texts. A body or attachment bytes that cannot be read (a message no longer in the
+// store) fail the whole export with unreadableMessage: no file is made with a gap in it.
 
 #include "core/EmailMessage.h"
 #include "foundation/Date.h"
@@ -45,20 +46,34 @@ struct ExportUtility {
 
     class ExportError {
     public:
-        enum Case { noMessages, encodingFailed };
+        enum Case { noMessages, encodingFailed, unreadableMessage };
 
-        constexpr ExportError(Case c)
+        ExportError(Case c)
             : m_case(c)
         {
         }
-        Case value() const { return m_case; }
-        // The fixed text of the failure (the export sheet shows its own in the interface language).
-        std::string_view description() const;
+        // A message whose body or attachment bytes could not be read (unreadableMessage), named by
+        // its subject and id, with the reason.
+        static ExportError unreadable(const EmailMessage &message, const Error &reason);
 
-        friend bool operator==(ExportError a, ExportError b) { return a.m_case == b.m_case; }
+        Case value() const { return m_case; }
+        const std::string &subject() const { return m_subject; }
+        const std::string &messageID() const { return m_messageID; }
+        const std::string &reason() const { return m_reason; }
+        // The fixed text of the failure (the export sheet shows its own in the interface language).
+        std::string description() const;
+
+        friend bool operator==(const ExportError &a, const ExportError &b)
+        {
+            return a.m_case == b.m_case && a.m_subject == b.m_subject && a.m_messageID == b.m_messageID
+                && a.m_reason == b.m_reason;
+        }
 
     private:
         Case m_case;
+        std::string m_subject;
+        std::string m_messageID;
+        std::string m_reason;
     };
 
     using Output = Result<std::string, ExportError>;

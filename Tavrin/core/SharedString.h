@@ -1,9 +1,13 @@
 #pragma once
 // An immutable, shared byte string: copying is O(1) and no holder can change another's copy.
 // Its content may come from a lazy source that is read on first use (the store uses this so that
-// attachment bytes of a large archive need not sit in memory).
+// bodies and attachment bytes of a large archive need not sit in memory). A source that cannot be
+// read says why: read() hands that on, and the next use reads again; what was read is kept.
+
+#include "foundation/Result.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,20 +17,36 @@ namespace tavrin {
 
 class SharedString {
 public:
+    // Where lazy content comes from: one source may serve several payloads, told apart by `part`.
+    // `load` may run on any thread, and runs again after it failed.
+    class Source {
+    public:
+        virtual ~Source() = default;
+        virtual Result<std::string> load(std::uint32_t part) const = 0;
+    };
+    using Loader = std::function<Result<std::string>()>;
+
     SharedString();
     SharedString(std::string bytes);
     SharedString(std::string_view bytes) : SharedString(std::string(bytes)) {}
     SharedString(const char *bytes) : SharedString(std::string(bytes)) {}
 
-    // Content read by `load` on first use (at most once, thread-safe); `size` is known up front.
-    static SharedString lazy(std::size_t size, std::function<std::string()> load);
+    // Content read from `source` on first use (once it has been read, at most once; thread-safe);
+    // `size` is known up front.
+    static SharedString lazy(std::size_t size, std::shared_ptr<const Source> source, std::uint32_t part = 0);
+    static SharedString lazy(std::size_t size, Loader load);
     // The same with the size not known up front: asking for it reads the content.
-    static SharedString lazy(std::function<std::string()> load);
+    static SharedString lazy(Loader load);
 
+    // The content, or why it cannot be read. What writes, sends or indexes the content reads it
+    // here, so that a failure is never taken for an empty text.
+    Result<std::string_view> read() const;
+    // The content for display: empty when it cannot be read.
     std::string_view view() const;
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
     const char *data() const { return view().data(); }
+    // The size announced until the content is read, then the content's.
     std::size_t size() const;
     bool empty() const { return size() == 0; }
     bool isLoaded() const;

@@ -126,11 +126,14 @@ std::optional<QString> AttachmentListModel::saveAttachment(const EmailAttachment
     const std::optional<QString> path = SavePanel::shared().chooseLocation(suggestedFileName(attachment));
     if (!path || path->isEmpty())
         return std::nullopt;
+    // Read before the file is made: bytes that cannot be read leave no empty file behind.
+    const auto bytes = attachment.data.read();
+    if (!bytes)
+        return q(bytes.error().message);
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const std::string_view bytes = attachment.data.view();
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+    if (file.write(bytes->data(), qint64(bytes->size())) != qint64(bytes->size()))
         return file.errorString();
     if (!file.commit())
         return file.errorString();

@@ -47,8 +47,8 @@ public:
     // extension (up to 32 bytes of it).
     static QString shortenedFileName(const QString &name, int maxBytes = 255);
     // Asks the save panel where to save the attachment and writes its bytes there, replacing an
-    // existing file. The error's description when the write failed; none when it was saved or
-    // the user cancelled.
+    // existing file. The error's description when the bytes could not be read (nothing is
+    // written) or the write failed; none when it was saved or the user cancelled.
     static std::optional<QString> saveAttachment(const EmailAttachment &attachment);
 
 private:

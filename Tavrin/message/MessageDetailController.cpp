@@ -74,6 +74,14 @@ QString errorText(const IntelligenceError &error)
     return q(error.description());
 }
 
+// What the text body shows for a body that cannot be read (its message is no longer in the store).
+QString unreadableBody(const Error &error)
+{
+    //% "The message's text could not be read: %@"
+    //: Message detail, in place of the text: the message's text could not be read from the store; the reason
+    return q(l10n::substitute(qtTrId("detail_body_unreadable").toStdString(), {error.message}));
+}
+
 // What the background preparation hands back to the main thread.
 struct Preparation {
     std::optional<QString> html;
@@ -426,10 +434,15 @@ bool MessageDetailController::shouldInvertHTML() const
 
 QString MessageDetailController::plainTextBody() const
 {
-    if (m_message && m_message->plainBody && !m_message->plainBody->empty())
-        return q(m_message->plainBody->view());
-    if (m_message && m_message->htmlBody && !m_message->htmlBody->empty())
+    if (m_message && m_message->plainBody && !m_message->plainBody->empty()) {
+        const auto body = m_message->plainBody->read();
+        return body ? q(*body) : unreadableBody(body.error());
+    }
+    if (m_message && m_message->htmlBody && !m_message->htmlBody->empty()) {
+        if (const auto html = m_message->htmlBody->read(); !html)
+            return unreadableBody(html.error());
         return m_extractedTextMessageID == messageID() ? m_extractedText.value_or(QString()) : QString();
+    }
     //% "No body available"
     //: Missing body placeholder
     return qtTrId("no_body_available");

@@ -107,8 +107,16 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
             finish();
             return;
         }
+        const EmailMessage pending = message(messages[next]);
+        // A message whose text cannot be read (no longer in the store) is passed over with the
+        // reason: the model is not at fault, and no request goes without the message's text.
+        if (auto body = IntelligenceService::promptBody(pending, 0); !body) {
+            logger().error("No se pudo categorizar %{public}s: %{public}s", {pending.id, body.error().description()});
+            goOn();
+            return;
+        }
         auto self = shared_from_this();
-        IntelligenceService::detectCategory(message(messages[next]))
+        IntelligenceService::detectCategory(pending)
             .then([self](IntelligenceResult<IntelligenceService::EmailCategory> result) { self->handled(result); })
             .onCanceled([self] {
                 self->handled(unexpected(IntelligenceError {
@@ -130,6 +138,12 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
             waitForModel();
             return;
         }
+        goOn();
+    }
+
+    // Counts the message as processed and takes the next after the pause.
+    void goOn()
+    {
         if (runner)
             runner->setCounts(runner->m_totalToProcess, runner->m_processedCount + 1);
         ++next;

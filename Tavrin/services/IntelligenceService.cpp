@@ -61,9 +61,14 @@ std::string joined(std::initializer_list<std::string_view> pieces)
     return out;
 }
 
+template <typename T> QFuture<IntelligenceResult<T>> failed(IntelligenceError error)
+{
+    return QtFuture::makeReadyFuture(IntelligenceResult<T>(unexpected(std::move(error))));
+}
+
 template <typename T> QFuture<IntelligenceResult<T>> failed(IntelligenceError::Kind kind)
 {
-    return QtFuture::makeReadyFuture(IntelligenceResult<T>(unexpected(IntelligenceError {kind, {}})));
+    return failed<T>(IntelligenceError {kind, {}});
 }
 
 // Asks the model once. A failed request writes `failureLine` with the error's description and
@@ -294,15 +299,23 @@ IntelligenceService::Availability IntelligenceService::checkAvailability()
     return {Availability::Case::unavailable, availability.reason.toStdString()};
 }
 
-std::string IntelligenceService::promptBody(const EmailMessage &message, std::size_t limit)
+IntelligenceResult<std::string> IntelligenceService::promptBody(const EmailMessage &message, std::size_t limit)
 {
+    const SharedString *stored = nullptr;
     std::string_view body;
     if (message.plainBody && !message.plainBody->empty())
-        body = message.plainBody->view();
+        stored = &*message.plainBody;
     else if (!message.snippet.empty())
         body = message.snippet;
     else if (message.htmlBody && !message.htmlBody->empty())
-        body = message.htmlBody->view();
+        stored = &*message.htmlBody;
+    if (stored) {
+        auto read = stored->read();
+        if (!read)
+            return unexpected(IntelligenceError {IntelligenceError::Kind::generationFailed,
+                Error {"The message's text could not be read: " + read.error().message, read.error().code}});
+        body = *read;
+    }
     return std::string(text::graphemePrefix(body, limit));
 }
 
@@ -310,7 +323,10 @@ QFuture<IntelligenceResult<EmailCategory>> IntelligenceService::detectCategory(c
 {
     if (!checkAvailability().isAvailable())
         return failed<EmailCategory>(IntelligenceError::Kind::modelNotAvailable);
-    const std::string body = promptBody(message, kCategoryBodyLimit);
+    const auto read = promptBody(message, kCategoryBodyLimit);
+    if (!read)
+        return failed<EmailCategory>(read.error());
+    const std::string &body = *read;
     const std::string prompt = joined(
         {"Classify this email into exactly one category from the allowed list.\n\nFrom: ", message.from.displayString(),
             "\nSubject: ", message.subject, "\nBody: ", body, "\n\nAnswer with only the category name."});
@@ -326,7 +342,10 @@ QFuture<IntelligenceResult<Sentiment>> IntelligenceService::analyzeSentiment(con
 {
     if (!checkAvailability().isAvailable())
         return failed<Sentiment>(IntelligenceError::Kind::modelNotAvailable);
-    const std::string body = promptBody(message, kSentimentBodyLimit);
+    const auto read = promptBody(message, kSentimentBodyLimit);
+    if (!read)
+        return failed<Sentiment>(read.error());
+    const std::string &body = *read;
     const std::string prompt = joined({"Classify the sentiment of this email.\n\nSubject: ", message.subject,
         "\nBody: ", body, "\n\nAnswer with only one word: Positive, Neutral, or Negative."});
     return ask<Sentiment>(kSentimentInstructions, prompt, "Error analizando sentimiento: %s",
@@ -341,7 +360,10 @@ QFuture<IntelligenceResult<std::string>> IntelligenceService::summarize(const Em
 {
     if (!checkAvailability().isAvailable())
         return failed<std::string>(IntelligenceError::Kind::modelNotAvailable);
-    const std::string body = promptBody(message, kSummaryBodyLimit);
+    const auto read = promptBody(message, kSummaryBodyLimit);
+    if (!read)
+        return failed<std::string>(read.error());
+    const std::string &body = *read;
     if (body.empty())
         return failed<std::string>(IntelligenceError::Kind::emptyMessage);
     const std::string prompt
@@ -361,7 +383,10 @@ QFuture<IntelligenceResult<std::vector<ReplySuggestion>>> IntelligenceService::g
     using Replies = std::vector<ReplySuggestion>;
     if (!checkAvailability().isAvailable())
         return failed<Replies>(IntelligenceError::Kind::modelNotAvailable);
-    const std::string body = promptBody(message, kRepliesBodyLimit);
+    const auto read = promptBody(message, kRepliesBodyLimit);
+    if (!read)
+        return failed<Replies>(read.error());
+    const std::string &body = *read;
     if (body.empty())
         return failed<Replies>(IntelligenceError::Kind::emptyMessage);
     const std::string prompt

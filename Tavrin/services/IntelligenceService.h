@@ -93,8 +93,9 @@ public:
     static Sentiment parseSentiment(std::string_view text);
 
     // The first present, non-empty of plain body, snippet and raw HTML body, cut to `limit`
-    // characters (grapheme clusters).
-    static std::string promptBody(const EmailMessage &message, std::size_t limit);
+    // characters (grapheme clusters); generationFailed when the body cannot be read (a request
+    // without it would pass off an empty text as the message).
+    static IntelligenceResult<std::string> promptBody(const EmailMessage &message, std::size_t limit);
 };
 
 } // namespace tavrin

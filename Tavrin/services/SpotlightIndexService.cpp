@@ -42,7 +42,9 @@ std::string displayString(const std::optional<std::string> &name, std::string_vi
     return EmailAddress {name, std::string(address)}.displayString();
 }
 
-SearchableItem buildItem(ItemFields &&f, const std::string &domain, bool indexBodies)
+// The item, or why the message's text could not be read (a message no longer in the store): an
+// item without it would stand in the index as if the message had none.
+Result<SearchableItem> buildItem(ItemFields &&f, const std::string &domain, bool indexBodies)
 {
     SearchableItem item;
     item.uniqueIdentifier = std::string(f.id);
@@ -53,11 +55,18 @@ SearchableItem buildItem(ItemFields &&f, const std::string &domain, bool indexBo
     a.title = std::string(f.subject);
 
     const std::optional<SharedString> &body = *f.plainBody;
+    std::string_view text;
+    if (body && (indexBodies || (f.snippet.empty() && !body->empty()))) {
+        auto read = body->read();
+        if (!read)
+            return failure(
+                "The text of message “" + std::string(f.id) + "” could not be read: " + read.error().message);
+        text = *read;
+    }
     if (!f.snippet.empty())
         a.contentDescription = std::string(f.snippet);
-    else if (body && !body->empty())
-        a.contentDescription
-            = std::string(text::graphemePrefix(body->view(), SpotlightIndexService::kDescriptionLimit));
+    else if (!text.empty())
+        a.contentDescription = std::string(text::graphemePrefix(text, SpotlightIndexService::kDescriptionLimit));
 
     std::string sender = displayString(*f.fromName, f.fromAddress);
     a.authorNames = std::vector<std::string> {sender};
@@ -82,7 +91,7 @@ SearchableItem buildItem(ItemFields &&f, const std::string &domain, bool indexBo
 
     if (indexBodies && body) {
         // A body of at most the limit in bytes cannot hold more characters than that.
-        const std::string_view whole = body->view();
+        const std::string_view whole = text;
         if (whole.size() <= SpotlightIndexService::kTextContentLimit)
             a.textContent = *body;
         else {
@@ -280,7 +289,7 @@ void SpotlightIndexService::sendBatch(std::shared_ptr<Run> run, std::vector<Sear
 namespace {
 
 // The item of a message, with the settings read beforehand (so that any thread can make it).
-SearchableItem itemOf(const EmailMessage &message, const std::string &domain, bool attachments, bool bodies)
+Result<SearchableItem> itemOf(const EmailMessage &message, const std::string &domain, bool attachments, bool bodies)
 {
     ItemFields f;
     f.id = message.id;
@@ -302,12 +311,12 @@ SearchableItem itemOf(const EmailMessage &message, const std::string &domain, bo
 
 } // namespace
 
-SearchableItem SpotlightIndexService::makeSearchableItem(const EmailMessage &message) const
+Result<SearchableItem> SpotlightIndexService::makeSearchableItem(const EmailMessage &message) const
 {
     return itemOf(message, m_domainIdentifier, readFlag(kIndexAttachmentsKey), readFlag(kIndexMessageBodiesKey));
 }
 
-SearchableItem SpotlightIndexService::makeSearchableItem(const PersistedEmailMessage &record) const
+Result<SearchableItem> SpotlightIndexService::makeSearchableItem(const PersistedEmailMessage &record) const
 {
     ItemFields f;
     f.id = record.id;
@@ -416,22 +425,37 @@ void SpotlightIndexService::indexNextBatch(std::shared_ptr<IndexRun> run)
     // their items are made: the run's memory falls as it goes, and its end does not free every
     // message's body at once on the window's thread.
     const std::span<const EmailMessage> slice = run->batches[run->next];
-    whenFinished(QtConcurrent::run([run, first = std::size_t(slice.data() - run->messages.data()),
-                                       size = slice.size(), domain = m_domainIdentifier,
-                                       attachments = readFlag(kIndexAttachmentsKey),
+    whenFinished(QtConcurrent::run([run, first = std::size_t(slice.data() - run->messages.data()), size = slice.size(),
+                                       domain = m_domainIdentifier, attachments = readFlag(kIndexAttachmentsKey),
                                        bodies = readFlag(kIndexMessageBodiesKey)] {
         const std::span<EmailMessage> batch(run->messages.data() + first, size);
         std::vector<SearchableItem> items;
         items.reserve(batch.size());
-        for (const EmailMessage &message : batch)
-            items.push_back(itemOf(message, domain, attachments, bodies));
+        std::optional<Error> unreadable;
+        for (const EmailMessage &message : batch) {
+            auto item = itemOf(message, domain, attachments, bodies);
+            if (!item) {
+                unreadable = item.error();
+                break;
+            }
+            items.push_back(std::move(*item));
+        }
         for (EmailMessage &message : batch)
             message = EmailMessage();
-        return items;
+        return unreadable ? Result<std::vector<SearchableItem>>(unexpected(std::move(*unreadable)))
+                          : Result<std::vector<SearchableItem>>(std::move(items));
     }),
-        this, [this, run](std::vector<SearchableItem> items) {
+        this, [this, run](Result<std::vector<SearchableItem>> items) {
+            if (!items) {
+                // The run ends with the failure; what is left of its messages goes on a worker.
+                m_log.error("Error indexando lote: %s", {items.error().message});
+                freeOnWorker(std::exchange(run->messages, {}));
+                run->batches.clear();
+                finish(run->promise, unexpected(items.error()));
+                return;
+            }
             sendBatch(
-                run, std::move(items),
+                run, std::move(*items),
                 [this, run](std::size_t itemCount) {
                     ++run->next;
                     m_log.debug("Lote %ld indexado (%ld mensajes)", {run->next, itemCount});
@@ -529,8 +553,14 @@ void SpotlightIndexService::rebuildNextBatch(std::shared_ptr<RebuildRun> run)
     }
     std::vector<SearchableItem> items;
     items.reserve(batch->size());
-    for (const PersistedEmailMessage &record : *batch)
-        items.push_back(makeSearchableItem(record));
+    for (const PersistedEmailMessage &record : *batch) {
+        auto item = makeSearchableItem(record);
+        if (!item) {
+            finish(run->promise, unexpected(item.error()));
+            return;
+        }
+        items.push_back(std::move(*item));
+    }
     batch->clear();
     sendBatch(
         run, std::move(items),

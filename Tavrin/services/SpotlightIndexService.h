@@ -130,8 +130,10 @@ public:
     // Hands one batch of items to the index.
     QFuture<Result<void>> indexBatch(std::vector<SearchableItem> items);
 
-    SearchableItem makeSearchableItem(const EmailMessage &message) const;
-    SearchableItem makeSearchableItem(const PersistedEmailMessage &record) const;
+    // The item of a message or record; fails when its text cannot be read (a message no longer in
+    // the store): indexing it without would make it look as if it had none.
+    Result<SearchableItem> makeSearchableItem(const EmailMessage &message) const;
+    Result<SearchableItem> makeSearchableItem(const PersistedEmailMessage &record) const;
 
     static std::vector<std::span<const EmailMessage>> chunked(std::span<const EmailMessage> messages, std::size_t size);
     // Trimmed, without empty ones and without repeats (exact, case-sensitive; canonically

@@ -136,6 +136,11 @@ QString ExportController::errorText(ExportUtility::ExportError error)
         //% "Error al codificar los datos"
         //: Export error: the export file could not be made from the messages
         return qtTrId("Error al codificar los datos");
+    case ExportUtility::ExportError::unreadableMessage:
+        //% "No se pudo leer el mensaje “%@” (%@): %@"
+        //: Export error: a message's text or attachment could not be read from the store; its subject, its message id and the reason
+        return filled(
+            qtTrId("No se pudo leer el mensaje “%@” (%@): %@"), {error.subject(), error.messageID(), error.reason()});
     }
     return fromUtf8(error.description());
 }

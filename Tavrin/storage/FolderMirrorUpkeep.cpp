@@ -111,7 +111,12 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
             ++end;
         }
         const QString path = own.filePath(MirrorChangeFile::fileName(sequence));
-        if (const auto error = writePrivateFile(path, file.encode())) {
+        const auto encoded = file.encode();
+        if (!encoded) {
+            out.error = QString::fromStdString(encoded.error().message);
+            break;
+        }
+        if (const auto error = writePrivateFile(path, *encoded)) {
             out.error = QStringLiteral("The change file %1 cannot be written: %2").arg(folderText(path), *error);
             break;
         }

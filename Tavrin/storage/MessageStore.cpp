@@ -35,7 +35,8 @@ namespace {
 // MESSAGE_COLUMNS with only what an index item is made of read; the other places hold their
 // fields' defaults, so that one row reader serves both and no other body is read.
 #define INDEXING_COLUMNS                                                                                               \
-    "pk, id, '', sourceLibraryName, subject, fromName, fromAddress, x'', x'', date, snippet, labelsData, '', "         \
+    "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, x'', x'', date, snippet, "            \
+    "labelsData, '', "                                                                                                 \
     "NULL, x'', NULL, plainBody, NULL"
 
 // MESSAGE_COLUMNS with the length of each body (NULL when it has none) instead of the bodies, which
@@ -131,7 +132,14 @@ const char *attachmentQuery(Scope scope, bool withData, bool listed)
     return queries[std::size_t(scope)][withData ? 0 : listed ? 2 : 1].c_str();
 }
 
-using AttachmentMap = std::unordered_map<std::int64_t, std::vector<PersistedEmailAttachment>>;
+// An attachment record as it is listed: with its bytes (a store in memory) or the size they have
+// once read, and whether it was stored without an id (it is given a new one here).
+struct ListedAttachment {
+    PersistedEmailAttachment record;
+    std::size_t size = 0;
+    bool storedWithoutID = false;
+};
+using AttachmentMap = std::unordered_map<std::int64_t, std::vector<ListedAttachment>>;
 
 // Reads the attachment records of the scope in one query, grouped by message row. `messageKey`
 // is the message of Scope::Message, or the key a page starts after (with `lastKey`, its last).
@@ -162,18 +170,49 @@ Result<AttachmentMap> readAttachments(
             return unexpected(step.error());
         if (*step == Statement::Step::Done)
             break;
-        PersistedEmailAttachment a(statement->columnIsNull(2) ? uuid::create() : statement->columnString(2),
-                                   statement->columnString(3), statement->columnString(4), SharedString(),
-                                   statement->columnOptionalText(5), statement->columnBool(6));
+        ListedAttachment listed;
+        listed.storedWithoutID = statement->columnIsNull(2);
+        PersistedEmailAttachment &a = listed.record;
+        a = PersistedEmailAttachment(listed.storedWithoutID ? uuid::create() : statement->columnString(2),
+            statement->columnString(3), statement->columnString(4), SharedString(), statement->columnOptionalText(5),
+            statement->columnBool(6));
         a.storeKey = statement->columnInt64(0);
         a.messageKey = statement->columnInt64(1);
         if (withData)
             a.data = SharedString(statement->columnBlob(7));
-        else if (std::int64_t size = statement->columnInt64(7); size > 0)
-            a.data = SharedString::lazy(std::size_t(size), container.attachmentLoader(a.storeKey, a.id));
-        out[a.messageKey].push_back(std::move(a));
+        else
+            listed.size = std::size_t(std::max<std::int64_t>(statement->columnInt64(7), 0));
+        const std::int64_t owner = a.messageKey;
+        out[owner].push_back(std::move(listed));
     }
     return out;
+}
+
+// The listed attachments of the message stored as `stored` (none: a store in memory, whose bytes
+// were read with them), their bytes read from the store on first use.
+std::vector<PersistedEmailAttachment> placedAttachments(
+    std::vector<ListedAttachment> &listed, const std::shared_ptr<const StoredMessage> &stored)
+{
+    std::vector<PersistedEmailAttachment> out;
+    out.reserve(listed.size());
+    for (ListedAttachment &each : listed) {
+        PersistedEmailAttachment &a = each.record;
+        if (stored && each.size > 0)
+            a.data = storedAttachment(stored, a.storeKey,
+                each.storedWithoutID ? std::nullopt : std::optional<std::string_view>(a.id), each.size);
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+// The attachments of the record stored under `key` with this id and library, taken from `attachments`.
+std::vector<PersistedEmailAttachment> attachmentsOf(AttachmentMap &attachments, StoredMessages &stored,
+    std::int64_t key, std::string_view id, std::string_view libraryID)
+{
+    const auto it = attachments.find(key);
+    if (it == attachments.end())
+        return {};
+    return placedAttachments(it->second, stored(key, id, libraryID));
 }
 
 std::optional<SharedString> optionalBody(const Statement &s, int column)
@@ -224,6 +263,15 @@ void bindOptionalView(Statement &s, int index, const std::optional<std::string> 
         s.bindTextView(index, *value);
     else
         s.bindNull(index);
+}
+
+// A record whose bodies or attachment bytes cannot be read (read from the store on first use) is
+// not stored: an empty text would take the place of the message's.
+std::optional<Unexpected<Error>> unstorable(const PersistedEmailMessage &record)
+{
+    if (auto error = unreadablePart(record))
+        return failure("The message “" + record.id + "” cannot be stored: " + error->message, error->code);
+    return std::nullopt;
 }
 
 // Binds ?2..?17 of kInsertMessage / kUpdateMessage.
@@ -335,17 +383,29 @@ Result<EmailMessage> toEmailMessage(PersistedEmailMessage &&record)
 }
 
 // The record with its attachment records taken from `attachments`.
-PersistedEmailMessage withAttachments(PersistedEmailMessage record, AttachmentMap &attachments)
+PersistedEmailMessage withAttachments(PersistedEmailMessage record, AttachmentMap &attachments, StoredMessages &stored)
 {
-    if (auto it = attachments.find(record.storeKey); it != attachments.end())
-        record.attachments = std::move(it->second);
+    record.attachments = attachmentsOf(attachments, stored, record.storeKey, record.id, record.sourceLibraryID);
     return record;
+}
+
+// A body listed with its size, read from the stored message on first use.
+std::optional<SharedString> listedBody(
+    const Statement &s, int column, const std::shared_ptr<const StoredMessage> &stored)
+{
+    if (s.columnIsNull(column))
+        return std::nullopt;
+    const auto size = std::size_t(std::max<std::int64_t>(s.columnInt64(column), 0));
+    if (size == 0)
+        return SharedString();
+    return storedBody(stored, column == 17, size);
 }
 
 // Reads the message of the current row (columns as LIST_COLUMNS) into `m`, its bodies read on
 // first use and its attachments taken from `attachments`: made straight from the row, without a
 // record and copies of its list fields in between (a start reads a million of them).
-Result<void> readListedMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments, EmailMessage &m)
+Result<void> readListedMessage(
+    const Statement &s, AttachmentMap &attachments, StoredMessages &storedMessages, EmailMessage &m)
 {
     if (auto r = decodeListFields(m, s.columnBlob(7), s.columnBlob(8), s.columnBlob(11), s.columnBlob(14)); !r)
         return r;
@@ -362,22 +422,24 @@ Result<void> readListedMessage(const Statement &s, const ModelContainer &contain
     m.conversationID = s.columnString(12);
     m.inReplyTo = s.columnOptionalText(13);
     m.category = s.columnOptionalText(15);
-    m.plainBody.reset();
-    m.htmlBody.reset();
-    if (!s.columnIsNull(16))
-        m.plainBody = SharedString::lazy(std::size_t(s.columnInt64(16)), container.bodyLoader(key, false));
-    if (!s.columnIsNull(17))
-        m.htmlBody = SharedString::lazy(std::size_t(s.columnInt64(17)), container.bodyLoader(key, true));
+    const auto listed = attachments.find(key);
+    std::shared_ptr<const StoredMessage> stored;
+    if (!s.columnIsNull(16) || !s.columnIsNull(17) || listed != attachments.end())
+        stored = storedMessages(key, m.id, m.sourceLibraryID);
+    m.plainBody = listedBody(s, 16, stored);
+    m.htmlBody = listedBody(s, 17, stored);
     m.attachments.clear();
-    if (auto it = attachments.find(key); it != attachments.end())
-        takeAttachments(m, it->second);
+    if (listed != attachments.end()) {
+        std::vector<PersistedEmailAttachment> placed = placedAttachments(listed->second, stored);
+        takeAttachments(m, placed);
+    }
     return {};
 }
 
-Result<EmailMessage> listedEmailMessage(const Statement &s, const ModelContainer &container, AttachmentMap &attachments)
+Result<EmailMessage> listedEmailMessage(const Statement &s, AttachmentMap &attachments, StoredMessages &stored)
 {
     EmailMessage m;
-    if (auto r = readListedMessage(s, container, attachments, m); !r)
+    if (auto r = readListedMessage(s, attachments, stored, m); !r)
         return unexpected(r.error());
     return m;
 }
@@ -395,6 +457,7 @@ Result<std::vector<EmailMessage>> fetchList(
         return unexpected(r.error());
     std::vector<EmailMessage> out;
     AttachmentMap attachments;
+    StoredMessages stored = container.storedMessages();
     if (!limit) {
         auto read = readAttachments(container, scope, libraryID, 0);
         if (!read)
@@ -425,8 +488,8 @@ Result<std::vector<EmailMessage>> fetchList(
                 return unexpected(own.error());
             attachments = std::move(*own);
         }
-        auto message = lazyBodies ? listedEmailMessage(*statement, container, attachments)
-                                  : toEmailMessage(withAttachments(readMessage(*statement), attachments));
+        auto message = lazyBodies ? listedEmailMessage(*statement, attachments, stored)
+                                  : toEmailMessage(withAttachments(readMessage(*statement), attachments, stored));
         if (!message)
             return unexpected(message.error());
         out.push_back(std::move(*message));
@@ -551,6 +614,7 @@ Result<void> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_
         return unexpected(statement.error());
     statement->bindInt64(1, afterKey);
     statement->bindInt64(2, lastKey);
+    StoredMessages stored = m_container.storedMessages();
     for (std::size_t i = 0;; ++i) {
         auto step = statement->step();
         if (!step)
@@ -560,10 +624,10 @@ Result<void> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_
         if (i == count)
             return failure("The store changed while its messages were read.");
         if (lazyBodies) {
-            if (auto r = readListedMessage(*statement, m_container, *attachments, place(i)); !r)
+            if (auto r = readListedMessage(*statement, *attachments, stored, place(i)); !r)
                 return unexpected(r.error());
         } else {
-            auto message = toEmailMessage(withAttachments(readMessage(*statement), *attachments));
+            auto message = toEmailMessage(withAttachments(readMessage(*statement), *attachments, stored));
             if (!message)
                 return unexpected(message.error());
             place(i) = std::move(*message);
@@ -601,9 +665,8 @@ Result<std::optional<PersistedEmailMessage>> MessageStore::fetchMessage(std::str
     auto attachments = readAttachments(m_container, Scope::Message, {}, record.storeKey);
     if (!attachments)
         return unexpected(attachments.error());
-    if (auto it = attachments->find(record.storeKey); it != attachments->end())
-        record.attachments = std::move(it->second);
-    return std::optional<PersistedEmailMessage>(std::move(record));
+    StoredMessages stored = m_container.storedMessages();
+    return std::optional<PersistedEmailMessage>(withAttachments(std::move(record), *attachments, stored));
 }
 
 Result<std::size_t> MessageStore::countMessages()
@@ -645,10 +708,9 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchIndexingRecords(st
     auto attachments = readAttachments(m_container, Scope::Page, {}, afterKey, page.back().storeKey);
     if (!attachments)
         return unexpected(attachments.error());
-    for (PersistedEmailMessage &record : page) {
-        if (auto it = attachments->find(record.storeKey); it != attachments->end())
-            record.attachments = std::move(it->second);
-    }
+    StoredMessages stored = m_container.storedMessages();
+    for (PersistedEmailMessage &record : page)
+        record.attachments = attachmentsOf(*attachments, stored, record.storeKey, record.id, record.sourceLibraryID);
     return page;
 }
 
@@ -726,6 +788,8 @@ Result<void> writeMessages(sql::Database &db, const std::vector<const EmailMessa
     for (const EmailMessage *each : messages) {
         const EmailMessage &message = *each;
         const PersistedEmailMessage record = PersistedEmailMessage::from(message);
+        if (auto error = unstorable(record))
+            return *error;
         std::int64_t key;
         if (auto it = recordByID.find(message.id); it != recordByID.end()) {
             key = it->second;
@@ -824,19 +888,11 @@ private:
     Result<void> m_outcome;
 };
 
-// The length a listed body carries until it is read: SQLite's length() of the stored text, which
-// counts the characters before the first NUL.
-std::size_t storedLength(std::string_view text)
+// Replaces a stored body by one read from the stored message on first use.
+void releaseBody(std::optional<SharedString> &body, const std::shared_ptr<const StoredMessage> &stored, bool html)
 {
-    text = text.substr(0, text.find('\0'));
-    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Replaces a stored body by one read from the store on first use (when the store can read it back).
-void releaseBody(std::optional<SharedString> &body, std::function<std::string()> load)
-{
-    if (body && load)
-        body = SharedString::lazy(storedLength(body->view()), std::move(load));
+    if (body && !body->empty())
+        body = storedBody(stored, html, body->size());
 }
 
 } // namespace
@@ -939,6 +995,9 @@ void MessageStore::releaseStoredPieces(std::vector<MBOXImporter::Piece> &pieces,
 {
     // The bodies and attachment bytes are in the store now; the messages let go of them and read
     // them from there on first use, as messages read from the store do.
+    if (m_container.isStoredInMemoryOnly())
+        return; // nothing can be read back
+    StoredMessages storedMessages = m_container.storedMessages();
     std::size_t i = 0;
     for (auto &piece : pieces) {
         for (EmailMessage &m : piece.messages) {
@@ -946,14 +1005,15 @@ void MessageStore::releaseStoredPieces(std::vector<MBOXImporter::Piece> &pieces,
                 return;
             const std::int64_t key = keys[i];
             const std::vector<std::int64_t> &attachmentRecords = attachmentKeys[i++];
+            const auto stored = storedMessages(key, m.id, m.sourceLibraryID);
             for (std::size_t a = 0; a < m.attachments.size() && a < attachmentRecords.size(); ++a) {
                 EmailAttachment &attachment = m.attachments[a];
-                if (auto load = m_container.attachmentLoader(attachmentRecords[a], attachment.id);
-                    load && !attachment.data.empty())
-                    attachment.data = SharedString::lazy(attachment.data.size(), std::move(load));
+                if (!attachment.data.empty())
+                    attachment.data
+                        = storedAttachment(stored, attachmentRecords[a], attachment.id, attachment.data.size());
             }
-            releaseBody(m.plainBody, m_container.bodyLoader(key, false));
-            releaseBody(m.htmlBody, m_container.bodyLoader(key, true));
+            releaseBody(m.plainBody, stored, false);
+            releaseBody(m.htmlBody, stored, true);
         }
         piece.index = FullTextSearchIndex();
     }
@@ -1412,6 +1472,7 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std:
         return unexpected(r.error());
     std::vector<PersistedEmailMessage> out;
     out.reserve(keys.size());
+    StoredMessages stored = m_container.storedMessages();
     for (std::int64_t key : keys) {
         {
             auto statement = db.cachedStatement("SELECT " MESSAGE_COLUMNS " FROM message WHERE pk = ?1");
@@ -1428,14 +1489,16 @@ Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std:
         auto attachments = readAttachments(m_container, Scope::Message, {}, key);
         if (!attachments)
             return unexpected(attachments.error());
-        if (auto it = attachments->find(key); it != attachments->end())
-            out.back().attachments = std::move(it->second);
+        PersistedEmailMessage &record = out.back();
+        record.attachments = attachmentsOf(*attachments, stored, key, record.id, record.sourceLibraryID);
     }
     return out;
 }
 
 Result<std::int64_t> MessageStore::insertRecord(const PersistedEmailMessage &record)
 {
+    if (auto error = unstorable(record))
+        return *error;
     sql::Database &db = m_container.database();
     auto insert = db.cachedStatement(kInsertMessage);
     if (!insert)
@@ -1452,6 +1515,8 @@ Result<std::int64_t> MessageStore::insertRecord(const PersistedEmailMessage &rec
 
 Result<bool> MessageStore::replaceRecord(std::int64_t key, const PersistedEmailMessage &record)
 {
+    if (auto error = unstorable(record))
+        return *error;
     sql::Database &db = m_container.database();
     {
         auto update = db.cachedStatement(kReplaceMessage);

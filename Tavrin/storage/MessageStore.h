@@ -57,8 +57,9 @@ public:
     // One page of the stored records a search index is made from, in the order of their store
     // keys: at most `limit` records whose key is above `afterKey` (0 for the first page; the next
     // page starts after the last key of this one), each with its attachment records (bytes read on
-    // first use). Only what an index item is made of is read: id, sourceLibraryName, subject,
-    // fromName, fromAddress, date, snippet, plainBody, labelsData and the attachments; the other
+    // first use). Only what an index item is made of is read: id, sourceLibraryID,
+    // sourceLibraryName, subject, fromName, fromAddress, date, snippet, plainBody, labelsData and
+    // the attachments; the other
     // fields keep their defaults, so the bodies of other pages are never in memory.
     Result<std::vector<PersistedEmailMessage>> fetchIndexingRecords(std::int64_t afterKey, std::size_t limit);
     // Decodes the list fields (to, cc, labels, references; the first failure ends it) and makes

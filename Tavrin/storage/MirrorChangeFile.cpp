@@ -206,7 +206,7 @@ Unexpected<Error> refused(const char *why)
 
 } // namespace
 
-QByteArray MirrorChangeFile::encode() const
+Result<QByteArray> MirrorChangeFile::encode() const
 {
     QJsonArray list;
     int format = kWholeFormat;
@@ -216,6 +216,9 @@ QByteArray MirrorChangeFile::encode() const
             {QStringLiteral("version"), double(change.version)},
         };
         if (change.message) {
+            if (auto error = unreadablePart(*change.message))
+                return failure(
+                    "The record “" + change.message->id + "” cannot be read: " + error->message, error->code);
             item.insert(QStringLiteral("message"), messageObject(*change.message));
         } else if (change.fields) {
             format = kPartialFormat;

@@ -60,8 +60,9 @@ struct MirrorChangeFile {
     std::int64_t sequence = 0;
     std::vector<MirrorChange> changes;
 
-    // The file's content. Attachment bytes that are read on first use are read here.
-    QByteArray encode() const;
+    // The file's content. Bodies and attachment bytes that are read on first use are read here; one
+    // that cannot be read fails it (another device would take an empty text for the record's).
+    Result<QByteArray> encode() const;
     // The error code of decode() for a file of a later format.
     static constexpr int newerFormatCode = 2;
     // Reads a file's content, checking it whole.

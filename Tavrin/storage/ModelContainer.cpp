@@ -244,73 +244,221 @@ Result<bool> createStoreFile(const QString &path)
 
 } // namespace
 
-// Reads attachment bytes and message bodies through a read-only connection of its own, opened on
-// first use.
+// The library of stored messages, and the connection they are read through.
+class StoredLibrary {
+public:
+    StoredLibrary(std::shared_ptr<AttachmentSource> source, std::string_view id)
+        : source(std::move(source))
+        , id(id)
+    {
+    }
+    const std::shared_ptr<AttachmentSource> source;
+    const std::string id;
+};
+
+namespace {
+
+// A text kept in one allocation of its own size (a std::string holds room for short ones beside
+// it): a stored reference is made for every message listed.
+class CompactText {
+public:
+    explicit CompactText(std::string_view text)
+        : m_size(text.size())
+        , m_text(std::make_unique_for_overwrite<char[]>(text.size()))
+    {
+        std::memcpy(m_text.get(), text.data(), text.size());
+    }
+    std::string_view view() const { return {m_text.get(), m_size}; }
+
+private:
+    std::size_t m_size;
+    std::unique_ptr<char[]> m_text;
+};
+
+} // namespace
+
+// A message as its bodies and attachment bytes are read back: where it was stored and what it is.
+class StoredMessage final : public SharedString::Source {
+public:
+    StoredMessage(std::shared_ptr<const StoredLibrary> library, std::int64_t key, std::string_view id)
+        : library(std::move(library))
+        , key(key)
+        , m_id(id)
+    {
+    }
+    std::string_view id() const { return m_id.view(); }
+    // Part 0: the plain body; 1: the HTML body.
+    Result<std::string> load(std::uint32_t part) const override;
+
+    const std::shared_ptr<const StoredLibrary> library;
+    const std::int64_t key;
+
+private:
+    CompactText m_id;
+};
+
+namespace {
+
+// One attachment of a stored message.
+class StoredAttachment final : public SharedString::Source {
+public:
+    StoredAttachment(std::shared_ptr<const StoredMessage> message, std::int64_t key, std::optional<std::string_view> id)
+        : m_message(std::move(message))
+        , m_key(key)
+        , m_id(id.value_or(std::string_view()))
+        , m_hasID(id.has_value())
+    {
+    }
+    Result<std::string> load(std::uint32_t) const override;
+
+private:
+    std::shared_ptr<const StoredMessage> m_message;
+    std::int64_t m_key;
+    CompactText m_id;
+    bool m_hasID;
+};
+
+Unexpected<Error> gone(const char *what)
+{
+    return failure(std::string(what) + " is no longer in the store.");
+}
+
+} // namespace
+
+// Reads message bodies and attachment bytes through a read-only connection of its own, opened on
+// first use. A message is looked up by its record key and checked to be the same message (id and
+// library) there; keys are reused once the highest records are deleted, and a record may be stored
+// again under another key, so a record that no longer holds it is never read for it.
 class AttachmentSource {
 public:
     explicit AttachmentSource(std::string path) : m_path(std::move(path)) {}
 
-    std::string read(std::int64_t storeKey, const std::string &attachmentID)
+    Result<std::string> readBody(const StoredMessage &message, bool html)
     {
         std::lock_guard lock(m_mutex);
-        if (!open())
-            return {};
-        // The row the message was fetched with; when a later save has replaced the message's
-        // attachment rows, the first row that carries the same attachment id.
-        if (auto bytes = readOne("SELECT data FROM attachment WHERE pk = ?1 AND id = ?2", storeKey, attachmentID))
-            return std::move(*bytes);
-        return readOne("SELECT data FROM attachment WHERE id = ?2 ORDER BY pk LIMIT 1", storeKey, attachmentID)
-            .value_or(std::string());
+        auto body = readOne(html ? "SELECT htmlBody FROM message WHERE pk = ?1 AND id = ?2 AND sourceLibraryID = ?3"
+                                 : "SELECT plainBody FROM message WHERE pk = ?1 AND id = ?2 AND sourceLibraryID = ?3",
+            message, [&](sql::Statement &s) { s.bindInt64(1, message.key); });
+        if (body && !*body)
+            body = readOne(html ? "SELECT htmlBody FROM message WHERE id = ?2 AND sourceLibraryID = ?3 "
+                                  "ORDER BY pk DESC LIMIT 1"
+                                : "SELECT plainBody FROM message WHERE id = ?2 AND sourceLibraryID = ?3 "
+                                  "ORDER BY pk DESC LIMIT 1",
+                message, [](sql::Statement &) {});
+        if (!body)
+            return unexpected(body.error());
+        if (!*body)
+            return gone("The message");
+        return std::move(**body);
     }
 
-    std::string readBody(std::int64_t storeKey, bool html)
+    Result<std::string> readAttachment(
+        const StoredMessage &message, std::int64_t key, std::optional<std::string_view> attachmentID)
     {
         std::lock_guard lock(m_mutex);
-        if (!open())
-            return {};
-        auto statement = m_db->cachedStatement(
-            html ? "SELECT htmlBody FROM message WHERE pk = ?1" : "SELECT plainBody FROM message WHERE pk = ?1");
-        if (!statement)
-            return {};
-        statement->bindInt64(1, storeKey);
-        auto step = statement->step();
-        std::string out;
-        if (step && *step == sql::Statement::Step::Row)
-            out = std::string(statement->columnText(0));
-        statement->reset();
-        return out;
+        const auto bindAttachment = [&](sql::Statement &s) {
+            s.bindInt64(1, key);
+            if (attachmentID)
+                s.bindTextView(4, *attachmentID);
+            else
+                s.bindNull(4);
+        };
+        // The record it was stored in while that belongs to the message, else the one with its id
+        // among the attachments of the message's record (a record with none stays unfound).
+        auto bytes = readOne("SELECT a.data FROM attachment a JOIN message m ON m.pk = a.message "
+                             "WHERE a.pk = ?1 AND a.id IS ?4 AND m.id = ?2 AND m.sourceLibraryID = ?3",
+            message, bindAttachment);
+        if (bytes && !*bytes && attachmentID)
+            bytes = readOne("SELECT data FROM attachment WHERE id IS ?4 AND message = coalesce("
+                            "(SELECT pk FROM message WHERE pk = ?5 AND id = ?2 AND sourceLibraryID = ?3), "
+                            "(SELECT pk FROM message WHERE id = ?2 AND sourceLibraryID = ?3 ORDER BY pk DESC LIMIT 1)) "
+                            "ORDER BY pk LIMIT 1",
+                message, [&](sql::Statement &s) {
+                    bindAttachment(s);
+                    s.bindInt64(5, message.key);
+                });
+        if (!bytes)
+            return unexpected(bytes.error());
+        if (!*bytes)
+            return gone("The attachment");
+        return std::move(**bytes);
     }
 
 private:
-    // Opens the connection on first use; false when the store cannot be read.
-    bool open()
+    // The first column of the statement's first row (NULL reads as empty), none without a row, or
+    // why the store could not be read. ?2 and ?3 are the message's id and library; `bind` binds
+    // the rest.
+    template <typename Bind>
+    Result<std::optional<std::string>> readOne(const char *sqlText, const StoredMessage &message, const Bind &bind)
     {
-        if (m_db)
-            return true;
-        auto db = sql::Database::open(m_path, sql::OpenMode::ReadOnly);
-        if (!db)
-            return false;
-        m_db.emplace(std::move(*db));
-        return true;
-    }
-
-    std::optional<std::string> readOne(const char *sqlText, std::int64_t storeKey, const std::string &attachmentID)
-    {
+        if (!m_db) {
+            auto db = sql::Database::open(m_path, sql::OpenMode::ReadOnly);
+            if (!db)
+                return cannotRead(db.error());
+            m_db.emplace(std::move(*db));
+        }
         auto statement = m_db->cachedStatement(sqlText);
         if (!statement)
-            return std::nullopt;
-        statement->bindInt64(1, storeKey);  // unused by the second text, whose ?2 makes ?1 exist
-        statement->bindText(2, std::string_view(attachmentID));
+            return cannotRead(statement.error());
+        statement->bindTextView(2, message.id());
+        statement->bindTextView(3, std::string_view(message.library->id));
+        bind(*statement);
         auto step = statement->step();
-        if (!step || *step != sql::Statement::Step::Row)
-            return std::nullopt;
-        return std::string(statement->columnBlob(0));
+        if (!step)
+            return cannotRead(step.error());
+        if (*step != sql::Statement::Step::Row)
+            return std::optional<std::string>();
+        return std::optional<std::string>(std::string(statement->columnBlob(0)));
+    }
+
+    // The connection goes with a failure: the next read opens a new one.
+    Unexpected<Error> cannotRead(const Error &error)
+    {
+        m_db.reset();
+        return failure("The store “" + m_path + "” cannot be read: " + error.message, error.code);
     }
 
     std::mutex m_mutex;
     std::string m_path;
     std::optional<sql::Database> m_db;
 };
+
+Result<std::string> StoredMessage::load(std::uint32_t part) const
+{
+    return library->source->readBody(*this, part == 1);
+}
+
+Result<std::string> StoredAttachment::load(std::uint32_t) const
+{
+    return m_message->library->source->readAttachment(
+        *m_message, m_key, m_hasID ? std::optional(m_id.view()) : std::nullopt);
+}
+
+SharedString storedBody(const std::shared_ptr<const StoredMessage> &message, bool html, std::size_t size)
+{
+    return SharedString::lazy(size, message, html ? 1 : 0);
+}
+
+SharedString storedAttachment(const std::shared_ptr<const StoredMessage> &message, std::int64_t key,
+    std::optional<std::string_view> id, std::size_t size)
+{
+    return SharedString::lazy(size, std::make_shared<const StoredAttachment>(message, key, id));
+}
+
+std::shared_ptr<const StoredMessage> StoredMessages::operator()(
+    std::int64_t key, std::string_view id, std::string_view libraryID)
+{
+    if (!m_source)
+        return nullptr;
+    if (!m_last || m_last->id != libraryID) {
+        auto it = m_libraries.find(libraryID);
+        if (it == m_libraries.end())
+            it = m_libraries.emplace(std::string(libraryID), std::make_shared<const StoredLibrary>(m_source, libraryID))
+                     .first;
+        m_last = it->second;
+    }
+    return std::make_shared<const StoredMessage>(m_last, key, id);
+}
 
 QString ModelContainer::defaultStorePath()
 {
@@ -445,20 +593,6 @@ Result<bool> ModelContainer::addListingIndexes()
 QString ModelContainer::path() const
 {
     return QFile::decodeName(QByteArray::fromStdString(m_db.path()));
-}
-
-std::function<std::string()> ModelContainer::attachmentLoader(std::int64_t storeKey, std::string attachmentID) const
-{
-    if (!m_attachments)
-        return {};
-    return [source = m_attachments, storeKey, id = std::move(attachmentID)] { return source->read(storeKey, id); };
-}
-
-std::function<std::string()> ModelContainer::bodyLoader(std::int64_t storeKey, bool html) const
-{
-    if (!m_attachments)
-        return {};
-    return [source = m_attachments, storeKey, html] { return source->readBody(storeKey, html); };
 }
 
 } // namespace tavrin

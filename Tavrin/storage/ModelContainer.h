@@ -14,20 +14,57 @@
 // made before them gets them from addListingIndexes().
 // No column is unique: ids may repeat (records synced from another device).
 
-#include "platform/Database.h"
+#include "core/SharedString.h"
 #include "foundation/Result.h"
+#include "platform/Database.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrin {
 
 class AttachmentSource;
+class StoredLibrary;
+class StoredMessage;
+
+// A stored message's plain (or, with `html`, HTML) body of `size` bytes, read on first use.
+SharedString storedBody(const std::shared_ptr<const StoredMessage> &message, bool html, std::size_t size);
+// The bytes (`size` of them) of the message's attachment stored under `key` with `id` (none: stored
+// without one), read on first use: from that record while the message holds it, else from the
+// message's attachment with that id.
+SharedString storedAttachment(const std::shared_ptr<const StoredMessage> &message, std::int64_t key,
+    std::optional<std::string_view> id, std::size_t size);
+
+// Makes what stored messages read their bodies and attachment bytes from (see
+// ModelContainer::storedMessages()); the messages of a library made by one share what they have in
+// common.
+class StoredMessages {
+public:
+    // The message stored under `key` with this id and library: the record with that key while
+    // that record holds it (the same id and library), else the last record with its id and
+    // library. When none does, or the store cannot be read, a read fails and says so, and the next
+    // use reads again. Null for a store in memory.
+    std::shared_ptr<const StoredMessage> operator()(std::int64_t key, std::string_view id, std::string_view libraryID);
+
+private:
+    friend class ModelContainer;
+    explicit StoredMessages(std::shared_ptr<AttachmentSource> source)
+        : m_source(std::move(source))
+    {
+    }
+
+    std::shared_ptr<AttachmentSource> m_source;
+    std::map<std::string, std::shared_ptr<const StoredLibrary>, std::less<>> m_libraries;
+    std::shared_ptr<const StoredLibrary> m_last; // messages mostly come a library at a time
+};
 
 class ModelContainer {
 public:
@@ -64,13 +101,10 @@ public:
     // once (a long task for a large store: never on the main thread).
     Result<bool> addListingIndexes();
 
-    // Reads the bytes of a stored attachment on first use, from any thread and through a
-    // connection of its own, so fetched messages need not hold attachment bytes in memory.
-    // Null for an in-memory store (its attachments are read with the messages).
-    std::function<std::string()> attachmentLoader(std::int64_t storeKey, std::string attachmentID) const;
-    // The same for a message's plain (or, with `html`, HTML) body, by the record's store key: what
-    // the record holds when it is read (empty when the record has gone since).
-    std::function<std::string()> bodyLoader(std::int64_t storeKey, bool html) const;
+    // What messages read from or written to this store read their bodies and attachment bytes
+    // from on first use, from any thread and through a connection of their own, so that messages
+    // need not hold them in memory: one for the messages read or stored together.
+    StoredMessages storedMessages() const { return StoredMessages(m_attachments); }
 
     // Told, on the main thread, the store keys of the message records that a write of the message
     // store stored, overwrote or deleted, once the write has committed (a write on another thread

@@ -442,14 +442,20 @@ StoreOwner::BodiesApart StoreOwner::bodiesApart() const
         auto aside = ModelContainer::open(path); // its loaders keep what they read from alive
         if (!aside)
             return;
+        StoredMessages storedMessages = aside->storedMessages();
         for (std::size_t i = 0; i < messages.size(); ++i) {
             EmailMessage &m = messages[i];
-            if (m.plainBody && !m.plainBody->isLoaded())
-                if (auto load = aside->bodyLoader(keys[i], false))
-                    m.plainBody = SharedString::lazy(m.plainBody->size(), std::move(load));
-            if (m.htmlBody && !m.htmlBody->isLoaded())
-                if (auto load = aside->bodyLoader(keys[i], true))
-                    m.htmlBody = SharedString::lazy(m.htmlBody->size(), std::move(load));
+            const bool plain = m.plainBody && !m.plainBody->isLoaded();
+            const bool html = m.htmlBody && !m.htmlBody->isLoaded();
+            if (!plain && !html)
+                continue;
+            const auto stored = storedMessages(keys[i], m.id, m.sourceLibraryID);
+            if (!stored)
+                return;
+            if (plain)
+                m.plainBody = storedBody(stored, false, m.plainBody->size());
+            if (html)
+                m.htmlBody = storedBody(stored, true, m.htmlBody->size());
         }
     };
 }

@@ -75,7 +75,7 @@ int main(int argc, char **argv)
         std::size_t sink = 0;
         const auto start = Stopwatch::now();
         for (int i = 0; i < rounds; ++i)
-            sink += IntelligenceService::promptBody(m, 1500).size();
+            sink += IntelligenceService::promptBody(m, 1500)->size();
         std::printf("promptBody(8 MB body, 1500 chars): %.2f us/call (%zu)\n", msSince(start) * 1000 / rounds, sink);
     }
 

@@ -218,6 +218,46 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    // A body or attachment that cannot be read fails the export with the message named; what a
+    // format does not write is not read.
+    void unreadablePartFailsTheExport_data()
+    {
+        QTest::addColumn<Format::Case>("format");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("fails");
+        const std::map<Format::Case, QStringList> written {{Format::txt, {"plain"}}, {Format::html, {"html"}},
+            {Format::json, {"plain", "html", "attachment"}}, {Format::csv, {}}, {Format::mbox, {"plain"}}};
+        for (Format f : Format::allCases()) {
+            for (const QString part : {"plain", "html", "attachment"})
+                QTest::addRow("%s %s", f.fileExtension().data(), qPrintable(part))
+                    << f.value() << part << written.at(f.value()).contains(part);
+        }
+    }
+    void unreadablePartFailsTheExport()
+    {
+        QFETCH(Format::Case, format);
+        QFETCH(QString, part);
+        QFETCH(bool, fails);
+        std::vector<EmailMessage> messages = fixture();
+        EmailMessage &broken = messages.front();
+        const auto unreadable = [](std::size_t size) {
+            return SharedString::lazy(size, [] { return Result<std::string>(failure("The message is gone.")); });
+        };
+        if (part == "plain")
+            broken.plainBody = unreadable(broken.plainBody->size());
+        else if (part == "html")
+            broken.htmlBody = unreadable(broken.htmlBody->size());
+        else
+            broken.attachments.back().data = unreadable(broken.attachments.back().data.size());
+        const auto out = ExportUtility::exportMessages(messages, format);
+        QCOMPARE(out.ok(), !fails);
+        if (!fails)
+            return;
+        QCOMPARE(out.error().value(), ExportError::unreadableMessage);
+        QCOMPARE(out.error().description(),
+            "No se pudo leer el mensaje “" + broken.subject + "” (msg-1@example.com): The message is gone.");
+    }
+
     void noMessages_data() { golden_data(); }
     void noMessages()
     {

@@ -115,6 +115,7 @@ private slots:
     void equalityAndHashing();
     void hashingCoversEveryRecord();
     void sharedStringLoadsLazilyOnce();
+    void sharedStringReadFailureIsNotKept();
     void copiesShareTheirPayload();
     void dateFormatterShowsMediumDateShortTime();
 };
@@ -588,6 +589,43 @@ void tst_Model::sharedStringLoadsLazilyOnce()
     QVERIFY(!unsized.empty());
     QCOMPARE(bytes(unsized.view()), QByteArray("body"));
     QCOMPARE(unsizedLoads.load(), 1);
+}
+
+// A source that cannot be read says why; nothing is kept, so the next use reads again, and what it
+// reads then stays. Threads that wait for a read take part in the next one.
+void tst_Model::sharedStringReadFailureIsNotKept()
+{
+    std::atomic<int> loads {0};
+    std::atomic<bool> available {false};
+    const SharedString lazy = SharedString::lazy(5, [&]() -> Result<std::string> {
+        ++loads;
+        if (!available)
+            return failure("The store cannot be read.");
+        return std::string("bytes");
+    });
+    std::vector<std::thread> threads;
+    std::atomic<int> failures {0};
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] {
+            auto read = lazy.read();
+            if (!read && read.error().message == "The store cannot be read.")
+                ++failures;
+        });
+    for (auto &t : threads)
+        t.join();
+    QCOMPARE(failures.load(), 4);
+    QVERIFY(!lazy.isLoaded());
+    QCOMPARE(lazy.size(), std::size_t(5));
+    QVERIFY(lazy.view().empty()); // for display only
+
+    available = true;
+    const int before = loads;
+    auto read = lazy.read();
+    QVERIFY(read && *read == "bytes");
+    QVERIFY(lazy.isLoaded());
+    available = false;
+    QCOMPARE(lazy.view(), std::string_view("bytes"));
+    QCOMPARE(loads.load(), before + 1);
 }
 
 void tst_Model::copiesShareTheirPayload()

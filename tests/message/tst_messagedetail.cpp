@@ -145,6 +145,11 @@ private slots:
         QTest::newRow("HTML of white space") << is(" \n\t ") << no << false << "";
         QTest::newRow("neither") << no << no << false << "No body available";
         QTest::newRow("empty plain, no HTML") << no << is("") << false << "No body available";
+        // A body that cannot be read (its message is no longer in the store) says so.
+        const QString unreadable = QStringLiteral("The message's text could not be read: The message is gone.");
+        QTest::newRow("unreadable plain") << no << is("<unreadable>") << false << unreadable;
+        QTest::newRow("unreadable HTML, no plain") << is("<unreadable>") << no << false << unreadable;
+        QTest::newRow("unreadable HTML, plain shown") << is("<unreadable>") << is("Plain hi") << false << "Plain hi";
     }
     void bodyModeAndPlainText()
     {
@@ -153,7 +158,12 @@ private slots:
         QFETCH(bool, hasHTMLBody);
         QFETCH(QString, text);
         MessageDetailController detail(*m_settings);
-        showPrepared(detail, message("m1", html, plain));
+        EmailMessage m = message("m1", html, plain);
+        for (std::optional<SharedString> *body : {&m.htmlBody, &m.plainBody}) {
+            if (*body && (*body)->view() == "<unreadable>")
+                *body = SharedString::lazy(12, [] { return Result<std::string>(failure("The message is gone.")); });
+        }
+        showPrepared(detail, m);
         QCOMPARE(detail.hasHTMLBody(), hasHTMLBody);
         QCOMPARE(detail.displayMode(), hasHTMLBody ? Mode::html : Mode::text);
         QCOMPARE(detail.showsHTML(), hasHTMLBody);
@@ -530,6 +540,17 @@ private slots:
         detail.dismissSaveError();
         QVERIFY(!detail.isShowingSaveError());
         QCOMPARE(error.count(), 2);
+
+        // Bytes that cannot be read (the message is no longer in the store): the reason is shown,
+        // and no file is made.
+        EmailMessage gone = m;
+        gone.attachments[0].data = SharedString::lazy(
+            5, [] { return Result<std::string>(failure("The attachment is no longer in the store.")); });
+        detail.setMessage(gone);
+        panel->answer = m_dir.filePath(QStringLiteral("gone.pdf"));
+        detail.saveAttachment(0);
+        QCOMPARE(detail.saveErrorMessage(), std::optional(QStringLiteral("The attachment is no longer in the store.")));
+        QVERIFY(!QFile::exists(*panel->answer));
         SavePanel::setShared(nullptr);
     }
 

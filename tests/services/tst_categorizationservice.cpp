@@ -45,6 +45,7 @@ private slots:
 
     void stopsAtAFailureUntilTheModelIsBack();
     void picksUncategorizedMessages();
+    void unreadableMessageIsPassedOver();
     void secondStartIsIgnored();
     void modelUnavailable();
     void runOutlivesWindowAndRunner();
@@ -189,6 +190,26 @@ void tst_CategorizationService::picksUncategorizedMessages()
     QCOMPARE(runner.progress(), 1.0);
     QTest::qWait(10);
     QVERIFY(m_events.isEmpty());
+}
+
+// A message whose text cannot be read (no longer in the store) is not asked about with an empty
+// body: it is passed over with the reason in the log, and the run goes on.
+void tst_CategorizationService::unreadableMessageIsPassedOver()
+{
+    CategorizationService runner(recordingSleeper());
+    EmailMessage gone = message("b", "three");
+    gone.plainBody = SharedString::lazy(4, [] { return Result<std::string>(failure("The message is gone.")); });
+    runner.categorize({message("a", "one"), gone, message("c", "three")}, nullptr, recordingCallback());
+    QTRY_VERIFY(!runner.isCategorizing());
+    QCOMPARE(m_events,
+        (QStringList {"ask one", "a Finance", "pause 150", "pause 150", "ask three", "c Travel", "pause 150"}));
+    QVERIFY(!runner.isWaitingForModel());
+    QCOMPARE(runner.processedCount(), 3);
+    const std::vector<std::string> lines = m_log->messages();
+    QVERIFY(std::find(lines.begin(), lines.end(),
+                "No se pudo categorizar b: Error al generar respuesta: The message's text could not be read: The "
+                "message is gone.")
+        != lines.end());
 }
 
 void tst_CategorizationService::secondStartIsIgnored()

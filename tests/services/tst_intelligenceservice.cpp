@@ -178,6 +178,9 @@ void tst_IntelligenceService::promptBody_data()
     QTest::newRow("cut in characters") << QVariant("ñandú y más") << "" << none << 5 << "ñandú";
     QTest::newRow("decomposed accent is one character")
         << QVariant(QStringLiteral("e\u0301te")) << "" << none << 2 << QStringLiteral("e\u0301t");
+    // A body that cannot be read fails the request instead of passing the snippet off as it.
+    QTest::newRow("unreadable plain") << QVariant("<unreadable>") << "snippet" << none << 600
+                                      << "generationFailed: The message's text could not be read: gone";
 }
 
 void tst_IntelligenceService::promptBody()
@@ -190,8 +193,14 @@ void tst_IntelligenceService::promptBody()
 
     auto optional
         = [](const QVariant &v) { return v.isValid() ? std::optional(v.toString().toStdString()) : std::nullopt; };
-    const EmailMessage m = message(optional(plain), snippet.toStdString(), optional(html));
-    QCOMPARE(QString::fromStdString(IntelligenceService::promptBody(m, size_t(limit))), expected);
+    EmailMessage m = message(optional(plain), snippet.toStdString(), optional(html));
+    if (plain == QVariant("<unreadable>"))
+        m.plainBody = SharedString::lazy(5, [] { return Result<std::string>(failure("gone")); });
+    const auto body = IntelligenceService::promptBody(m, size_t(limit));
+    QCOMPARE(body ? QString::fromStdString(*body)
+                  : QStringLiteral("generationFailed: ") + QString::fromStdString(body.error().underlying.message),
+        expected);
+    QVERIFY(body || body.error().kind == IntelligenceError::Kind::generationFailed);
 }
 
 void tst_IntelligenceService::promptsAndInstructions_data()

@@ -193,6 +193,23 @@ private slots:
             std::optional<std::string>("stored body of m0"));
     }
 
+    // A body that cannot be read (its message is no longer in the store) ends the run with the
+    // reason: the batch is not indexed, least of all with the message's text as empty.
+    void unreadableBodyEndsTheRun()
+    {
+        Fixture f;
+        std::vector<EmailMessage> list = messages(3);
+        list[1].plainBody = SharedString::lazy(
+            9, [] { return Result<std::string>(failure("The message is no longer in the store.")); });
+        auto future = f.service.indexMessages(std::move(list), 50);
+        QVERIFY(finish(future));
+        const Result<void> outcome = future.result();
+        QVERIFY(!outcome);
+        QCOMPARE(outcome.error().message,
+            std::string("The text of message “m1” could not be read: The message is no longer in the store."));
+        QVERIFY(f.index->items().empty());
+    }
+
     void indexingDoesNothing_data()
     {
         QTest::addColumn<bool>("enabled");
@@ -380,7 +397,7 @@ private slots:
                 continue;
             auto item = f.index->items().find(id);
             QVERIFY(item != f.index->items().end());
-            QVERIFY(item->second == f.service.makeSearchableItem(**record));
+            QVERIFY(item->second == *f.service.makeSearchableItem(**record));
         }
         QCOMPARE(f.index->items().at("s0").attributeSet.title, std::optional<std::string>("first"));
         QCOMPARE(f.index->items().count("s61"), std::size_t(change == "delete" ? 0 : 1));
@@ -512,7 +529,7 @@ private slots:
         r.snippet = m.snippet;
         r.plainBody = m.plainBody;
 
-        for (const SearchableItem &item : {f.service.makeSearchableItem(m), f.service.makeSearchableItem(r)}) {
+        for (const SearchableItem &item : {*f.service.makeSearchableItem(m), *f.service.makeSearchableItem(r)}) {
             const auto &a = item.attributeSet;
             QCOMPARE(a.contentDescription.value_or("-"), description.toStdString());
             QCOMPARE(a.textContent ? int(text::graphemeCount(a.textContent->view())) : -1, textCharacters);
@@ -530,7 +547,7 @@ private slots:
         m.attachments.resize(2);
         m.attachments[0].fileName = "plan.pdf";
         m.attachments[1].fileName = "Inbox";
-        SearchableItem item = f.service.makeSearchableItem(m);
+        SearchableItem item = *f.service.makeSearchableItem(m);
         QCOMPARE(item.uniqueIdentifier, std::string("m3"));
         QCOMPARE(item.domainIdentifier, std::string("com.orrely.messages"));
         QCOMPARE(item.expirationDate, SearchableItem::distantFuture());
@@ -549,7 +566,8 @@ private slots:
         m.to.clear();
         m.date.reset();
         f.set(SpotlightIndexService::kIndexAttachmentsKey, false);
-        const auto &b = f.service.makeSearchableItem(m).attributeSet;
+        const SearchableItem bare = *f.service.makeSearchableItem(m);
+        const auto &b = bare.attributeSet;
         QVERIFY(!b.recipientNames && !b.recipientEmailAddresses);
         QVERIFY(!b.contentCreationDate && !b.contentModificationDate);
         QCOMPARE(b.keywords, std::optional<Strings>({"Inbox", "Travel", "Work"}));
@@ -558,7 +576,7 @@ private slots:
     void itemFromStoredRecord()
     {
         Fixture f;
-        SearchableItem item = f.service.makeSearchableItem(record(4));
+        SearchableItem item = *f.service.makeSearchableItem(record(4));
         const auto &a = item.attributeSet;
         QCOMPARE(item.uniqueIdentifier, std::string("r4"));
         QCOMPARE(a.authorNames, std::optional<Strings>({"Ana <ana@example.com>"}));
@@ -570,7 +588,7 @@ private slots:
 
         // Labels that cannot be decoded are left out, without failing.
         for (const char *broken : {"", "{\"a\":1}", "[1,2]", "[\"x\""}) {
-            const auto keywords = f.service.makeSearchableItem(record(4, broken)).attributeSet.keywords;
+            const auto keywords = f.service.makeSearchableItem(record(4, broken))->attributeSet.keywords;
             QCOMPARE(keywords, std::optional<Strings>({"plan.pdf", "Archive"}));
         }
     }

@@ -325,17 +325,32 @@ private slots:
 
     // While the writer runs, Export and the close button are disabled. A writer that fails shows
     // its description in the alert; no dialog is put up; OK clears it.
+    void writerFailure_data()
+    {
+        QTest::addColumn<bool>("unreadable"); // a body that cannot be read, else a text not encoded
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("encoding") << false << QStringLiteral("Error al codificar los datos");
+        QTest::newRow("unreadable body")
+            << true
+            << QStringLiteral(
+                   "No se pudo leer el mensaje “Subject of b@x” (b@x): The message is no longer in the store.");
+    }
     void writerFailure()
     {
+        QFETCH(bool, unreadable);
+        QFETCH(QString, alert);
+        if (unreadable)
+            m_opener.messages.back().plainBody = SharedString::lazy(
+                5, [] { return Result<std::string>(failure("The message is no longer in the store.")); });
         auto gate = std::make_shared<QSemaphore>();
-        ExportController sheet(m_opener.binding(), &m_dialog, gatedWriter(gate, true));
+        ExportController sheet(m_opener.binding(), &m_dialog, gatedWriter(gate, !unreadable));
         sheet.begin();
         sheet.startExport();
         QVERIFY(sheet.isExporting() && !sheet.exportEnabled() && !sheet.closeEnabled());
         sheet.startExport(); // disabled: no second run
         gate->release();
         QTRY_VERIFY(sheet.hasError());
-        QCOMPARE(sheet.exportErrorText(), QStringLiteral("Error al codificar los datos"));
+        QCOMPARE(sheet.exportErrorText(), alert);
         QVERIFY(!sheet.isExporting() && m_opener.presented);
         QVERIFY(m_dialog.requests.isEmpty());
         sheet.dismissError();

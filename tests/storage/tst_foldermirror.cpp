@@ -168,7 +168,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, refusal);
         const MirrorChangeFile file = sampleFile();
-        auto read = MirrorChangeFile::decode(damage(file.encode()));
+        auto read = MirrorChangeFile::decode(damage(*file.encode()));
         QCOMPARE(read.ok(), accepted);
         if (!accepted) {
             QVERIFY2(QString::fromStdString(read.error().message).contains(refusal), read.error().message.c_str());
@@ -194,7 +194,17 @@ private slots:
         // Without a partial change the file keeps the format earlier versions read.
         MirrorChangeFile whole = file;
         whole.changes.pop_back();
-        QVERIFY(whole.encode().startsWith("TAVRIN-CHANGES 1 "));
+        QVERIFY(whole.encode()->startsWith("TAVRIN-CHANGES 1 "));
+
+        // Attachment bytes that cannot be read (the record is gone from the store) fail the file:
+        // another device would take empty bytes for the record's.
+        MirrorChangeFile unreadable = file;
+        unreadable.changes[0].message->attachments.back().data = SharedString::lazy(
+            3, [] { return Result<std::string>(failure("The attachment is no longer in the store.")); });
+        const auto refused = unreadable.encode();
+        QVERIFY(!refused);
+        QCOMPARE(refused.error().message,
+            std::string("The record “m1” cannot be read: The attachment is no longer in the store."));
     }
 
     void changeFileNames()

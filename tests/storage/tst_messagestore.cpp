@@ -48,6 +48,27 @@ EmailMessage fullMessage()
     return m;
 }
 
+// A message with both bodies and an attachment, its texts marked with `tag`.
+EmailMessage bodied(std::string id, std::string library, const std::string &tag)
+{
+    EmailMessage m = message(std::move(id), std::move(library), tag);
+    m.plainBody = SharedString("plain " + tag);
+    m.htmlBody = SharedString("<p>html " + tag + "</p>");
+    m.attachments = {attachment("att-" + tag, tag + ".bin", "bytes " + tag)};
+    return m;
+}
+
+// The three payloads a stored message lets go of, each read, or "failed" when its read fails.
+QStringList readPayloads(const EmailMessage &m)
+{
+    QStringList out;
+    for (const SharedString *payload : {&*m.plainBody, &*m.htmlBody, &m.attachments.front().data}) {
+        auto read = payload->read();
+        out << (read ? QString::fromUtf8(read->data(), qsizetype(read->size())) : QStringLiteral("failed"));
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_MessageStore : public QObject {
@@ -585,6 +606,85 @@ private slots:
         QVERIFY(*loaded == expected);
         QVERIFY(!loaded->containsToken("walrus"));
         QCOMPARE(scalar(*store, "SELECT count(*) FROM message"), 3);
+    }
+
+    // The bodies and bytes a stored message lets go of (read back from the listing, or let go by
+    // the import) are read from the record that holds that message: never from another message's
+    // record under the same key, and a message no longer stored is a failure, read again later.
+    void releasedPayloadsReadTheirOwnMessage_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("released"); // let go by the import, else read back from the listing
+        QTest::addColumn<bool>("kept");
+        const std::pair<const char *, bool> changes[] = {
+            {"other records deleted, their keys reused", true},
+            {"saved again in place", true},
+            {"deleted and stored again under a new key", true},
+            {"its key reused by another message", false},
+            {"taken over by a re-import into another library", false},
+            {"its library deleted", false},
+        };
+        for (const auto &[change, kept] : changes) {
+            for (bool released : {false, true})
+                QTest::addRow("%s, %s", change, released ? "released" : "listed") << QString(change) << released << kept;
+        }
+    }
+    void releasedPayloadsReadTheirOwnMessage()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, released);
+        QFETCH(bool, kept);
+        TemporaryStore store;
+        MessageStore messages(*store);
+        const EmailMessage first = bodied("<first@x>", "L1", "first");
+        const EmailMessage mine = bodied("<mine@x>", "L2", "mine");
+        const EmailMessage last = bodied("<last@x>", "L3", "last");
+        const bool mineIsHighest = change == "its key reused by another message";
+        std::vector<MBOXImporter::Piece> pieces(1);
+        pieces[0].messages = mineIsHighest ? std::vector {first, last, mine} : std::vector {first, mine, last};
+        auto keys = messages.saveImportedPieces(pieces);
+        QVERIFY(keys);
+        EmailMessage held = pieces[0].messages[mineIsHighest ? 2 : 1];
+        if (!released) {
+            auto listed = messages.fetchMessages("L2");
+            QVERIFY(listed && listed->size() == 1);
+            held = listed->front();
+        }
+        QVERIFY(!held.plainBody->isLoaded() && !held.htmlBody->isLoaded() && !held.attachments[0].data.isLoaded());
+
+        const EmailMessage stranger = bodied("<stranger@x>", "L9", "stranger");
+        if (change == "other records deleted, their keys reused") {
+            QVERIFY(messages.deleteMessages("L3"));
+            QVERIFY(messages.saveMessages({stranger}));
+        } else if (change == "saved again in place") {
+            QVERIFY(messages.saveMessages({mine}));
+        } else if (change == "deleted and stored again under a new key") {
+            QVERIFY(messages.deleteRecord((*keys)[1]));
+            QVERIFY(messages.insertRecord(PersistedEmailMessage::from(mine)));
+        } else if (change == "its key reused by another message") {
+            QVERIFY(messages.deleteMessages("L2"));
+            QVERIFY(messages.saveMessages({stranger}));
+            QCOMPARE(scalar(*store, "SELECT count(*) FROM message WHERE id = '<stranger@x>' AND pk = 3"), 1);
+            QCOMPARE(scalar(*store, "SELECT count(*) FROM attachment WHERE id = 'att-stranger' AND pk = 3"), 1);
+        } else if (change == "taken over by a re-import into another library") {
+            QVERIFY(messages.saveMessages({bodied("<mine@x>", "L4", "again")}));
+        } else {
+            QVERIFY(messages.deleteMessages("L2"));
+        }
+
+        const QStringList own {"plain mine", "<p>html mine</p>", "bytes mine"};
+        const QStringList failed(3, QStringLiteral("failed"));
+        QCOMPARE(readPayloads(held), kept ? own : failed);
+        if (kept)
+            return;
+        QVERIFY(!held.plainBody->read().error().message.empty());
+        // Nor is it stored with empty texts in their place.
+        const std::int64_t records = scalar(*store, "SELECT count(*) FROM message");
+        QVERIFY(!messages.saveMessages({held}));
+        QCOMPARE(scalar(*store, "SELECT count(*) FROM message"), records);
+        // A failure is not kept: once the message is stored again, the next use reads it.
+        QVERIFY(messages.saveMessages({mine}));
+        QCOMPARE(readPayloads(held), own);
     }
 
     void largeBatchSaves()

@@ -1,7 +1,7 @@
 // Scenes of the message detail: HTML newsletters in their own and in forced appearances, a plain
 // text message, a badge row that wraps, the attachment list, a mixed message read from its text,
-// an inline picture, a message whose remote pictures were blocked, forty recipients, and names
-// that try to turn text around.
+// an inline picture, a message whose remote pictures were blocked, forty recipients, names that try
+// to turn text around, and a text that cannot be read from the store.
 
 #include "Gallery.h"
 
@@ -181,6 +181,17 @@ const Registration registration([] {
                                           "> On Thursday, Ana wrote:\n> Are you free for lunch on Friday?\n\n"
                                           "Cheers,\nBruno");
                 m.labels = {"Sent", "Friends"};
+                show(view, std::move(m));
+            },
+        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+    add({.name = "detail-unreadable-body",
+        .description = "a message whose text cannot be read from the store: the text body says so",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                EmailMessage m = baseMessage("gallery-unreadable", "Minutes of the March meeting");
+                m.from = {std::string("Bruno Diaz"), "bruno@example.org"};
+                m.plainBody = SharedString::lazy(
+                    640, [] { return Result<std::string>(failure("The message is no longer in the store.")); });
                 show(view, std::move(m));
             },
         .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});

@@ -1869,5 +1869,15 @@ Error status title</extracomment>
         <extracomment>A library&apos;s row in the sidebar while its import, cut short, is not finished</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="detail_body_unreadable">
+        <source>The message&apos;s text could not be read: %@</source>
+        <extracomment>Message detail, in place of the text: the message&apos;s text could not be read from the store; the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No se pudo leer el mensaje “%@” (%@): %@">
+        <source>No se pudo leer el mensaje “%@” (%@): %@</source>
+        <extracomment>Export error: a message&apos;s text or attachment could not be read from the store; its subject, its message id and the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
