@@ -16,9 +16,12 @@
 // builds compile the marks to nothing.
 
 #include <QFuture>
+#include <QPromise>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
+#include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #if defined(__has_feature)
@@ -55,17 +58,30 @@ inline void takeOver()
 // The threads of runOnOwnThread(): a job never waits for a place.
 QThreadPool &ownThreads();
 
-// Runs `job` on `pool`, marking what it takes and gives back as handed over.
+// Runs `job` on `pool`; its future carries the job's result. What the job takes and gives back is
+// marked as handed over. A job always runs on the pool: waiting for its future never runs it on the
+// waiting thread.
 template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
 {
+    using Out = std::invoke_result_t<std::decay_t<Job> &>;
+    auto promise = std::make_shared<QPromise<Out>>();
+    // Started at once: a future not started counts as finished to those who wait for it.
+    promise->start();
+    QFuture<Out> future = promise->future();
+    // Held in a shared slot (the pool copies what it runs) and let go on the pool, once run.
+    auto slot = std::make_shared<std::optional<std::decay_t<Job>>>(std::forward<Job>(job));
     handOver();
-    return QtConcurrent::run(pool, [job = std::forward<Job>(job)]() mutable {
+    pool->start([promise, slot] {
         takeOver();
-        struct Given {
-            ~Given() { handOver(); }
-        } given;
-        return job();
+        if constexpr (std::is_void_v<Out>)
+            (**slot)();
+        else
+            promise->addResult((**slot)());
+        slot->reset();
+        handOver(); // to whoever takes the result
+        promise->finish();
     });
+    return future;
 }
 
 // Short work that never waits for other work, on the global thread pool.
