@@ -19,6 +19,7 @@
 #include <QPromise>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -70,8 +71,7 @@ template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
     QFuture<Out> future = promise->future();
     // Held in a shared slot (the pool copies what it runs) and let go on the pool, once run.
     auto slot = std::make_shared<std::optional<std::decay_t<Job>>>(std::forward<Job>(job));
-    handOver();
-    pool->start([promise, slot] {
+    std::function<void()> run = [promise, slot] {
         takeOver();
         if constexpr (std::is_void_v<Out>)
             (**slot)();
@@ -80,7 +80,9 @@ template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
         slot->reset();
         handOver(); // to whoever takes the result
         promise->finish();
-    });
+    };
+    handOver(); // once all that the job takes is written
+    pool->start(std::move(run));
     return future;
 }
 

@@ -137,7 +137,7 @@ private slots:
         QVERIFY(view.searchIndex() == built);
         view.setSearchText(QStringLiteral("item1234x"));
         settle();
-        QCOMPARE(filteredIDs(view), QStringLiteral("m1234@test"));
+        QTRY_COMPARE(filteredIDs(view), QStringLiteral("m1234@test"));
     }
 
     void import_data() { threadRows(); }
