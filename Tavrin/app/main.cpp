@@ -96,6 +96,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The interface language first: the services below word their states in it (the language
+    // model's reason for being unavailable, say).
+    ApplicationSetup::installInterfaceLanguage(app, settings);
+
     // The process-wide services, bound to the same settings as everything else.
     LanguageModel::setShared(std::make_shared<LocalServerLanguageModel>(&settings));
     SpotlightIndexService::installShared(std::make_unique<SpotlightIndexService>(
@@ -105,7 +109,6 @@ int main(int argc, char *argv[])
     // The first launch's own activations wait in the router until the window takes them.
     ActivationRouter::shared().feed(QApplication::arguments());
 
-    ApplicationSetup::installInterfaceLanguage(app, settings);
     AppCommands::setHandlers({[&orrely] { orrely.showMBOXFileHelp(); }, [&orrely] { orrely.showHelp(); }});
 
     // The web engine starts before the window is made rather than when the first HTML message is

@@ -4,7 +4,6 @@
 
 #include "core/HTMLTextExtractor.h"
 #include "core/MessageDateFormatter.h"
-#include "foundation/Localization.h"
 #include "foundation/Text.h"
 #include "message/BidiText.h"
 #include "message/HTMLPreparation.h"
@@ -12,8 +11,8 @@
 #include "platform/LanguageModel.h"
 #include "platform/SettingsStore.h"
 #include "platform/StandardSettings.h"
+#include "platform/Translations.h"
 
-#include <QLocale>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -35,14 +34,11 @@ QString isolatedDisplayString(const EmailAddress &a)
     return bidi::isolated(q(*a.name)) + QStringLiteral(" <") + address + QLatin1Char('>');
 }
 
+// In a right-to-left interface an address keeps its own direction inside the line, so its
+// brackets stay where they belong.
 QString fill(const QString &format, const QString &value)
 {
-    // In a right-to-left interface an address keeps its own direction inside the line (first
-    // strong isolate ... pop directional isolate), so its brackets stay where they belong.
-    const QString shown = QLocale().textDirection() == Qt::RightToLeft
-        ? QChar(0x2068) + value + QChar(0x2069)
-        : value;
-    return q(l10n::substitute(format.toStdString(), {shown.toStdString()}));
+    return Translations::filled(format, {value});
 }
 
 // The language-model alert's text for a failure, in the interface language; the model's own
@@ -54,7 +50,7 @@ QString errorText(const IntelligenceError &error)
     case Kind::generationFailed:
         //% "Error al generar respuesta: %@"
         //: Language-model alert: the model failed to answer; its reason
-        return q(l10n::substitute(qtTrId("Error al generar respuesta: %@").toStdString(), {error.underlying.message}));
+        return Translations::filled(qtTrId("Error al generar respuesta: %@"), {q(error.underlying.message)});
     case Kind::modelNotAvailable:
         //% "Apple Intelligence no está disponible en este dispositivo"
         //: Language-model alert: the model cannot be used here

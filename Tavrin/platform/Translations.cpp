@@ -8,10 +8,14 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <array>
+#include <cassert>
+#include <string>
+#include <vector>
 
 namespace tavrin::Translations {
 
@@ -74,8 +78,8 @@ bool load(QCoreApplication &app, const QString &name)
 }
 
 // Dates and numbers in the language's locale: the desktop's own region when the tag names one
-// ("fr_CA"), else the language's usual one.
-void applyLocale(const QString &languageTag, const Catalog &catalog)
+// ("fr_CA"), else the language's usual one. Returns that locale.
+QLocale applyLocale(const QString &languageTag, const Catalog &catalog)
 {
     QString tag = languageTag.trimmed();
     tag.replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -92,6 +96,21 @@ void applyLocale(const QString &languageTag, const Catalog &catalog)
             font.setFamilies({QString::fromLatin1(catalog.scriptFont), font.family()});
             QGuiApplication::setFont(font);
         }
+    }
+    return locale;
+}
+
+// Qt's own texts in the language, from the catalogs Qt ships: "qt" (the widgets, their dialogs
+// and the Quick controls) and "qtwebengine" (the web view's menu), where there is one.
+void loadQtCatalogs(QCoreApplication &app, const QLocale &locale)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *name : {"qt", "qtwebengine"}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(locale, QString::fromLatin1(name), QStringLiteral("_"), folder))
+            app.installTranslator(translator);
+        else
+            delete translator;
     }
 }
 
@@ -111,6 +130,45 @@ QString text(const char *id, const QString &defaultText)
     const QString found = qtTrId(id);
     // qtTrId hands back the id itself when no catalog carries it.
     return found == QLatin1String(id) ? defaultText : found;
+}
+
+QString filled(const QString &format, std::initializer_list<QString> args)
+{
+    assert(args.size() <= 3);
+    const bool isolate = QLocale().textDirection() == Qt::RightToLeft;
+    std::vector<std::string> utf8;
+    utf8.reserve(args.size());
+    for (const QString &arg : args)
+        utf8.push_back((isolate && !arg.isEmpty() ? QChar(0x2068) + arg + QChar(0x2069) : arg).toStdString());
+    const std::string pattern = format.toStdString();
+    std::string out;
+    switch (utf8.size()) {
+    case 0:
+        out = l10n::substitute(pattern, {});
+        break;
+    case 1:
+        out = l10n::substitute(pattern, {utf8[0]});
+        break;
+    case 2:
+        out = l10n::substitute(pattern, {utf8[0], utf8[1]});
+        break;
+    default:
+        out = l10n::substitute(pattern, {utf8[0], utf8[1], utf8[2]});
+        break;
+    }
+    return QString::fromStdString(out);
+}
+
+QString number(qint64 value)
+{
+    return QLocale().toString(value);
+}
+
+QString digits(qint64 value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value);
 }
 
 QStringList catalogLanguages()
@@ -135,7 +193,7 @@ QString install(QCoreApplication &app, const QStringList &uiLanguages)
         const Catalog *catalog = catalogEntry(language);
         if (catalog && load(app, QStringLiteral("tavrin_") + QString::fromLatin1(catalog->code))) {
             chosen = QString::fromLatin1(catalog->code);
-            applyLocale(language, *catalog);
+            loadQtCatalogs(app, applyLocale(language, *catalog));
             break;
         }
     }

@@ -1,7 +1,7 @@
 #include "settings/SyncStatus.h"
 
 #include "foundation/Date.h"
-#include "foundation/Localization.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 
@@ -46,9 +46,8 @@ SyncStatus::Look SyncStatus::look(const iCloudSyncMonitor::Phase &phase)
     }
     //% "iCloud sync error: %@"
     //: Failed phase title
-    const std::string format = qtTrId("icloud_phase_failed").toStdString();
     return {QStringLiteral("exclamationmark.icloud.fill"), QStringLiteral("red"),
-        QString::fromStdString(l10n::substitute(format, {phase.failure.toStdString()}))};
+        Translations::filled(qtTrId("icloud_phase_failed"), {phase.failure})};
 }
 
 QString SyncStatus::detail(const iCloudSyncMonitor::Phase &phase, const std::optional<QDateTime> &lastImport)
@@ -57,9 +56,8 @@ QString SyncStatus::detail(const iCloudSyncMonitor::Phase &phase, const std::opt
         const Date when {std::chrono::seconds(lastImport->toSecsSinceEpoch())};
         //% "Last sync: %@"
         //: Last successful iCloud sync
-        const std::string format = qtTrId("icloud_last_sync_format").toStdString();
-        return QString::fromStdString(
-            l10n::substitute(format, {date::format(when, date::Style::Medium, date::Style::Short)}));
+        return Translations::filled(qtTrId("icloud_last_sync_format"),
+            {QString::fromStdString(date::format(when, date::Style::Medium, date::Style::Short))});
     }
     if (phase.kind == iCloudSyncMonitor::Phase::Idle) {
         //% "Waiting for the first sync to complete…"

@@ -3,7 +3,7 @@
 #include "platform/FutureWatch.h"
 
 #include "foundation/ByteCount.h"
-#include "foundation/Localization.h"
+#include "platform/Translations.h"
 #include "platform/UrlOpener.h"
 
 #include <QMimeDatabase>
@@ -20,12 +20,6 @@ namespace {
 QString fromUtf8(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-// Fills a catalog text's placeholders with `args`, in one pass.
-QString filled(const QString &format, std::initializer_list<std::string_view> args)
-{
-    return QString::fromStdString(l10n::substitute(format.toStdString(), args));
 }
 
 } // namespace
@@ -147,7 +141,7 @@ QStringList ExportController::formatExtensions() const
     const QString format = qtTrId(".%@");
     QStringList out;
     for (ExportFormat f : ExportFormat::allCases())
-        out << filled(format, {f.fileExtension()});
+        out << Translations::filled(format, {fromUtf8(f.fileExtension())});
     return out;
 }
 
@@ -179,13 +173,13 @@ QString ExportController::countText() const
     //% "%Ln mensajes seleccionados"
     const QString text = qtTrId("%lld mensajes seleccionados", count);
     // Without a catalog the id comes back, its own default.
-    return filled(text, {std::to_string(count)});
+    return Translations::filled(text, {Translations::number(count)});
 }
 
 QString ExportController::sizeText() const
 {
     //% "Tamaño aproximado: %@"
-    return filled(qtTrId("Tamaño aproximado: %@"), {bytecount::formatFile(estimatedSize())});
+    return Translations::filled(qtTrId("Tamaño aproximado: %@"), {fromUtf8(bytecount::formatFile(estimatedSize()))});
 }
 
 SaveDialog::Request ExportController::saveRequest(ExportFormat format)
@@ -270,7 +264,7 @@ void ExportController::saveExport(const std::string &bytes, const QString &path)
     if (!written) {
         //% "Error al guardar: %@"
         //: Export error: the file could not be written; the system's reason
-        setExportError(filled(qtTrId("Error al guardar: %@"), {file.errorString().toStdString()}));
+        setExportError(Translations::filled(qtTrId("Error al guardar: %@"), {file.errorString()}));
         return;
     }
     m_binding.dismiss();

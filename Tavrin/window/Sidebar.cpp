@@ -2,6 +2,7 @@
 
 #include "core/LabelClassification.h"
 #include "foundation/CompactNumber.h"
+#include "platform/Translations.h"
 #include "services/CategorizationService.h"
 #include "window/ContentView.h"
 #include "window/SidebarModel.h"
@@ -195,8 +196,8 @@ std::vector<SidebarRow> Sidebar::sidebarSections() const
                 //% "Categorizing %1 of %2…"
                 //: Categorization progress in sidebar
                 row.title = qtTrId("categorizing_progress")
-                                .arg(categorizer.processedCount())
-                                .arg(categorizer.totalToProcess());
+                                .arg(Translations::digits(categorizer.processedCount()),
+                                    Translations::digits(categorizer.totalToProcess()));
                 row.progress = categorizer.progress();
                 rows.push_back(std::move(row));
             }
