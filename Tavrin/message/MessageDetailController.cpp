@@ -28,10 +28,7 @@ QString q(std::string_view text)
 // "Name <address>" or the address, each part isolated from the text around it.
 QString isolatedDisplayString(const EmailAddress &a)
 {
-    const QString address = bidi::isolated(q(a.address));
-    if (!a.name || a.name->empty())
-        return address;
-    return bidi::isolated(q(*a.name)) + QStringLiteral(" <") + address + QLatin1Char('>');
+    return bidi::address(a.name ? q(*a.name) : QString(), q(a.address));
 }
 
 // In a right-to-left interface an address keeps its own direction inside the line, so its

@@ -33,6 +33,8 @@ Pane {
             Layout.topMargin: 12
             Layout.leftMargin: 12
             Layout.rightMargin: 12
+            // A long list of recipients scrolls in its own place and leaves the body the room.
+            maximumAddressHeight: Math.max(60, root.height * 0.3)
             detail: root.detail
         }
         IntelligenceToolbar {
