@@ -3,6 +3,7 @@
 
 #include "app/StaticQmlPlugins.h"
 #include "platform/ActivationRouter.h"
+#include "platform/DisplayConnection.h"
 #include "platform/LanguageModel.h"
 #include "platform/LocalSearchableIndex.h"
 #include "platform/LocalServerLanguageModel.h"
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
         return 0; // the running instance has the command line now
     // Logout, shutdown and Ctrl-C end through the same path as the Quit command.
     TerminationSignals terminationSignals;
+    // A lost X server ends the process without destroying the main thread's objects elsewhere.
+    DisplayConnection::endProcessOnLoss();
 
     SettingsStore &settings = standardSettings();
     const QString storePath = ModelContainer::defaultStorePath();

@@ -1,5 +1,7 @@
 #include "message/HTMLViewCoordinator.h"
 
+#include "foundation/Log.h"
+
 #include "message/MessageDocumentScheme.h"
 #include "platform/UrlOpener.h"
 
@@ -134,6 +136,13 @@ void HTMLViewCoordinator::update()
     setRemoteContentBlocked(false);
     emit urlChanged();
     emit navigate(m_url);
+}
+
+void HTMLViewCoordinator::consoleMessage(int level, const QString &message, int line, const QString &source)
+{
+    static const log::Logger logger(std::string(log::kSubsystem), "HTMLView");
+    logger.debug("Consola de la página (nivel %d, línea %d): %@ (%@)",
+        {level, line, message.toStdString(), source.toStdString()});
 }
 
 void HTMLViewCoordinator::loadEnded(const QUrl &url, bool succeeded)

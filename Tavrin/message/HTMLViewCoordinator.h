@@ -78,6 +78,9 @@ public:
     Q_INVOKABLE void handleNewWindow(QWebEngineNewWindowRequest *request);
     // The view's load of `url` ended (`succeeded` or not).
     Q_INVOKABLE void loadEnded(const QUrl &url, bool succeeded);
+    // A line of the page's own console (a blocked request, a style it could not read): a debug
+    // line of the "HTMLView" log, off unless the logging rules turn it on; its text stays private.
+    Q_INVOKABLE void consoleMessage(int level, const QString &message, int line, const QString &source);
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override;

@@ -4,6 +4,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
+#include "platform/UrlOpener.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -94,6 +95,65 @@ private slots:
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Downloads")));
         QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), home.filePath(QStringLiteral("Downloads")));
         qputenv("HOME", oldHome);
+    }
+
+    // An address goes to the desktop only when there is a program to open it with: without one,
+    // Qt would print that it found none.
+    void launcherIsLookedForFirst_data()
+    {
+        QTest::addColumn<QStringList>("programs"); // the only programs on the path
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("browser");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("found");
+        const QString folder = QStringLiteral("file:///tmp/exports");
+        const QString web = QStringLiteral("https://example.com/");
+        QTest::newRow("nothing: a folder") << QStringList {} << ""
+                                           << "" << folder << false;
+        QTest::newRow("nothing: a web address") << QStringList {} << ""
+                                                << "" << web << false;
+        QTest::newRow("the desktop's opener") << QStringList {"xdg-open"} << ""
+                                              << "" << folder << true;
+        QTest::newRow("KDE's opener on KDE") << QStringList {"kde-open5"} << "KDE"
+                                             << "" << folder << true;
+        QTest::newRow("KDE's opener elsewhere") << QStringList {"kde-open5"} << "XFCE"
+                                                << "" << folder << false;
+        QTest::newRow("$BROWSER for a web address") << QStringList {"mybrowser"} << ""
+                                                    << "mybrowser" << web << true;
+        QTest::newRow("$BROWSER not for a folder") << QStringList {"mybrowser"} << ""
+                                                   << "mybrowser" << folder << false;
+        QTest::newRow("a known browser") << QStringList {"firefox"} << ""
+                                         << "" << folder << true;
+    }
+    void launcherIsLookedForFirst()
+    {
+        QFETCH(QStringList, programs);
+        QFETCH(QString, desktop);
+        QFETCH(QString, browser);
+        QFETCH(QString, address);
+        QFETCH(bool, found);
+        if (QFile::exists(QStringLiteral("/.flatpak-info")) || !qEnvironmentVariableIsEmpty("SNAP"))
+            QSKIP("a sandbox has the desktop's portal");
+        QTemporaryDir bin;
+        for (const QString &program : programs) {
+            QFile file(bin.filePath(program));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const QByteArray saved[] = {qgetenv("PATH"), qgetenv("XDG_CURRENT_DESKTOP"), qgetenv("BROWSER")};
+        qputenv("PATH", bin.path().toUtf8());
+        qputenv("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+        qputenv("BROWSER", browser.toUtf8());
+        const bool has = DesktopUrlOpener::hasLauncher(QUrl(address));
+        // Without a program, nothing is asked of the desktop (which would say so on the terminal).
+        const bool opened = !found && DesktopUrlOpener().openURL(QUrl(address));
+        qputenv("PATH", saved[0]);
+        qputenv("XDG_CURRENT_DESKTOP", saved[1]);
+        qputenv("BROWSER", saved[2]);
+        QCOMPARE(has, found);
+        QVERIFY(!opened);
     }
 
     // Each logger is a Qt logging category named by subsystem and category; its debug lines are

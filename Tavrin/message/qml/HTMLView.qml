@@ -33,6 +33,9 @@ WebEngineView {
     settings.dnsPrefetchEnabled: false
     onNavigationRequested: request => coordinator.decideNavigation(request)
     onNewWindowRequested: request => coordinator.handleNewWindow(request)
+    // The page's console goes to the log, not to the terminal.
+    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) =>
+        coordinator.consoleMessage(level, message, lineNumber, sourceID)
     onLoadingChanged: loading => {
         if (loading.status !== WebEngineView.LoadStartedStatus)
             coordinator.loadEnded(loading.url, loading.status === WebEngineView.LoadSucceededStatus)
