@@ -458,6 +458,35 @@ private slots:
         QCOMPARE(s.coordinator->loadCount(), 1);
     }
 
+    // The page of the message shown before is covered from the moment another message's document
+    // is asked for until it has loaded; the same message's next document (the prepared one) is not
+    // covered, and another message with the very same document is uncovered once it is shown.
+    void previousMessageIsCovered()
+    {
+        Shown s = show(titled(QStringLiteral("a"), QStringLiteral("<p>a</p>")));
+        QVERIFY(s.view && s.coordinator);
+        auto *cover = s.view->findChild<QQuickItem *>(QStringLiteral("htmlView.cover"));
+        QVERIFY(cover);
+        s.view->setProperty("documentKey", QStringLiteral("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(s) && !cover->isVisible(), 20000);
+
+        s.view->setProperty("documentKey", QStringLiteral("b"));
+        s.view->setProperty("html", titled(QStringLiteral("b"), QStringLiteral("<p>b</p>")));
+        QVERIFY(cover->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(s) && s.view->property("title").toString() == QLatin1String("b"), 20000);
+        QTRY_VERIFY(!cover->isVisible());
+
+        s.view->setProperty("html", titled(QStringLiteral("b prepared"), QStringLiteral("<p>b</p>")));
+        QVERIFY(!cover->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            loaded(s) && s.view->property("title").toString() == QLatin1String("b prepared"), 20000);
+        QVERIFY(!cover->isVisible());
+
+        s.view->setProperty("documentKey", QStringLiteral("c"));
+        QVERIFY(cover->isVisible());
+        QTRY_VERIFY(!cover->isVisible());
+    }
+
     void webViewStaysOnItsDocument_data()
     {
         QTest::addColumn<QString>("html");

@@ -84,7 +84,7 @@ private slots:
     }
 
     // A dialog starts in the standard folder when it exists, else at home, never in the working
-    // directory.
+    // directory; once a dialog was answered, in the folder of its files while that exists.
     void fileDialogsStartInAStandardFolder()
     {
         QTemporaryDir home;
@@ -94,6 +94,23 @@ private slots:
         QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), QDir::homePath());
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Downloads")));
         QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), home.filePath(QStringLiteral("Downloads")));
+
+        const QString archives = home.filePath(QStringLiteral("mail/archives"));
+        QVERIFY(QDir().mkpath(archives));
+        FakeFileDialogs dialogs;
+        QObject owner;
+        dialogs.present(
+            {FileDialogs::Mode::OpenFiles, {}, home.path(), {}, {}, {}}, &owner, [](const QStringList &) {});
+        dialogs.answer(0, {QStringLiteral("file://") + archives + QStringLiteral("/a.mbox")});
+        QCOMPARE(FileDialogs::startFolder(QStandardPaths::DocumentsLocation), archives);
+        QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), archives);
+        // A cancelled dialog changes nothing; a folder that is gone is not opened.
+        dialogs.present({}, &owner, [](const QStringList &) {});
+        dialogs.answer(1, {});
+        QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), archives);
+        QVERIFY(QDir(archives).removeRecursively());
+        QCOMPARE(
+            FileDialogs::startFolder(QStandardPaths::DownloadLocation), home.filePath(QStringLiteral("Downloads")));
         qputenv("HOME", oldHome);
     }
 

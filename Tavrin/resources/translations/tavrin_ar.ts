@@ -1970,5 +1970,10 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>أرسل خادم النموذج اللغوي المحلي ردًّا بلا نص.</translation>
     </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>تعذّرت إزالة ملف المكتبة «%@»: %@</translation>
+    </message>
 </context>
 </TS>

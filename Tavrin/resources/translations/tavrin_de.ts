@@ -1898,5 +1898,10 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>Der lokale Sprachmodell-Server hat eine Antwort ohne Text gesendet.</translation>
     </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>Die Datei der Bibliothek „%@“ konnte nicht entfernt werden: %@</translation>
+    </message>
 </context>
 </TS>

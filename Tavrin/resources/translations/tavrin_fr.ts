@@ -1898,5 +1898,10 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>Le serveur local du modèle de langage a envoyé une réponse sans texte.</translation>
     </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>Le fichier de la bibliothèque « %@ » n’a pas pu être supprimé : %@</translation>
+    </message>
 </context>
 </TS>

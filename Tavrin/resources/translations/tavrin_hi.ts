@@ -1898,5 +1898,10 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>स्थानीय भाषा मॉडल सर्वर ने बिना पाठ का उत्तर भेजा।</translation>
     </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>लाइब्रेरी “%@” की फ़ाइल हटाई नहीं जा सकी: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1880,5 +1880,10 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>ローカル言語モデルサーバーからテキストのない応答が返されました。</translation>
     </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>ライブラリ「%@」のファイルを削除できませんでした：%@</translation>
+    </message>
 </context>
 </TS>

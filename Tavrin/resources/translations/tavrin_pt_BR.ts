@@ -1898,5 +1898,10 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>O servidor local do modelo de linguagem enviou uma resposta sem texto.</translation>
     </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>Não foi possível remover o arquivo da biblioteca “%@”: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1916,5 +1916,10 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>Локальный сервер языковой модели прислал ответ без текста.</translation>
     </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>Не удалось удалить файл библиотеки «%@»: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1880,5 +1880,10 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>本地语言模型服务器发送了不含文本的回答。</translation>
     </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>无法删除资料库“%@”的文件：%@</translation>
+    </message>
 </context>
 </TS>
