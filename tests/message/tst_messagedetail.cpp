@@ -179,7 +179,7 @@ private slots:
         detail.setMessage(m); // same id: a new value, no change steps
         QCOMPARE(detail.displayMode(), Mode::text);
         QCOMPARE(detail.subject(), QStringLiteral("Changed"));
-        QVERIFY(!detail.detectedCategory());
+        QVERIFY(!detail.intelligence()->detectedCategory());
     }
 
     void appearanceMatrix_data()
@@ -374,12 +374,12 @@ private slots:
         EmailMessage first = message("m1", std::nullopt, std::string("x"));
         first.category = "Work";
         detail.setMessage(first);
-        QCOMPARE(detail.detectedCategory(), std::optional<Category>(Category::work));
+        QCOMPARE(detail.intelligence()->detectedCategory(), std::optional<Category>(Category::work));
         QCOMPARE(detail.badges()->badges().front().title, QStringLiteral("Work"));
         EmailMessage next = message("m2", std::nullopt, std::string("y"));
         next.category = stored;
         detail.setMessage(next); // the change clears what the first one had
-        QCOMPARE(detail.detectedCategory(),
+        QCOMPARE(detail.intelligence()->detectedCategory(),
             expected < 0 ? std::optional<Category>() : std::optional<Category>(Category(expected)));
         QCOMPARE(detail.hasBadges(), expected >= 0);
     }

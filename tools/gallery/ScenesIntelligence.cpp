@@ -127,17 +127,17 @@ const Registration registration([] {
         .prepare =
             [] {
                 installScriptedModel();
-                standardSettings().setValue(MessageDetailController::enableSentimentAnalysisKey, true);
+                standardSettings().setValue(IntelligenceControls::enableSentimentAnalysisKey, true);
             },
         .drive =
             [](QQuickWindow &, ContentView *view) {
                 showRoadmap(view);
-                view->messageDetail()->toneChipClicked();
+                view->messageDetail()->intelligence()->toneChipClicked();
             },
         .ready =
             [](QQuickWindow &, ContentView *view) {
-                return view && view->messageDetail()->showsIntelligenceToolbar()
-                    && view->messageDetail()->isAnalyzingSentiment();
+                return view && view->messageDetail()->intelligence()->showsIntelligenceToolbar()
+                    && view->messageDetail()->intelligence()->isAnalyzingSentiment();
             }});
     add({.name = "intelligence-summary",
         .description = "the summary popover under its chip",
@@ -146,7 +146,7 @@ const Registration registration([] {
         .drive =
             [](QQuickWindow &, ContentView *view) {
                 showRoadmap(view);
-                view->messageDetail()->summaryChipClicked();
+                view->messageDetail()->intelligence()->summaryChipClicked();
             },
         .ready
         = [](QQuickWindow &window, ContentView *) { return popupOpened(window, "intelligence.summaryPopover"); }});
@@ -180,13 +180,13 @@ const Registration registration([] {
             .drive =
                 [](QQuickWindow &, ContentView *view) {
                     showRoadmap(view);
-                    view->messageDetail()->repliesChipClicked();
+                    view->messageDetail()->intelligence()->repliesChipClicked();
                 },
             .ready =
                 [](QQuickWindow &window, ContentView *view) {
                     if (!view || !popupOpened(window, "intelligence.repliesPopover"))
                         return false;
-                    ReplySuggestionListModel *cards = view->messageDetail()->replySuggestions();
+                    ReplySuggestionListModel *cards = view->messageDetail()->intelligence()->replySuggestions();
                     if (!cards->isCopied(1))
                         cards->copyToPasteboard(1);
                     return true;

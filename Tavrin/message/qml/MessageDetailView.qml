@@ -42,8 +42,8 @@ Pane {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            visible: root.detail.showsIntelligenceToolbar
-            detail: root.detail
+            visible: root.detail.intelligence.showsIntelligenceToolbar
+            controls: root.detail.intelligence
         }
         Rectangle {
             Layout.fillWidth: true
@@ -86,6 +86,6 @@ Pane {
         detail: root.detail
     }
     IntelligenceErrorAlert {
-        detail: root.detail
+        controls: root.detail.intelligence
     }
 }
