@@ -10,11 +10,13 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 #include <array>
 #include <cassert>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrin::Translations {
@@ -63,6 +65,20 @@ const Catalog *catalogEntry(const QString &languageTag)
     return nullptr;
 }
 
+// The catalogs the last install put in; the next install takes them out first, so that a
+// catalog of the language before cannot answer for one the new language lacks.
+std::vector<QPointer<QTranslator>> &installed()
+{
+    static std::vector<QPointer<QTranslator>> translators;
+    return translators;
+}
+
+void installTranslator(QCoreApplication &app, QTranslator *translator)
+{
+    app.installTranslator(translator);
+    installed().emplace_back(translator);
+}
+
 bool load(QCoreApplication &app, const QString &name)
 {
     const QString path = QStringLiteral(":/i18n/%1.qm").arg(name);
@@ -73,7 +89,7 @@ bool load(QCoreApplication &app, const QString &name)
         delete translator;
         return false;
     }
-    app.installTranslator(translator);
+    installTranslator(app, translator);
     return true;
 }
 
@@ -108,7 +124,7 @@ void loadQtCatalogs(QCoreApplication &app, const QLocale &locale)
     for (const char *name : {"qt", "qtwebengine"}) {
         auto *translator = new QTranslator(&app);
         if (translator->load(locale, QString::fromLatin1(name), QStringLiteral("_"), folder))
-            app.installTranslator(translator);
+            installTranslator(app, translator);
         else
             delete translator;
     }
@@ -187,6 +203,12 @@ QString catalogFor(const QString &languageTag)
 
 QString install(QCoreApplication &app, const QStringList &uiLanguages)
 {
+    for (const QPointer<QTranslator> &translator : std::exchange(installed(), {})) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
     load(app, QStringLiteral("tavrin_base"));
     QString chosen;
     for (const QString &language : uiLanguages) {
