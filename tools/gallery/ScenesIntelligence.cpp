@@ -162,6 +162,19 @@ const Registration registration([] {
         .prepare = installUnconfiguredModel,
         .drive = showIntelligenceTab,
         .ready = checked});
+    // Its reason in the interface language.
+    for (const char *code : {"de", "ar", "ja"}) {
+        const QString language = QString::fromLatin1(code);
+        add({.name = QStringLiteral("settings-intelligence-unconfigured-") + language,
+            .description
+            = QStringLiteral("the intelligence settings tab without a local model server configured, in %1")
+                  .arg(language),
+            .window = Scene::Window::Settings,
+            .prepare = installUnconfiguredModel,
+            .drive = showIntelligenceTab,
+            .ready = checked,
+            .language = language});
+    }
     // The replies popover and the settings tab's texts also in French, Japanese and Arabic.
     for (const char *code : {"en", "fr", "ja", "ar"}) {
         const QString language = QString::fromLatin1(code);
