@@ -3,6 +3,7 @@
 
 #include "app/StaticQmlPlugins.h"
 #include "platform/ActivationRouter.h"
+#include "platform/DisplayConnection.h"
 #include "platform/LanguageModel.h"
 #include "platform/LocalSearchableIndex.h"
 #include "platform/LocalServerLanguageModel.h"
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
         return 0; // the running instance has the command line now
     // Logout, shutdown and Ctrl-C end through the same path as the Quit command.
     TerminationSignals terminationSignals;
+    // A lost X server ends the process without destroying the main thread's objects elsewhere.
+    DisplayConnection::endProcessOnLoss();
 
     SettingsStore &settings = standardSettings();
     const QString storePath = ModelContainer::defaultStorePath();
@@ -96,6 +99,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The interface language first: the services below word their states in it (the language
+    // model's reason for being unavailable, say).
+    ApplicationSetup::installInterfaceLanguage(app, settings);
+
     // The process-wide services, bound to the same settings as everything else.
     LanguageModel::setShared(std::make_shared<LocalServerLanguageModel>(&settings));
     SpotlightIndexService::installShared(std::make_unique<SpotlightIndexService>(
@@ -105,7 +112,6 @@ int main(int argc, char *argv[])
     // The first launch's own activations wait in the router until the window takes them.
     ActivationRouter::shared().feed(QApplication::arguments());
 
-    ApplicationSetup::installInterfaceLanguage(app, settings);
     AppCommands::setHandlers({[&orrely] { orrely.showMBOXFileHelp(); }, [&orrely] { orrely.showHelp(); }});
 
     // The web engine starts before the window is made rather than when the first HTML message is

@@ -6,38 +6,38 @@ namespace {
 constexpr char16_t fsi = 0x2068;
 constexpr char16_t pdi = 0x2069;
 
-bool opensIsolate(char16_t c)
+// The explicit embeddings and overrides (LRE, RLE, PDF, LRO, RLO) and the isolates (LRI, RLI,
+// FSI, PDI).
+bool isExplicitFormatting(char16_t c)
 {
-    return c == 0x2066 || c == 0x2067 || c == 0x2068;
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 } // namespace
 
+QString withoutOverrides(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (!isExplicitFormatting(ch.unicode()))
+            out += ch;
+    }
+    return out;
+}
+
 QString isolated(const QString &text)
 {
-    if (text.isEmpty())
-        return text;
-    QString out;
-    out.reserve(text.size() + 2);
-    out += QChar(fsi);
-    int open = 0;
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c == pdi) {
-            if (open == 0)
-                continue; // would close the isolate around the text
-            --open;
-        } else if (opensIsolate(c)) {
-            ++open;
-        }
-        out += ch;
-    }
-    out += QString(open + 1, QChar(pdi));
-    return out;
+    const QString shown = withoutOverrides(text);
+    if (shown.isEmpty())
+        return shown;
+    return QChar(fsi) + shown + QChar(pdi);
 }
 
 QString address(const QString &name, const QString &address)
 {
-    return name.isEmpty() ? isolated(address) : isolated(name) + QStringLiteral(" <") + isolated(address) + QLatin1Char('>');
+    const QString shownName = isolated(name);
+    return shownName.isEmpty() ? isolated(address)
+                               : shownName + QStringLiteral(" <") + isolated(address) + QLatin1Char('>');
 }
 
 bool isBidiControl(char32_t c)

@@ -1,8 +1,10 @@
 #pragma once
 // Text from a mail shown among the application's own text: each piece is set apart as a
-// first-strong isolate, so that bidirectional controls or right-to-left letters in it cannot
-// reorder what stands around it, and names that end up as file names lose every control
-// character, so "invoice<RLO>fdp.exe" reads and saves as what it really is.
+// first-strong isolate, so that right-to-left letters in it cannot reorder what stands around it,
+// and it is shown without the explicit embedding, override and isolate controls it may carry, so
+// that a subject or a name with an override inside ("Invoice <RLO>fdp.exe") reads as what it
+// really is and not as "Invoice exe.pdf". Names that end up as file names lose every control
+// character.
 
 #include <QObject>
 #include <QString>
@@ -10,12 +12,15 @@
 
 namespace tavrin::bidi {
 
-// U+2068 FIRST STRONG ISOLATE, the text, U+2069 POP DIRECTIONAL ISOLATE. Isolate closers in the
-// text that close nothing of its own are dropped, and isolates it leaves open are closed, so the
-// text can never end the isolate early nor swallow what follows. Empty text stays empty.
+// The text without the explicit embeddings and overrides (U+202A-U+202E) and isolates
+// (U+2066-U+2069); everything else, the marks U+200E, U+200F and U+061C among it, is kept.
+QString withoutOverrides(const QString &text);
+
+// U+2068 FIRST STRONG ISOLATE, the text without overrides, U+2069 POP DIRECTIONAL ISOLATE. Empty
+// text stays empty.
 QString isolated(const QString &text);
 
-// "Name <address>", or the address when the name is empty, each part isolated.
+// "Name <address>", or the address when the name shows nothing, each part isolated.
 QString address(const QString &name, const QString &address);
 
 // True for the bidirectional formatting characters: U+061C, U+200E, U+200F, U+202A-U+202E,

@@ -59,6 +59,15 @@ QList<QQuickItem *> ChipFlowLayout::placedChildren() const
     return out;
 }
 
+void ChipFlowLayout::setMirrored(bool mirrored)
+{
+    if (mirrored == m_mirrored)
+        return;
+    m_mirrored = mirrored;
+    emit mirroredChanged();
+    polish();
+}
+
 void ChipFlowLayout::itemChange(ItemChange change, const ItemChangeData &data)
 {
     if (change == ItemChildAddedChange) {
@@ -95,7 +104,10 @@ void ChipFlowLayout::updatePolish()
     const QRectF bounds(0, 0, hasWidth ? width() : std::numeric_limits<qreal>::infinity(), height());
     const QList<QPointF> positions = placeSubviews(bounds, sizes, m_spacing, m_lineSpacing);
     for (qsizetype i = 0; i < children.size(); ++i) {
-        children[i]->setPosition(positions[i]);
+        QPointF position = positions[i];
+        if (m_mirrored && hasWidth)
+            position.setX(width() - position.x() - sizes[i].width());
+        children[i]->setPosition(position);
         children[i]->setSize(sizes[i]);
     }
 }

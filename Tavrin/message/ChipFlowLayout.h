@@ -1,7 +1,8 @@
 #pragma once
-// A flow layout for chips: fills each line from the leading edge and starts a new line when the
-// next chip would not fit. Children keep their implicit (ideal) size; a chip wider than the line
-// stands alone on it. Invisible children and children without a size take no place.
+// A flow layout for chips: fills each line from the leading edge (the right one while `mirrored`,
+// as in a right-to-left interface) and starts a new line when the next chip would not fit. Children keep their implicit
+// (ideal) size; a chip wider than the line stands alone on it. Invisible children and children without a size take no
+// place.
 
 #include <QList>
 #include <QPointF>
@@ -19,6 +20,7 @@ class ChipFlowLayout : public QQuickItem {
     // Horizontal gap between chips on a line, and vertical gap between lines.
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
     Q_PROPERTY(qreal lineSpacing READ lineSpacing WRITE setLineSpacing NOTIFY lineSpacingChanged)
+    Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY mirroredChanged)
 
 public:
     explicit ChipFlowLayout(QQuickItem *parent = nullptr);
@@ -27,6 +29,8 @@ public:
     void setSpacing(qreal spacing);
     qreal lineSpacing() const { return m_lineSpacing; }
     void setLineSpacing(qreal spacing);
+    bool mirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
 
     // The size the chips need within `proposedWidth` (none: one line, as wide as it takes).
     static QSizeF sizeThatFits(
@@ -38,6 +42,7 @@ public:
 signals:
     void spacingChanged();
     void lineSpacingChanged();
+    void mirroredChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
@@ -49,6 +54,7 @@ private:
 
     qreal m_spacing = 6;
     qreal m_lineSpacing = 6;
+    bool m_mirrored = false;
 };
 
 } // namespace tavrin

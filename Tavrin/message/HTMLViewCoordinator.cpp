@@ -1,5 +1,7 @@
 #include "message/HTMLViewCoordinator.h"
 
+#include "foundation/Log.h"
+
 #include "message/MessageDocumentScheme.h"
 #include "platform/UrlOpener.h"
 
@@ -56,6 +58,25 @@ void HTMLViewCoordinator::setHtml(const QString &html)
     m_html = html;
     emit htmlChanged();
     scheduleUpdate();
+}
+
+void HTMLViewCoordinator::setDocumentKey(const QString &key)
+{
+    if (key == m_documentKey)
+        return;
+    m_documentKey = key;
+    emit documentKeyChanged();
+    updateCover();
+    scheduleUpdate();
+}
+
+void HTMLViewCoordinator::updateCover()
+{
+    const bool covers = m_loadedKey != m_documentKey;
+    if (covers == m_covers)
+        return;
+    m_covers = covers;
+    emit coversPageChanged();
 }
 
 QString HTMLViewCoordinator::appearanceText() const
@@ -116,8 +137,15 @@ void HTMLViewCoordinator::update()
 {
     m_updateScheduled = false;
     if (m_lastLoadedHTML && m_lastAppearance && m_lastInvert && m_lastAllowRemote && *m_lastLoadedHTML == m_html
-        && *m_lastAppearance == m_appearance && *m_lastInvert == m_invert && *m_lastAllowRemote == m_allowRemote)
+        && *m_lastAppearance == m_appearance && *m_lastInvert == m_invert && *m_lastAllowRemote == m_allowRemote) {
+        // The same document under another key (two messages with the same HTML): it is the new
+        // key's, on screen already or once it has loaded.
+        m_urlKey = m_documentKey;
+        if (m_urlLoaded)
+            m_loadedKey = m_urlKey;
+        updateCover();
         return;
+    }
     m_lastLoadedHTML = m_html;
     m_lastAppearance = m_appearance;
     m_lastInvert = m_invert;
@@ -129,6 +157,8 @@ void HTMLViewCoordinator::update()
         MessageDocumentScheme::withdraw(m_older.takeFirst());
     m_url = MessageDocumentScheme::publish(HTMLView::makeDocument(m_html, m_appearance, m_invert).toUtf8(),
         m_allowRemote ? MessageDocumentScheme::RemoteContent::allowed : MessageDocumentScheme::RemoteContent::blocked);
+    m_urlKey = m_documentKey;
+    m_urlLoaded = false;
     ++m_loadCount;
     m_renavigations = 0;
     setRemoteContentBlocked(false);
@@ -136,10 +166,23 @@ void HTMLViewCoordinator::update()
     emit navigate(m_url);
 }
 
+void HTMLViewCoordinator::consoleMessage(int level, const QString &message, int line, const QString &source)
+{
+    static const log::Logger logger(std::string(log::kSubsystem), "HTMLView");
+    logger.debug("Consola de la página (nivel %d, línea %d): %@ (%@)",
+        {level, line, message.toStdString(), source.toStdString()});
+}
+
 void HTMLViewCoordinator::loadEnded(const QUrl &url, bool succeeded)
 {
     if (m_url.isEmpty())
         return;
+    if (url.adjusted(QUrl::RemoveFragment) == m_url) {
+        // The newest document is on screen, drawn or failed: nothing older is left to cover.
+        m_urlLoaded = true;
+        m_loadedKey = m_urlKey;
+        updateCover();
+    }
     if (succeeded && url.adjusted(QUrl::RemoveFragment) == m_url) {
         // The newest document is in: the older ones are no longer needed.
         for (const QUrl &old : std::as_const(m_older))

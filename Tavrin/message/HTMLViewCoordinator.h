@@ -44,6 +44,12 @@ class HTMLViewCoordinator : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool allowRemoteContent READ allowRemoteContent WRITE setAllowRemoteContent NOTIFY
             allowRemoteContentChanged)
     Q_PROPERTY(bool remoteContentBlocked READ remoteContentBlocked NOTIFY remoteContentBlockedChanged)
+    // What the document belongs to (the message's id). While the page on screen belongs to
+    // another key (the message shown before) the view covers it, from the moment the key changes
+    // until a document of the new key has loaded: the previous message never shows under the new
+    // one's header. A new document of the same key (the prepared HTML) is not covered.
+    Q_PROPERTY(QString documentKey READ documentKey WRITE setDocumentKey NOTIFY documentKeyChanged)
+    Q_PROPERTY(bool coversPage READ coversPage NOTIFY coversPageChanged)
 
 public:
     explicit HTMLViewCoordinator(QObject *parent = nullptr);
@@ -63,6 +69,10 @@ public:
     // The document shown now asked for remote content that was blocked.
     bool remoteContentBlocked() const { return m_remoteBlocked; }
 
+    const QString &documentKey() const { return m_documentKey; }
+    void setDocumentKey(const QString &key);
+    bool coversPage() const { return m_covers; }
+
     const QUrl &url() const { return m_url; }
     QColor backgroundColor() const;
     QQuickWebEngineProfile *profile() const;
@@ -78,6 +88,9 @@ public:
     Q_INVOKABLE void handleNewWindow(QWebEngineNewWindowRequest *request);
     // The view's load of `url` ended (`succeeded` or not).
     Q_INVOKABLE void loadEnded(const QUrl &url, bool succeeded);
+    // A line of the page's own console (a blocked request, a style it could not read): a debug
+    // line of the "HTMLView" log, off unless the logging rules turn it on; its text stays private.
+    Q_INVOKABLE void consoleMessage(int level, const QString &message, int line, const QString &source);
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override;
@@ -89,12 +102,15 @@ signals:
     void urlChanged();
     void allowRemoteContentChanged();
     void remoteContentBlockedChanged();
+    void documentKeyChanged();
+    void coversPageChanged();
     // The view should load `url` (the newest document), also when it is the address it has.
     void navigate(const QUrl &url);
 
 private:
     void scheduleUpdate();
     void setRemoteContentBlocked(bool on);
+    void updateCover();
     // A document this view published and has not withdrawn.
     bool isPublished(const QUrl &url) const;
 
@@ -109,6 +125,12 @@ private:
     bool m_allowRemote = false;
     bool m_remoteBlocked = false;
     QUrl m_url;
+    QString m_documentKey;
+    // The key m_url was published under, and the key of the last document the view loaded.
+    QString m_urlKey;
+    bool m_urlLoaded = false;
+    std::optional<QString> m_loadedKey;
+    bool m_covers = true;
     // Documents published before m_url and kept until it has loaded, oldest first.
     QList<QUrl> m_older;
     // Times the view was sent to m_url again after a load that ended elsewhere.

@@ -1,9 +1,9 @@
 #include "message/MessageBadge.h"
 
 #include "core/LabelClassification.h"
-#include "foundation/Localization.h"
 #include "foundation/Text.h"
 #include "message/AvatarStyle.h"
+#include "platform/Translations.h"
 
 #include <array>
 #include <set>
@@ -182,8 +182,7 @@ MessageBadge MessageBadge::toneChip(IntelligenceService::Sentiment sentiment)
         QStringLiteral("tone:") + q(IntelligenceService::rawValue(sentiment)), name, toneChips[std::size_t(sentiment)]);
     //% "Tone: %@"
     //: Sentiment tooltip
-    const QString format = qtTrId("intelligence_tone_help_format");
-    badge.toolTip = q(l10n::substitute(format.toStdString(), {name.toStdString()}));
+    badge.toolTip = Translations::filled(qtTrId("intelligence_tone_help_format"), {name});
     return badge;
 }
 

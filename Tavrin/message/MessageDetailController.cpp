@@ -4,16 +4,14 @@
 
 #include "core/HTMLTextExtractor.h"
 #include "core/MessageDateFormatter.h"
-#include "foundation/Localization.h"
 #include "foundation/Text.h"
 #include "message/BidiText.h"
 #include "message/HTMLPreparation.h"
 #include "platform/Clock.h"
-#include "platform/LanguageModel.h"
 #include "platform/SettingsStore.h"
 #include "platform/StandardSettings.h"
+#include "platform/Translations.h"
 
-#include <QLocale>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -29,49 +27,14 @@ QString q(std::string_view text)
 // "Name <address>" or the address, each part isolated from the text around it.
 QString isolatedDisplayString(const EmailAddress &a)
 {
-    const QString address = bidi::isolated(q(a.address));
-    if (!a.name || a.name->empty())
-        return address;
-    return bidi::isolated(q(*a.name)) + QStringLiteral(" <") + address + QLatin1Char('>');
+    return bidi::address(a.name ? q(*a.name) : QString(), q(a.address));
 }
 
+// In a right-to-left interface an address keeps its own direction inside the line, so its
+// brackets stay where they belong.
 QString fill(const QString &format, const QString &value)
 {
-    // In a right-to-left interface an address keeps its own direction inside the line (first
-    // strong isolate ... pop directional isolate), so its brackets stay where they belong.
-    const QString shown = QLocale().textDirection() == Qt::RightToLeft
-        ? QChar(0x2068) + value + QChar(0x2069)
-        : value;
-    return q(l10n::substitute(format.toStdString(), {shown.toStdString()}));
-}
-
-// The language-model alert's text for a failure, in the interface language; the model's own
-// reason is passed on as it came.
-QString errorText(const IntelligenceError &error)
-{
-    using Kind = IntelligenceError::Kind;
-    switch (error.kind) {
-    case Kind::generationFailed:
-        //% "Error al generar respuesta: %@"
-        //: Language-model alert: the model failed to answer; its reason
-        return q(l10n::substitute(qtTrId("Error al generar respuesta: %@").toStdString(), {error.underlying.message}));
-    case Kind::modelNotAvailable:
-        //% "Apple Intelligence no está disponible en este dispositivo"
-        //: Language-model alert: the model cannot be used here
-        return qtTrId("Apple Intelligence no está disponible en este dispositivo");
-    case Kind::unsupportedOS:
-        //% "Apple Intelligence requiere iOS 26 o macOS 26"
-        return qtTrId("Apple Intelligence requiere iOS 26 o macOS 26");
-    case Kind::emptyMessage:
-        //% "El mensaje está vacío"
-        //: Language-model alert: the message has no text to work on
-        return qtTrId("El mensaje está vacío");
-    case Kind::emptyResponse:
-        //% "El modelo no devolvió contenido"
-        //: Language-model alert: the model answered with nothing
-        return qtTrId("El modelo no devolvió contenido");
-    }
-    return q(error.description());
+    return Translations::filled(format, {value});
 }
 
 // What the text body shows for a body that cannot be read (its message is no longer in the store).
@@ -79,7 +42,7 @@ QString unreadableBody(const Error &error)
 {
     //% "The message's text could not be read: %@"
     //: Message detail, in place of the text: the message's text could not be read from the store; the reason
-    return q(l10n::substitute(qtTrId("detail_body_unreadable").toStdString(), {error.message}));
+    return fill(qtTrId("detail_body_unreadable"), q(error.message));
 }
 
 // What the background preparation hands back to the main thread.
@@ -106,8 +69,8 @@ MessageDetailController::MessageDetailController(SettingsStore &settings, Clock 
     , m_settings(settings)
     , m_badges(new MessageBadgeModel(this))
     , m_attachments(new AttachmentListModel(this))
-    , m_replySuggestions(new ReplySuggestionListModel(clock, this))
     , m_plainTextBlocks(new TextBlockModel(this))
+    , m_intelligence(new IntelligenceControls(settings, clock, this))
     , m_generation(std::make_shared<std::atomic<quint64>>(0))
 {
     // Only a shown text body is cut into blocks.
@@ -118,10 +81,8 @@ MessageDetailController::MessageDetailController(SettingsStore &settings, Clock 
     connect(&m_settings, &SettingsStore::changed, this, [this](const QString &key) {
         if (key == htmlBackgroundModeKey)
             emit appearanceChanged();
-        else if (key == intelligenceEnabledKey || key == enableSmartSummariesKey || key == enableSmartReplyKey
-            || key == enableCategoryDetectionKey || key == enableSentimentAnalysisKey)
-            emit intelligenceChanged();
     });
+    connect(m_intelligence, &IntelligenceControls::badgesChanged, this, &MessageDetailController::updateBadges);
 }
 
 MessageDetailController::~MessageDetailController()
@@ -149,26 +110,18 @@ void MessageDetailController::setMessage(std::optional<EmailMessage> message)
             handleMessageChange();
     }
     m_attachments->setAttachments(m_message ? m_message->attachments : std::vector<EmailAttachment>());
-    if (m_message)
-        followModelAvailability();
+    // The language-model controls reset what belongs to a message, and take its stored category.
+    m_intelligence->setMessage(m_message);
     updateBadges();
     emit messageChanged();
     emit bodyChanged();
     emit appearanceChanged();
-    emit intelligenceChanged();
 }
 
 void MessageDetailController::resetToFresh()
 {
     ++*m_generation;
-    ++m_viewGeneration;
     m_displayMode = BodyDisplayMode::html;
-    resetIntelligenceState();
-    m_isGeneratingSummary = false;
-    m_isDetectingCategory = false;
-    m_isAnalyzingSentiment = false;
-    m_isGeneratingReplies = false;
-    m_intelligenceError.reset();
     m_resolvedHTMLCache.reset();
     m_resolvedHTMLMessageID.reset();
     m_detectedAppearanceHint.reset();
@@ -183,39 +136,18 @@ void MessageDetailController::resetToFresh()
 void MessageDetailController::handleAppear()
 {
     m_displayMode = hasHTMLBody() ? BodyDisplayMode::html : BodyDisplayMode::text;
-    loadStoredCategory();
     prepareHTML();
 }
 
 void MessageDetailController::handleMessageChange()
 {
     m_displayMode = hasHTMLBody() ? BodyDisplayMode::html : BodyDisplayMode::text;
-    resetIntelligenceState();
-    loadStoredCategory();
     m_resolvedHTMLCache.reset();
     m_resolvedHTMLMessageID.reset();
     m_detectedAppearanceHint.reset();
     m_storedHTML.reset();
     setRemoteContentAllowed(false);
     prepareHTML();
-}
-
-void MessageDetailController::resetIntelligenceState()
-{
-    m_generatedSummary.reset();
-    m_detectedCategory.reset();
-    m_analyzedSentiment.reset();
-    m_replySuggestions->setSuggestions({});
-    m_showSummaryPopover = false;
-    m_showRepliesPopover = false;
-}
-
-void MessageDetailController::loadStoredCategory()
-{
-    if (!m_message || !m_message->category || m_message->category->empty())
-        return;
-    const std::string &stored = *m_message->category;
-    m_detectedCategory = IntelligenceService::category(stored).value_or(IntelligenceService::parseCategory(stored));
 }
 
 void MessageDetailController::prepareHTML()
@@ -263,7 +195,8 @@ void MessageDetailController::prepareHTML()
 
 void MessageDetailController::updateBadges()
 {
-    m_badges->setBadges(m_message ? MessageBadge::badgeRow(m_message->labels, m_detectedCategory, m_analyzedSentiment)
+    m_badges->setBadges(m_message ? MessageBadge::badgeRow(
+                            m_message->labels, m_intelligence->detectedCategory(), m_intelligence->analyzedSentiment())
                                   : std::vector<MessageBadge>());
     m_badges->setDark(m_systemDark);
     emit badgesChanged();
@@ -491,216 +424,6 @@ void MessageDetailController::saveAttachment(int row)
     const EmailAttachment attachment = m_message->attachments[std::size_t(row)];
     if (auto error = AttachmentListModel::saveAttachment(attachment))
         setSaveErrorMessage(std::move(error));
-}
-
-void MessageDetailController::setDetectedCategory(std::optional<IntelligenceService::EmailCategory> category)
-{
-    if (category == m_detectedCategory)
-        return;
-    m_detectedCategory = category;
-    updateBadges();
-    emit intelligenceChanged();
-}
-
-void MessageDetailController::setAnalyzedSentiment(std::optional<IntelligenceService::Sentiment> sentiment)
-{
-    if (sentiment == m_analyzedSentiment)
-        return;
-    m_analyzedSentiment = sentiment;
-    updateBadges();
-    emit intelligenceChanged();
-}
-
-bool MessageDetailController::feature(const QString &key, bool defaultValue) const
-{
-    return m_settings.boolValue(key, defaultValue);
-}
-
-bool MessageDetailController::anyIntelligenceFeatureEnabled() const
-{
-    return feature(enableSmartSummariesKey, true) || feature(enableSmartReplyKey, true)
-        || feature(enableCategoryDetectionKey, true) || feature(enableSentimentAnalysisKey, false);
-}
-
-bool MessageDetailController::showsIntelligenceToolbar() const
-{
-    return m_message && feature(intelligenceEnabledKey, true) && anyIntelligenceFeatureEnabled()
-        && IntelligenceService::checkAvailability().isAvailable();
-}
-
-bool MessageDetailController::showsSummaryChip() const
-{
-    return feature(enableSmartSummariesKey, true);
-}
-
-bool MessageDetailController::showsCategoryChip() const
-{
-    return feature(enableCategoryDetectionKey, true);
-}
-
-bool MessageDetailController::showsToneChip() const
-{
-    return feature(enableSentimentAnalysisKey, false);
-}
-
-bool MessageDetailController::showsRepliesChip() const
-{
-    return feature(enableSmartReplyKey, true);
-}
-
-// A model that learns its availability in the background says when it changed; the toolbar then
-// looks again instead of waiting for the next message.
-void MessageDetailController::followModelAvailability()
-{
-    auto *model = dynamic_cast<QObject *>(LanguageModel::shared().get());
-    if (model == m_followedModel)
-        return;
-    disconnect(m_availabilityConnection);
-    m_followedModel = model;
-    if (model && model->metaObject()->indexOfSignal("availabilityChanged()") >= 0)
-        m_availabilityConnection
-            = connect(model, SIGNAL(availabilityChanged()), this, SIGNAL(intelligenceChanged()), Qt::QueuedConnection);
-}
-
-void MessageDetailController::setShowSummaryPopover(bool on)
-{
-    if (on == m_showSummaryPopover)
-        return;
-    m_showSummaryPopover = on;
-    emit intelligenceChanged();
-}
-
-void MessageDetailController::setShowRepliesPopover(bool on)
-{
-    if (on == m_showRepliesPopover)
-        return;
-    m_showRepliesPopover = on;
-    emit intelligenceChanged();
-}
-
-void MessageDetailController::setIntelligenceError(std::optional<QString> error)
-{
-    m_intelligenceError = std::move(error);
-    emit intelligenceChanged();
-}
-
-void MessageDetailController::dismissIntelligenceError()
-{
-    if (m_intelligenceError)
-        setIntelligenceError(std::nullopt);
-}
-
-void MessageDetailController::summaryChipClicked()
-{
-    if (m_generatedSummary)
-        setShowSummaryPopover(!m_showSummaryPopover);
-    else
-        generateSummary(false);
-}
-
-void MessageDetailController::repliesChipClicked()
-{
-    if (!m_replySuggestions->isEmpty())
-        setShowRepliesPopover(!m_showRepliesPopover);
-    else
-        generateReplies(false);
-}
-
-void MessageDetailController::generateSummary(bool force)
-{
-    if (!m_message || m_isGeneratingSummary)
-        return;
-    if (!force && m_generatedSummary) {
-        setShowSummaryPopover(true);
-        return;
-    }
-    m_isGeneratingSummary = true;
-    emit intelligenceChanged();
-    whenFinished(IntelligenceService::summarize(*m_message), this,
-        [this, asked = requester()](const IntelligenceResult<std::string> &result) {
-            if (!isSameView(asked))
-                return;
-            if (isShown(asked)) {
-                if (result) {
-                    m_generatedSummary = QString::fromStdString(*result);
-                    m_showSummaryPopover = true;
-                } else {
-                    m_intelligenceError = errorText(result.error());
-                }
-            }
-            m_isGeneratingSummary = false;
-            emit intelligenceChanged();
-        });
-}
-
-void MessageDetailController::generateReplies(bool force)
-{
-    if (!m_message || m_isGeneratingReplies)
-        return;
-    if (!force && !m_replySuggestions->isEmpty()) {
-        setShowRepliesPopover(true);
-        return;
-    }
-    m_isGeneratingReplies = true;
-    emit intelligenceChanged();
-    whenFinished(IntelligenceService::generateReplySuggestions(*m_message), this,
-        [this, asked = requester()](
-            const IntelligenceResult<std::vector<IntelligenceService::ReplySuggestion>> &result) {
-            if (!isSameView(asked))
-                return;
-            if (isShown(asked)) {
-                if (result) {
-                    m_replySuggestions->setSuggestions(*result);
-                    m_showRepliesPopover = true;
-                } else {
-                    m_intelligenceError = errorText(result.error());
-                }
-            }
-            m_isGeneratingReplies = false;
-            emit intelligenceChanged();
-        });
-}
-
-void MessageDetailController::detectCategory()
-{
-    if (!m_message || m_isDetectingCategory)
-        return;
-    m_isDetectingCategory = true;
-    emit intelligenceChanged();
-    whenFinished(IntelligenceService::detectCategory(*m_message), this,
-        [this, asked = requester()](const IntelligenceResult<IntelligenceService::EmailCategory> &result) {
-            if (!isSameView(asked))
-                return;
-            if (isShown(asked)) {
-                if (result)
-                    setDetectedCategory(*result);
-                else
-                    m_intelligenceError = errorText(result.error());
-            }
-            m_isDetectingCategory = false;
-            emit intelligenceChanged();
-        });
-}
-
-void MessageDetailController::analyzeSentiment()
-{
-    if (!m_message || m_isAnalyzingSentiment)
-        return;
-    m_isAnalyzingSentiment = true;
-    emit intelligenceChanged();
-    whenFinished(IntelligenceService::analyzeSentiment(*m_message), this,
-        [this, asked = requester()](const IntelligenceResult<IntelligenceService::Sentiment> &result) {
-            if (!isSameView(asked))
-                return;
-            if (isShown(asked)) {
-                if (result)
-                    setAnalyzedSentiment(*result);
-                else
-                    m_intelligenceError = errorText(result.error());
-            }
-            m_isAnalyzingSentiment = false;
-            emit intelligenceChanged();
-        });
 }
 
 } // namespace tavrin

@@ -11,23 +11,17 @@
 // HTML-only body extracted); a result is used only while its message is shown, and work for a
 // message no longer shown stops.
 //
-// The language-model controls: which chips the toolbar offers (each behind its setting, the row
-// only while the features are on and the model is available, asked afresh at every look), the
-// four requests with their running flags, the summary and the reply suggestions with their
-// popovers, and the error alert. A result or error that arrives after another message was shown
-// is dropped; its running flag still clears.
+// The language-model controls are a part of their own (`intelligence`), handed every message the
+// detail shows; the category and tone they hold are among the detail's badges.
 
 #include "core/EmailMessage.h"
 #include "message/AttachmentListModel.h"
 #include "message/HTMLView.h"
+#include "message/IntelligenceControls.h"
 #include "message/MessageBadgeModel.h"
-#include "message/ReplySuggestionListModel.h"
 #include "message/TextBlockModel.h"
-#include "services/IntelligenceService.h"
 
-#include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -88,44 +82,20 @@ class MessageDetailController : public QObject {
     Q_PROPERTY(QString saveErrorMessage READ saveErrorText NOTIFY saveErrorMessageChanged)
     Q_PROPERTY(bool isShowingSaveError READ isShowingSaveError NOTIFY saveErrorMessageChanged)
 
-    // The language-model toolbar: the row, its chips and their states.
-    Q_PROPERTY(bool showsIntelligenceToolbar READ showsIntelligenceToolbar NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool showsSummaryChip READ showsSummaryChip NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool showsCategoryChip READ showsCategoryChip NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool showsToneChip READ showsToneChip NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool showsRepliesChip READ showsRepliesChip NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool isGeneratingSummary READ isGeneratingSummary NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool isDetectingCategory READ isDetectingCategory NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool isAnalyzingSentiment READ isAnalyzingSentiment NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool isGeneratingReplies READ isGeneratingReplies NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY intelligenceChanged)
-    Q_PROPERTY(QString generatedSummary READ generatedSummaryText NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool hasSentiment READ hasSentiment NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool hasReplies READ hasReplies NOTIFY intelligenceChanged)
-    Q_PROPERTY(tavrin::ReplySuggestionListModel *replySuggestions READ replySuggestions CONSTANT)
-    Q_PROPERTY(bool showSummaryPopover READ showSummaryPopover WRITE setShowSummaryPopover NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool showRepliesPopover READ showRepliesPopover WRITE setShowRepliesPopover NOTIFY intelligenceChanged)
-    // The language-model error alert is shown while there is an error text; closing it in any
-    // way clears the text.
-    Q_PROPERTY(QString intelligenceError READ intelligenceErrorText NOTIFY intelligenceChanged)
-    Q_PROPERTY(bool isShowingIntelligenceError READ isShowingIntelligenceError NOTIFY intelligenceChanged)
+    // The language-model controls.
+    Q_PROPERTY(tavrin::IntelligenceControls *intelligence READ intelligence CONSTANT)
 
 public:
     enum class BodyDisplayMode { text, html };
     enum class HTMLBackgroundPreference { automatic, light, dark };
 
     static inline const QString htmlBackgroundModeKey = QStringLiteral("htmlBackgroundMode");
-    static inline const QString intelligenceEnabledKey = QStringLiteral("intelligenceEnabled");
-    static inline const QString enableSmartSummariesKey = QStringLiteral("enableSmartSummaries");
-    static inline const QString enableSmartReplyKey = QStringLiteral("enableSmartReply");
-    static inline const QString enableCategoryDetectionKey = QStringLiteral("enableCategoryDetection");
-    static inline const QString enableSentimentAnalysisKey = QStringLiteral("enableSentimentAnalysis");
 
     // Over the standard settings and the process's clock.
     explicit MessageDetailController(QObject *parent = nullptr);
     explicit MessageDetailController(SettingsStore &settings, QObject *parent = nullptr);
-    // `clock` times the copied mark of the reply cards; it must outlive the controller.
+    // `clock` times the copied mark of the language-model controls' reply cards; it must outlive
+    // the controller.
     MessageDetailController(SettingsStore &settings, Clock &clock, QObject *parent = nullptr);
     ~MessageDetailController() override;
 
@@ -192,60 +162,7 @@ public:
     // The Save As… button of attachment `row`.
     Q_INVOKABLE void saveAttachment(int row);
 
-    // Language-model results shown as badges (set by the language-model controls).
-    const std::optional<IntelligenceService::EmailCategory> &detectedCategory() const { return m_detectedCategory; }
-    void setDetectedCategory(std::optional<IntelligenceService::EmailCategory> category);
-    const std::optional<IntelligenceService::Sentiment> &analyzedSentiment() const { return m_analyzedSentiment; }
-    void setAnalyzedSentiment(std::optional<IntelligenceService::Sentiment> sentiment);
-
-    // The language-model toolbar. The row shows while "intelligenceEnabled" is on, any of the four
-    // features is on and the model says it is available (asked at every call); each chip while
-    // its own setting is on.
-    bool showsIntelligenceToolbar() const;
-    bool anyIntelligenceFeatureEnabled() const;
-    bool showsSummaryChip() const;
-    bool showsCategoryChip() const;
-    bool showsToneChip() const;
-    bool showsRepliesChip() const;
-
-    bool isGeneratingSummary() const { return m_isGeneratingSummary; }
-    bool isDetectingCategory() const { return m_isDetectingCategory; }
-    bool isAnalyzingSentiment() const { return m_isAnalyzingSentiment; }
-    bool isGeneratingReplies() const { return m_isGeneratingReplies; }
-    // Present also when the model answered with nothing (then empty).
-    const std::optional<QString> &generatedSummary() const { return m_generatedSummary; }
-    bool hasSummary() const { return m_generatedSummary.has_value(); }
-    QString generatedSummaryText() const { return m_generatedSummary.value_or(QString()); }
-    bool hasCategory() const { return m_detectedCategory.has_value(); }
-    bool hasSentiment() const { return m_analyzedSentiment.has_value(); }
-    ReplySuggestionListModel *replySuggestions() const { return m_replySuggestions; }
-    bool hasReplies() const { return !m_replySuggestions->isEmpty(); }
-    bool showSummaryPopover() const { return m_showSummaryPopover; }
-    void setShowSummaryPopover(bool on);
-    bool showRepliesPopover() const { return m_showRepliesPopover; }
-    void setShowRepliesPopover(bool on);
-    const std::optional<QString> &intelligenceError() const { return m_intelligenceError; }
-    QString intelligenceErrorText() const { return m_intelligenceError.value_or(QString()); }
-    bool isShowingIntelligenceError() const { return m_intelligenceError.has_value(); }
-    // The language-model alert's OK, or the alert closed in any other way.
-    Q_INVOKABLE void dismissIntelligenceError();
-
-    // The chips. Summary and replies: with a result, open or close its popover; without, ask the
-    // model. Category and tone always ask.
-    Q_INVOKABLE void summaryChipClicked();
-    Q_INVOKABLE void categoryChipClicked() { detectCategory(); }
-    Q_INVOKABLE void toneChipClicked() { analyzeSentiment(); }
-    Q_INVOKABLE void repliesChipClicked();
-    // The popovers' regenerate buttons: ask again, keeping the old result until the new one lands.
-    Q_INVOKABLE void regenerateSummary() { generateSummary(true); }
-    Q_INVOKABLE void regenerateReplies() { generateReplies(true); }
-
-    // The requests, each for the message shown when it starts. A request of a feature whose
-    // request still runs is not started.
-    void generateSummary(bool force);
-    void detectCategory();
-    void analyzeSentiment();
-    void generateReplies(bool force);
+    IntelligenceControls *intelligence() const { return m_intelligence; }
 
     // What the background preparation left: the id it belongs to and the appearance it found.
     const std::optional<QString> &resolvedHTMLMessageID() const { return m_resolvedHTMLMessageID; }
@@ -264,7 +181,6 @@ signals:
     void isAttachmentsExpandedChanged();
     void remoteContentAllowedChanged();
     void saveErrorMessageChanged();
-    void intelligenceChanged();
     // A preparation result was stored (for tests and the gallery).
     void htmlPrepared();
 
@@ -273,24 +189,8 @@ private:
     void resetToFresh();
     void handleAppear();
     void handleMessageChange();
-    void resetIntelligenceState();
-    void loadStoredCategory();
     void prepareHTML();
     void updateBadges();
-    void followModelAvailability();
-    bool feature(const QString &key, bool defaultValue) const;
-    void setIntelligenceError(std::optional<QString> error);
-
-    // Who a request was made for: the view it was made in and the message shown then.
-    struct Requester {
-        quint64 view;
-        QString messageID;
-    };
-    Requester requester() const { return {m_viewGeneration, messageID()}; }
-    // The view the request was made in is still the one shown (its results and flags are ours).
-    bool isSameView(const Requester &r) const { return r.view == m_viewGeneration; }
-    // ... and it still shows the message the request was made for.
-    bool isShown(const Requester &r) const { return isSameView(r) && m_message && messageID() == r.messageID; }
 
     SettingsStore &m_settings;
     std::optional<EmailMessage> m_message;
@@ -302,23 +202,8 @@ private:
     bool m_isAttachmentsExpanded = false;
     bool m_remoteContentAllowed = false;
     bool m_systemDark = false;
-    std::optional<IntelligenceService::EmailCategory> m_detectedCategory;
-    std::optional<IntelligenceService::Sentiment> m_analyzedSentiment;
-    std::optional<QString> m_generatedSummary;
-    ReplySuggestionListModel *m_replySuggestions;
     TextBlockModel *m_plainTextBlocks;
-    bool m_isGeneratingSummary = false;
-    bool m_isDetectingCategory = false;
-    bool m_isAnalyzingSentiment = false;
-    bool m_isGeneratingReplies = false;
-    std::optional<QString> m_intelligenceError;
-    bool m_showSummaryPopover = false;
-    bool m_showRepliesPopover = false;
-    // Bumped when the view is discarded (no message): requests of the old view leave no trace.
-    quint64 m_viewGeneration = 0;
-    // The model whose availability changes are followed (when it reports them).
-    QPointer<QObject> m_followedModel;
-    QMetaObject::Connection m_availabilityConnection;
+    IntelligenceControls *m_intelligence;
 
     std::optional<QString> m_resolvedHTMLCache;
     std::optional<QString> m_resolvedHTMLMessageID;

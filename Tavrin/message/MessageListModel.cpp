@@ -1,7 +1,7 @@
 #include "message/MessageListModel.h"
 
 #include "core/MessageDateFormatter.h"
-#include "foundation/Localization.h"
+#include "platform/Translations.h"
 
 #include <algorithm>
 
@@ -283,10 +283,7 @@ QString MessageListModel::conversationText(int count)
 {
     //% "%d in conversation"
     //: Conversation count label
-    const QString format = qtTrId("conversation_count_format");
-    const QByteArray utf8 = format.toUtf8();
-    const std::string number = std::to_string(count);
-    return QString::fromStdString(l10n::substitute(std::string_view(utf8.constData(), size_t(utf8.size())), {number}));
+    return Translations::filled(qtTrId("conversation_count_format"), {Translations::digits(count)});
 }
 
 bool MessageListModel::showsBadgeLine(int attachmentCount, int conversationCount)

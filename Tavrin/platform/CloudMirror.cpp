@@ -11,6 +11,13 @@ void CloudMirror::report(const CloudMirrorEvent &event)
     m_hub.post(eventChangedNotification, {{eventKey, QVariant::fromValue(event)}});
 }
 
+QString UnconfiguredCloudMirror::errorText()
+{
+    //% "No sync folder is configured, so this device does not sync its data with other devices."
+    //: Sync status while no sync folder is set up (after "iCloud sync error:")
+    return qtTrId("sync_folder_not_configured");
+}
+
 void UnconfiguredCloudMirror::start()
 {
     // Queued, so that observers registered right after the store opened see both events.
@@ -18,7 +25,7 @@ void UnconfiguredCloudMirror::start()
         this,
         [this] {
             report({CloudMirrorEvent::Type::Setup, std::nullopt, std::nullopt});
-            report({CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), errorText});
+            report({CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), errorText()});
         },
         Qt::QueuedConnection);
 }

@@ -50,8 +50,8 @@ private:
 class UnconfiguredCloudMirror : public CloudMirror {
     Q_OBJECT
 public:
-    static inline const QString errorText =
-        QStringLiteral("No sync folder is configured, so this device does not sync its data with other devices.");
+    // The setup's error, in the interface language.
+    static QString errorText();
     using CloudMirror::CloudMirror;
     void start() override;
 };

@@ -32,8 +32,25 @@ void FileDialogs::setShared(std::shared_ptr<FileDialogs> dialogs)
     sharedDialogs() = dialogs ? std::move(dialogs) : std::make_shared<DesktopFileDialogs>();
 }
 
+namespace {
+// The folder the last answered dialog's files are in (the main thread's alone).
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void FileDialogs::rememberFolderOf(const QStringList &paths)
+{
+    if (!paths.isEmpty())
+        lastFolder() = QFileInfo(paths.constFirst()).absolutePath();
+}
+
 QString FileDialogs::startFolder(QStandardPaths::StandardLocation location)
 {
+    if (const QString last = lastFolder(); !last.isEmpty() && QFileInfo(last).isDir())
+        return last;
     const QString folder = QStandardPaths::writableLocation(location);
     if (!folder.isEmpty() && QFileInfo(folder).isDir() && folder != QDir::currentPath())
         return folder;
@@ -89,6 +106,7 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
                 if (const QString path = localPath(file, dialog->directory().absolutePath()); !path.isEmpty())
                     paths << path;
         }
+        rememberFolderOf(paths);
         done(paths);
     });
     m_open.push_back({owner, dialog});

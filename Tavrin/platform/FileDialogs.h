@@ -44,9 +44,13 @@ public:
     static FileDialogs &shared();
     static void setShared(std::shared_ptr<FileDialogs> dialogs);
 
-    // A standard folder (Documents, Downloads) when it exists, else the home folder; never the
-    // working directory.
+    // Where a dialog opens: the folder of the files the last dialog of this process was answered
+    // with, while it exists; else a standard folder (Documents, Downloads) when it exists; else
+    // the home folder. Never the working directory.
     static QString startFolder(QStandardPaths::StandardLocation location);
+    // Notes the folder of `paths` (absolute local paths a dialog was answered with) for the next
+    // dialog; none leaves it as it was.
+    static void rememberFolderOf(const QStringList &paths);
 
     // What a dialog handed back as a local absolute path: a file URL ("file:///a/b.csv"), an
     // absolute path without a scheme ("/a/b.csv"), or a name typed on its own or relative to the
@@ -94,6 +98,7 @@ public:
             QStringList local;
             for (const QString &path : paths)
                 local << localPath(path, requests[index].folder);
+            rememberFolderOf(local);
             done(local);
         }
     }

@@ -107,9 +107,25 @@ std::string matchExpression(std::string_view query)
 } // namespace
 
 struct LocalSearchableIndex::Worker {
-    using Task = std::function<void()>;
+    // Items to index, and who hears how it went.
+    struct IndexJob {
+        std::vector<SearchableItem> items;
+        Completion completion;
+    };
+    // Either work of its own or an index job; consecutive index jobs are written together.
+    struct Task {
+        std::function<void()> run;
+        std::optional<IndexJob> job;
+    };
+    // Index jobs waiting one behind the other are written in one transaction of at most this many
+    // items (each job in a savepoint of its own): a transaction per small batch would make the
+    // word table flush and merge a segment for each. Work queued behind them waits for one such
+    // transaction at most.
+    static constexpr std::size_t kItemsPerTransaction = 2000;
 
     std::string path;
+    // The index, on whose thread completions run.
+    QObject *owner;
     std::optional<sql::Database> db;
 
     std::mutex mutex;
@@ -118,8 +134,9 @@ struct LocalSearchableIndex::Worker {
     bool stopping = false;
     std::thread thread;
 
-    explicit Worker(std::string p)
+    Worker(std::string p, QObject *o)
         : path(std::move(p))
+        , owner(o)
     {
         thread = std::thread([this] { loop(); });
     }
@@ -142,11 +159,13 @@ struct LocalSearchableIndex::Worker {
         }
         wake.notify_one();
     }
+    void post(std::function<void()> run) { post(Task {std::move(run), std::nullopt}); }
 
     void loop()
     {
         for (;;) {
             Task task;
+            std::vector<IndexJob> jobs;
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !tasks.empty(); });
@@ -154,8 +173,20 @@ struct LocalSearchableIndex::Worker {
                     return; // stopping, and everything handed in is done
                 task = std::move(tasks.front());
                 tasks.pop_front();
+                if (task.job) {
+                    std::size_t items = task.job->items.size();
+                    jobs.push_back(std::move(*task.job));
+                    while (!tasks.empty() && tasks.front().job && items < kItemsPerTransaction) {
+                        items += tasks.front().job->items.size();
+                        jobs.push_back(std::move(*tasks.front().job));
+                        tasks.pop_front();
+                    }
+                }
             }
-            task();
+            if (jobs.empty())
+                task.run();
+            else
+                writeJobs(std::move(jobs));
         }
     }
 
@@ -208,6 +239,8 @@ struct LocalSearchableIndex::Worker {
         return &*db;
     }
 
+    void writeJobs(std::vector<IndexJob> jobs);
+
     // Runs `work` in one transaction.
     Result<void> write(const std::function<Result<void>(sql::Database &)> &work)
     {
@@ -226,7 +259,7 @@ struct LocalSearchableIndex::Worker {
 
 LocalSearchableIndex::LocalSearchableIndex(const QString &path, QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Worker>(QFile::encodeName(path).toStdString()))
+    , d(std::make_unique<Worker>(QFile::encodeName(path).toStdString(), this))
 {
 }
 
@@ -262,57 +295,87 @@ void complete(QObject *context, SearchableIndex::Completion completion, Result<v
 
 void LocalSearchableIndex::indexItems(std::vector<SearchableItem> items, Completion completion)
 {
-    d->post([this, items = std::move(items), completion = std::move(completion)]() mutable {
-        auto result = d->write([&](sql::Database &db) -> Result<void> {
-            for (const SearchableItem &item : items) {
-                {
-                    auto st = db.cachedStatement("DELETE FROM items WHERE identifier = ?1");
-                    if (!st)
-                        return unexpected(st.error());
-                    st->bindText(1, std::string_view(item.uniqueIdentifier));
-                    if (auto r = st->run(); !r)
-                        return r;
-                }
-                {
-                    auto st
-                        = db.cachedStatement("INSERT INTO items(identifier, domain, expiration) VALUES(?1, ?2, ?3)");
-                    if (!st)
-                        return unexpected(st.error());
-                    st->bindText(1, std::string_view(item.uniqueIdentifier));
-                    st->bindText(2, std::string_view(item.domainIdentifier));
-                    st->bindInt64(3, secondsSince1970(item.expirationDate));
-                    if (auto r = st->run(); !r)
-                        return r;
-                }
-                const std::int64_t rowid = db.lastInsertRowId();
-                const SearchableItemAttributeSet &a = item.attributeSet;
-                auto st = db.cachedStatement(
-                    "INSERT INTO items_text(rowid, title, contentDescription, authorNames, emailAddresses, "
-                    "displayName, recipientNames, recipientEmailAddresses, keywords, comment, textContent) "
-                    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
-                if (!st)
-                    return unexpected(st.error());
-                st->bindInt64(1, rowid);
-                bindOptional(*st, 2, a.title);
-                bindOptional(*st, 3, a.contentDescription);
-                st->bindText(4, std::string_view(joined(a.authorNames)));
-                st->bindText(5, std::string_view(joined(a.emailAddresses)));
-                bindOptional(*st, 6, a.displayName);
-                st->bindText(7, std::string_view(joined(a.recipientNames)));
-                st->bindText(8, std::string_view(joined(a.recipientEmailAddresses)));
-                st->bindText(9, std::string_view(joined(a.keywords)));
-                bindOptional(*st, 10, a.comment);
-                if (a.textContent)
-                    st->bindText(11, a.textContent->view());
-                else
-                    st->bindNull(11);
-                if (auto r = st->run(); !r)
+    d->post(Worker::Task {{}, Worker::IndexJob {std::move(items), std::move(completion)}});
+}
+
+namespace {
+
+Result<void> insertItems(sql::Database &db, const std::vector<SearchableItem> &items)
+{
+    for (const SearchableItem &item : items) {
+        {
+            auto st = db.cachedStatement("DELETE FROM items WHERE identifier = ?1");
+            if (!st)
+                return unexpected(st.error());
+            st->bindText(1, std::string_view(item.uniqueIdentifier));
+            if (auto r = st->run(); !r)
+                return r;
+        }
+        {
+            auto st = db.cachedStatement("INSERT INTO items(identifier, domain, expiration) VALUES(?1, ?2, ?3)");
+            if (!st)
+                return unexpected(st.error());
+            st->bindText(1, std::string_view(item.uniqueIdentifier));
+            st->bindText(2, std::string_view(item.domainIdentifier));
+            st->bindInt64(3, secondsSince1970(item.expirationDate));
+            if (auto r = st->run(); !r)
+                return r;
+        }
+        const std::int64_t rowid = db.lastInsertRowId();
+        const SearchableItemAttributeSet &a = item.attributeSet;
+        auto st = db.cachedStatement(
+            "INSERT INTO items_text(rowid, title, contentDescription, authorNames, emailAddresses, "
+            "displayName, recipientNames, recipientEmailAddresses, keywords, comment, textContent) "
+            "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+        if (!st)
+            return unexpected(st.error());
+        st->bindInt64(1, rowid);
+        bindOptional(*st, 2, a.title);
+        bindOptional(*st, 3, a.contentDescription);
+        st->bindText(4, std::string_view(joined(a.authorNames)));
+        st->bindText(5, std::string_view(joined(a.emailAddresses)));
+        bindOptional(*st, 6, a.displayName);
+        st->bindText(7, std::string_view(joined(a.recipientNames)));
+        st->bindText(8, std::string_view(joined(a.recipientEmailAddresses)));
+        st->bindText(9, std::string_view(joined(a.keywords)));
+        bindOptional(*st, 10, a.comment);
+        // The body is bound in place: the items outlive the statement's run.
+        if (a.textContent)
+            st->bindTextView(11, a.textContent->view());
+        else
+            st->bindNull(11);
+        if (auto r = st->run(); !r)
+            return r;
+    }
+    return {};
+}
+
+} // namespace
+
+// On the worker: the jobs in one transaction, each in a savepoint, so that a job that fails
+// leaves the others written; a failed commit fails every one of them.
+void LocalSearchableIndex::Worker::writeJobs(std::vector<IndexJob> jobs)
+{
+    std::vector<Result<void>> outcomes(jobs.size());
+    auto written = write([&](sql::Database &db) -> Result<void> {
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            if (auto r = db.execute("SAVEPOINT job"); !r)
+                return r;
+            outcomes[i] = insertItems(db, jobs[i].items);
+            if (!outcomes[i]) {
+                if (auto r = db.execute("ROLLBACK TO job"); !r)
                     return r;
             }
-            return {};
-        });
-        complete(this, std::move(completion), std::move(result));
+            if (auto r = db.execute("RELEASE job"); !r)
+                return r;
+        }
+        return {};
     });
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        // The items go with the job, on this thread, not with the completion on the owner's.
+        jobs[i].items = {};
+        complete(owner, std::move(jobs[i].completion), written ? std::move(outcomes[i]) : written);
+    }
 }
 
 void LocalSearchableIndex::deleteItems(std::vector<std::string> uniqueIdentifiers, Completion completion)

@@ -1,6 +1,7 @@
 #include "platform/LocalServerLanguageModel.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -127,18 +128,19 @@ bool LocalServerLanguageModel::isLoopbackHost(const QString &host)
 Result<QUrl> LocalServerLanguageModel::baseUrlFor(const Config &config)
 {
     if (config.url.isEmpty())
-        return failure("No local language model is configured.");
+        //% "No local language model is configured."
+        //: Why the language-model features are off: no model server is set up
+        return failure(qtTrId("llm_not_configured").toStdString());
     QUrl url(config.url, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return failure(QStringLiteral("The language model address “%1” is not a valid http or https address.")
-                           .arg(config.url)
-                           .toStdString());
+        //% "The language model address “%@” is not a valid http or https address."
+        //: Why the language-model features are off; the configured address
+        return failure(Translations::filled(qtTrId("llm_address_invalid"), {config.url}).toStdString());
     if (!config.allowRemote && !isLoopbackHost(url.host()))
-        return failure(QStringLiteral("The language model address %1 is not on this computer. Allow other hosts "
-                                      "with the setting languageModelAllowRemote.")
-                           .arg(displayAddress(url))
-                           .toStdString());
+        //% "The language model address %@ is not on this computer. Allow other hosts with the setting languageModelAllowRemote."
+        //: Why the language-model features are off; the configured address (the setting's name stays as it is)
+        return failure(Translations::filled(qtTrId("llm_address_not_local"), {displayAddress(url)}).toStdString());
     // Both "http://host:port" and "http://host:port/v1" name the same server.
     QString path = url.path();
     while (path.endsWith(QLatin1Char('/')))
@@ -209,17 +211,18 @@ void LocalServerLanguageModel::probeFinished(QNetworkReply *reply)
     const QString server = displayAddress(*m_base);
     const int status = httpStatus(reply);
     if (status == 0) {
+        //% "The local language model server at %@ cannot be reached: %@"
+        //: Why the language-model features are off; the server's address and the network's reason
         setCached(LanguageModelAvailability::unavailable(
-            QStringLiteral("The local language model server at %1 cannot be reached: %2")
-                .arg(server, reply->errorString())));
+            Translations::filled(qtTrId("llm_server_unreachable"), {server, reply->errorString()})));
         return;
     }
     const QByteArray body = reply->readAll();
     if (status != 200) {
+        //% "The local language model server at %@ answered with HTTP status %@."
+        //: Why the language-model features are off; the server's address and an HTTP status number
         setCached(LanguageModelAvailability::unavailable(
-            QStringLiteral("The local language model server at %1 answered with HTTP status %2.")
-                .arg(server)
-                .arg(status)));
+            Translations::filled(qtTrId("llm_server_http_status"), {server, QString::number(status)})));
         return;
     }
     m_serverModels.clear();
@@ -234,9 +237,10 @@ void LocalServerLanguageModel::probeFinished(QNetworkReply *reply)
         const bool offered = m_serverModels.contains(m_config.modelName)
             || m_serverModels.contains(m_config.modelName + QLatin1String(":latest"));
         if (!offered) {
+            //% "The local language model server at %@ does not offer the model “%@”."
+            //: Why the language-model features are off; the server's address and the configured model name
             setCached(LanguageModelAvailability::unavailable(
-                QStringLiteral("The local language model server at %1 does not offer the model “%2”.")
-                    .arg(server, m_config.modelName)));
+                Translations::filled(qtTrId("llm_model_not_offered"), {server, m_config.modelName})));
             return;
         }
     }
@@ -284,14 +288,17 @@ QFuture<Result<QString>> LocalServerLanguageModel::respond(const QString &instru
         if (status == 0) {
             // The server went away: look again the next time someone asks.
             m_sinceProbe.invalidate();
-            finish(failure(QStringLiteral("The local language model server cannot be reached: %1")
-                               .arg(reply->errorString())
-                               .toStdString()));
+            //% "The local language model server cannot be reached: %@"
+            //: A language-model request failed; the network's reason
+            finish(
+                failure(Translations::filled(qtTrId("llm_request_unreachable"), {reply->errorString()}).toStdString()));
             return;
         }
         const QByteArray data = reply->readAll();
         if (status != 200) {
-            QString text = QStringLiteral("The local language model server answered with HTTP status %1.").arg(status);
+            //% "The local language model server answered with HTTP status %@."
+            //: A language-model request failed; an HTTP status number (the server's own words may follow)
+            QString text = Translations::filled(qtTrId("llm_request_http_status"), {QString::number(status)});
             const QString detail = serverErrorText(data);
             if (!detail.isEmpty())
                 text += QLatin1Char(' ') + detail;
@@ -308,7 +315,9 @@ QFuture<Result<QString>> LocalServerLanguageModel::respond(const QString &instru
                                        .toObject()
                                        .value(QLatin1String("content"));
         if (!content.isString()) {
-            finish(failure("The local language model server sent an answer without text."));
+            //% "The local language model server sent an answer without text."
+            //: A language-model request failed: the answer had no text
+            finish(failure(qtTrId("llm_answer_without_text").toStdString()));
             return;
         }
         finish(content.toString());

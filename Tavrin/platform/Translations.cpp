@@ -8,10 +8,16 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 #include <array>
+#include <cassert>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tavrin::Translations {
 
@@ -59,6 +65,20 @@ const Catalog *catalogEntry(const QString &languageTag)
     return nullptr;
 }
 
+// The catalogs the last install put in; the next install takes them out first, so that a
+// catalog of the language before cannot answer for one the new language lacks.
+std::vector<QPointer<QTranslator>> &installed()
+{
+    static std::vector<QPointer<QTranslator>> translators;
+    return translators;
+}
+
+void installTranslator(QCoreApplication &app, QTranslator *translator)
+{
+    app.installTranslator(translator);
+    installed().emplace_back(translator);
+}
+
 bool load(QCoreApplication &app, const QString &name)
 {
     const QString path = QStringLiteral(":/i18n/%1.qm").arg(name);
@@ -69,13 +89,13 @@ bool load(QCoreApplication &app, const QString &name)
         delete translator;
         return false;
     }
-    app.installTranslator(translator);
+    installTranslator(app, translator);
     return true;
 }
 
 // Dates and numbers in the language's locale: the desktop's own region when the tag names one
-// ("fr_CA"), else the language's usual one.
-void applyLocale(const QString &languageTag, const Catalog &catalog)
+// ("fr_CA"), else the language's usual one. Returns that locale.
+QLocale applyLocale(const QString &languageTag, const Catalog &catalog)
 {
     QString tag = languageTag.trimmed();
     tag.replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -92,6 +112,21 @@ void applyLocale(const QString &languageTag, const Catalog &catalog)
             font.setFamilies({QString::fromLatin1(catalog.scriptFont), font.family()});
             QGuiApplication::setFont(font);
         }
+    }
+    return locale;
+}
+
+// Qt's own texts in the language, from the catalogs Qt ships: "qt" (the widgets, their dialogs
+// and the Quick controls) and "qtwebengine" (the web view's menu), where there is one.
+void loadQtCatalogs(QCoreApplication &app, const QLocale &locale)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *name : {"qt", "qtwebengine"}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(locale, QString::fromLatin1(name), QStringLiteral("_"), folder))
+            installTranslator(app, translator);
+        else
+            delete translator;
     }
 }
 
@@ -113,6 +148,45 @@ QString text(const char *id, const QString &defaultText)
     return found == QLatin1String(id) ? defaultText : found;
 }
 
+QString filled(const QString &format, std::initializer_list<QString> args)
+{
+    assert(args.size() <= 3);
+    const bool isolate = QLocale().textDirection() == Qt::RightToLeft;
+    std::vector<std::string> utf8;
+    utf8.reserve(args.size());
+    for (const QString &arg : args)
+        utf8.push_back((isolate && !arg.isEmpty() ? QChar(0x2068) + arg + QChar(0x2069) : arg).toStdString());
+    const std::string pattern = format.toStdString();
+    std::string out;
+    switch (utf8.size()) {
+    case 0:
+        out = l10n::substitute(pattern, {});
+        break;
+    case 1:
+        out = l10n::substitute(pattern, {utf8[0]});
+        break;
+    case 2:
+        out = l10n::substitute(pattern, {utf8[0], utf8[1]});
+        break;
+    default:
+        out = l10n::substitute(pattern, {utf8[0], utf8[1], utf8[2]});
+        break;
+    }
+    return QString::fromStdString(out);
+}
+
+QString number(qint64 value)
+{
+    return QLocale().toString(value);
+}
+
+QString digits(qint64 value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
+
 QStringList catalogLanguages()
 {
     QStringList codes;
@@ -129,13 +203,19 @@ QString catalogFor(const QString &languageTag)
 
 QString install(QCoreApplication &app, const QStringList &uiLanguages)
 {
+    for (const QPointer<QTranslator> &translator : std::exchange(installed(), {})) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
     load(app, QStringLiteral("tavrin_base"));
     QString chosen;
     for (const QString &language : uiLanguages) {
         const Catalog *catalog = catalogEntry(language);
         if (catalog && load(app, QStringLiteral("tavrin_") + QString::fromLatin1(catalog->code))) {
             chosen = QString::fromLatin1(catalog->code);
-            applyLocale(language, *catalog);
+            loadQtCatalogs(app, applyLocale(language, *catalog));
             break;
         }
     }

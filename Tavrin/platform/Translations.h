@@ -8,15 +8,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 class QCoreApplication;
 
 namespace tavrin::Translations {
 
 // Installs the base catalog and the catalog of the first of `uiLanguages` (e.g. "es", "pt-BR",
-// "fr_CA") that has one, and sets the core's lookup hook. Returns that catalog's language code
-// ("fr", "pt_BR", "zh_Hans"), or "" when none of them has a catalog (the base one answers alone
-// and the locale, direction and font stay as they were).
+// "fr_CA") that has one, with Qt's own catalogs of that language where Qt ships them (the file
+// dialogs, standard buttons and the web view's menu), and sets the core's lookup hook. Returns
+// that catalog's language code ("fr", "pt_BR", "zh_Hans"), or "" when none of them has a catalog
+// (the base one answers alone and the locale, direction and font stay as they were).
 QString install(QCoreApplication &app, const QStringList &uiLanguages);
 
 // The interface languages with a catalog, by their catalog codes.
@@ -37,5 +39,17 @@ QStringList preferredLanguages(const QStringList &storedChoice);
 
 // The catalog text for `id`, or `defaultText` when no catalog has it.
 QString text(const char *id, const QString &defaultText);
+
+// `format` with its printf-style placeholders (%@, %d, %lld, %1$@ ...) filled in one pass with
+// `args`, so that an argument holding a placeholder is kept as it is. In a right-to-left interface
+// each argument is isolated (first strong isolate ... pop directional isolate): a name, a path or
+// a reason in another script keeps its own direction, and its punctuation stays in it.
+QString filled(const QString &format, std::initializer_list<QString> args);
+
+// A count in the interface language's digits, grouped as it groups them ("1.234" in German,
+// "١٬٢٣٤" in Arabic).
+QString number(qint64 value);
+// The same digits without grouping ("1234", "١٢٣٤"), for a number that reads as a plain value.
+QString digits(qint64 value);
 
 } // namespace tavrin::Translations

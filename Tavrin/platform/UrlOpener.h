@@ -24,10 +24,14 @@ public:
     static void setShared(std::shared_ptr<UrlOpener> opener);
 };
 
+// QDesktopServices, asked only when the desktop has a program to open the address with (false
+// without one, rather than Qt's message on the terminal).
 class DesktopUrlOpener : public UrlOpener {
 public:
     bool openURL(const QUrl &url) override;
     bool revealFile(const QString &path) override;
+    // Whether there is a program that Qt would hand `url` to.
+    static bool hasLauncher(const QUrl &url);
 };
 
 // Remembers every request and opens nothing.

@@ -1,6 +1,7 @@
 #include "services/SpotlightIndexService.h"
 
 #include "platform/FreedOnWorker.h"
+#include "platform/Workers.h"
 #include "platform/FutureWatch.h"
 
 #include "platform/LocalSearchableIndex.h"
@@ -16,6 +17,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <unordered_set>
 
@@ -185,7 +187,12 @@ struct SpotlightIndexService::Run {
 struct SpotlightIndexService::IndexRun : Run {
     std::vector<EmailMessage> messages;
     std::vector<std::span<const EmailMessage>> batches;
-    std::size_t next = 0;
+    std::size_t sent = 0; // batches handed to the index
+    std::size_t indexed = 0; // batches the index has taken in
+    std::size_t built = 0; // batches whose items are made, or being made
+    std::deque<std::vector<SearchableItem>> ready; // the items of batches sent, sent + 1, ...
+    bool building = false; // a worker makes items
+    bool ended = false;
 };
 
 struct SpotlightIndexService::RebuildRun : Run {
@@ -402,13 +409,23 @@ QFuture<Result<void>> SpotlightIndexService::indexMessages(std::vector<EmailMess
     return future;
 }
 
+// The batches go to the index one behind the other, without waiting for each to be taken in (the
+// index writes the ones that wait in one transaction) and without pauses: the window's thread only
+// hands items on. At most kBatchesInFlight are with the index at once, so that other work on the
+// index waits for little. Meanwhile a worker makes the items of the batches ahead (a message's body
+// may have to be read from the store, and a batch of them would hold up the window).
 void SpotlightIndexService::indexNextBatch(std::shared_ptr<IndexRun> run)
 {
+    constexpr std::size_t kBatchesInFlight = 40;
+    if (run->ended)
+        return;
     if (run->promise.isCanceled()) {
+        run->ended = true;
         cancel(run->promise);
         return;
     }
-    if (run->next == run->batches.size()) {
+    if (run->indexed == run->batches.size()) {
+        run->ended = true;
         const std::size_t count = run->messages.size();
         // What is left of the messages (their bodies went with their batches) goes on a worker.
         freeOnWorker(std::exchange(run->messages, {}));
@@ -419,48 +436,87 @@ void SpotlightIndexService::indexNextBatch(std::shared_ptr<IndexRun> run)
         finish(run->promise);
         return;
     }
-    // The items are made on a worker thread: a message's body may have to be read from the store,
-    // and a batch of them would hold up the window.
-    // The run holds the messages the batch views. Only this step uses them, so it frees them once
-    // their items are made: the run's memory falls as it goes, and its end does not free every
-    // message's body at once on the window's thread.
-    const std::span<const EmailMessage> slice = run->batches[run->next];
-    whenFinished(QtConcurrent::run([run, first = std::size_t(slice.data() - run->messages.data()), size = slice.size(),
-                                       domain = m_domainIdentifier, attachments = readFlag(kIndexAttachmentsKey),
-                                       bodies = readFlag(kIndexMessageBodiesKey)] {
-        const std::span<EmailMessage> batch(run->messages.data() + first, size);
-        std::vector<SearchableItem> items;
-        items.reserve(batch.size());
-        std::optional<Error> unreadable;
-        for (const EmailMessage &message : batch) {
-            auto item = itemOf(message, domain, attachments, bodies);
-            if (!item) {
-                unreadable = item.error();
-                break;
-            }
-            items.push_back(std::move(*item));
-        }
-        for (EmailMessage &message : batch)
-            message = EmailMessage();
-        return unreadable ? Result<std::vector<SearchableItem>>(unexpected(std::move(*unreadable)))
-                          : Result<std::vector<SearchableItem>>(std::move(items));
-    }),
-        this, [this, run](Result<std::vector<SearchableItem>> items) {
-            if (!items) {
-                // The run ends with the failure; what is left of its messages goes on a worker.
-                m_log.error("Error indexando lote: %s", {items.error().message});
-                freeOnWorker(std::exchange(run->messages, {}));
-                run->batches.clear();
-                finish(run->promise, unexpected(items.error()));
+    while (!run->ready.empty() && run->sent - run->indexed < kBatchesInFlight) {
+        std::vector<SearchableItem> items = std::move(run->ready.front());
+        run->ready.pop_front();
+        const std::size_t number = ++run->sent;
+        const std::size_t itemCount = items.size();
+        indexBatch(std::move(items), [this, run, number, itemCount](std::optional<Error> error) {
+            if (run->ended)
+                return;
+            if (error) {
+                // Batches handed over after this one may be in the index too; none is counted.
+                run->ended = true;
+                finish(run->promise, unexpected(std::move(*error)));
                 return;
             }
-            sendBatch(
-                run, std::move(*items),
-                [this, run](std::size_t itemCount) {
-                    ++run->next;
-                    m_log.debug("Lote %ld indexado (%ld mensajes)", {run->next, itemCount});
-                },
-                [this, run] { indexNextBatch(run); });
+            ++run->indexed;
+            m_log.debug("Lote %ld indexado (%ld mensajes)", {number, itemCount});
+            indexNextBatch(run);
+        });
+    }
+    buildAhead(run);
+}
+
+// Makes the items of the next batches on a worker, a few batches at a time, while no more than that
+// waits to be sent. The run holds the messages the batches view; only this step uses them, so it
+// frees them once their items are made: the run's memory falls as it goes, and its end does not
+// free every message's body at once on the window's thread.
+void SpotlightIndexService::buildAhead(std::shared_ptr<IndexRun> run)
+{
+    constexpr std::size_t kBatchesAhead = 20;
+    if (run->ended || run->building || run->built == run->batches.size() || run->ready.size() >= kBatchesAhead)
+        return;
+    const std::size_t first = run->built;
+    const std::size_t last = std::min(first + kBatchesAhead, run->batches.size());
+    run->built = last;
+    run->building = true;
+    std::vector<std::span<EmailMessage>> batches;
+    for (std::size_t b = first; b < last; ++b) {
+        const std::span<const EmailMessage> slice = run->batches[b];
+        batches.emplace_back(run->messages.data() + (slice.data() - run->messages.data()), slice.size());
+    }
+    whenFinished(
+        runOnWorker([run, batches = std::move(batches), domain = m_domainIdentifier,
+                        attachments = readFlag(kIndexAttachmentsKey), bodies = readFlag(kIndexMessageBodiesKey)]()
+                        -> Result<std::vector<std::vector<SearchableItem>>> {
+            std::vector<std::vector<SearchableItem>> made;
+            made.reserve(batches.size());
+            std::optional<Error> unreadable;
+            for (const std::span<EmailMessage> batch : batches) {
+                std::vector<SearchableItem> &items = made.emplace_back();
+                items.reserve(batch.size());
+                for (EmailMessage &message : batch) {
+                    if (!unreadable) {
+                        auto item = itemOf(message, domain, attachments, bodies);
+                        if (item)
+                            items.push_back(std::move(*item));
+                        else
+                            unreadable = item.error();
+                    }
+                    message = EmailMessage();
+                }
+            }
+            if (unreadable)
+                return unexpected(std::move(*unreadable));
+            return made;
+        }),
+        this, [this, run](Result<std::vector<std::vector<SearchableItem>>> made) {
+            run->building = false;
+            if (!made) {
+                // A body that cannot be read ends the run with the reason, and nothing is indexed
+                // for it as if it were empty; what is left of the messages goes on a worker.
+                if (run->ended)
+                    return;
+                run->ended = true;
+                m_log.error("Error indexando lote: %s", {made.error().message});
+                freeOnWorker(std::exchange(run->messages, {}));
+                finish(run->promise, unexpected(made.error()));
+                return;
+            }
+            for (std::vector<SearchableItem> &items : *made)
+                run->ready.push_back(std::move(items));
+            indexNextBatch(run);
         });
 }
 

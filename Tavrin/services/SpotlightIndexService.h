@@ -5,9 +5,9 @@
 // counters the Spotlight settings show ("spotlightIndexedCount", "lastIndexUpdate").
 //
 // Every operation runs on the main thread; the asynchronous ones give the thread back while the
-// index works and during the pause after each batch, and finish their future on the main thread.
-// A cancelled pause, or cancelling a returned future, stops the operation at its next pause: its
-// future ends cancelled and no counter changes.
+// index works (and a rebuild during the pause after each batch), and finish their future on the
+// main thread. Cancelling a returned future, or a cancelled pause of a rebuild, stops the operation
+// at its next batch: its future ends cancelled and no counter changes.
 
 #include "core/EmailMessage.h"
 #include "platform/SearchableIndex.h"
@@ -113,12 +113,14 @@ public:
     const std::string &domainIdentifier() const { return m_domainIdentifier; }
     SettingsStore &settings() const { return m_settings; }
 
-    // The pause after each batch (50 ms) and how it is waited for (a timer on the monotonic clock).
+    // The pause after each batch of a rebuild (50 ms), which reads its records on the main thread,
+    // and how it is waited for (a timer on the monotonic clock).
     void setPauseDuration(std::chrono::milliseconds duration) { m_pause = duration; }
     void setSleeper(Sleeper sleeper);
 
-    // Indexes the messages in batches of `batchSize` (at least 1) and then raises the count by the
-    // number of messages. Does nothing while "spotlightIndexingEnabled" is off.
+    // Indexes the messages in batches of `batchSize` (at least 1), each handed to the index once the
+    // one before is in, and then raises the count by the number of messages. The items are made on
+    // a worker thread, ahead of the index. Does nothing while "spotlightIndexingEnabled" is off.
     QFuture<Result<void>> indexMessages(std::vector<EmailMessage> messages, std::size_t batchSize = 50);
     // Removes the items of these message ids and lowers the count by their number.
     QFuture<Result<void>> deleteMessages(std::vector<std::string> messageIDs);
@@ -155,6 +157,7 @@ private:
     void sendBatch(std::shared_ptr<Run> run, std::vector<SearchableItem> items,
         std::function<void(std::size_t itemCount)> indexed, std::function<void()> next);
     void indexNextBatch(std::shared_ptr<IndexRun> run);
+    void buildAhead(std::shared_ptr<IndexRun> run);
     void rebuildNextBatch(std::shared_ptr<RebuildRun> run);
 
     std::shared_ptr<SearchableIndex> m_index;

@@ -1,8 +1,8 @@
 #include "settings/GeneralTabState.h"
 
 #include "core/AppLanguage.h"
-#include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 #include "platform/UrlOpener.h"
 #include "services/GravatarService.h"
 #include "settings/SettingsContext.h"
@@ -62,7 +62,7 @@ QString GeneralTabState::avatarPrivacyNote()
     //% "Los resultados se cachean localmente."
     //: Gravatar privacy footer
     const QString format = qtTrId("gravatar_section_footer");
-    return QString::fromStdString(l10n::substitute(format.toStdString(), {avatarHost().toStdString()}));
+    return Translations::filled(format, {avatarHost()});
 }
 
 void GeneralTabState::languageDidChange(const QString &rawValue)
@@ -83,9 +83,7 @@ void GeneralTabState::gravatarDidChange(bool enabled)
 QString GeneralTabState::importLimitText(int value)
 {
     //% "Máximo de mensajes por importación: %lld"
-    const QString format = qtTrId("Máximo de mensajes por importación: %lld");
-    const std::string number = std::to_string(value);
-    return QString::fromStdString(l10n::substitute(format.toStdString(), {number}));
+    return Translations::filled(qtTrId("Máximo de mensajes por importación: %lld"), {Translations::digits(value)});
 }
 
 void GeneralTabState::openMBOXHelp()

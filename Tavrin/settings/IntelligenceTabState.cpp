@@ -1,8 +1,8 @@
 #include "settings/IntelligenceTabState.h"
 
-#include "foundation/Localization.h"
 #include "foundation/Log.h"
 #include "platform/Clock.h"
+#include "platform/Translations.h"
 #include "platform/UrlOpener.h"
 
 namespace tavrin {
@@ -122,7 +122,7 @@ IntelligenceTabState::StatusRow IntelligenceTabState::statusRow(const Intelligen
     const QString format = qtTrId("Razón: %@");
     return {QStringLiteral("questionmark.circle.fill"), gray,
         //% "No disponible"
-        qtTrId("No disponible"), QString::fromStdString(l10n::substitute(format.toStdString(), {availability.reason}))};
+        qtTrId("No disponible"), Translations::filled(format, {QString::fromStdString(availability.reason)})};
 }
 
 } // namespace tavrin

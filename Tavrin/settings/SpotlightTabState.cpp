@@ -1,7 +1,7 @@
 #include "settings/SpotlightTabState.h"
 
-#include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 #include "services/SpotlightIndexService.h"
 #include "settings/SettingsContext.h"
 #include "storage/MessageStore.h"
@@ -51,7 +51,7 @@ void SpotlightTabState::setContext(SettingsContext *context)
 
 QString SpotlightTabState::percentText() const
 {
-    return QString::number(percent(m_indexingProgress)) + QLatin1Char('%');
+    return Translations::digits(percent(m_indexingProgress)) + QLocale().percent();
 }
 
 int SpotlightTabState::percent(double fraction)
@@ -66,10 +66,8 @@ QString SpotlightTabState::lastUpdateLine(double secondsSince1970)
     if (!(secondsSince1970 > 0))
         return {};
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(secondsSince1970 * 1000.0)).toLocalTime();
-    const std::string date = QLocale().toString(when, QLocale::ShortFormat).toStdString();
     //% "Última actualización: %@"
-    const QString format = qtTrId("Última actualización: %@");
-    return QString::fromStdString(l10n::substitute(format.toStdString(), {date}));
+    return Translations::filled(qtTrId("Última actualización: %@"), {QLocale().toString(when, QLocale::ShortFormat)});
 }
 
 void SpotlightTabState::setShowingRebuildConfirmation(bool on)
@@ -211,7 +209,8 @@ void SpotlightTabState::reportIndexingError(const Error &error)
 {
     //% "Error al indexar mensajes: %@"
     //: Spotlight indexing error alert message; the reason
-    m_indexError = QString::fromStdString(l10n::substitute(qtTrId("Error al indexar mensajes: %@").toStdString(), {error.message}));
+    m_indexError
+        = Translations::filled(qtTrId("Error al indexar mensajes: %@"), {QString::fromStdString(error.message)});
     emit indexErrorChanged();
     m_logger.error("Error en indexación de Spotlight: %s", {error.message});
 }

@@ -1,7 +1,7 @@
 #include "settings/SyncStatus.h"
 
 #include "foundation/Date.h"
-#include "foundation/Localization.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 
@@ -33,9 +33,9 @@ SyncStatus::Look SyncStatus::look(const iCloudSyncMonitor::Phase &phase)
         if (phase.waitingFiles > 0) {
             //% "Waiting for files still arriving from other devices (%@)…"
             //: Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)
-            const std::string format = qtTrId("icloud_phase_waiting_files").toStdString();
             return {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("blue"),
-                QString::fromStdString(l10n::substitute(format, {std::to_string(phase.waitingFiles)}))};
+                Translations::filled(
+                    qtTrId("icloud_phase_waiting_files"), {Translations::number(qint64(phase.waitingFiles))})};
         }
         //% "Downloading from iCloud…"
         //: Importing phase title
@@ -53,9 +53,8 @@ SyncStatus::Look SyncStatus::look(const iCloudSyncMonitor::Phase &phase)
     }
     //% "iCloud sync error: %@"
     //: Failed phase title
-    const std::string format = qtTrId("icloud_phase_failed").toStdString();
     return {QStringLiteral("exclamationmark.icloud.fill"), QStringLiteral("red"),
-        QString::fromStdString(l10n::substitute(format, {phase.failure.toStdString()}))};
+        Translations::filled(qtTrId("icloud_phase_failed"), {phase.failure})};
 }
 
 QString SyncStatus::detail(const iCloudSyncMonitor::Phase &phase, const std::optional<QDateTime> &lastImport)
@@ -64,9 +63,8 @@ QString SyncStatus::detail(const iCloudSyncMonitor::Phase &phase, const std::opt
         const Date when {std::chrono::seconds(lastImport->toSecsSinceEpoch())};
         //% "Last sync: %@"
         //: Last successful iCloud sync
-        const std::string format = qtTrId("icloud_last_sync_format").toStdString();
-        return QString::fromStdString(
-            l10n::substitute(format, {date::format(when, date::Style::Medium, date::Style::Short)}));
+        return Translations::filled(qtTrId("icloud_last_sync_format"),
+            {QString::fromStdString(date::format(when, date::Style::Medium, date::Style::Short))});
     }
     if (phase.kind == iCloudSyncMonitor::Phase::Idle) {
         //% "Waiting for the first sync to complete…"

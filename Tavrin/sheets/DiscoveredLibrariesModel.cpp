@@ -1,6 +1,7 @@
 #include "sheets/DiscoveredLibrariesModel.h"
 
 #include "foundation/Date.h"
+#include "platform/Translations.h"
 
 #include <QVariantMap>
 
@@ -39,15 +40,15 @@ std::vector<DiscoveredLibrariesModel::Metric> DiscoveredLibrariesModel::metrics(
         //% "Senders"
         //: Senders metric
         {QStringLiteral("person.2.fill"), qtTrId("discovered_library_senders"),
-            QString::number(library.uniqueSendersCount)},
+            Translations::digits(library.uniqueSendersCount)},
         //% "Threads"
         //: Threads metric
         {QStringLiteral("bubble.left.and.bubble.right.fill"), qtTrId("discovered_library_threads"),
-            QString::number(library.uniqueConversationsCount)},
+            Translations::digits(library.uniqueConversationsCount)},
         //% "Attachments"
         //: Attachments metric
         {QStringLiteral("paperclip"), qtTrId("discovered_library_attachments"),
-            QString::number(library.attachmentCount)},
+            Translations::digits(library.attachmentCount)},
     };
     if (library.earliestDate) {
         //% "Earliest"
@@ -70,10 +71,10 @@ QString DiscoveredLibrariesModel::messageCountText(int count)
     //: Singular message count
     const QString singular = qtTrId("message_singular");
     if (count == 1)
-        return QString::number(count) + QLatin1Char(' ') + singular;
+        return Translations::digits(count) + QLatin1Char(' ') + singular;
     //% "messages"
     //: Plural message count: the word after a count other than 1 (its forms follow the count)
-    return QString::number(count) + QLatin1Char(' ') + qtTrId("message_plural", count);
+    return Translations::digits(count) + QLatin1Char(' ') + qtTrId("message_plural", count);
 }
 
 void DiscoveredLibrariesModel::setLibraries(std::vector<DiscoveredLibrary> libraries)

@@ -3,7 +3,7 @@
 #include "platform/FutureWatch.h"
 
 #include "foundation/ByteCount.h"
-#include "foundation/Localization.h"
+#include "platform/Translations.h"
 #include "platform/UrlOpener.h"
 
 #include <QMimeDatabase>
@@ -20,12 +20,6 @@ namespace {
 QString fromUtf8(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-// Fills a catalog text's placeholders with `args`, in one pass.
-QString filled(const QString &format, std::initializer_list<std::string_view> args)
-{
-    return QString::fromStdString(l10n::substitute(format.toStdString(), args));
 }
 
 } // namespace
@@ -139,8 +133,8 @@ QString ExportController::errorText(ExportUtility::ExportError error)
     case ExportUtility::ExportError::unreadableMessage:
         //% "No se pudo leer el mensaje “%@” (%@): %@"
         //: Export error: a message's text or attachment could not be read from the store; its subject, its message id and the reason
-        return filled(
-            qtTrId("No se pudo leer el mensaje “%@” (%@): %@"), {error.subject(), error.messageID(), error.reason()});
+        return Translations::filled(qtTrId("No se pudo leer el mensaje “%@” (%@): %@"),
+            {fromUtf8(error.subject()), fromUtf8(error.messageID()), fromUtf8(error.reason())});
     }
     return fromUtf8(error.description());
 }
@@ -152,7 +146,7 @@ QStringList ExportController::formatExtensions() const
     const QString format = qtTrId(".%@");
     QStringList out;
     for (ExportFormat f : ExportFormat::allCases())
-        out << filled(format, {f.fileExtension()});
+        out << Translations::filled(format, {fromUtf8(f.fileExtension())});
     return out;
 }
 
@@ -184,13 +178,13 @@ QString ExportController::countText() const
     //% "%Ln mensajes seleccionados"
     const QString text = qtTrId("%lld mensajes seleccionados", count);
     // Without a catalog the id comes back, its own default.
-    return filled(text, {std::to_string(count)});
+    return Translations::filled(text, {Translations::number(count)});
 }
 
 QString ExportController::sizeText() const
 {
     //% "Tamaño aproximado: %@"
-    return filled(qtTrId("Tamaño aproximado: %@"), {bytecount::formatFile(estimatedSize())});
+    return Translations::filled(qtTrId("Tamaño aproximado: %@"), {fromUtf8(bytecount::formatFile(estimatedSize()))});
 }
 
 SaveDialog::Request ExportController::saveRequest(ExportFormat format)
@@ -275,7 +269,7 @@ void ExportController::saveExport(const std::string &bytes, const QString &path)
     if (!written) {
         //% "Error al guardar: %@"
         //: Export error: the file could not be written; the system's reason
-        setExportError(filled(qtTrId("Error al guardar: %@"), {file.errorString().toStdString()}));
+        setExportError(Translations::filled(qtTrId("Error al guardar: %@"), {file.errorString()}));
         return;
     }
     m_binding.dismiss();

@@ -1,6 +1,6 @@
 #include "sheets/ImportStatus.h"
 
-#include "foundation/Localization.h"
+#include "platform/Translations.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -19,38 +19,8 @@ template <typename... Ts> struct Overloaded : Ts... {
 };
 template <typename... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// Fills a printf-style format ("%d", "%@") with the texts in order, in one pass: a text that
-// itself holds a placeholder is copied as it is.
-QString fill(const QString &format, std::initializer_list<QString> args)
-{
-    std::vector<std::string> utf8;
-    utf8.reserve(args.size());
-    for (const QString &arg : args)
-        utf8.push_back(arg.toStdString());
-    std::vector<std::string_view> views(utf8.begin(), utf8.end());
-    std::string out;
-    switch (views.size()) {
-    case 1:
-        out = l10n::substitute(format.toStdString(), {views[0]});
-        break;
-    case 2:
-        out = l10n::substitute(format.toStdString(), {views[0], views[1]});
-        break;
-    case 3:
-        out = l10n::substitute(format.toStdString(), {views[0], views[1], views[2]});
-        break;
-    default:
-        out = l10n::substitute(format.toStdString(), {});
-        break;
-    }
-    return QString::fromStdString(out);
-}
-
-// A count in the interface language's digits and grouping.
-QString number(std::int64_t value)
-{
-    return QLocale().toString(qlonglong(value));
-}
+using Translations::filled;
+using Translations::number;
 
 // The count that chooses a counted text's plural form (%Ln).
 int countArg(std::int64_t value)
@@ -339,11 +309,11 @@ QString ImportStatus::message() const
                 if (s.fileName) {
                     //% "Current file: %@"
                     //: Current file progress detail
-                    lines << fill(qtTrId("progress_current_file_format"), {*s.fileName});
+                    lines << filled(qtTrId("progress_current_file_format"), {*s.fileName});
                 }
                 //% "%d of %Ln file(s)"
                 //: Processed files progress (%d: files done, %Ln: all files)
-                lines << fill(qtTrId("progress_files_format", countArg(s.totalFiles)), {number(s.completedFiles)});
+                lines << filled(qtTrId("progress_files_format", countArg(s.totalFiles)), {number(s.completedFiles)});
                 return lines.join(QLatin1Char('\n'));
             },
             [](const LoadingDatabase &s) { return stepMessage(s.step); },
@@ -364,7 +334,7 @@ QString ImportStatus::message() const
                 const QString libraries = qtTrId("import_success_libraries", countArg(s.librariesCount));
                 //% "Imported %Ln message(s) from %@"
                 //: Success message (%@: the library count, import_success_libraries)
-                return fill(qtTrId("import_success_message", countArg(s.messagesCount)), {libraries});
+                return filled(qtTrId("import_success_message", countArg(s.messagesCount)), {libraries});
             },
             [](const RestoreSuccess &s) {
                 //% "Restored %Ln message(s) from iCloud."
@@ -379,13 +349,13 @@ QString ImportStatus::message() const
             [](const Deleting &s) {
                 //% "%@\n%Ln message(s) affected\n%@"
                 //: Delete progress message (library name, count, step)
-                return fill(qtTrId("delete_progress_message", countArg(s.messagesCount)),
-                    {s.libraryName, stepMessage(s.step)});
+                return filled(
+                    qtTrId("delete_progress_message", countArg(s.messagesCount)), {s.libraryName, stepMessage(s.step)});
             },
             [](const DeleteSuccess &s) {
                 //% "Deleted \"%@\" and removed %Ln message(s)."
                 //: Delete success message
-                return fill(qtTrId("delete_success_message", countArg(s.messagesCount)), {s.libraryName});
+                return filled(qtTrId("delete_success_message", countArg(s.messagesCount)), {s.libraryName});
             },
             [](const Error &s) { return s.text; },
         },

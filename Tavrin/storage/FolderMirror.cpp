@@ -2,6 +2,7 @@
 
 #include "foundation/Localization.h"
 #include "platform/FutureWatch.h"
+#include "platform/Translations.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "platform/Workers.h"
@@ -480,9 +481,8 @@ std::optional<QString> FolderMirror::refusedFailure()
         return QStringLiteral("The change file %1 cannot be read: %2").arg(folderText(first), reason);
     //% "%1$@ change files cannot be read. The first, %2$@: %3$@"
     //: Sync failure: how many change files of other devices stayed unreadable, the first one's path and why
-    const std::string format = qtTrId("sync_change_files_unreadable").toStdString();
-    return QString::fromStdString(
-        l10n::substitute(format, {std::to_string(count), folderText(first).toStdString(), reason.toStdString()}));
+    return Translations::filled(
+        qtTrId("sync_change_files_unreadable"), {Translations::number(qint64(count)), folderText(first), reason});
 }
 
 int FolderMirror::waitingFiles() const

@@ -4,6 +4,7 @@
 
 #include "core/ModelJson.h"
 #include "platform/Paths.h"
+#include "platform/Translations.h"
 #include "foundation/Json.h"
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
@@ -138,6 +139,37 @@ std::string_view utf8Prefix(std::string_view text, std::size_t bytes)
     return text.substr(0, end);
 }
 
+// The manifest at `path`, newest import first; none when there is no file.
+Result<std::vector<MBOXLibrary>> readManifest(const QString &path)
+{
+    if (!QFile::exists(path))
+        return std::vector<MBOXLibrary>();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(
+            "The library list " + inQuotes(path) + " could not be read: " + file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(
+            "The library list " + inQuotes(path) + " could not be read: " + file.errorString().toStdString());
+    const std::string what = "The library list " + inQuotes(path) + " is damaged: ";
+    auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!value)
+        return failure(what + value.error().message);
+    if (!value->isArray())
+        return failure(what + "it is not a list.");
+    std::vector<MBOXLibrary> libraries;
+    libraries.reserve(value->asArray().size());
+    for (const json::Value &element : value->asArray()) {
+        auto library = modeljson::readMBOXLibrary(element);
+        if (!library)
+            return failure(what + library.error().message);
+        libraries.push_back(std::move(*library));
+    }
+    sortNewestFirst(libraries);
+    return libraries;
+}
+
 // The manifest's entries and the position of the entry with `id` among them (none when no entry
 // has it). Loading makes the folders first.
 struct LoadedList {
@@ -268,31 +300,7 @@ Result<std::vector<MBOXLibrary>> LibraryStore::loadLibraries() const
 {
     if (auto r = ensureDirectories(); !r)
         return unexpected(r.error());
-    const QString path = manifestPath();
-    if (!QFile::exists(path))
-        return std::vector<MBOXLibrary>();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure("The library list " + inQuotes(path) + " could not be read: " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure("The library list " + inQuotes(path) + " could not be read: " + file.errorString().toStdString());
-    const std::string what = "The library list " + inQuotes(path) + " is damaged: ";
-    auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!value)
-        return failure(what + value.error().message);
-    if (!value->isArray())
-        return failure(what + "it is not a list.");
-    std::vector<MBOXLibrary> libraries;
-    libraries.reserve(value->asArray().size());
-    for (const json::Value &element : value->asArray()) {
-        auto library = modeljson::readMBOXLibrary(element);
-        if (!library)
-            return failure(what + library.error().message);
-        libraries.push_back(std::move(*library));
-    }
-    sortNewestFirst(libraries);
-    return libraries;
+    return readManifest(manifestPath());
 }
 
 Result<void> LibraryStore::saveLibraries(const std::vector<MBOXLibrary> &libraries) const
@@ -458,25 +466,38 @@ Result<std::vector<MBOXLibrary>> LibraryStore::renameLibrary(std::string_view id
 
 Result<std::vector<MBOXLibrary>> LibraryStore::deleteLibrary(std::string_view id) const
 {
-    auto loaded = loadWithEntry(*this, id);
-    if (!loaded)
-        return unexpected(loaded.error());
-    std::vector<MBOXLibrary> &list = loaded->list;
-    if (!loaded->position)
+    // The library folder is left as it is: gone, it holds no file; one that cannot be made private
+    // still holds the file, whose removal is what succeeds or fails. The data folder must be there
+    // (else its manifest would read as empty).
+    auto base = baseDirectory();
+    if (!base)
+        return unexpected(base.error());
+    if (!QFileInfo(*base).isDir()) {
+        if (auto r = ensureDirectories(); !r)
+            return unexpected(r.error());
+    }
+    auto read = readManifest(manifestPath());
+    if (!read)
+        return unexpected(read.error());
+    std::vector<MBOXLibrary> &list = *read;
+    const auto entry = std::find_if(list.begin(), list.end(), [&](const MBOXLibrary &l) { return l.id == id; });
+    if (entry == list.end())
         return std::move(list);
-    const MBOXLibrary removed = list[*loaded->position];
-    list.erase(list.begin() + std::ptrdiff_t(*loaded->position));
+    const MBOXLibrary removed = *entry;
+    list.erase(entry);
     // A name that is not a single path component cannot be ours: the library counts as having no
     // stored file, and nothing outside the folder is touched.
     if (isSinglePathComponent(removed.fileName)) {
-        if (auto r = ensureDirectories(); !r)
-            return unexpected(r.error());
         const QByteArray path = QFile::encodeName(librariesFolder() + '/' + QString::fromStdString(removed.fileName));
         if (::unlink(path.constData()) != 0) {
             const int error = errno;
-            if (error != ENOENT)
-                return systemError("The file of the library " + inQuotes(removed.displayName) + " could not be removed",
-                                   error);
+            if (error != ENOENT && error != ENOTDIR) {
+                //% "The file of the library “%@” could not be removed: %@"
+                //: Delete error: the library's stored copy of its archive stays; the system's reason
+                const QString text = Translations::filled(qtTrId("library_file_not_removed"),
+                    {QString::fromStdString(removed.displayName), QString::fromLocal8Bit(std::strerror(error))});
+                return failure(text.toStdString(), error);
+            }
         }
     }
     if (auto r = saveLibraries(list); !r)

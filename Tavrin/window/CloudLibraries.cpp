@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
+#include "platform/Translations.h"
 #include "platform/NotificationHub.h"
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
@@ -397,9 +398,9 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     m_view.discoverRemoteLibraries();
     //% "\"%@\" added from iCloud"
     //: Adopted library toast
-    const std::string format = qtTrId("library_adopted_toast").toStdString();
-    m_view.setCurrentToast(
-        Toast {QString::fromStdString(l10n::substitute(format, {library.displayName})), ToastType::Success, 3});
+    m_view.setCurrentToast(Toast {
+        Translations::filled(qtTrId("library_adopted_toast"), {QString::fromStdString(library.displayName)}),
+        ToastType::Success, 3});
     // The sheet closes when nothing is left to adopt, once the discovery has answered.
     afterDiscovery([this] {
         if (m_view.discoveredRemoteLibraries().empty())

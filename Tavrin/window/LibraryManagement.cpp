@@ -1,6 +1,7 @@
 #include "window/LibraryManagement.h"
 
 #include "platform/FutureWatch.h"
+#include "platform/Translations.h"
 #include "platform/Workers.h"
 #include "window/LibraryFileQueue.h"
 
@@ -26,8 +27,7 @@ namespace {
 // A localised format with one text placeholder filled in.
 QString formatted(const QString &format, const std::string &value)
 {
-    const QByteArray utf8 = format.toUtf8();
-    return QString::fromStdString(l10n::substitute(std::string_view(utf8.constData(), size_t(utf8.size())), {value}));
+    return Translations::filled(format, {QString::fromStdString(value)});
 }
 
 QString description(const Error &error)

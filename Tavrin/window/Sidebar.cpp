@@ -3,6 +3,7 @@
 #include "core/LabelClassification.h"
 #include "foundation/CompactNumber.h"
 #include "foundation/Localization.h"
+#include "platform/Translations.h"
 #include "services/CategorizationService.h"
 #include "window/ContentView.h"
 #include "window/SidebarModel.h"
@@ -144,9 +145,7 @@ std::vector<SidebarRow> Sidebar::sidebarSections() const
         //% "%@ (import not finished)"
         //: A library's row in the sidebar while its import, cut short, is not finished
         SidebarRow row = item(QStringLiteral("library:") + id,
-            unfinished ? QString::fromStdString(
-                l10n::substitute(qtTrId("library_import_unfinished").toStdString(), {name.toStdString()}))
-                       : name,
+            unfinished ? Translations::filled(qtTrId("library_import_unfinished"), {name}) : name,
             unfinished                   ? SidebarIcon {"exclamationmark.triangle.fill", colour::orange}
                 : library.isCloudDerived ? SidebarIcon {"icloud.square.fill", colour::blue}
                                          : SidebarIcon {"archivebox.fill", colour::indigo},
@@ -206,8 +205,8 @@ std::vector<SidebarRow> Sidebar::sidebarSections() const
                 //% "Categorizing %1 of %2…"
                 //: Categorization progress in sidebar
                 row.title = qtTrId("categorizing_progress")
-                                .arg(categorizer.processedCount())
-                                .arg(categorizer.totalToProcess());
+                                .arg(Translations::digits(categorizer.processedCount()),
+                                    Translations::digits(categorizer.totalToProcess()));
                 row.progress = categorizer.progress();
                 rows.push_back(std::move(row));
             }

@@ -10,7 +10,13 @@
 // and, beside them, every record read at once into memory first. Each run prints its time and the
 // peak resident memory it reached, next to the total size of the stored bodies.
 //
-// Usage: bench_spotlight [--messages N] [--mbox ARCHIVE] [--store STORE]
+// First of all it measures the import's step: the messages of an import handed to the service as
+// the import hands them (batches of 50, the service as the application sets it up) into a fresh
+// local index file, while a 16 ms timer on the main thread measures how
+// long the window's thread was held at most. It prints `figure spotlight_index_msgs_per_s`,
+// `spotlight_index_s` and `spotlight_index_gui_stall_max_ms`.
+//
+// Usage: bench_spotlight [--messages N] [--mbox ARCHIVE] [--store STORE] [--import-only]
 
 #include "core/MBOXImporter.h"
 #include "platform/Database.h"
@@ -27,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -203,6 +210,51 @@ std::unique_ptr<StoredMessageBatches> storeBatches(MessageStore store)
     return std::move(*batches);
 }
 
+// The import's step over `count` generated messages; their attachments keep their names (what
+// is indexed of them) but not their bytes.
+void importStep(const QString &folder, int count)
+{
+    MessageGenerator generator("ARCHIVE", "TAKEOUT");
+    std::vector<EmailMessage> messages;
+    messages.reserve(std::size_t(count));
+    while (generator.made() < count) {
+        for (EmailMessage &m : generator.next(std::min(5000, count - generator.made()))) {
+            for (EmailAttachment &a : m.attachments)
+                a.data = SharedString();
+            messages.push_back(std::move(m));
+        }
+    }
+    SettingsStore settings(folder + QStringLiteral("/import-settings.conf"));
+    auto index = std::make_shared<LocalSearchableIndex>(folder + QStringLiteral("/import-index.sqlite"));
+    SpotlightIndexService service(index, settings);
+
+    double longestGapMs = 0;
+    Stopwatch::time_point lastTick = Stopwatch::now();
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(16);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGapMs = std::max(longestGapMs, msSince(lastTick));
+        lastTick = Stopwatch::now();
+    });
+    const Stopwatch::time_point start = Stopwatch::now();
+    lastTick = start;
+    ticker.start();
+    auto future = service.indexMessages(std::move(messages), 50);
+    while (!future.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double seconds = secondsSince(start);
+    ticker.stop();
+    if (!future.result().ok()) {
+        std::printf("import step failed: %s\n", future.result().error().message.c_str());
+        return;
+    }
+    std::printf("import step: %d messages into a fresh local index file\n", count);
+    figure("spotlight_index_s", seconds, "s");
+    figure("spotlight_index_msgs_per_s", double(count) / seconds, "msg/s");
+    figure("spotlight_index_gui_stall_max_ms", longestGapMs, "ms");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -211,6 +263,9 @@ int main(int argc, char **argv)
     std::size_t count = 100000;
     std::string archive;
     QString storePath;
+    bool importOnly = false;
+    for (int i = 1; i < argc; ++i)
+        importOnly = importOnly || std::strcmp(argv[i], "--import-only") == 0;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--messages") == 0)
             count = std::size_t(std::stoull(argv[i + 1]));
@@ -220,6 +275,9 @@ int main(int argc, char **argv)
             storePath = QString::fromLocal8Bit(argv[i + 1]);
     }
     QTemporaryDir dir;
+    importStep(dir.path(), int(count));
+    if (importOnly)
+        return 0;
     SettingsStore settings(dir.filePath(QStringLiteral("settings.conf")));
 
     // The store first, so that the reader's memory is given back before anything is measured.

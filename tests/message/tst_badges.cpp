@@ -222,6 +222,12 @@ private slots:
         flow.updatePolish();
         QCOMPARE(chips[1]->position(), QPointF(0, 0));
         QCOMPARE(flow.implicitHeight(), 22.0);
+        // Mirrored (a right-to-left interface), the line fills from the right edge.
+        chips[0]->setVisible(true);
+        flow.setMirrored(true);
+        flow.updatePolish();
+        QCOMPARE(chips[0]->position(), QPointF(40, 0));
+        QCOMPARE(chips[1]->position(), QPointF(50, 26));
     }
 };
 

@@ -3,11 +3,13 @@
 // nothing from the network until asked, and runs no page script.
 
 #include "app/StaticQmlPlugins.h"
+#include "foundation/Log.h"
 #include "message/HTMLView.h"
 #include "message/HTMLViewCoordinator.h"
 #include "message/MessageDocumentScheme.h"
 #include "platform/QmlViews.h"
 #include "platform/UrlOpener.h"
+#include "platform/WarningWatch.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -456,6 +458,35 @@ private slots:
         QCOMPARE(s.coordinator->loadCount(), 1);
     }
 
+    // The page of the message shown before is covered from the moment another message's document
+    // is asked for until it has loaded; the same message's next document (the prepared one) is not
+    // covered, and another message with the very same document is uncovered once it is shown.
+    void previousMessageIsCovered()
+    {
+        Shown s = show(titled(QStringLiteral("a"), QStringLiteral("<p>a</p>")));
+        QVERIFY(s.view && s.coordinator);
+        auto *cover = s.view->findChild<QQuickItem *>(QStringLiteral("htmlView.cover"));
+        QVERIFY(cover);
+        s.view->setProperty("documentKey", QStringLiteral("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(s) && !cover->isVisible(), 20000);
+
+        s.view->setProperty("documentKey", QStringLiteral("b"));
+        s.view->setProperty("html", titled(QStringLiteral("b"), QStringLiteral("<p>b</p>")));
+        QVERIFY(cover->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(s) && s.view->property("title").toString() == QLatin1String("b"), 20000);
+        QTRY_VERIFY(!cover->isVisible());
+
+        s.view->setProperty("html", titled(QStringLiteral("b prepared"), QStringLiteral("<p>b</p>")));
+        QVERIFY(!cover->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            loaded(s) && s.view->property("title").toString() == QLatin1String("b prepared"), 20000);
+        QVERIFY(!cover->isVisible());
+
+        s.view->setProperty("documentKey", QStringLiteral("c"));
+        QVERIFY(cover->isVisible());
+        QTRY_VERIFY(!cover->isVisible());
+    }
+
     void webViewStaysOnItsDocument_data()
     {
         QTest::addColumn<QString>("html");
@@ -547,6 +578,36 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(s.view->property("title").toString(), QStringLiteral("quiet"));
         QCOMPARE(listener.requests, QStringList());
+    }
+
+    // What the page writes to its own console (here, a picture its own policy refuses) reaches
+    // neither the terminal nor Qt's warnings: it is a debug line of the log, its text private.
+    void pageConsoleGoesToTheLog()
+    {
+        auto capture = std::make_shared<log::CaptureSink>();
+        const auto previous = log::setSink(capture);
+        WarningWatch warnings;
+        {
+            Shown s = show(
+                QStringLiteral("<html><head><title>policy</title><meta http-equiv=\"Content-Security-Policy\" "
+                               "content=\"img-src 'none'\">"
+                               "</head><body><img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\"></body></html>"));
+            QVERIFY(s.view);
+            QTRY_VERIFY_WITH_TIMEOUT(loaded(s), 20000);
+            const auto fromPage = [&] {
+                for (const log::Record &r : capture->records())
+                    if (r.category == "HTMLView")
+                        return r;
+                return log::Record {};
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(fromPage().category, std::string("HTMLView"), 10000);
+            QCOMPARE(fromPage().level, log::Level::Debug);
+            QVERIFY(fromPage().message.find("<private>") != std::string::npos);
+            QVERIFY(fromPage().message.find("img-src") == std::string::npos);
+        }
+        log::setSink(previous);
+        for (const QString &w : warnings.warnings())
+            QVERIFY2(!w.startsWith(QLatin1String("js")), qPrintable(w));
     }
 
     void largeDocumentLoads()

@@ -1,8 +1,9 @@
-// The language-model controls of the message detail: when the toolbar and each chip show, what a
-// click asks the model and stores, popovers, the error alert, late answers for a message no longer
+// The language-model controls of the message detail (alone, and in the detail and its view): when the toolbar and each
+// chip show, what a click asks the model and stores, popovers, the error alert, late answers for a message no longer
 // shown, the reply cards' copy with its timed mark, and the toolbar and popovers as drawn.
 
 #include "app/StaticQmlPlugins.h"
+#include "message/IntelligenceControls.h"
 #include "message/MessageDetailController.h"
 #include "message/MessageDocumentScheme.h"
 #include "message/ReplySuggestionListModel.h"
@@ -158,18 +159,18 @@ private slots:
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             m_settings->setValue(it.key(), it.value());
         m_model->current = {availability, QStringLiteral("No local language model is configured.")};
-        MessageDetailController detail(*m_settings, *m_clock);
-        QVERIFY(!detail.showsIntelligenceToolbar()); // no message, no row
-        detail.setMessage(message("a", "Hello"));
-        QCOMPARE(detail.showsIntelligenceToolbar(), row);
-        QCOMPARE(detail.showsSummaryChip(), chips.contains(QLatin1Char('S')));
-        QCOMPARE(detail.showsCategoryChip(), chips.contains(QLatin1Char('C')));
-        QCOMPARE(detail.showsToneChip(), chips.contains(QLatin1Char('T')));
-        QCOMPARE(detail.showsRepliesChip(), chips.contains(QLatin1Char('R')));
+        IntelligenceControls controls(*m_settings, *m_clock);
+        QVERIFY(!controls.showsIntelligenceToolbar()); // no message, no row
+        controls.setMessage(message("a", "Hello"));
+        QCOMPARE(controls.showsIntelligenceToolbar(), row);
+        QCOMPARE(controls.showsSummaryChip(), chips.contains(QLatin1Char('S')));
+        QCOMPARE(controls.showsCategoryChip(), chips.contains(QLatin1Char('C')));
+        QCOMPARE(controls.showsToneChip(), chips.contains(QLatin1Char('T')));
+        QCOMPARE(controls.showsRepliesChip(), chips.contains(QLatin1Char('R')));
         // Asked afresh at every look: a model that became available shows the row at once.
         m_model->current = LanguageModelAvailability::available();
-        QCOMPARE(detail.showsIntelligenceToolbar(),
-            detail.anyIntelligenceFeatureEnabled()
+        QCOMPARE(controls.showsIntelligenceToolbar(),
+            controls.anyIntelligenceFeatureEnabled()
                 && m_settings->boolValue(QStringLiteral("intelligenceEnabled"), true));
         QVERIFY(m_model->calls.isEmpty());
     }
@@ -248,8 +249,8 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QStringList, steps);
         m_answers = answers;
-        MessageDetailController detail(*m_settings, *m_clock);
-        detail.setMessage(message("a", "Body of A"));
+        IntelligenceControls controls(*m_settings, *m_clock);
+        controls.setMessage(message("a", "Body of A"));
         const auto optionalText = [](const std::optional<QString> &text) { return text.value_or(QStringLiteral("-")); };
         for (const QString &step : steps) {
             if (step.startsWith(QLatin1Char('?'))) {
@@ -257,67 +258,67 @@ private slots:
                 const QString expected = step.section(QLatin1Char('='), 1);
                 QString actual;
                 if (key == QLatin1String("summary")) {
-                    actual = optionalText(detail.generatedSummary());
+                    actual = optionalText(controls.generatedSummary());
                 } else if (key == QLatin1String("summaryPopover")) {
-                    actual = QString::number(int(detail.showSummaryPopover()));
+                    actual = QString::number(int(controls.showSummaryPopover()));
                 } else if (key == QLatin1String("repliesPopover")) {
-                    actual = QString::number(int(detail.showRepliesPopover()));
+                    actual = QString::number(int(controls.showRepliesPopover()));
                 } else if (key == QLatin1String("replies")) {
                     QStringList texts;
-                    for (const auto &s : detail.replySuggestions()->suggestions())
+                    for (const auto &s : controls.replySuggestions()->suggestions())
                         texts << QString::fromStdString(s.text);
                     actual = texts.join(QLatin1Char('|'));
-                    QCOMPARE(detail.hasReplies(), !texts.isEmpty());
+                    QCOMPARE(controls.hasReplies(), !texts.isEmpty());
                 } else if (key == QLatin1String("loading")) {
-                    actual = QString(detail.isGeneratingSummary() ? "S" : "")
-                        + (detail.isDetectingCategory() ? "C" : "") + (detail.isAnalyzingSentiment() ? "T" : "")
-                        + (detail.isGeneratingReplies() ? "R" : "");
+                    actual = QString(controls.isGeneratingSummary() ? "S" : "")
+                        + (controls.isDetectingCategory() ? "C" : "") + (controls.isAnalyzingSentiment() ? "T" : "")
+                        + (controls.isGeneratingReplies() ? "R" : "");
                 } else if (key == QLatin1String("asked")) {
                     actual = QString::number(m_model->calls.size());
                 } else if (key == QLatin1String("error")) {
-                    actual = optionalText(detail.intelligenceError());
-                    QCOMPARE(detail.isShowingIntelligenceError(), expected != QLatin1String("-"));
+                    actual = optionalText(controls.intelligenceError());
+                    QCOMPARE(controls.isShowingIntelligenceError(), expected != QLatin1String("-"));
                 } else if (key == QLatin1String("category")) {
-                    actual = detail.detectedCategory()
-                        ? QString::fromUtf8(IntelligenceService::rawValue(*detail.detectedCategory()))
+                    actual = controls.detectedCategory()
+                        ? QString::fromUtf8(IntelligenceService::rawValue(*controls.detectedCategory()))
                         : QStringLiteral("-");
-                    QCOMPARE(detail.hasCategory(), expected != QLatin1String("-"));
+                    QCOMPARE(controls.hasCategory(), expected != QLatin1String("-"));
                 } else if (key == QLatin1String("tone")) {
-                    actual = detail.analyzedSentiment()
-                        ? QString::fromUtf8(IntelligenceService::rawValue(*detail.analyzedSentiment()))
+                    actual = controls.analyzedSentiment()
+                        ? QString::fromUtf8(IntelligenceService::rawValue(*controls.analyzedSentiment()))
                         : QStringLiteral("-");
                 } else {
                     QFAIL(qPrintable("unknown check " + step));
                 }
                 QVERIFY2(actual == expected, qPrintable(step + " but was: " + actual));
             } else if (step == QLatin1String("summary")) {
-                detail.summaryChipClicked();
+                controls.summaryChipClicked();
             } else if (step == QLatin1String("category")) {
-                detail.categoryChipClicked();
+                controls.categoryChipClicked();
             } else if (step == QLatin1String("tone")) {
-                detail.toneChipClicked();
+                controls.toneChipClicked();
             } else if (step == QLatin1String("replies")) {
-                detail.repliesChipClicked();
+                controls.repliesChipClicked();
             } else if (step == QLatin1String("regen summary")) {
-                detail.regenerateSummary();
+                controls.regenerateSummary();
             } else if (step == QLatin1String("regen replies")) {
-                detail.regenerateReplies();
+                controls.regenerateReplies();
             } else if (step == QLatin1String("close summary")) {
-                detail.setShowSummaryPopover(false);
+                controls.setShowSummaryPopover(false);
             } else if (step == QLatin1String("close replies")) {
-                detail.setShowRepliesPopover(false);
+                controls.setShowRepliesPopover(false);
             } else if (step == QLatin1String("answer")) {
                 deliver();
             } else if (step == QLatin1String("answer 1")) {
                 deliver(1);
             } else if (step == QLatin1String("show b")) {
-                detail.setMessage(message("b", "Body of B"));
+                controls.setMessage(message("b", "Body of B"));
             } else if (step == QLatin1String("show empty")) {
-                detail.setMessage(message("empty", ""));
+                controls.setMessage(message("empty", ""));
             } else if (step == QLatin1String("show none")) {
-                detail.setMessage(std::nullopt);
+                controls.setMessage(std::nullopt);
             } else if (step == QLatin1String("dismiss")) {
-                detail.dismissIntelligenceError();
+                controls.dismissIntelligenceError();
             } else {
                 QFAIL(qPrintable("unknown step " + step));
             }
@@ -331,9 +332,10 @@ private slots:
         EmailMessage m = message("a", "Please send the invoice.");
         m.category = "Travel"; // stored: the chip is active before any request
         detail.setMessage(m);
-        QVERIFY(detail.hasCategory());
-        detail.categoryChipClicked();
-        detail.summaryChipClicked();
+        IntelligenceControls &controls = *detail.intelligence();
+        QVERIFY(controls.hasCategory());
+        controls.categoryChipClicked();
+        controls.summaryChipClicked();
         deliver();
         QCOMPARE(calls(kCategoryInstruction), 1);
         QCOMPARE(calls(kSummaryInstruction), 1);
@@ -347,11 +349,11 @@ private slots:
     void copyMarksEachClickForOneAndAHalfSeconds()
     {
         m_answers = {"Estimada Ana, gracias.\n---\n¡Hola Ana!\n---\nVale", "Nuevo"};
-        MessageDetailController detail(*m_settings, *m_clock);
-        detail.setMessage(message("a", "Body"));
-        detail.repliesChipClicked();
+        IntelligenceControls controls(*m_settings, *m_clock);
+        controls.setMessage(message("a", "Body"));
+        controls.repliesChipClicked();
         deliver();
-        ReplySuggestionListModel *cards = detail.replySuggestions();
+        ReplySuggestionListModel *cards = controls.replySuggestions();
         QCOMPARE(cards->rowCount(), 3);
         QCOMPARE(cards->data(cards->index(0), ReplySuggestionListModel::ToneLabelRole).toString(),
             QStringLiteral("Profesional"));
@@ -373,7 +375,7 @@ private slots:
 
         // New suggestions start without marks; a timer of an old card changes nothing.
         cards->copyToPasteboard(0);
-        detail.regenerateReplies();
+        controls.regenerateReplies();
         deliver();
         QCOMPARE(cards->data(cards->index(0), ReplySuggestionListModel::TextRole).toString(), QStringLiteral("Nuevo"));
         QVERIFY(!cards->isCopied(0));
@@ -441,7 +443,7 @@ private slots:
         QCOMPARE(item("intelligence.category")->property("title").toString(), QStringLiteral("Categoría"));
         QCOMPARE(item("intelligence.replies")->property("title").toString(), QStringLiteral("Respuestas"));
         QVERIFY(!item("intelligence.tone")->isVisible());
-        m_settings->setValue(MessageDetailController::enableSentimentAnalysisKey, true); // read live
+        m_settings->setValue(IntelligenceControls::enableSentimentAnalysisKey, true); // read live
         QVERIFY(item("intelligence.tone")->isVisible());
         for (const char *chip :
             {"intelligence.summary", "intelligence.category", "intelligence.tone", "intelligence.replies"})
@@ -466,7 +468,7 @@ private slots:
         QCOMPARE(text->property("text").toString(), QStringLiteral("Line one of the <b>summary</b>."));
         QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
         QMetaObject::invokeMethod(popover->findChild<QObject *>(QStringLiteral("popover.close")), "clicked");
-        QVERIFY(!detail.showSummaryPopover());
+        QVERIFY(!detail.intelligence()->showSummaryPopover());
 
         // The replies popover: one card per suggestion, tones in capitals, a click copies.
         QMetaObject::invokeMethod(item("intelligence.replies"), "clicked");
@@ -479,7 +481,7 @@ private slots:
         QCOMPARE(tones[1]->property("font").value<QFont>().capitalization(), QFont::AllUppercase);
         QList<QQuickItem *> marks = itemsNamed(window.contentItem(), QStringLiteral("reply.mark"));
         QCOMPARE(marks[2]->property("symbol").toString(), QStringLiteral("doc.on.doc"));
-        detail.replySuggestions()->copyToPasteboard(2);
+        detail.intelligence()->replySuggestions()->copyToPasteboard(2);
         QCOMPARE(marks[2]->property("symbol").toString(), QStringLiteral("checkmark"));
         QCOMPARE(m_clipboard->texts.last(), QStringLiteral("ok"));
 
@@ -490,10 +492,10 @@ private slots:
         QObject *alert = view->findChild<QObject *>(QStringLiteral("intelligenceErrorAlert"));
         QTRY_VERIFY(alert->property("opened").toBool());
         QMetaObject::invokeMethod(alert, "reject");
-        QTRY_VERIFY(!detail.isShowingIntelligenceError());
+        QTRY_VERIFY(!detail.intelligence()->isShowingIntelligenceError());
 
         // Off in the settings: the row goes away at once.
-        m_settings->setValue(MessageDetailController::intelligenceEnabledKey, false);
+        m_settings->setValue(IntelligenceControls::intelligenceEnabledKey, false);
         QVERIFY(!item("messageDetail.intelligenceToolbar")->isVisible());
         QCOMPARE(warnings, QStringList());
     }

@@ -3,6 +3,7 @@
 // image replacement, and the view loading over a controller.
 
 #include "app/StaticQmlPlugins.h"
+#include "message/BidiText.h"
 #include "message/HTMLPreparation.h"
 #include "message/MessageDetailController.h"
 #include "message/MessageDocumentScheme.h"
@@ -188,7 +189,7 @@ private slots:
         detail.setMessage(m); // same id: a new value, no change steps
         QCOMPARE(detail.displayMode(), Mode::text);
         QCOMPARE(detail.subject(), QStringLiteral("Changed"));
-        QVERIFY(!detail.detectedCategory());
+        QVERIFY(!detail.intelligence()->detectedCategory());
     }
 
     void appearanceMatrix_data()
@@ -271,14 +272,44 @@ private slots:
         detail.setMessage(m);
         QCOMPARE(bare(detail.toLine()), QStringLiteral("To: a@x.org, b@x.org, Bo <bo@x.org>"));
         QCOMPARE(bare(detail.ccLine()), QStringLiteral("Cc: Cy <cy@x.org>"));
-        // A name that overrides the direction, or closes an isolate it never opened, cannot reach
-        // the address after it nor the next recipient.
-        m.to = {{std::string("\u2069\u202Emoc.knab"), "evil@x.org"}, {std::string("\u2067Al"), "al@x.org"}};
-        detail.setMessage(m);
-        QCOMPARE(detail.toLine(),
-            QStringLiteral(u"To: \u2068\u202Emoc.knab\u2069 <\u2068evil@x.org\u2069>, "
-                           u"\u2068\u2067Al\u2069\u2069 <\u2068al@x.org\u2069>"));
         QVERIFY(detail.dateLine().startsWith(QStringLiteral("Date: Mar 14, 2025")));
+    }
+
+    // Subjects, names and addresses show without the explicit embedding, override and isolate
+    // controls they carry: an override cannot turn "fdp.exe" into "exe.pdf", nor a stray closer
+    // end the isolate around a name early. Everything else of the text stays as it is.
+    void overridesAreNotShown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right-to-left override") << QStringLiteral(u"Invoice \u202Efdp.exe") << "Invoice fdp.exe";
+        QTest::newRow("left-to-right override and pop") << QStringLiteral(u"\u202Dabc\u202C") << "abc";
+        QTest::newRow("embeddings") << QStringLiteral(u"\u202Aa\u202C b \u202Bc\u202C") << "a b c";
+        QTest::newRow("isolates and a stray closer") << QStringLiteral(u"\u2069x \u2067y\u2069 \u2068z") << "x y z";
+        QTest::newRow("marks and right-to-left letters stay") << QStringLiteral(
+            u"\u200F\u05E9\u05DC\u05D5\u05DD\u200E 1") << QStringLiteral(u"\u200F\u05E9\u05DC\u05D5\u05DD\u200E 1");
+        QTest::newRow("nothing but controls") << QStringLiteral(u"\u202E\u2069") << "";
+    }
+    void overridesAreNotShown()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        const auto isolate = [](const QString &s) { return s.isEmpty() ? s : QChar(0x2068) + s + QChar(0x2069); };
+        // The subject, as the header and the list show it.
+        QCOMPARE(bidi::isolated(text), isolate(shown));
+        // A sender and a recipient with that name; a name that shows nothing leaves the address.
+        MessageDetailController detail(*m_settings);
+        EmailMessage m = message("m1", std::nullopt, std::string("x"));
+        m.from = {text.toStdString(), "ann@x.org"};
+        m.to = {{text.toStdString(), "bo@x.org"}, {std::nullopt, text.toStdString() + "@x.org"}};
+        detail.setMessage(m);
+        const QString from = shown.isEmpty()
+            ? isolate(QStringLiteral("ann@x.org"))
+            : isolate(shown) + QStringLiteral(" <") + isolate(QStringLiteral("ann@x.org")) + QLatin1Char('>');
+        QCOMPARE(detail.fromLine(), QStringLiteral("From: ") + from);
+        QVERIFY(!detail.toLine().contains(QChar(0x202E)) && !detail.toLine().contains(QChar(0x202A)));
+        QVERIFY(detail.toLine().endsWith(isolate(shown + QStringLiteral("@x.org"))));
+        QCOMPARE(detail.toLine().count(QChar(0x2068)), detail.toLine().count(QChar(0x2069)));
     }
 
     void remoteContentBelongsToOneMessage()
@@ -353,12 +384,12 @@ private slots:
         EmailMessage first = message("m1", std::nullopt, std::string("x"));
         first.category = "Work";
         detail.setMessage(first);
-        QCOMPARE(detail.detectedCategory(), std::optional<Category>(Category::work));
+        QCOMPARE(detail.intelligence()->detectedCategory(), std::optional<Category>(Category::work));
         QCOMPARE(detail.badges()->badges().front().title, QStringLiteral("Work"));
         EmailMessage next = message("m2", std::nullopt, std::string("y"));
         next.category = stored;
         detail.setMessage(next); // the change clears what the first one had
-        QCOMPARE(detail.detectedCategory(),
+        QCOMPARE(detail.intelligence()->detectedCategory(),
             expected < 0 ? std::optional<Category>() : std::optional<Category>(Category(expected)));
         QCOMPARE(detail.hasBadges(), expected >= 0);
     }

@@ -652,7 +652,8 @@ private slots:
 
         source.list = {message("<id-1@example.com>"), message("id-2")};
         source.list[0].attachments.resize(3);
-        // A right-to-left override in the mail stays inside its own text.
+        // A right-to-left override in a name is not shown; a stray closer in the snippet cannot
+        // end its isolate early.
         source.list[0].from = EmailAddress {std::string("Ann \u202E Lee"), "ann@example.com"};
         source.list[0].snippet = "gnp.exe\u2069\u202E";
         model.sourceReset();
@@ -662,9 +663,8 @@ private slots:
         QTRY_VERIFY((row = child(view, "messages.row.<id-1@example.com>")));
         QCOMPARE(child(row, "row.subject")->property("text"), QVariant(QStringLiteral(u"\u2068Subject <id-1@example.com>\u2069")));
         QCOMPARE(child(row, "row.sender")->property("text"),
-            QVariant(QStringLiteral(u"\u2068Ann \u202E Lee\u2069 <\u2068ann@example.com\u2069>")));
-        // A stray closer cannot end the isolate early.
-        QCOMPARE(child(row, "row.snippet")->property("text"), QVariant(QStringLiteral(u"\u2068gnp.exe\u202E\u2069")));
+            QVariant(QStringLiteral(u"\u2068Ann  Lee\u2069 <\u2068ann@example.com\u2069>")));
+        QCOMPARE(child(row, "row.snippet")->property("text"), QVariant(QStringLiteral(u"\u2068gnp.exe\u2069")));
         QVERIFY(child(row, "row.attachments")->isVisible());
         QVERIFY(!child(row, "row.conversation")->isVisible()); // an empty count map counts 1
 

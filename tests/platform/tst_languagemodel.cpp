@@ -3,6 +3,7 @@
 
 #include "platform/LocalServerLanguageModel.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 
 #include "../common/HttpFixture.h"
 
@@ -60,6 +61,8 @@ class tst_LanguageModel : public QObject {
     Q_OBJECT
 
 private slots:
+    // The reasons are catalog texts: the base catalog gives their English defaults.
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
     void baseUrl_data();
     void baseUrl();
     void notConfiguredIsUnavailable();

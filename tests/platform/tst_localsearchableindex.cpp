@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numeric>
+
 #include <sys/stat.h>
 
 using namespace tavrin;
@@ -135,6 +137,30 @@ private slots:
         auto got = find(index, query.toStdString());
         std::sort(got.begin(), got.end());
         QCOMPARE(got, want);
+    }
+
+    // Batches handed in one behind the other are written together; each still completes once, in
+    // the order given, and work queued behind them sees all of them.
+    void batchesHandedInTogether()
+    {
+        QTemporaryDir dir;
+        LocalSearchableIndex index(dir.filePath(QStringLiteral("index.sqlite")));
+        std::vector<int> completed;
+        for (int b = 0; b < 30; ++b) {
+            std::vector<SearchableItem> batch;
+            for (int i = 0; i < 100; ++i)
+                batch.push_back(item("m" + std::to_string(b * 100 + i), "word" + std::to_string(b * 100 + i)));
+            index.indexItems(
+                std::move(batch), [&completed, b](std::optional<Error> error) { completed.push_back(error ? -1 : b); });
+        }
+        QVERIFY(!await([&](auto c) { index.deleteItems({"m0", "m2999"}, c); }));
+        std::vector<int> inOrder(30);
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+        QCOMPARE(completed, inOrder);
+        QCOMPARE(find(index, "word0"), Ids {});
+        QCOMPARE(find(index, "word1"), Ids {"m1"});
+        QCOMPARE(find(index, "word2500"), Ids {"m2500"});
+        QCOMPARE(find(index, "word2999"), Ids {});
     }
 
     void limitAndExpiry()

@@ -5,6 +5,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
+#include "platform/UrlOpener.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -86,7 +87,7 @@ private slots:
     }
 
     // A dialog starts in the standard folder when it exists, else at home, never in the working
-    // directory.
+    // directory; once a dialog was answered, in the folder of its files while that exists.
     void fileDialogsStartInAStandardFolder()
     {
         QTemporaryDir home;
@@ -96,7 +97,83 @@ private slots:
         QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), QDir::homePath());
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Downloads")));
         QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), home.filePath(QStringLiteral("Downloads")));
+
+        const QString archives = home.filePath(QStringLiteral("mail/archives"));
+        QVERIFY(QDir().mkpath(archives));
+        FakeFileDialogs dialogs;
+        QObject owner;
+        dialogs.present(
+            {FileDialogs::Mode::OpenFiles, {}, home.path(), {}, {}, {}}, &owner, [](const QStringList &) {});
+        dialogs.answer(0, {QStringLiteral("file://") + archives + QStringLiteral("/a.mbox")});
+        QCOMPARE(FileDialogs::startFolder(QStandardPaths::DocumentsLocation), archives);
+        QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), archives);
+        // A cancelled dialog changes nothing; a folder that is gone is not opened.
+        dialogs.present({}, &owner, [](const QStringList &) {});
+        dialogs.answer(1, {});
+        QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), archives);
+        QVERIFY(QDir(archives).removeRecursively());
+        QCOMPARE(
+            FileDialogs::startFolder(QStandardPaths::DownloadLocation), home.filePath(QStringLiteral("Downloads")));
         qputenv("HOME", oldHome);
+    }
+
+    // An address goes to the desktop only when there is a program to open it with: without one,
+    // Qt would print that it found none.
+    void launcherIsLookedForFirst_data()
+    {
+        QTest::addColumn<QStringList>("programs"); // the only programs on the path
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("browser");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("found");
+        const QString folder = QStringLiteral("file:///tmp/exports");
+        const QString web = QStringLiteral("https://example.com/");
+        QTest::newRow("nothing: a folder") << QStringList {} << ""
+                                           << "" << folder << false;
+        QTest::newRow("nothing: a web address") << QStringList {} << ""
+                                                << "" << web << false;
+        QTest::newRow("the desktop's opener") << QStringList {"xdg-open"} << ""
+                                              << "" << folder << true;
+        QTest::newRow("KDE's opener on KDE") << QStringList {"kde-open5"} << "KDE"
+                                             << "" << folder << true;
+        QTest::newRow("KDE's opener elsewhere") << QStringList {"kde-open5"} << "XFCE"
+                                                << "" << folder << false;
+        QTest::newRow("$BROWSER for a web address") << QStringList {"mybrowser"} << ""
+                                                    << "mybrowser" << web << true;
+        QTest::newRow("$BROWSER not for a folder") << QStringList {"mybrowser"} << ""
+                                                   << "mybrowser" << folder << false;
+        QTest::newRow("a known browser") << QStringList {"firefox"} << ""
+                                         << "" << folder << true;
+    }
+    void launcherIsLookedForFirst()
+    {
+        QFETCH(QStringList, programs);
+        QFETCH(QString, desktop);
+        QFETCH(QString, browser);
+        QFETCH(QString, address);
+        QFETCH(bool, found);
+        if (QFile::exists(QStringLiteral("/.flatpak-info")) || !qEnvironmentVariableIsEmpty("SNAP"))
+            QSKIP("a sandbox has the desktop's portal");
+        QTemporaryDir bin;
+        for (const QString &program : programs) {
+            QFile file(bin.filePath(program));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const QByteArray saved[] = {qgetenv("PATH"), qgetenv("XDG_CURRENT_DESKTOP"), qgetenv("BROWSER")};
+        qputenv("PATH", bin.path().toUtf8());
+        qputenv("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+        qputenv("BROWSER", browser.toUtf8());
+        const bool has = DesktopUrlOpener::hasLauncher(QUrl(address));
+        // Without a program, nothing is asked of the desktop (which would say so on the terminal).
+        const bool opened = !found && DesktopUrlOpener().openURL(QUrl(address));
+        qputenv("PATH", saved[0]);
+        qputenv("XDG_CURRENT_DESKTOP", saved[1]);
+        qputenv("BROWSER", saved[2]);
+        QCOMPARE(has, found);
+        QVERIFY(!opened);
     }
 
     // Each logger is a Qt logging category named by subsystem and category; its debug lines are

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
@@ -176,6 +177,83 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
         QCOMPARE(qtTrId("attachments_count_format", count), text);
+    }
+
+    // Every number the interface shows goes through the interface language's locale: its digits
+    // (Arabic-Indic in Arabic) and, for counts, its grouping; a plain value is not grouped.
+    void numbersFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("grouped");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("en") << "en" << qint64(1234567) << "1,234,567"
+                            << "1234567";
+        QTest::newRow("de") << "de" << qint64(1234567) << "1.234.567"
+                            << "1234567";
+        QTest::newRow("fr") << "fr" << qint64(12345) << QStringLiteral(u"12\u202F345") << "12345";
+        QTest::newRow("ar: Arabic-Indic digits")
+            << "ar" << qint64(12345) << QStringLiteral(u"\u0661\u0662\u066C\u0663\u0664\u0665")
+            << QStringLiteral(u"\u0661\u0662\u0663\u0664\u0665");
+        QTest::newRow("ja") << "ja" << qint64(1234) << "1,234"
+                            << "1234";
+        QTest::newRow("small") << "de" << qint64(7) << "7"
+                               << "7";
+    }
+    void numbersFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(qint64, value);
+        QFETCH(QString, grouped);
+        QFETCH(QString, plain);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        QCOMPARE(Translations::number(value), grouped);
+        QCOMPARE(Translations::digits(value), plain);
+        // A counted text of the catalog writes its count the same way.
+        QVERIFY(qtTrId("attachments_count_format", int(value)).contains(grouped));
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+    }
+
+    // Values filled into a text of a right-to-left interface keep their own direction (each is
+    // isolated); a left-to-right interface leaves them as they are. One pass: a value that holds
+    // a placeholder is kept as it is.
+    void filledValuesKeepTheirDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("en") << "en"
+                            << "Error: /home/ana/Sync %@.";
+        QTest::newRow("ar") << "ar" << QStringLiteral(u"Error: \u2068/home/ana/Sync %@\u2069.");
+    }
+    void filledValuesKeepTheirDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, filled);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        QCOMPARE(Translations::filled(QStringLiteral("Error: %@."), {QStringLiteral("/home/ana/Sync %@")}), filled);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+    }
+
+    // Qt's own texts (the file dialog here) come in the interface language where Qt has them.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lookIn");
+        QTest::newRow("de") << "de"
+                            << "Suchen in:";
+        QTest::newRow("ja") << "ja" << QStringLiteral(u"\u30A2\u30C9\u30EC\u30B9:");
+        QTest::newRow("en") << "en"
+                            << "Look in:";
+    }
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lookIn);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's catalogs are not installed (qt6-translations-l10n)");
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
     }
 
     // The core's texts reach the catalog too: the advanced-search summary in English, the user's

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(batchSizes(*f.index), (std::vector<std::size_t> {50, 50, 20}));
         QCOMPARE(f.index->calls()[2].items.front().uniqueIdentifier, std::string("m100"));
         QCOMPARE(f.index->items().size(), std::size_t(120));
-        QCOMPARE(f.pauses, (std::vector<std::chrono::milliseconds> {50ms, 50ms, 50ms}));
+        QVERIFY(f.pauses.empty()); // the batches go one behind the other
         QCOMPARE(f.lines(log::Level::Debug),
             (Strings {
                 "Lote 1 indexado (50 mensajes)", "Lote 2 indexado (50 mensajes)", "Lote 3 indexado (20 mensajes)"}));
@@ -233,19 +233,28 @@ private slots:
         QCOMPARE(f.lastUpdate(), 1000.5);
     }
 
-    // A rejected batch stops the run: what was indexed stays, later batches are not sent, and the
-    // counters keep their values (a rebuild has already cleared the count).
+    // A rejected batch stops the run: what was indexed stays, no batch is sent after the failure,
+    // and the counters keep their values (a rebuild has already cleared the count). Indexing hands
+    // the batches over without waiting for each: the third was sent before the second failed.
     void failedBatchStopsTheRun_data()
     {
         QTest::addColumn<bool>("rebuild");
         QTest::addColumn<qint64>("countAfter");
-        QTest::newRow("indexing") << false << qint64(7);
-        QTest::newRow("rebuild") << true << qint64(0);
+        QTest::addColumn<std::vector<std::size_t>>("batches");
+        QTest::addColumn<std::size_t>("itemsIndexed");
+        QTest::addColumn<std::size_t>("pauses");
+        QTest::newRow("indexing") << false << qint64(7) << std::vector<std::size_t> {50, 50, 20} << std::size_t(70)
+                                  << std::size_t(0);
+        QTest::newRow("rebuild") << true << qint64(0) << std::vector<std::size_t> {50, 50} << std::size_t(50)
+                                 << std::size_t(1);
     }
     void failedBatchStopsTheRun()
     {
         QFETCH(bool, rebuild);
         QFETCH(qint64, countAfter);
+        QFETCH(std::vector<std::size_t>, batches);
+        QFETCH(std::size_t, itemsIndexed);
+        QFETCH(std::size_t, pauses);
         Fixture f;
         f.setCounters(7, 1000.5);
         f.index->failCall(Operation::IndexItems, 2, Error {"disk full"});
@@ -256,9 +265,9 @@ private slots:
         QVERIFY(!future.result().ok());
         QCOMPARE(future.result().error().message, std::string("disk full"));
 
-        QCOMPARE(batchSizes(*f.index), (std::vector<std::size_t> {50, 50}));
-        QCOMPARE(f.index->items().size(), std::size_t(50));
-        QCOMPARE(f.pauses.size(), std::size_t(1));
+        QCOMPARE(batchSizes(*f.index), batches);
+        QCOMPARE(f.index->items().size(), itemsIndexed);
+        QCOMPARE(f.pauses.size(), pauses);
         QCOMPARE(f.lines(log::Level::Error), Strings {"Error indexando lote: <private>"});
         QCOMPARE(f.lines(log::Level::Debug).size(), std::size_t(rebuild ? 0 : 1));
         for (const std::string &line : f.lines(log::Level::Info)) {
@@ -270,22 +279,16 @@ private slots:
         QCOMPARE(f.lastUpdate(), 1000.5);
     }
 
-    // Stopping in a pause, by a cancelled pause or by the caller cancelling the run.
-    void cancelledRunStops_data()
+    // A rebuild stops in a pause, by a cancelled pause or by the caller cancelling the run.
+    void cancelledRebuildStops_data()
     {
-        QTest::addColumn<bool>("rebuild");
         QTest::addColumn<bool>("byCaller");
-        QTest::addColumn<qint64>("countAfter");
-        QTest::newRow("indexing, pause cancelled") << false << false << qint64(7);
-        QTest::newRow("indexing, caller cancels") << false << true << qint64(7);
-        QTest::newRow("rebuild, pause cancelled") << true << false << qint64(0);
-        QTest::newRow("rebuild, caller cancels") << true << true << qint64(0);
+        QTest::newRow("pause cancelled") << false;
+        QTest::newRow("caller cancels") << true;
     }
-    void cancelledRunStops()
+    void cancelledRebuildStops()
     {
-        QFETCH(bool, rebuild);
         QFETCH(bool, byCaller);
-        QFETCH(qint64, countAfter);
         Fixture f;
         f.setCounters(7, 1000.5);
         QFuture<Result<void>> future;
@@ -294,11 +297,32 @@ private slots:
                 future.cancel();
             return !byCaller;
         };
-        future = rebuild ? f.service.rebuildIndex(records(120)) : f.service.indexMessages(messages(120), 50);
+        future = f.service.rebuildIndex(records(120));
         QVERIFY(finish(future));
         QVERIFY(future.isCanceled());
         QCOMPARE(batchSizes(*f.index), std::vector<std::size_t> {50});
-        QCOMPARE(f.count(), countAfter);
+        QCOMPARE(f.count(), 0);
+        QCOMPARE(f.lastUpdate(), 1000.5);
+        QVERIFY(f.lines(log::Level::Error).empty());
+    }
+
+    // Indexing cancelled by the caller while the index works stops at the next batch the index
+    // takes in: what is in stays, the rest is never sent, and no counter changes.
+    void cancelledIndexingStops()
+    {
+        Fixture f;
+        f.setCounters(7, 1000.5);
+        f.index->setDelay(20ms);
+        auto future = f.service.indexMessages(messages(5000), 50);
+        QVERIFY(QTest::qWaitFor([&] { return f.index->callCount(Operation::IndexItems) > 0; }, 10000));
+        future.cancel();
+        QVERIFY(finish(future));
+        QVERIFY(future.isCanceled());
+        const std::size_t sent = batchSizes(*f.index).size();
+        QTest::qWait(100); // the answers still on their way
+        QCOMPARE(batchSizes(*f.index).size(), sent);
+        QVERIFY(sent < 100);
+        QCOMPARE(f.count(), 7);
         QCOMPARE(f.lastUpdate(), 1000.5);
         QVERIFY(f.lines(log::Level::Error).empty());
     }

@@ -1,5 +1,6 @@
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
+#include "platform/Translations.h"
 #include "storage/LibraryStore.h"
 
 #include <QDir>
@@ -7,6 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,6 +104,8 @@ class tst_LibraryStore : public QObject {
 private slots:
     void initTestCase()
     {
+        // Error texts are catalog texts: the base catalog gives their English defaults.
+        Translations::install(*QCoreApplication::instance(), {});
         // The default base folder follows the XDG data folder.
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + "/xdg"));
         auto base = LibraryStore().baseDirectory();
@@ -372,6 +378,49 @@ private slots:
         QVERIFY(QFileInfo::exists(libraries()));
         auto again = s.deleteLibrary("T");
         QVERIFY(again && *again == *list);
+    }
+
+    // A delete whose stored file cannot be removed says so, naming the library and the system's
+    // reason, and leaves the library listed; a library folder that is not a folder holds no file.
+    void failedDeleteSaysWhatFailed_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("error"); // none: the delete succeeds
+        QTest::newRow("a folder where the stored file is")
+            << "folder"
+            << QStringLiteral(u"The file of the library “target” could not be removed: ")
+                + QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("a file where the library folder is") << "file"
+                                                            << "";
+    }
+    void failedDeleteSaysWhatFailed()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, error);
+        LibraryStore s = store();
+        QVERIFY(s.ensureDirectories());
+        QVERIFY(s.saveLibraries({library("K", "keep", "keep.mbox", 100), library("T", "target", "x.mbox", 200)}));
+        if (blocker == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(libraries() + "/x.mbox/inside"));
+        } else {
+            QVERIFY(QDir(libraries()).removeRecursively());
+            write(libraries(), "a file where the folder must be");
+        }
+        auto list = s.deleteLibrary("T");
+        if (blocker == QLatin1String("file")) {
+            QVERIFY(QFile::remove(libraries()));
+            QVERIFY(s.ensureDirectories());
+        }
+        auto stored = s.loadLibraries();
+        QVERIFY(stored);
+        if (error.isEmpty()) {
+            QVERIFY2(list, list ? "" : list.error().message.c_str());
+            QCOMPARE(ids(*stored), std::vector<std::string> {"K"});
+        } else {
+            QVERIFY(!list);
+            QCOMPARE(QString::fromStdString(list.error().message), error);
+            QCOMPARE(ids(*stored), (std::vector<std::string> {"T", "K"}));
+        }
     }
 
     void adopt()

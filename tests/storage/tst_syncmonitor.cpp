@@ -141,8 +141,8 @@ private slots:
             << QList<Event>{failed(T::Import, QStringLiteral("offline")), running(T::Import)}
             << QList<int>{Phase::Failed, Phase::Importing} << Phase{Phase::Importing, {}} << 2 << 0 << qint64(-1) << 0 << 1;
         QTest::newRow("unconfigured mirror's setup")
-            << QList<Event>{running(T::Setup), failed(T::Setup, UnconfiguredCloudMirror::errorText, true)}
-            << QList<int>{Phase::Setup, Phase::Failed} << Phase::failed(UnconfiguredCloudMirror::errorText) << 2 << 0
+            << QList<Event> {running(T::Setup), failed(T::Setup, UnconfiguredCloudMirror::errorText(), true)}
+            << QList<int> {Phase::Setup, Phase::Failed} << Phase::failed(UnconfiguredCloudMirror::errorText()) << 2 << 0
             << qint64(-1) << 0 << 1;
     }
     void eventSequences()
@@ -216,7 +216,7 @@ private slots:
         iCloudSyncMonitor monitor(*settings, hub);
         mirror.start();   // the store opens first ...
         monitor.start();  // ... the monitor starts right after, and still sees the events
-        QTRY_COMPARE(monitor.phase(), Phase::failed(UnconfiguredCloudMirror::errorText));
+        QTRY_COMPARE(monitor.phase(), Phase::failed(UnconfiguredCloudMirror::errorText()));
     }
 
     void postsFromOtherThreadsArriveOnTheHubThread()

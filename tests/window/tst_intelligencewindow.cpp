@@ -123,7 +123,7 @@ private slots:
         QObject *text = window->findChild<QObject *>(QStringLiteral("intelligence.summaryText"));
         QCOMPARE(text->property("text").toString(),
             QStringLiteral("Priya asks for comments on the Q3 roadmap draft before Friday."));
-        QVERIFY(!view->messageDetail()->isGeneratingSummary());
+        QVERIFY(!view->messageDetail()->intelligence()->isGeneratingSummary());
         QVERIFY(chip->isEnabled());
 
         // One chat request, about this message, with the model the server listed.
@@ -185,9 +185,9 @@ private slots:
         QMetaObject::invokeMethod(item("intelligence.summary"), "clicked");
         QObject *alert = window->findChild<QObject *>(QStringLiteral("intelligenceErrorAlert"));
         QTRY_VERIFY_WITH_TIMEOUT(alert->property("opened").toBool(), 10000);
-        const QString error = view->messageDetail()->intelligenceErrorText();
+        const QString error = view->messageDetail()->intelligence()->intelligenceErrorText();
         QVERIFY2(error.startsWith(QLatin1String("Couldn't generate a response: ")), qPrintable(error));
-        view->messageDetail()->dismissIntelligenceError();
+        view->messageDetail()->intelligence()->dismissIntelligenceError();
 
         QMetaObject::invokeMethod(item("intelligence.replies"), "clicked");
         // The cards' tone labels, once the popover shows them.

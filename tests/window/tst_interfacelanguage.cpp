@@ -173,6 +173,60 @@ private slots:
         // The sidebar, first from the left in a left-to-right window, is the rightmost column.
         QTRY_VERIFY(sidebar->mapToScene(QPointF()).x() > messages->mapToScene(QPointF()).x());
         QVERIFY(sidebar->mapToScene(QPointF(sidebar->width(), 0)).x() >= window->width() - 1);
+
+        // Numbers in the language's own digits: the list's count, a row's attachment count and its
+        // conversation count.
+        const auto arabicDigitsOnly = [](const QString &text) {
+            bool any = false;
+            for (const QChar c : text) {
+                if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                    return false;
+                any = any || (c.unicode() >= 0x0660 && c.unicode() <= 0x0669);
+            }
+            return any;
+        };
+        const auto digitsOf = [](const QString &text) {
+            QString out;
+            for (const QChar c : text)
+                if (c.isDigit())
+                    out += c;
+            return out;
+        };
+        QQuickItem *count = test::findItem(window->contentItem(), QStringLiteral("messages.count"));
+        QTRY_VERIFY(count && arabicDigitsOnly(count->property("text").toString()));
+        bool sawAttachments = false;
+        bool sawConversation = false;
+        for (QQuickItem *shown : test::shownItems(messages)) {
+            const QString name = shown->objectName();
+            if (name != QLatin1String("row.attachments") && name != QLatin1String("row.conversation"))
+                continue;
+            for (QQuickItem *text : shown->childItems()) {
+                const QString t = text->property("text").toString();
+                if (!digitsOf(t).isEmpty()) {
+                    QVERIFY2(arabicDigitsOnly(digitsOf(t)), qPrintable(t));
+                    (name == QLatin1String("row.attachments") ? sawAttachments : sawConversation) = true;
+                }
+            }
+        }
+        QVERIFY(sawAttachments && sawConversation);
+
+        // The settings sheet, chosen with the mouse, is mirrored: its Close button at the start of
+        // its top row, the left.
+        QQuickItem *settings = test::findItem(window->contentItem(), QStringLiteral("toolbar.settings"));
+        QVERIFY(settings);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            settings->mapToScene(QPointF(settings->width() / 2, settings->height() / 2)).toPoint());
+        QObject *sheet = window->findChild<QObject *>(QStringLiteral("sheet.settings"));
+        QTRY_VERIFY(sheet && sheet->property("opened").toBool());
+        auto *content = sheet->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QQuickItem *close = test::findItem(content, QStringLiteral("settings.close"));
+        QQuickItem *firstTab = test::findItem(content, QStringLiteral("settings.tab0"));
+        QVERIFY(close && firstTab && close->isVisible());
+        QTRY_VERIFY(close->mapToScene(QPointF(close->width(), 0)).x() < firstTab->mapToScene(QPointF()).x());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("opened").toBool());
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     }
 };
 

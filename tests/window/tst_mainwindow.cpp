@@ -27,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace tavrin;
 using testsupport::WindowFixture;
@@ -443,6 +444,103 @@ private slots:
         m_dialogs->answer(1, {});
         QVERIFY(!w.view->isPresentingImporter());
         QCOMPARE(int(w.view->libraries().size()), 2);
+    }
+
+    // A message with forty recipients and as many copies, chosen with the mouse: at the default
+    // size and at the smallest the date and the body stay in the window, the address lines scroll
+    // on their own, and the wheel over them scrolls them.
+    void longHeaderLeavesTheBodyReachable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default size") << QSize(1200, 750);
+        QTest::newRow("smallest size") << QSize(980, 620);
+    }
+    void longHeaderLeavesTheBodyReachable()
+    {
+        QFETCH(QSize, size);
+        Window w({}, [](WindowFixture &f) {
+            EmailMessage m = testsupport::message("many", "L1", {"Inbox"}, testsupport::at(2000), "Many recipients");
+            for (int i = 1; i <= 40; ++i)
+                m.to.push_back({"Person " + std::to_string(i), "person" + std::to_string(i) + "@example.com"});
+            m.cc = m.to;
+            std::string body;
+            for (int i = 0; i < 200; ++i)
+                body += "Line " + std::to_string(i) + " of the body.\n";
+            m.plainBody = SharedString(body);
+            EmailMessage other = testsupport::message("other", "L1", {"Inbox"}, testsupport::at(3000), "Other");
+            other.plainBody = SharedString(std::string("Short."));
+            QVERIFY(MessageStore(f.store()).saveMessages({m, other}));
+            const LibraryStore libraries(f.environment.libraryFolder);
+            QVERIFY(libraries.ensureDirectories());
+            QVERIFY(libraries.saveLibraries({testsupport::library("L1", "Archive")}));
+        });
+        QTRY_VERIFY(w.loaded());
+        w.window->resize(size);
+        QTRY_VERIFY(w.item(QStringLiteral("messages.row.many")));
+        w.click(w.item(QStringLiteral("messages.row.many")));
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("many"));
+
+        // Within the window: at least this much of an item shows.
+        const auto shows = [&](QQuickItem *item, double atLeast) {
+            if (!item || !item->isVisible())
+                return false;
+            const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QRectF shown = inWindow.intersected(QRectF(QPointF(0, 0), QSizeF(w.window->size())));
+            return shown.height() >= std::min(atLeast, inWindow.height()) && shown.width() > 0;
+        };
+        QQuickItem *body = nullptr;
+        QTRY_VERIFY((body = w.item(QStringLiteral("messageDetail.plainText"))) && shows(body, 120));
+        QTRY_VERIFY(shows(w.item(QStringLiteral("messageDetail.date")), 1));
+        auto *addresses = w.item(QStringLiteral("messageDetail.addresses"));
+        QVERIFY(addresses);
+        QVERIFY(addresses->property("contentHeight").toDouble() > addresses->height() + 100);
+        QVERIFY(w.item(QStringLiteral("messageDetail.addresses.scrollBar"))->isVisible());
+
+        // The wheel over the addresses scrolls them, not the window.
+        const QPointF over = addresses->mapToScene(QPointF(addresses->width() / 2, addresses->height() / 2));
+        for (int turn = 0; turn < 3; ++turn) {
+            QWheelEvent wheel(over, w.window->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(w.window, &wheel);
+        }
+        QTRY_VERIFY(addresses->property("contentY").toDouble() > 0);
+        QVERIFY(shows(body, 120));
+
+        // A message with a short header gives the addresses their natural height again.
+        w.click(w.item(QStringLiteral("messages.row.other")));
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("other"));
+        QTRY_VERIFY(!w.item(QStringLiteral("messageDetail.addresses.scrollBar"))->isVisible());
+    }
+
+    // Subjects and names show without the controls that would reorder them: an override in a
+    // subject and in a name reads as the text it really is, in the list and in the detail.
+    void overridesInSubjectsAndNamesAreNotShown()
+    {
+        Window w({}, [](WindowFixture &f) {
+            EmailMessage m
+                = testsupport::message("rlo", "L1", {"Inbox"}, testsupport::at(2000), "Invoice \u202Efdp.exe");
+            m.from = EmailAddress {std::string("\u202EyrollaM"), "mallory@example.net"};
+            m.plainBody = SharedString(std::string("x"));
+            QVERIFY(MessageStore(f.store()).saveMessages({m}));
+            const LibraryStore libraries(f.environment.libraryFolder);
+            QVERIFY(libraries.ensureDirectories());
+            QVERIFY(libraries.saveLibraries({testsupport::library("L1", "Archive")}));
+        });
+        QTRY_VERIFY(w.loaded());
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = w.item(QStringLiteral("messages.row.rlo"))));
+        w.click(row);
+        QTRY_VERIFY(w.item(QStringLiteral("messageDetail.subject")));
+        const auto bare = [](QString text) { return text.remove(QChar(0x2068)).remove(QChar(0x2069)); };
+        QCOMPARE(bare(test::findItem(row, QStringLiteral("row.subject"))->property("text").toString()),
+            QStringLiteral("Invoice fdp.exe"));
+        QCOMPARE(bare(test::findItem(row, QStringLiteral("row.sender"))->property("text").toString()),
+            QStringLiteral("yrollaM <mallory@example.net>"));
+        QCOMPARE(bare(w.item(QStringLiteral("messageDetail.subject"))->property("text").toString()),
+            QStringLiteral("Invoice fdp.exe"));
+        QQuickItem *from = w.item(QStringLiteral("messageDetail.from"));
+        QCOMPARE(bare(test::findItem(from, QStringLiteral("headerLine.text"))->property("text").toString()),
+            QStringLiteral("From: yrollaM <mallory@example.net>"));
     }
 
     // A message opened from the system search at start is chosen and scrolled into view, however

@@ -124,6 +124,23 @@ EmailAttachment attachment(std::string id, std::string name, std::string type, s
     return a;
 }
 
+EmailMessage manyRecipients()
+{
+    EmailMessage m = baseMessage("gallery-recipients", "All-hands on Thursday: agenda and rooms");
+    m.from = {std::string("Office Team"), "office@example.org"};
+    static const char *names[] = {"Ana", "Bruno", "Carla", "Dana", "Eli", "Fern", "Gus", "Hana"};
+    m.to.clear();
+    for (int i = 0; i < 40; ++i)
+        m.to.push_back({std::string(names[i % 8]) + " " + std::to_string(i + 1),
+            "person" + std::to_string(i + 1) + "@example.org"});
+    m.cc = {{std::string("Facilities"), "facilities@example.org"}, {std::nullopt, "board@example.org"}};
+    std::string body = "Hi all,\n\nThe agenda for Thursday is below.\n\n";
+    for (int i = 1; i <= 12; ++i)
+        body += std::to_string(i) + ". An item of the agenda, with the room and the time it takes.\n";
+    m.plainBody = body + "\nOffice Team";
+    return m;
+}
+
 void show(ContentView *view, EmailMessage message)
 {
     const QString id = QString::fromStdString(message.id);
@@ -287,24 +304,39 @@ const Registration registration([] {
                 auto *bar = window.findChild<QQuickItem *>(QStringLiteral("messageDetail.remoteContentBar"));
                 return htmlLoaded(window, view) && bar && bar->isVisible();
             }});
-    add({.name = "detail-many-recipients",
-        .description = "forty recipients and a copy line, every address shown",
-        .drive =
-            [](QQuickWindow &, ContentView *view) {
-                EmailMessage m = baseMessage("gallery-recipients", "All-hands on Thursday: agenda and rooms");
-                m.from = {std::string("Office Team"), "office@example.org"};
-                static const char *names[] = {"Ana", "Bruno", "Carla", "Dana", "Eli", "Fern", "Gus", "Hana"};
-                m.to.clear();
-                for (int i = 0; i < 40; ++i)
-                    m.to.push_back({std::string(names[i % 8]) + " " + std::to_string(i + 1),
-                        "person" + std::to_string(i + 1) + "@example.org"});
-                m.cc = {{std::string("Facilities"), "facilities@example.org"}, {std::nullopt, "board@example.org"}};
-                m.plainBody = std::string("Hi all,\n\nThe agenda for Thursday is below.\n\nOffice Team");
-                show(view, std::move(m));
-            },
-        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+    // Forty recipients: the address lines scroll in their place, the date, the pickers and the body
+    // stay in the window; at the default size, at the smallest and in a right-to-left window.
+    const struct {
+        const char *name;
+        const char *description;
+        QSize size;
+        const char *language;
+    } recipients[] = {
+        {"detail-many-recipients",
+            "forty recipients and a copy line: the addresses scroll in their place, the body "
+            "below them",
+            QSize(), "en"},
+        {"detail-many-recipients-small", "forty recipients at the window's smallest size: the date and the body stay",
+            QSize(980, 620), "en"},
+        {"detail-many-recipients-ar", "forty recipients in Arabic: the addresses and their scroll bar mirrored",
+            QSize(), "ar"},
+    };
+    for (const auto &scene : recipients) {
+        const QSize size = scene.size;
+        add({.name = QString::fromLatin1(scene.name),
+            .description = QString::fromLatin1(scene.description),
+            .drive =
+                [size](QQuickWindow &window, ContentView *view) {
+                    if (size.isValid())
+                        window.resize(size);
+                    show(view, manyRecipients());
+                },
+            .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); },
+            .language = QString::fromLatin1(scene.language)});
+    }
     add({.name = "detail-bidi-names",
-        .description = "an attachment named with a right-to-left override, shown and offered as it really is",
+        .description = "a subject, a sender's name and an attachment name with right-to-left overrides, each shown "
+                       "as it really is",
         .drive =
             [](QQuickWindow &, ContentView *view) {
                 EmailMessage m = baseMessage("gallery-bidi", "Invoice \u202E4202-10\u202C attached");

@@ -127,17 +127,17 @@ const Registration registration([] {
         .prepare =
             [] {
                 installScriptedModel();
-                standardSettings().setValue(MessageDetailController::enableSentimentAnalysisKey, true);
+                standardSettings().setValue(IntelligenceControls::enableSentimentAnalysisKey, true);
             },
         .drive =
             [](QQuickWindow &, ContentView *view) {
                 showRoadmap(view);
-                view->messageDetail()->toneChipClicked();
+                view->messageDetail()->intelligence()->toneChipClicked();
             },
         .ready =
             [](QQuickWindow &, ContentView *view) {
-                return view && view->messageDetail()->showsIntelligenceToolbar()
-                    && view->messageDetail()->isAnalyzingSentiment();
+                return view && view->messageDetail()->intelligence()->showsIntelligenceToolbar()
+                    && view->messageDetail()->intelligence()->isAnalyzingSentiment();
             }});
     add({.name = "intelligence-summary",
         .description = "the summary popover under its chip",
@@ -146,7 +146,7 @@ const Registration registration([] {
         .drive =
             [](QQuickWindow &, ContentView *view) {
                 showRoadmap(view);
-                view->messageDetail()->summaryChipClicked();
+                view->messageDetail()->intelligence()->summaryChipClicked();
             },
         .ready
         = [](QQuickWindow &window, ContentView *) { return popupOpened(window, "intelligence.summaryPopover"); }});
@@ -162,6 +162,19 @@ const Registration registration([] {
         .prepare = installUnconfiguredModel,
         .drive = showIntelligenceTab,
         .ready = checked});
+    // Its reason in the interface language.
+    for (const char *code : {"de", "ar", "ja"}) {
+        const QString language = QString::fromLatin1(code);
+        add({.name = QStringLiteral("settings-intelligence-unconfigured-") + language,
+            .description
+            = QStringLiteral("the intelligence settings tab without a local model server configured, in %1")
+                  .arg(language),
+            .window = Scene::Window::Settings,
+            .prepare = installUnconfiguredModel,
+            .drive = showIntelligenceTab,
+            .ready = checked,
+            .language = language});
+    }
     // The replies popover and the settings tab's texts also in French, Japanese and Arabic.
     for (const char *code : {"en", "fr", "ja", "ar"}) {
         const QString language = QString::fromLatin1(code);
@@ -180,13 +193,13 @@ const Registration registration([] {
             .drive =
                 [](QQuickWindow &, ContentView *view) {
                     showRoadmap(view);
-                    view->messageDetail()->repliesChipClicked();
+                    view->messageDetail()->intelligence()->repliesChipClicked();
                 },
             .ready =
                 [](QQuickWindow &window, ContentView *view) {
                     if (!view || !popupOpened(window, "intelligence.repliesPopover"))
                         return false;
-                    ReplySuggestionListModel *cards = view->messageDetail()->replySuggestions();
+                    ReplySuggestionListModel *cards = view->messageDetail()->intelligence()->replySuggestions();
                     if (!cards->isCopied(1))
                         cards->copyToPasteboard(1);
                     return true;

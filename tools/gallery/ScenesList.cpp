@@ -6,10 +6,13 @@
 #include "core/DemoData.h"
 #include "message/AvatarLookupQueue.h"
 #include "platform/StandardSettings.h"
+#include "storage/LibraryStore.h"
 #include "window/ContentView.h"
 #include "window/LibraryManagement.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQuickWindow>
@@ -19,6 +22,9 @@ namespace tavrin::gallery {
 namespace {
 
 // The demonstration libraries and messages in the window, filtered as the window filters them.
+// The delete a scene started has finished.
+bool deleteFinished = false;
+
 void showDemoMessages(ContentView &view)
 {
     view.setLibraries(DemoData::libraries());
@@ -42,6 +48,28 @@ QFuture<QImage> samplePicture(const QString &address)
     painter.drawEllipse(QPointF(80, 62), 30, 30);
     painter.drawEllipse(QRectF(30, 100, 100, 90));
     return QtFuture::makeReadyFuture(image);
+}
+
+// An archive imported into the store whose library file cannot be removed: a folder with a file in
+// it stands in its place.
+void importUndeletableLibrary()
+{
+    const QString archive = QDir::temp().filePath(QStringLiteral("Personal.mbox"));
+    writeSampleArchive(archive, 24, 5);
+    importIntoStore({archive});
+    QFile::remove(archive);
+    LibraryStore libraries;
+    auto list = libraries.loadLibraries();
+    if (!list || list->empty())
+        return;
+    const auto url = libraries.fileURL(list->front());
+    if (!url)
+        return;
+    const QString file = url->toLocalFile();
+    QFile::remove(file);
+    QDir().mkpath(file);
+    QFile inside(file + QStringLiteral("/kept"));
+    (void)inside.open(QIODevice::WriteOnly);
 }
 
 bool listShown(QQuickWindow &window)
@@ -98,6 +126,26 @@ const Registration registration([] {
             view->showManageLibraries();
             view->libraryManagement().beginRename(QString::fromStdString(DemoData::libraries()[1].id));
         }});
+    // A delete whose library file cannot be removed: the status card says so, in the interface
+    // language.
+    for (const char *code : {"en", "de", "ar", "ja"}) {
+        const QString language = QString::fromLatin1(code);
+        add({.name = QStringLiteral("delete-failed-") + language,
+            .description = QStringLiteral("the status card of a delete whose library file could not be removed, in %1")
+                               .arg(language),
+            .prepare = importUndeletableLibrary,
+            .drive =
+                [](QQuickWindow &, ContentView *view) {
+                    QObject::connect(&view->libraryManagement(), &LibraryManagement::deleteFinished, view,
+                        [](bool) { deleteFinished = true; });
+                    view->showManageLibraries();
+                    view->libraryManagement().beginDelete(QString::fromStdString(view->libraries().front().id));
+                    view->confirmDeleteLibrary();
+                },
+            .ready = [](QQuickWindow &, ContentView *) { return deleteFinished; },
+            .settleMs = 900,
+            .language = language});
+    }
     add({.name = "delete-library",
         .description = "the delete confirmation card over the Manage Libraries list",
         .drive = [](QQuickWindow &, ContentView *view) {

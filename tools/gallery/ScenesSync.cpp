@@ -143,6 +143,21 @@ const Registration registration([] {
                     CloudMirrorEvent {CloudMirrorEvent::Type::Import, std::nullopt, std::nullopt, 3})}});
             openSyncTab(window);
         }});
+    // A first start without a sync folder: the status in the interface language.
+    for (const char *code : {"en", "de", "ar", "ja"}) {
+        const QString language = QString::fromLatin1(code);
+        add({.name = QStringLiteral("sync-settings-no-folder-") + language,
+            .description
+            = QStringLiteral("the cloud-sync settings on a first start without a sync folder, in %1").arg(language),
+            .window = Scene::Window::Settings,
+            .drive =
+                [](QQuickWindow &window, ContentView *) {
+                    sendEvent(CloudMirrorEvent::Type::Setup, std::nullopt);
+                    sendEvent(CloudMirrorEvent::Type::Setup, lastSync, UnconfiguredCloudMirror::errorText());
+                    openSyncTab(window);
+                },
+            .language = language});
+    }
     add({.name = "sync-settings-off",
         .description = "the cloud-sync settings with sync switched off",
         .window = Scene::Window::Settings,

@@ -49,6 +49,15 @@ const Registration registration([] {
     add({.name = "settings-sheet",
         .description = "the settings sheet over the main window, with its Close button",
         .drive = [](QQuickWindow &, ContentView *view) { view->showSettings(); }});
+    // In German, and in Arabic with the sheet mirrored: its Close button on the left.
+    for (const char *code : {"de", "ar"}) {
+        const QString language = QString::fromLatin1(code);
+        add({.name = QStringLiteral("settings-sheet-") + language,
+            .description
+            = QStringLiteral("the settings sheet over the main window, with its Close button, in %1").arg(language),
+            .drive = [](QQuickWindow &, ContentView *view) { view->showSettings(); },
+            .language = language});
+    }
 });
 
 } // namespace

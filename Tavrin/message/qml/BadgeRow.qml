@@ -8,6 +8,7 @@ ChipFlowLayout {
     required property MessageBadgeModel model
 
     objectName: "messageDetail.badges"
+    mirrored: root.LayoutMirroring.enabled
     spacing: 6
     lineSpacing: 6
 

@@ -12,6 +12,9 @@ WebEngineView {
     required property string appearance
     required property bool invertContent
     property bool allowRemoteContent: false
+    // What the document belongs to (a message's id): while the page on screen belongs to another,
+    // it is covered.
+    property string documentKey: ""
     // The document asked for remote content, which was blocked.
     readonly property bool remoteContentBlocked: coordinator.remoteContentBlocked
 
@@ -21,7 +24,16 @@ WebEngineView {
         appearance: root.appearance
         invertContent: root.invertContent
         allowRemoteContent: root.allowRemoteContent
+        documentKey: root.documentKey
         onNavigate: address => root.url = address
+    }
+    // Above the page, which the view adds as an item of its own once it has made it.
+    Rectangle {
+        objectName: "htmlView.cover"
+        anchors.fill: parent
+        z: 1
+        visible: coordinator.coversPage
+        color: coordinator.backgroundColor
     }
 
     profile: coordinator.profile
@@ -33,6 +45,9 @@ WebEngineView {
     settings.dnsPrefetchEnabled: false
     onNavigationRequested: request => coordinator.decideNavigation(request)
     onNewWindowRequested: request => coordinator.handleNewWindow(request)
+    // The page's console goes to the log, not to the terminal.
+    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) =>
+        coordinator.consoleMessage(level, message, lineNumber, sourceID)
     onLoadingChanged: loading => {
         if (loading.status !== WebEngineView.LoadStartedStatus)
             coordinator.loadEnded(loading.url, loading.status === WebEngineView.LoadSucceededStatus)

@@ -3,12 +3,12 @@ import QtQuick.Controls
 import Tavrin.Platform
 import Tavrin.Message
 
-// The alert for a failed language-model request: shown while the detail holds the error text;
+// The alert for a failed language-model request: shown while the controls hold the error text;
 // closing it in any way clears the text.
 AlertDialog {
     id: root
 
-    required property MessageDetailController detail
+    required property IntelligenceControls controls
 
     objectName: "intelligenceErrorAlert"
     width: Math.min(420, parent.width - 40)
@@ -18,7 +18,7 @@ AlertDialog {
 
     Label {
         width: parent.width
-        text: root.detail.intelligenceError
+        text: root.controls.intelligenceError
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
@@ -30,15 +30,15 @@ AlertDialog {
         }
     }
 
-    onClosed: root.detail.dismissIntelligenceError()
+    onClosed: root.controls.dismissIntelligenceError()
     Connections {
-        target: root.detail
-        function onIntelligenceChanged() {
-            if (root.detail.isShowingIntelligenceError && !root.visible)
+        target: root.controls
+        function onChanged() {
+            if (root.controls.isShowingIntelligenceError && !root.visible)
                 root.open()
-            else if (!root.detail.isShowingIntelligenceError && root.visible)
+            else if (!root.controls.isShowingIntelligenceError && root.visible)
                 root.close()
         }
     }
-    Component.onCompleted: if (root.detail.isShowingIntelligenceError) root.open()
+    Component.onCompleted: if (root.controls.isShowingIntelligenceError) root.open()
 }

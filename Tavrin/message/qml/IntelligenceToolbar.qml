@@ -10,7 +10,7 @@ import Tavrin.Message
 RowLayout {
     id: root
 
-    required property MessageDetailController detail
+    required property IntelligenceControls controls
 
     spacing: 8
 
@@ -21,34 +21,34 @@ RowLayout {
     IntelligenceChip {
         id: summaryChip
         objectName: "intelligence.summary"
-        visible: root.detail.showsSummaryChip
+        visible: root.controls.showsSummaryChip
         //% "Resumir"
         //: Language-model chip: summarizes the shown message
         title: qsTrId("Resumir")
         systemImage: "text.alignleft"
-        isLoading: root.detail.isGeneratingSummary
-        isActive: root.detail.hasSummary
-        onClicked: root.detail.summaryChipClicked()
+        isLoading: root.controls.isGeneratingSummary
+        isActive: root.controls.hasSummary
+        onClicked: root.controls.summaryChipClicked()
 
         IntelligencePopover {
             id: summaryPopover
             objectName: "intelligence.summaryPopover"
-            shown: root.detail.showSummaryPopover
+            shown: root.controls.showSummaryPopover
             //% "Resumen"
             title: qsTrId("Resumen")
             //% "Regenerar resumen"
             regenerateTip: qsTrId("Regenerar resumen")
-            isRegenerating: root.detail.isGeneratingSummary
+            isRegenerating: root.controls.isGeneratingSummary
             maxBodyHeight: 260
-            onRegenerateRequested: root.detail.regenerateSummary()
-            onDismissed: root.detail.showSummaryPopover = false
+            onRegenerateRequested: root.controls.regenerateSummary()
+            onDismissed: root.controls.showSummaryPopover = false
 
             TextEdit {
                 objectName: "intelligence.summaryText"
                 width: summaryPopover.bodyWidth
                 topPadding: 2
                 bottomPadding: 2
-                text: root.detail.generatedSummary
+                text: root.controls.generatedSummary
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
                 readOnly: true
@@ -62,49 +62,49 @@ RowLayout {
     }
     IntelligenceChip {
         objectName: "intelligence.category"
-        visible: root.detail.showsCategoryChip
+        visible: root.controls.showsCategoryChip
         //% "Categoría"
         //: Language-model chip: detects the message's category
         title: qsTrId("Categoría")
         systemImage: "tag"
-        isLoading: root.detail.isDetectingCategory
-        isActive: root.detail.hasCategory
-        onClicked: root.detail.categoryChipClicked()
+        isLoading: root.controls.isDetectingCategory
+        isActive: root.controls.hasCategory
+        onClicked: root.controls.categoryChipClicked()
     }
     IntelligenceChip {
         objectName: "intelligence.tone"
-        visible: root.detail.showsToneChip
+        visible: root.controls.showsToneChip
         //% "Tono"
         //: Language-model chip: analyzes the message's tone
         title: qsTrId("Tono")
         systemImage: "face.smiling"
-        isLoading: root.detail.isAnalyzingSentiment
-        isActive: root.detail.hasSentiment
-        onClicked: root.detail.toneChipClicked()
+        isLoading: root.controls.isAnalyzingSentiment
+        isActive: root.controls.hasSentiment
+        onClicked: root.controls.toneChipClicked()
     }
     IntelligenceChip {
         objectName: "intelligence.replies"
-        visible: root.detail.showsRepliesChip
+        visible: root.controls.showsRepliesChip
         //% "Respuestas"
         //: Language-model chip: suggests replies to the message
         title: qsTrId("Respuestas")
         systemImage: "arrowshape.turn.up.left"
-        isLoading: root.detail.isGeneratingReplies
-        isActive: root.detail.hasReplies
-        onClicked: root.detail.repliesChipClicked()
+        isLoading: root.controls.isGeneratingReplies
+        isActive: root.controls.hasReplies
+        onClicked: root.controls.repliesChipClicked()
 
         IntelligencePopover {
             id: repliesPopover
             objectName: "intelligence.repliesPopover"
-            shown: root.detail.showRepliesPopover
+            shown: root.controls.showRepliesPopover
             //% "Respuestas sugeridas"
             title: qsTrId("Respuestas sugeridas")
             //% "Regenerar respuestas"
             regenerateTip: qsTrId("Regenerar respuestas")
-            isRegenerating: root.detail.isGeneratingReplies
+            isRegenerating: root.controls.isGeneratingReplies
             maxBodyHeight: 320
-            onRegenerateRequested: root.detail.regenerateReplies()
-            onDismissed: root.detail.showRepliesPopover = false
+            onRegenerateRequested: root.controls.regenerateReplies()
+            onDismissed: root.controls.showRepliesPopover = false
 
             Column {
                 objectName: "intelligence.replyList"
@@ -113,10 +113,10 @@ RowLayout {
                 bottomPadding: 2
                 spacing: 10
                 Repeater {
-                    model: root.detail.replySuggestions
+                    model: root.controls.replySuggestions
                     SmartReplyPill {
                         width: repliesPopover.bodyWidth
-                        suggestions: root.detail.replySuggestions
+                        suggestions: root.controls.replySuggestions
                     }
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrin.Platform
 import Tavrin.Message
 
 // One library in the library manager: its name and origin, message count and import time, a check
@@ -135,7 +136,7 @@ Item {
                 SymbolIcon { symbol: "envelope.fill"; size: 12; tint: palette.placeholderText }
                 Label {
                     objectName: "library.count"
-                    text: Number(root.messageCount).toLocaleString(Qt.locale(), "f", 0)
+                    text: Numbers.digits(root.messageCount)
                     font.pixelSize: 11
                     color: palette.placeholderText
                 }

@@ -33,6 +33,8 @@ Pane {
             Layout.topMargin: 12
             Layout.leftMargin: 12
             Layout.rightMargin: 12
+            // A long list of recipients scrolls in its own place and leaves the body the room.
+            maximumAddressHeight: Math.max(60, root.height * 0.3)
             detail: root.detail
         }
         IntelligenceToolbar {
@@ -40,8 +42,8 @@ Pane {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            visible: root.detail.showsIntelligenceToolbar
-            detail: root.detail
+            visible: root.detail.intelligence.showsIntelligenceToolbar
+            controls: root.detail.intelligence
         }
         Rectangle {
             Layout.fillWidth: true
@@ -84,6 +86,6 @@ Pane {
         detail: root.detail
     }
     IntelligenceErrorAlert {
-        detail: root.detail
+        controls: root.detail.intelligence
     }
 }

@@ -60,5 +60,6 @@ ColumnLayout {
         appearance: root.detail.effectiveHTMLAppearance
         invertContent: root.detail.shouldInvertHTML
         allowRemoteContent: root.detail.remoteContentAllowed
+        documentKey: root.detail.messageID
     }
 }

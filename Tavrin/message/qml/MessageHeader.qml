@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrin.Message
 
@@ -7,6 +8,8 @@ ColumnLayout {
     id: root
 
     required property MessageDetailController detail
+    // The most the address lines take before they scroll.
+    property real maximumAddressHeight: 200
 
     spacing: 6
 
@@ -32,24 +35,52 @@ ColumnLayout {
         visible: root.detail.hasBadges
         model: root.detail.badges
     }
-    HeaderLine {
-        objectName: "messageDetail.from"
+    // Sender, recipients and copies: as high as they need, up to maximumAddressHeight; beyond that
+    // they scroll on their own (wheel or scroll bar), so the date, the pickers and the body
+    // below stay in the window however many addresses a message has.
+    Flickable {
+        id: addresses
+
+        objectName: "messageDetail.addresses"
         Layout.fillWidth: true
-        symbol: "person"
-        text: root.detail.fromLine
-    }
-    HeaderLine {
-        objectName: "messageDetail.to"
-        Layout.fillWidth: true
-        symbol: "person.2"
-        text: root.detail.toLine
-    }
-    HeaderLine {
-        objectName: "messageDetail.cc"
-        Layout.fillWidth: true
-        visible: root.detail.hasCc
-        symbol: "person.2.wave.2"
-        text: root.detail.ccLine
+        Layout.preferredHeight: Math.min(addressLines.implicitHeight, root.maximumAddressHeight)
+        contentWidth: width
+        contentHeight: addressLines.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: addresses.contentHeight > addresses.height
+        ScrollBar.vertical: ScrollBar {
+            id: addressBar
+            objectName: "messageDetail.addresses.scrollBar"
+            policy: addresses.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        ColumnLayout {
+            id: addressLines
+
+            width: addresses.width - (addresses.interactive ? addressBar.width + 4 : 0)
+            spacing: root.spacing
+
+            HeaderLine {
+                objectName: "messageDetail.from"
+                Layout.fillWidth: true
+                symbol: "person"
+                text: root.detail.fromLine
+            }
+            HeaderLine {
+                objectName: "messageDetail.to"
+                Layout.fillWidth: true
+                symbol: "person.2"
+                text: root.detail.toLine
+            }
+            HeaderLine {
+                objectName: "messageDetail.cc"
+                Layout.fillWidth: true
+                visible: root.detail.hasCc
+                symbol: "person.2.wave.2"
+                text: root.detail.ccLine
+            }
+        }
     }
     HeaderLine {
         objectName: "messageDetail.date"

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrin.Platform
 import Tavrin.Message
 
 // One row of the message list: the sender's avatar, subject and date, sender, snippet, and a
@@ -120,7 +121,7 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.attachmentCount
+                    text: Numbers.digits(root.attachmentCount)
                     font: MessageRowStyle.badgeFont
                     color: root.secondaryColor
                 }

@@ -171,7 +171,7 @@ Item {
                     Label {
                         objectName: "messages.count"
                         Layout.alignment: Qt.AlignBaseline
-                        text: root.messages.count
+                        text: Numbers.digits(root.messages.count)
                         font.pixelSize: 12
                         color: palette.placeholderText
                     }

@@ -1883,5 +1883,60 @@ Error status title</extracomment>
         <extracomment>Export error: a message&apos;s text or attachment could not be read from the store; its subject, its message id and the reason</extracomment>
         <translation>No se pudo leer el mensaje “%@” (%@): %@</translation>
     </message>
+    <message id="sync_folder_not_configured">
+        <source>No sync folder is configured, so this device does not sync its data with other devices.</source>
+        <extracomment>Sync status while no sync folder is set up (after &quot;iCloud sync error:&quot;)</extracomment>
+        <translation>No hay ninguna carpeta de sincronización configurada, así que este dispositivo no sincroniza sus datos con otros dispositivos.</translation>
+    </message>
+    <message id="llm_not_configured">
+        <source>No local language model is configured.</source>
+        <extracomment>Why the language-model features are off: no model server is set up</extracomment>
+        <translation>No hay ningún modelo de lenguaje local configurado.</translation>
+    </message>
+    <message id="llm_address_invalid">
+        <source>The language model address “%@” is not a valid http or https address.</source>
+        <extracomment>Why the language-model features are off; the configured address</extracomment>
+        <translation>La dirección del modelo de lenguaje «%@» no es una dirección http o https válida.</translation>
+    </message>
+    <message id="llm_address_not_local">
+        <source>The language model address %@ is not on this computer. Allow other hosts with the setting languageModelAllowRemote.</source>
+        <extracomment>Why the language-model features are off; the configured address (the setting&apos;s name stays as it is)</extracomment>
+        <translation>La dirección del modelo de lenguaje %@ no está en este ordenador. Permite otros hosts con el ajuste languageModelAllowRemote.</translation>
+    </message>
+    <message id="llm_server_unreachable">
+        <source>The local language model server at %@ cannot be reached: %@</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the network&apos;s reason</extracomment>
+        <translation>No se puede acceder al servidor local del modelo de lenguaje en %@: %@</translation>
+    </message>
+    <message id="llm_server_http_status">
+        <source>The local language model server at %@ answered with HTTP status %@.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and an HTTP status number</extracomment>
+        <translation>El servidor local del modelo de lenguaje en %@ respondió con el estado HTTP %@.</translation>
+    </message>
+    <message id="llm_model_not_offered">
+        <source>The local language model server at %@ does not offer the model “%@”.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the configured model name</extracomment>
+        <translation>El servidor local del modelo de lenguaje en %@ no ofrece el modelo «%@».</translation>
+    </message>
+    <message id="llm_request_unreachable">
+        <source>The local language model server cannot be reached: %@</source>
+        <extracomment>A language-model request failed; the network&apos;s reason</extracomment>
+        <translation>No se puede acceder al servidor local del modelo de lenguaje: %@</translation>
+    </message>
+    <message id="llm_request_http_status">
+        <source>The local language model server answered with HTTP status %@.</source>
+        <extracomment>A language-model request failed; an HTTP status number (the server&apos;s own words may follow)</extracomment>
+        <translation>El servidor local del modelo de lenguaje respondió con el estado HTTP %@.</translation>
+    </message>
+    <message id="llm_answer_without_text">
+        <source>The local language model server sent an answer without text.</source>
+        <extracomment>A language-model request failed: the answer had no text</extracomment>
+        <translation>El servidor local del modelo de lenguaje envió una respuesta sin texto.</translation>
+    </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>No se pudo eliminar el archivo de la biblioteca «%@»: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1883,5 +1883,60 @@ Error status title</extracomment>
         <extracomment>Export error: a message&apos;s text or attachment could not be read from the store; its subject, its message id and the reason</extracomment>
         <translation>Impossible de lire le message « %@ » (%@) : %@</translation>
     </message>
+    <message id="sync_folder_not_configured">
+        <source>No sync folder is configured, so this device does not sync its data with other devices.</source>
+        <extracomment>Sync status while no sync folder is set up (after &quot;iCloud sync error:&quot;)</extracomment>
+        <translation>Aucun dossier de synchronisation n’est configuré : cet appareil ne synchronise donc pas ses données avec d’autres appareils.</translation>
+    </message>
+    <message id="llm_not_configured">
+        <source>No local language model is configured.</source>
+        <extracomment>Why the language-model features are off: no model server is set up</extracomment>
+        <translation>Aucun modèle de langage local n’est configuré.</translation>
+    </message>
+    <message id="llm_address_invalid">
+        <source>The language model address “%@” is not a valid http or https address.</source>
+        <extracomment>Why the language-model features are off; the configured address</extracomment>
+        <translation>L’adresse du modèle de langage « %@ » n’est pas une adresse http ou https valide.</translation>
+    </message>
+    <message id="llm_address_not_local">
+        <source>The language model address %@ is not on this computer. Allow other hosts with the setting languageModelAllowRemote.</source>
+        <extracomment>Why the language-model features are off; the configured address (the setting&apos;s name stays as it is)</extracomment>
+        <translation>L’adresse du modèle de langage %@ ne se trouve pas sur cet ordinateur. Autorisez d’autres hôtes avec le réglage languageModelAllowRemote.</translation>
+    </message>
+    <message id="llm_server_unreachable">
+        <source>The local language model server at %@ cannot be reached: %@</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the network&apos;s reason</extracomment>
+        <translation>Le serveur local du modèle de langage à l’adresse %@ est injoignable : %@</translation>
+    </message>
+    <message id="llm_server_http_status">
+        <source>The local language model server at %@ answered with HTTP status %@.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and an HTTP status number</extracomment>
+        <translation>Le serveur local du modèle de langage à l’adresse %@ a répondu avec le statut HTTP %@.</translation>
+    </message>
+    <message id="llm_model_not_offered">
+        <source>The local language model server at %@ does not offer the model “%@”.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the configured model name</extracomment>
+        <translation>Le serveur local du modèle de langage à l’adresse %@ ne propose pas le modèle « %@ ».</translation>
+    </message>
+    <message id="llm_request_unreachable">
+        <source>The local language model server cannot be reached: %@</source>
+        <extracomment>A language-model request failed; the network&apos;s reason</extracomment>
+        <translation>Le serveur local du modèle de langage est injoignable : %@</translation>
+    </message>
+    <message id="llm_request_http_status">
+        <source>The local language model server answered with HTTP status %@.</source>
+        <extracomment>A language-model request failed; an HTTP status number (the server&apos;s own words may follow)</extracomment>
+        <translation>Le serveur local du modèle de langage a répondu avec le statut HTTP %@.</translation>
+    </message>
+    <message id="llm_answer_without_text">
+        <source>The local language model server sent an answer without text.</source>
+        <extracomment>A language-model request failed: the answer had no text</extracomment>
+        <translation>Le serveur local du modèle de langage a envoyé une réponse sans texte.</translation>
+    </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>Le fichier de la bibliothèque « %@ » n’a pas pu être supprimé : %@</translation>
+    </message>
 </context>
 </TS>

@@ -1883,5 +1883,60 @@ Error status title</extracomment>
         <extracomment>Export error: a message&apos;s text or attachment could not be read from the store; its subject, its message id and the reason</extracomment>
         <translation>संदेश “%@” (%@) पढ़ा नहीं जा सका: %@</translation>
     </message>
+    <message id="sync_folder_not_configured">
+        <source>No sync folder is configured, so this device does not sync its data with other devices.</source>
+        <extracomment>Sync status while no sync folder is set up (after &quot;iCloud sync error:&quot;)</extracomment>
+        <translation>कोई सिंक फ़ोल्डर कॉन्फ़िगर नहीं है, इसलिए यह डिवाइस अपना डेटा अन्य डिवाइसों के साथ सिंक नहीं करता।</translation>
+    </message>
+    <message id="llm_not_configured">
+        <source>No local language model is configured.</source>
+        <extracomment>Why the language-model features are off: no model server is set up</extracomment>
+        <translation>कोई स्थानीय भाषा मॉडल कॉन्फ़िगर नहीं है।</translation>
+    </message>
+    <message id="llm_address_invalid">
+        <source>The language model address “%@” is not a valid http or https address.</source>
+        <extracomment>Why the language-model features are off; the configured address</extracomment>
+        <translation>भाषा मॉडल का पता “%@” कोई मान्य http या https पता नहीं है।</translation>
+    </message>
+    <message id="llm_address_not_local">
+        <source>The language model address %@ is not on this computer. Allow other hosts with the setting languageModelAllowRemote.</source>
+        <extracomment>Why the language-model features are off; the configured address (the setting&apos;s name stays as it is)</extracomment>
+        <translation>भाषा मॉडल का पता %@ इस कंप्यूटर पर नहीं है। अन्य होस्ट की अनुमति languageModelAllowRemote सेटिंग से दें।</translation>
+    </message>
+    <message id="llm_server_unreachable">
+        <source>The local language model server at %@ cannot be reached: %@</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the network&apos;s reason</extracomment>
+        <translation>%@ पर स्थानीय भाषा मॉडल सर्वर तक नहीं पहुँचा जा सकता: %@</translation>
+    </message>
+    <message id="llm_server_http_status">
+        <source>The local language model server at %@ answered with HTTP status %@.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and an HTTP status number</extracomment>
+        <translation>%@ पर स्थानीय भाषा मॉडल सर्वर ने HTTP स्थिति %@ के साथ उत्तर दिया।</translation>
+    </message>
+    <message id="llm_model_not_offered">
+        <source>The local language model server at %@ does not offer the model “%@”.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the configured model name</extracomment>
+        <translation>%@ पर स्थानीय भाषा मॉडल सर्वर मॉडल “%@” उपलब्ध नहीं कराता।</translation>
+    </message>
+    <message id="llm_request_unreachable">
+        <source>The local language model server cannot be reached: %@</source>
+        <extracomment>A language-model request failed; the network&apos;s reason</extracomment>
+        <translation>स्थानीय भाषा मॉडल सर्वर तक नहीं पहुँचा जा सकता: %@</translation>
+    </message>
+    <message id="llm_request_http_status">
+        <source>The local language model server answered with HTTP status %@.</source>
+        <extracomment>A language-model request failed; an HTTP status number (the server&apos;s own words may follow)</extracomment>
+        <translation>स्थानीय भाषा मॉडल सर्वर ने HTTP स्थिति %@ के साथ उत्तर दिया।</translation>
+    </message>
+    <message id="llm_answer_without_text">
+        <source>The local language model server sent an answer without text.</source>
+        <extracomment>A language-model request failed: the answer had no text</extracomment>
+        <translation>स्थानीय भाषा मॉडल सर्वर ने बिना पाठ का उत्तर भेजा।</translation>
+    </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>लाइब्रेरी “%@” की फ़ाइल हटाई नहीं जा सकी: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1901,5 +1901,60 @@ Error status title</extracomment>
         <extracomment>Export error: a message&apos;s text or attachment could not be read from the store; its subject, its message id and the reason</extracomment>
         <translation>Не удалось прочитать сообщение «%@» (%@): %@</translation>
     </message>
+    <message id="sync_folder_not_configured">
+        <source>No sync folder is configured, so this device does not sync its data with other devices.</source>
+        <extracomment>Sync status while no sync folder is set up (after &quot;iCloud sync error:&quot;)</extracomment>
+        <translation>Папка синхронизации не настроена, поэтому это устройство не синхронизирует свои данные с другими устройствами.</translation>
+    </message>
+    <message id="llm_not_configured">
+        <source>No local language model is configured.</source>
+        <extracomment>Why the language-model features are off: no model server is set up</extracomment>
+        <translation>Локальная языковая модель не настроена.</translation>
+    </message>
+    <message id="llm_address_invalid">
+        <source>The language model address “%@” is not a valid http or https address.</source>
+        <extracomment>Why the language-model features are off; the configured address</extracomment>
+        <translation>Адрес языковой модели «%@» не является допустимым адресом http или https.</translation>
+    </message>
+    <message id="llm_address_not_local">
+        <source>The language model address %@ is not on this computer. Allow other hosts with the setting languageModelAllowRemote.</source>
+        <extracomment>Why the language-model features are off; the configured address (the setting&apos;s name stays as it is)</extracomment>
+        <translation>Адрес языковой модели %@ находится не на этом компьютере. Разрешите другие узлы параметром languageModelAllowRemote.</translation>
+    </message>
+    <message id="llm_server_unreachable">
+        <source>The local language model server at %@ cannot be reached: %@</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the network&apos;s reason</extracomment>
+        <translation>Локальный сервер языковой модели по адресу %@ недоступен: %@</translation>
+    </message>
+    <message id="llm_server_http_status">
+        <source>The local language model server at %@ answered with HTTP status %@.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and an HTTP status number</extracomment>
+        <translation>Локальный сервер языковой модели по адресу %@ ответил с кодом HTTP %@.</translation>
+    </message>
+    <message id="llm_model_not_offered">
+        <source>The local language model server at %@ does not offer the model “%@”.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the configured model name</extracomment>
+        <translation>Локальный сервер языковой модели по адресу %@ не предлагает модель «%@».</translation>
+    </message>
+    <message id="llm_request_unreachable">
+        <source>The local language model server cannot be reached: %@</source>
+        <extracomment>A language-model request failed; the network&apos;s reason</extracomment>
+        <translation>Локальный сервер языковой модели недоступен: %@</translation>
+    </message>
+    <message id="llm_request_http_status">
+        <source>The local language model server answered with HTTP status %@.</source>
+        <extracomment>A language-model request failed; an HTTP status number (the server&apos;s own words may follow)</extracomment>
+        <translation>Локальный сервер языковой модели ответил с кодом HTTP %@.</translation>
+    </message>
+    <message id="llm_answer_without_text">
+        <source>The local language model server sent an answer without text.</source>
+        <extracomment>A language-model request failed: the answer had no text</extracomment>
+        <translation>Локальный сервер языковой модели прислал ответ без текста.</translation>
+    </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>Не удалось удалить файл библиотеки «%@»: %@</translation>
+    </message>
 </context>
 </TS>

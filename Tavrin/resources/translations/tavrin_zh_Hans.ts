@@ -1865,5 +1865,60 @@ Error status title</extracomment>
         <extracomment>Export error: a message&apos;s text or attachment could not be read from the store; its subject, its message id and the reason</extracomment>
         <translation>无法读取邮件“%@”（%@）：%@</translation>
     </message>
+    <message id="sync_folder_not_configured">
+        <source>No sync folder is configured, so this device does not sync its data with other devices.</source>
+        <extracomment>Sync status while no sync folder is set up (after &quot;iCloud sync error:&quot;)</extracomment>
+        <translation>未配置同步文件夹，因此此设备不会与其他设备同步数据。</translation>
+    </message>
+    <message id="llm_not_configured">
+        <source>No local language model is configured.</source>
+        <extracomment>Why the language-model features are off: no model server is set up</extracomment>
+        <translation>未配置本地语言模型。</translation>
+    </message>
+    <message id="llm_address_invalid">
+        <source>The language model address “%@” is not a valid http or https address.</source>
+        <extracomment>Why the language-model features are off; the configured address</extracomment>
+        <translation>语言模型地址“%@”不是有效的 http 或 https 地址。</translation>
+    </message>
+    <message id="llm_address_not_local">
+        <source>The language model address %@ is not on this computer. Allow other hosts with the setting languageModelAllowRemote.</source>
+        <extracomment>Why the language-model features are off; the configured address (the setting&apos;s name stays as it is)</extracomment>
+        <translation>语言模型地址 %@ 不在这台电脑上。可通过 languageModelAllowRemote 设置允许其他主机。</translation>
+    </message>
+    <message id="llm_server_unreachable">
+        <source>The local language model server at %@ cannot be reached: %@</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the network&apos;s reason</extracomment>
+        <translation>无法连接位于 %@ 的本地语言模型服务器：%@</translation>
+    </message>
+    <message id="llm_server_http_status">
+        <source>The local language model server at %@ answered with HTTP status %@.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and an HTTP status number</extracomment>
+        <translation>位于 %@ 的本地语言模型服务器返回了 HTTP 状态 %@。</translation>
+    </message>
+    <message id="llm_model_not_offered">
+        <source>The local language model server at %@ does not offer the model “%@”.</source>
+        <extracomment>Why the language-model features are off; the server&apos;s address and the configured model name</extracomment>
+        <translation>位于 %@ 的本地语言模型服务器不提供模型“%@”。</translation>
+    </message>
+    <message id="llm_request_unreachable">
+        <source>The local language model server cannot be reached: %@</source>
+        <extracomment>A language-model request failed; the network&apos;s reason</extracomment>
+        <translation>无法连接本地语言模型服务器：%@</translation>
+    </message>
+    <message id="llm_request_http_status">
+        <source>The local language model server answered with HTTP status %@.</source>
+        <extracomment>A language-model request failed; an HTTP status number (the server&apos;s own words may follow)</extracomment>
+        <translation>本地语言模型服务器返回了 HTTP 状态 %@。</translation>
+    </message>
+    <message id="llm_answer_without_text">
+        <source>The local language model server sent an answer without text.</source>
+        <extracomment>A language-model request failed: the answer had no text</extracomment>
+        <translation>本地语言模型服务器发送了不含文本的回答。</translation>
+    </message>
+    <message id="library_file_not_removed">
+        <source>The file of the library “%@” could not be removed: %@</source>
+        <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
+        <translation>无法删除资料库“%@”的文件：%@</translation>
+    </message>
 </context>
 </TS>

@@ -65,6 +65,9 @@ Pane {
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "settings.close"
+                // At the end of the row: the right in a left-to-right interface, the left in a
+                // right-to-left one (the row is mirrored there).
+                Layout.rightMargin: 8
                 visible: root.showsCloseButton
                 //% "Close"
                 //: Close button

@@ -82,7 +82,7 @@ SettingsForm {
             visible: root.indexingOn
             //% "Mensajes indexados"
             label: qsTrId("Mensajes indexados")
-            value: String(indexedCount.value)
+            value: Numbers.digits(indexedCount.value)
         }
     }
 

@@ -43,6 +43,10 @@ Popup {
         radius: 8
     }
     contentItem: Loader {
+        // A right-to-left interface mirrors the sheet as it mirrors the window: the overlay the
+        // sheet sits in does not take the window's mirroring.
+        LayoutMirroring.enabled: Qt.locale().textDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         // The focus the view gives its items reaches them through the loader.
         focus: true
         active: false
