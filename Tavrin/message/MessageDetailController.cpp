@@ -11,9 +11,9 @@
 #include "platform/SettingsStore.h"
 #include "platform/StandardSettings.h"
 #include "platform/Translations.h"
+#include "platform/Workers.h"
 
 #include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace tavrin {
 
@@ -161,7 +161,7 @@ void MessageDetailController::prepareHTML()
         return;
     }
     const bool wantsText = !m_message->plainBody || m_message->plainBody->empty();
-    auto work = QtConcurrent::run(
+    auto work = runOnWorker(
         [message = *m_message, token = m_generation, generation, wantsText]() -> std::optional<Preparation> {
             const auto keepGoing = [&] { return token->load() == generation; };
             if (!keepGoing())

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QTextLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <memory>

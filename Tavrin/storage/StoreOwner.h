@@ -31,7 +31,6 @@
 #include <QFuture>
 #include <QObject>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <condition_variable>
 #include <functional>

@@ -17,7 +17,6 @@
 #include "window/LibraryFileQueue.h"
 #include "window/MessageFiltering.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <functional>

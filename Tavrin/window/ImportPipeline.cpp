@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QPromise>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <filesystem>

@@ -15,7 +15,6 @@
 #include "window/LibraryListModel.h"
 #include "window/MessageFiltering.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <unordered_set>

@@ -21,7 +21,6 @@
 
 #include <QFuture>
 #include <QMetaObject>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <iterator>
