@@ -1,8 +1,8 @@
 #include "services/SpotlightIndexService.h"
 
 #include "platform/FreedOnWorker.h"
-#include "platform/Workers.h"
 #include "platform/FutureWatch.h"
+#include "platform/Workers.h"
 
 #include "platform/LocalSearchableIndex.h"
 #include "platform/Paths.h"
@@ -475,48 +475,49 @@ void SpotlightIndexService::buildAhead(std::shared_ptr<IndexRun> run)
         const std::span<const EmailMessage> slice = run->batches[b];
         batches.emplace_back(run->messages.data() + (slice.data() - run->messages.data()), slice.size());
     }
-    whenFinished(
-        runOnWorker([run, batches = std::move(batches), domain = m_domainIdentifier,
-                        attachments = readFlag(kIndexAttachmentsKey), bodies = readFlag(kIndexMessageBodiesKey)]()
-                        -> Result<std::vector<std::vector<SearchableItem>>> {
-            std::vector<std::vector<SearchableItem>> made;
-            made.reserve(batches.size());
-            std::optional<Error> unreadable;
-            for (const std::span<EmailMessage> batch : batches) {
-                std::vector<SearchableItem> &items = made.emplace_back();
-                items.reserve(batch.size());
-                for (EmailMessage &message : batch) {
-                    if (!unreadable) {
-                        auto item = itemOf(message, domain, attachments, bodies);
-                        if (item)
-                            items.push_back(std::move(*item));
-                        else
-                            unreadable = item.error();
-                    }
-                    message = EmailMessage();
+    using Built = Result<std::vector<std::vector<SearchableItem>>>;
+    // Holds the run: the batches point into its messages.
+    auto build
+        = [run, batches = std::move(batches), domain = m_domainIdentifier, attachments = readFlag(kIndexAttachmentsKey),
+              bodies = readFlag(kIndexMessageBodiesKey)]() -> Built {
+        std::vector<std::vector<SearchableItem>> made;
+        made.reserve(batches.size());
+        std::optional<Error> unreadable;
+        for (const std::span<EmailMessage> batch : batches) {
+            std::vector<SearchableItem> &items = made.emplace_back();
+            items.reserve(batch.size());
+            for (EmailMessage &message : batch) {
+                if (!unreadable) {
+                    auto item = itemOf(message, domain, attachments, bodies);
+                    if (item)
+                        items.push_back(std::move(*item));
+                    else
+                        unreadable = item.error();
                 }
+                message = EmailMessage();
             }
-            if (unreadable)
-                return unexpected(std::move(*unreadable));
-            return made;
-        }),
-        this, [this, run](Result<std::vector<std::vector<SearchableItem>>> made) {
-            run->building = false;
-            if (!made) {
-                // A body that cannot be read ends the run with the reason, and nothing is indexed
-                // for it as if it were empty; what is left of the messages goes on a worker.
-                if (run->ended)
-                    return;
-                run->ended = true;
-                m_log.error("Error indexando lote: %s", {made.error().message});
-                freeOnWorker(std::exchange(run->messages, {}));
-                finish(run->promise, unexpected(made.error()));
+        }
+        if (unreadable)
+            return unexpected(std::move(*unreadable));
+        return made;
+    };
+    whenFinished(runOnWorker(std::move(build)), this, [this, run](Built made) {
+        run->building = false;
+        if (!made) {
+            // A body that cannot be read ends the run with the reason, and nothing is indexed
+            // for it as if it were empty; what is left of the messages goes on a worker.
+            if (run->ended)
                 return;
-            }
-            for (std::vector<SearchableItem> &items : *made)
-                run->ready.push_back(std::move(items));
-            indexNextBatch(run);
-        });
+            run->ended = true;
+            m_log.error("Error indexando lote: %s", {made.error().message});
+            freeOnWorker(std::exchange(run->messages, {}));
+            finish(run->promise, unexpected(made.error()));
+            return;
+        }
+        for (std::vector<SearchableItem> &items : *made)
+            run->ready.push_back(std::move(items));
+        indexNextBatch(run);
+    });
 }
 
 // --- removing ---

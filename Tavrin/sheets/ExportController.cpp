@@ -4,8 +4,8 @@
 
 #include "foundation/ByteCount.h"
 #include "platform/Translations.h"
-#include "platform/Workers.h"
 #include "platform/UrlOpener.h"
+#include "platform/Workers.h"
 
 #include <QMimeDatabase>
 #include <QPointer>

@@ -2,9 +2,9 @@
 
 #include "foundation/Localization.h"
 #include "platform/FutureWatch.h"
-#include "platform/Translations.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 #include "platform/Workers.h"
 #include "storage/FolderMirrorParts.h"
 #include "storage/ModelContainer.h"

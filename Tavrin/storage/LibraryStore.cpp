@@ -3,11 +3,11 @@
 #include "core/NewestFirst.h"
 
 #include "core/ModelJson.h"
-#include "platform/Paths.h"
-#include "platform/Translations.h"
 #include "foundation/Json.h"
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
+#include "platform/Paths.h"
+#include "platform/Translations.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,10 +2,10 @@
 
 #include "core/ModelJson.h"
 #include "foundation/BoundedQueue.h"
-#include "platform/Database.h"
 #include "foundation/Json.h"
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
+#include "platform/Database.h"
 #include "storage/ModelContainer.h"
 
 #include <QCryptographicHash>

@@ -539,7 +539,9 @@ void ModelContainer::messagesChanged(const std::vector<std::int64_t> &messageKey
 }
 
 ModelContainer::ModelContainer(sql::Database db, std::shared_ptr<AttachmentSource> attachments)
-    : m_db(std::move(db)), m_attachments(std::move(attachments)), m_observer(std::make_shared<Observer>())
+    : m_db(std::move(db))
+    , m_attachments(std::move(attachments))
+    , m_observer(std::make_shared<Observer>())
 {
 }
 

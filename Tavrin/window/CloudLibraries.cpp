@@ -8,15 +8,14 @@
 #include "platform/Clock.h"
 #include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
-#include "platform/Translations.h"
 #include "platform/NotificationHub.h"
+#include "platform/Translations.h"
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
 #include "storage/iCloudSyncMonitor.h"
 #include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/MessageFiltering.h"
-
 
 #include <algorithm>
 #include <functional>
@@ -203,8 +202,9 @@ void CloudLibraries::refreshAfterRestore()
                 return taken(std::move(restored));
             // The token table is made again from the messages before they are shown.
             auto held = std::make_shared<Restored>(std::move(restored));
-            whenFinished(store->write([held](MessageStore &stored) { return stored.rebuildSearchIndex(*held->messages); }),
-                this, [held, taken](Result<void> rebuilt) {
+            whenFinished(
+                store->write([held](MessageStore &stored) { return stored.rebuildSearchIndex(*held->messages); }), this,
+                [held, taken](Result<void> rebuilt) {
                     if (!rebuilt)
                         held->rebuildError = rebuilt.error().message;
                     taken(std::move(*held));
@@ -341,18 +341,18 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
             }
             // The window's list with the library's messages merged in is made there as well.
             auto basis = m_view.messagesBasis();
-            auto reading = store->read([libraryID = adopted->id, basis,
-                                           libraries = m_view.filtering().librariesToPrepare({*adopted})](
-                                           MessageStore &stored) -> Result<Fetched> {
-                auto messages = stored.fetchMessages(libraryID);
-                if (!messages)
-                    return unexpected(messages.error());
-                Fetched out {std::move(*messages), basis, {}, {}};
-                out.merged
-                    = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(*basis.list, out.messages));
-                out.prepared = MessageFiltering::prepare(out.merged, libraries);
-                return out;
-            });
+            auto reading = store->read(
+                [libraryID = adopted->id, basis, libraries = m_view.filtering().librariesToPrepare({*adopted})](
+                    MessageStore &stored) -> Result<Fetched> {
+                    auto messages = stored.fetchMessages(libraryID);
+                    if (!messages)
+                        return unexpected(messages.error());
+                    Fetched out {std::move(*messages), basis, {}, {}};
+                    out.merged
+                        = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(*basis.list, out.messages));
+                    out.prepared = MessageFiltering::prepare(out.merged, libraries);
+                    return out;
+                });
             whenFinished(reading, this, [this, library = *adopted, finish](Result<Fetched> fetched) {
                 if (!fetched) {
                     m_view.showAdoptionError(QString::fromStdString(fetched.error().message));
@@ -397,9 +397,9 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     m_view.discoverRemoteLibraries();
     //% "\"%@\" added from iCloud"
     //: Adopted library toast
-    m_view.setCurrentToast(Toast {
-        Translations::filled(qtTrId("library_adopted_toast"), {QString::fromStdString(library.displayName)}),
-        ToastType::Success, 3});
+    m_view.setCurrentToast(
+        Toast {Translations::filled(qtTrId("library_adopted_toast"), {QString::fromStdString(library.displayName)}),
+            ToastType::Success, 3});
     // The sheet closes when nothing is left to adopt, once the discovery has answered.
     afterDiscovery([this] {
         if (m_view.discoveredRemoteLibraries().empty())

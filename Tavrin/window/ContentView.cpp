@@ -3,10 +3,10 @@
 #include "message/MessageRowStyle.h"
 #include "platform/FileDialogs.h"
 
+#include "platform/FreedOnWorker.h"
 #include "platform/SettingsStore.h"
 #include "window/CloudLibraries.h"
 #include "window/FilteredMessageList.h"
-#include "platform/FreedOnWorker.h"
 #include "window/ImportPipeline.h"
 #include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
@@ -156,8 +156,8 @@ bool sameMessage(const EmailMessage &a, const EmailMessage &b)
 
 void ContentView::setMessages(std::vector<EmailMessage> messages, MessageEdits::ListEdit edit)
 {
-    takeMessages({messagesBasis(), std::make_shared<std::vector<EmailMessage>>(std::move(messages)), nullptr,
-        std::move(edit)});
+    takeMessages(
+        {messagesBasis(), std::make_shared<std::vector<EmailMessage>>(std::move(messages)), nullptr, std::move(edit)});
 }
 
 MessageEdits::CarriedOver ContentView::takeMessages(NewMessages update)
@@ -166,9 +166,8 @@ MessageEdits::CarriedOver ContentView::takeMessages(NewMessages update)
         return {};
     std::function<std::optional<std::size_t>(std::string_view)> find;
     if (update.prepared)
-        find = [prepared = update.prepared.get()](std::string_view id) {
-            return MessageFiltering::firstIndexOf(*prepared, id);
-        };
+        find = [prepared = update.prepared.get()](
+                   std::string_view id) { return MessageFiltering::firstIndexOf(*prepared, id); };
     MessageEdits::CarriedOver carried = m_edits.carryOver(*update.list, update.basis.change, find);
     if (update.prepared && carried.listChanged)
         update.prepared.reset();

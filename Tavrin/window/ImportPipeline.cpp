@@ -70,7 +70,6 @@ struct ImportPipeline::Run {
     QPromise<void> done;
 };
 
-
 ImportPipeline::ImportPipeline(ContentView &view)
     : QObject(&view)
     , m_view(view)
@@ -371,8 +370,8 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
                 list = MessageEdits::merged(list, std::move(added));
             };
             mergedList.reset();
-            const auto carried = m_view.takeMessages(
-                {basis, std::move(merged.list), std::move(merged.prepared), std::move(edit)});
+            const auto carried
+                = m_view.takeMessages({basis, std::move(merged.list), std::move(merged.prepared), std::move(edit)});
             if (merged.index) {
                 // In the same turn as the list, so that no build from the list starts unless
                 // changes made meanwhile were carried over to it.

@@ -15,7 +15,6 @@
 #include "window/LibraryListModel.h"
 #include "window/MessageFiltering.h"
 
-
 #include <algorithm>
 #include <unordered_set>
 
@@ -300,9 +299,8 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
                         auto held = std::make_shared<Changed>(std::move(changed));
                         changeStore([list = std::shared_ptr<const std::vector<EmailMessage>>(held->list)](
                                         MessageStore &stored) { return stored.rebuildSearchIndex(*list); },
-                            [this, id, name, messageCount, remove, ids, held](Result<void>) {
-                                finishDelete(*held, remove, id, name, messageCount, ids);
-                            });
+                            [this, id, name, messageCount, remove, ids, held](
+                                Result<void>) { finishDelete(*held, remove, id, name, messageCount, ids); });
                     });
                 });
         });
@@ -322,7 +320,8 @@ void LibraryManagement::finishDelete(Changed &changed, const ListEdit &remove, c
     setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, messageCount}});
     //% "Library \"%@\" deleted"
     //: Library deleted toast
-    m_view.setCurrentToast(Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
+    m_view.setCurrentToast(
+        Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
     if (!ids.empty() && m_view.settings().boolValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
         // The removal's outcome changes nothing: the delete is done.
         m_view.environment().spotlightService().deleteMessages(ids);
@@ -354,7 +353,8 @@ void LibraryManagement::makeList(Changed basis, ListEdit edit, std::function<voi
 
 void LibraryManagement::takeList(Changed &changed, ListEdit edit)
 {
-    m_view.takeMessages({std::move(changed.basis), std::move(changed.list), std::move(changed.prepared), std::move(edit)});
+    m_view.takeMessages(
+        {std::move(changed.basis), std::move(changed.list), std::move(changed.prepared), std::move(edit)});
 }
 
 } // namespace tavrin

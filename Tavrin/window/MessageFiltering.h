@@ -81,7 +81,6 @@ public:
     // index or list drops it).
     void adoptSearch(std::shared_ptr<PreparedSearch> prepared);
 
-
 private:
     struct Impl;
     ContentView &m_view;

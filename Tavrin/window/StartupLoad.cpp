@@ -316,7 +316,8 @@ void StartupLoad::startCategorizationIfNeeded()
     // window has gone is stored all the same.
     m_view.store();
     std::shared_ptr<StoreOwner> store = m_view.environment().storeOwner;
-    m_view.categorizer().categorize(m_view.messages(), &m_view,
+    m_view.categorizer().categorize(
+        m_view.messages(), &m_view,
         [store](QObject *window, const std::string &messageID, IntelligenceService::EmailCategory category) {
             if (auto *view = qobject_cast<ContentView *>(window)) {
                 view->startupLoad().applyCategory(category, messageID);
@@ -340,7 +341,8 @@ void StartupLoad::applyCategory(IntelligenceService::EmailCategory category, con
 void StartupLoad::storeCategory(StoreOwner &store, const std::string &messageID, const std::string &category)
 {
     // A failed write is dropped without a word.
-    (void)store.write([messageID, category](MessageStore &stored) { return stored.updateCategory(messageID, category); });
+    (void)store.write(
+        [messageID, category](MessageStore &stored) { return stored.updateCategory(messageID, category); });
 }
 
 void StartupLoad::mergeMessages(std::vector<EmailMessage> messages)

@@ -63,6 +63,7 @@ struct Opener {
         return {
             .messageCount = [this] { return int(messages.size()); },
             .message = [this](int row) -> const EmailMessage & { return messages[std::size_t(row)]; },
+            .exported = {},
             .dismiss =
                 [this] {
                     presented = false;

@@ -626,7 +626,8 @@ private slots:
         };
         for (const auto &[change, kept] : changes) {
             for (bool released : {false, true})
-                QTest::addRow("%s, %s", change, released ? "released" : "listed") << QString(change) << released << kept;
+                QTest::addRow("%s, %s", change, released ? "released" : "listed")
+                    << QString(change) << released << kept;
         }
     }
     void releasedPayloadsReadTheirOwnMessage()

@@ -3,11 +3,11 @@
 #include "common/SyncDevice.h"
 #include "platform/Clock.h"
 #include "platform/Translations.h"
-#include "storage/StoreTestSupport.h"
 #include "storage/StoreOwner.h"
+#include "storage/StoreTestSupport.h"
 #include "window/CloudLibraries.h"
-#include "window/LibraryFileQueue.h"
 #include "window/ContentView.h"
+#include "window/LibraryFileQueue.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -95,7 +95,6 @@ struct Window {
                 view->store()->waitForDone();
             LibraryFileQueue::shared().waitForDone();
             QTest::qWait(5); // turns of the event loop, and timers that are due
-
         }
     }
 };

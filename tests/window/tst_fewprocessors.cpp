@@ -88,7 +88,6 @@ QStringList idsOf(const std::vector<EmailMessage> &messages)
     return out;
 }
 
-
 void threadRows()
 {
     QTest::addColumn<int>("threads");

@@ -3,8 +3,8 @@
 #include "WindowTestSupport.h"
 
 #include "core/FullTextSearchIndex.h"
-#include "core/NewestFirst.h"
 #include "core/LabelClassification.h"
+#include "core/NewestFirst.h"
 #include "core/SearchFilters.h"
 #include "message/MessageListModel.h"
 #include "platform/Translations.h"

@@ -41,7 +41,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-
 // The import's statuses as short texts.
 QString describe(const ImportStatus &status)
 {

@@ -7,9 +7,9 @@
 #include "platform/Translations.h"
 #include "storage/LibraryStore.h"
 #include "storage/MessageStore.h"
+#include "storage/StoreOwner.h"
 #include "window/ImportPipeline.h"
 #include "window/LibraryManagement.h"
-#include "storage/StoreOwner.h"
 #include "window/StartupLoad.h"
 
 #include <QDir>
@@ -24,7 +24,6 @@ using namespace tavrin;
 using namespace tavrin::testsupport;
 
 namespace {
-
 
 // What the window shows of a message and what the store holds of it, by id and library.
 using Shown = std::map<std::pair<std::string, std::string>, std::tuple<std::string, std::optional<std::string>>>;

@@ -12,9 +12,9 @@
 #include "platform/Translations.h"
 #include "storage/LibraryStore.h"
 #include "storage/MessageStore.h"
+#include "storage/StoreOwner.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
-#include "storage/StoreOwner.h"
 #include "window/StartupLoad.h"
 
 #include <QDir>
