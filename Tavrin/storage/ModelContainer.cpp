@@ -535,6 +535,7 @@ void ModelContainer::messagesChanged(const std::vector<std::int64_t> &messageKey
     else {
         handOver();
         QMetaObject::invokeMethod(application, std::move(tell), Qt::QueuedConnection);
+        handOver(); // and what moving `tell` into the posted event wrote
     }
 }
 
