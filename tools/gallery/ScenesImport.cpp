@@ -123,6 +123,29 @@ const Registration registration([] {
             },
         .ready = importFinished,
         .settleMs = 900});
+    add({.name = "import-resuming",
+        .description = "an import that an earlier run left unfinished being finished at the start: the status card "
+                       "says so and the library's row is marked until it ends",
+        .prepare =
+            [] {
+                const QString archive = pickedFolder() + QStringLiteral("/Takeout 2024.mbox");
+                writeSampleArchive(archive, 600, 5);
+                importIntoStore({archive});
+            },
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                if (view->libraries().size() != 1)
+                    return;
+                const MBOXLibrary &library = view->libraries().front();
+                view->setUnfinishedImports({library.id});
+                view->setIsImporting(true);
+                ImportStatus::Importing importing {ImportProgressStep::ParsingMessages,
+                    QString::fromStdString(library.fileName), 0, 1, 1, 312};
+                importing.resuming = true;
+                view->setImportStatus(ImportStatus {importing});
+                view->setShowImportStatusSheet(true);
+            },
+        .ready = [](QQuickWindow &, ContentView *view) { return !view->unfinishedImports().empty(); }});
     add({.name = "toast",
         .description = "a success toast at the top of the window",
         .drive = [](QQuickWindow &, ContentView *view) {
