@@ -121,7 +121,7 @@ public:
     enum class ApplyStep { JournalWritten, StoreWritten, StoreCommitted };
     void interruptApplyForTesting(std::function<bool(ApplyStep)> interruption);
 
-    // What the steps done on worker threads hand back (defined in the source file).
+    // What the steps done on worker threads hand back (defined in FolderMirrorParts.h).
     struct Candidate;
     struct ScanResult;
     struct ReadResult;

@@ -38,10 +38,6 @@ std::size_t approximateSize(const MirrorChange &change)
     return size;
 }
 
-} // namespace
-
-namespace {
-
 QByteArray encodeAcknowledgement(const std::string &device, const FolderMirror::Acknowledgement &ack)
 {
     QJsonObject read;
