@@ -161,7 +161,8 @@ private:
     // `attempt` counts the times the file was weighed again because the store changed meanwhile.
     Result<void> applyFile(const MirrorChangeFile &file, bool recovering, int attempt = 0);
     Result<void> recoverInterruptedApply();
-    Result<std::multimap<std::string, std::int64_t>> unclaimedRecords();
+    Result<std::multimap<std::string, std::int64_t>> unclaimedRecords(
+        const std::vector<std::pair<std::int64_t, std::string>> &digests);
     bool interrupted(ApplyStep step);
     Sent exportInPieces(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
     Sent exportPending(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
