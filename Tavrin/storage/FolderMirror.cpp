@@ -1,6 +1,5 @@
 #include "storage/FolderMirror.h"
 
-#include "foundation/Localization.h"
 #include "platform/FutureWatch.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"

@@ -121,7 +121,7 @@ public:
     enum class ApplyStep { JournalWritten, StoreWritten, StoreCommitted };
     void interruptApplyForTesting(std::function<bool(ApplyStep)> interruption);
 
-    // What the steps done on worker threads hand back (defined in the source file).
+    // What the steps done on worker threads hand back (defined in FolderMirrorParts.h).
     struct Candidate;
     struct ScanResult;
     struct ReadResult;
@@ -161,7 +161,8 @@ private:
     // `attempt` counts the times the file was weighed again because the store changed meanwhile.
     Result<void> applyFile(const MirrorChangeFile &file, bool recovering, int attempt = 0);
     Result<void> recoverInterruptedApply();
-    Result<std::multimap<std::string, std::int64_t>> unclaimedRecords();
+    Result<std::multimap<std::string, std::int64_t>> unclaimedRecords(
+        const std::vector<std::pair<std::int64_t, std::string>> &digests);
     bool interrupted(ApplyStep step);
     Sent exportInPieces(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
     Sent exportPending(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);

@@ -363,7 +363,10 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
     MessageStore store(container);
     std::multimap<std::string, std::int64_t> unclaimed; // digest -> store key of records with no identity
     if (recovering) {
-        auto found = unclaimedRecords();
+        auto digests = store.recordDigests();
+        if (!digests)
+            return unexpected(digests.error());
+        auto found = unclaimedRecords(*digests);
         if (!found)
             return unexpected(found.error());
         unclaimed = std::move(*found);
@@ -467,16 +470,11 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
     return bookkeeping.commit();
 }
 
-// Stored records that the bookkeeping gives no identity and that wait to be sent by nobody, by
-// digest: what an apply cut short may have stored.
-Result<std::multimap<std::string, std::int64_t>> FolderMirror::unclaimedRecords()
+// Of the stored records (store key, digest), those that the bookkeeping gives no identity and that
+// wait to be sent by nobody, by digest: what an apply cut short may have stored.
+Result<std::multimap<std::string, std::int64_t>> FolderMirror::unclaimedRecords(
+    const std::vector<std::pair<std::int64_t, std::string>> &digests)
 {
-    auto store = storeAside();
-    if (!store)
-        return unexpected(store.error());
-    auto digests = MessageStore(**store).recordDigests();
-    if (!digests)
-        return unexpected(digests.error());
     auto live = m_state.liveRecords();
     if (!live)
         return unexpected(live.error());
@@ -489,7 +487,7 @@ Result<std::multimap<std::string, std::int64_t>> FolderMirror::unclaimedRecords(
     for (const auto &[key, stamp] : *pending)
         claimed.insert(key);
     std::multimap<std::string, std::int64_t> out;
-    for (const auto &[key, digest] : *digests) {
+    for (const auto &[key, digest] : digests) {
         if (!claimed.count(key))
             out.emplace(digest, key);
     }
@@ -515,7 +513,7 @@ Result<void> FolderMirror::recoverInterruptedApply()
     if (!digests)
         return unexpected(digests.error());
     const std::map<std::int64_t, std::string> stored(digests->begin(), digests->end());
-    auto unclaimed = unclaimedRecords();
+    auto unclaimed = unclaimedRecords(*digests);
     if (!unclaimed)
         return unexpected(unclaimed.error());
     // A partial change went in when the row holds its fields.

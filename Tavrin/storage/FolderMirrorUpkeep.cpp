@@ -38,10 +38,6 @@ std::size_t approximateSize(const MirrorChange &change)
     return size;
 }
 
-} // namespace
-
-namespace {
-
 QByteArray encodeAcknowledgement(const std::string &device, const FolderMirror::Acknowledgement &ack)
 {
     QJsonObject read;
@@ -207,6 +203,8 @@ Result<void> FolderMirror::moveOwnRecords(
 Result<void> FolderMirror::moveOwnFilesInSteps(
     const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records, bool keepDeletions)
 {
+    if (sequences.empty() && records.empty())
+        return {}; // nothing to move (the usual case at the end of an import)
     auto files = m_state.ownFiles();
     if (!files)
         return unexpected(files.error());
