@@ -3,7 +3,6 @@
 #include "core/DiscoveredLibrary.h"
 #include "core/FullTextSearchIndex.h"
 #include "core/NewestFirst.h"
-#include "foundation/Localization.h"
 #include "message/MessageRowStyle.h"
 #include "platform/Clock.h"
 #include "platform/FreedOnWorker.h"

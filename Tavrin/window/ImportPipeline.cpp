@@ -8,7 +8,6 @@
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
 #include "core/NewestFirst.h"
-#include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/StoreOwner.h"

@@ -6,7 +6,6 @@
 #include "window/LibraryFileQueue.h"
 
 #include "core/NewestFirst.h"
-#include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/MessageStore.h"
