@@ -3,7 +3,6 @@
 #include "core/DiscoveredLibrary.h"
 #include "core/FullTextSearchIndex.h"
 #include "core/NewestFirst.h"
-#include "foundation/Localization.h"
 #include "message/MessageRowStyle.h"
 #include "platform/Clock.h"
 #include "platform/FreedOnWorker.h"
@@ -347,9 +346,10 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                     auto messages = stored.fetchMessages(libraryID);
                     if (!messages)
                         return unexpected(messages.error());
-                    Fetched out {std::move(*messages), basis, {}, {}};
+                    Fetched out {
+                        std::make_shared<const std::vector<EmailMessage>>(std::move(*messages)), basis, {}, {}};
                     out.merged
-                        = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(*basis.list, out.messages));
+                        = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(*basis.list, *out.messages));
                     out.prepared = MessageFiltering::prepare(out.merged, libraries);
                     return out;
                 });
@@ -366,7 +366,7 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                     MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*held->merged, 0, MessageRowStyle::rowsAhead)),
                     [this, library, finish, held] {
                         m_premerged = std::make_unique<Fetched>(std::move(*held));
-                        m_view.completeAdoption(library, m_premerged->messages);
+                        m_view.completeAdoption(library, *m_premerged->messages);
                         // The library's messages, and the list they were merged into once the
                         // window has let it go, are freed on a worker: freeing them here would
                         // hold up the window as long as reading them did.
@@ -387,10 +387,9 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     }
     // The list merged on the worker that read the messages is taken, with what changed since carried
     // over to it.
-    if (m_premerged && &m_premerged->messages == &messages) {
-        m_view.takeMessages(
-            {m_premerged->basis, std::exchange(m_premerged->merged, {}), std::move(m_premerged->prepared),
-                MessageEdits::mergingIn(std::make_shared<const std::vector<EmailMessage>>(messages))});
+    if (m_premerged && m_premerged->messages.get() == &messages) {
+        m_view.takeMessages({m_premerged->basis, std::exchange(m_premerged->merged, {}),
+            std::move(m_premerged->prepared), MessageEdits::mergingIn(m_premerged->messages)});
     } else
         m_view.mergeMessages(messages);
     m_view.recomputeCaches();

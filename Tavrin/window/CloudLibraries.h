@@ -84,7 +84,7 @@ private:
     std::vector<std::pair<quint64, std::function<void()>>> m_afterRefresh;
     // An adopted library's messages, with the window's list they were merged into on a worker.
     struct Fetched {
-        std::vector<EmailMessage> messages;
+        std::shared_ptr<const std::vector<EmailMessage>> messages;
         MessageEdits::Basis basis; // what they were merged into
         std::shared_ptr<std::vector<EmailMessage>> merged;
         std::shared_ptr<MessageFiltering::Prepared> prepared; // what the filtering works out about `merged`

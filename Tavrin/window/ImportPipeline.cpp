@@ -8,7 +8,6 @@
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
 #include "core/NewestFirst.h"
-#include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/StoreOwner.h"
@@ -171,15 +170,10 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     m_view.setImportStatus(importing(run->resuming, Step::ParsingMessages, QString::fromStdString(library.fileName),
         std::int64_t(j), run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
     const LibraryStore files = m_view.environment().libraryStore();
-    auto imported = [this, run, id = library.id](StoreOwner::Imported result) {
+    auto stored = [this, run, id = library.id](StoreOwner::Imported result) {
         // Stored whole, or nothing to finish (its file cannot be had): the import has ended. A
         // store that failed leaves it unfinished, to be finished at the next start.
         noteImportEnded(id, !result.storeError);
-        // A finished import leaves nothing of the unfinished one that it did not write again.
-        if (run->resuming && !result.storeError && !result.readError)
-            if (StoreOwner *owner = m_view.store())
-                (void)owner->write(
-                    [id, keys = result.keys](MessageStore &stored) { return stored.deleteRecordsOtherThan(id, keys); });
         ++run->parsedLibraries;
         run->parsedCount += result.parsed;
         run->stored.push_back(std::move(result.stored));
@@ -197,6 +191,21 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
             return;
         }
         parseNext(run);
+    };
+    // A finished import leaves nothing of the unfinished one that it did not write again; until
+    // that is done, the import has not ended.
+    auto imported = [this, run, id = library.id, stored](StoreOwner::Imported result) {
+        StoreOwner *owner = m_view.store();
+        if (!run->resuming || result.storeError || result.readError || !owner)
+            return stored(std::move(result));
+        auto held = std::make_shared<StoreOwner::Imported>(std::move(result));
+        whenFinished(owner->write([id, keys = held->keys](
+                                      MessageStore &records) { return records.deleteRecordsOtherThan(id, keys); }),
+            this, [held, stored](Result<void> cleared) {
+                if (!cleared)
+                    held->storeError = cleared.error();
+                stored(std::move(*held));
+            });
     };
     StoreOwner *owner = m_view.store();
     if (!owner) {

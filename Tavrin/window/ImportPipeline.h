@@ -4,8 +4,8 @@
 //
 // The window's state changes only on its own thread, in the order the status sheet shows. The
 // copies run on the library file queue. Each archive is read in pieces by worker threads and
-// stored in batches, with the batches' search tokens, through a connection of its own while the
-// next pieces are read, so memory stays bounded whatever the archive's size; only what was
+// stored in batches, with the batches' search tokens, by the store's owner while the next pieces
+// are read, so memory stays bounded whatever the archive's size; only what was
 // stored joins the window's list, its bodies and attachments read from the store on first use. A
 // batch that cannot be stored ends the import with an error. The window's index is brought in step
 // on a worker thread from the indexes the reading threads made of the pieces.

@@ -6,7 +6,6 @@
 #include "window/LibraryFileQueue.h"
 
 #include "core/NewestFirst.h"
-#include "foundation/Localization.h"
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/MessageStore.h"
@@ -33,14 +32,24 @@ QString description(const Error &error)
     return QString::fromStdString(error.message);
 }
 
-} // namespace
+using NewMessages = ContentView::NewMessages;
 
-struct LibraryManagement::Changed {
-    MessageEdits::Basis basis; // what the new list is made from
-    std::shared_ptr<std::vector<EmailMessage>> list;
-    std::shared_ptr<MessageFiltering::Prepared> prepared;
-    std::vector<std::string> libraries; // the libraries whose classifications are worked out ahead
-};
+// Makes the window's list from the basis with its edit made, and what the filtering works out
+// about it, on a worker, and hands it to `done` on `context`'s thread; the window takes it with the
+// changes made since carried over.
+void makeList(
+    QObject *context, NewMessages basis, std::vector<std::string> libraries, std::function<void(NewMessages)> done)
+{
+    whenFinished(runOnWorker([basis = std::move(basis), libraries = std::move(libraries)]() mutable {
+        basis.list = std::make_shared<std::vector<EmailMessage>>(*basis.basis.list);
+        basis.edit(*basis.list);
+        basis.prepared = MessageFiltering::prepare(basis.list, libraries);
+        return basis;
+    }),
+        context, std::move(done));
+}
+
+} // namespace
 
 LibraryManagement::LibraryManagement(ContentView &view)
     : QObject(&view)
@@ -151,22 +160,23 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
                 return;
             }
             m_view.setLibraries(withMemoryOnlyLibraries(std::move(*renamed), {}, id, newName));
-            const ListEdit rename = [id, newName](std::vector<EmailMessage> &messages) {
+            const MessageEdits::ListEdit rename = [id, newName](std::vector<EmailMessage> &messages) {
                 for (EmailMessage &message : messages) {
                     if (message.sourceLibraryID == id)
                         message.sourceLibraryName = newName;
                 }
             };
-            Changed basis {m_view.messagesBasis(), nullptr, nullptr, m_view.filtering().librariesToPrepare()};
+            NewMessages basis {m_view.messagesBasis(), nullptr, nullptr, rename};
             changeStore([id, newName](MessageStore &stored) { return stored.renameLibrary(id, newName); },
-                [this, newName, rename, basis](Result<void> stored) mutable {
+                [this, newName, basis, libraries = m_view.filtering().librariesToPrepare()](
+                    Result<void> stored) mutable {
                     if (!stored) {
                         // The manifest already carries the new name; the messages keep the old one.
                         failRename(description(stored.error()));
                         return;
                     }
-                    makeList(std::move(basis), rename, [this, newName, rename](Changed changed) {
-                        takeList(changed, rename);
+                    makeList(this, std::move(basis), std::move(libraries), [this, newName](NewMessages changed) {
+                        m_view.takeMessages(std::move(changed));
                         m_view.setLibraryPendingRename(std::nullopt);
                         //% "Library renamed to \"%@\""
                         //: Library renamed toast
@@ -289,27 +299,29 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
                     }
                     setDeleteStatus(deleting(DeleteProgressStep::DeletingMessages));
                     m_view.setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
-                    const ListEdit remove = [id](std::vector<EmailMessage> &messages) {
+                    const MessageEdits::ListEdit remove = [id](std::vector<EmailMessage> &messages) {
                         std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
                     };
                     setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
-                    Changed basis {m_view.messagesBasis(), nullptr, nullptr, m_view.filtering().librariesToPrepare()};
-                    makeList(std::move(basis), remove, [this, id, name, messageCount, remove, ids](Changed changed) {
-                        // The token table is made again from the new list (a failure changes nothing here).
-                        auto held = std::make_shared<Changed>(std::move(changed));
-                        changeStore([list = std::shared_ptr<const std::vector<EmailMessage>>(held->list)](
-                                        MessageStore &stored) { return stored.rebuildSearchIndex(*list); },
-                            [this, id, name, messageCount, remove, ids, held](
-                                Result<void>) { finishDelete(*held, remove, id, name, messageCount, ids); });
-                    });
+                    makeList(this, {m_view.messagesBasis(), nullptr, nullptr, remove},
+                        m_view.filtering().librariesToPrepare(),
+                        [this, id, name, messageCount, ids](NewMessages changed) {
+                            // The token table is made again from the new list (a failure changes nothing here).
+                            auto held = std::make_shared<NewMessages>(std::move(changed));
+                            changeStore([list = std::shared_ptr<const std::vector<EmailMessage>>(held->list)](
+                                            MessageStore &stored) { return stored.rebuildSearchIndex(*list); },
+                                [this, id, name, messageCount, ids, held](Result<void>) {
+                                    m_view.takeMessages(std::move(*held));
+                                    finishDelete(id, name, messageCount, ids);
+                                });
+                        });
                 });
         });
 }
 
-void LibraryManagement::finishDelete(Changed &changed, const ListEdit &remove, const std::string &id,
-    const QString &name, int messageCount, const std::vector<std::string> &ids)
+void LibraryManagement::finishDelete(
+    const std::string &id, const QString &name, int messageCount, const std::vector<std::string> &ids)
 {
-    takeList(changed, remove);
     m_view.scheduleSearchIndexRebuild();
     if (m_view.sidebarSelection() == SidebarSelection::library(QString::fromStdString(id)))
         m_view.setSidebarSelection(SidebarSelection::allLibraries());
@@ -338,23 +350,6 @@ void LibraryManagement::changeStore(
         return;
     }
     whenFinished(store->write(std::move(work)), this, std::move(done));
-}
-
-void LibraryManagement::makeList(Changed basis, ListEdit edit, std::function<void(Changed)> done)
-{
-    whenFinished(runOnWorker([basis = std::move(basis), edit = std::move(edit)]() mutable {
-        basis.list = std::make_shared<std::vector<EmailMessage>>(*basis.basis.list);
-        edit(*basis.list);
-        basis.prepared = MessageFiltering::prepare(basis.list, basis.libraries);
-        return basis;
-    }),
-        this, std::move(done));
-}
-
-void LibraryManagement::takeList(Changed &changed, ListEdit edit)
-{
-    m_view.takeMessages(
-        {std::move(changed.basis), std::move(changed.list), std::move(changed.prepared), std::move(edit)});
 }
 
 } // namespace tavrin

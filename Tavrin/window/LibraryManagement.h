@@ -9,7 +9,6 @@
 #include "foundation/Result.h"
 #include "sheets/ImportStatus.h"
 #include "window/LibraryListModel.h"
-#include "window/MessageEdits.h"
 
 #include <QFuture>
 
@@ -90,19 +89,12 @@ private:
     void failRename(const QString &description);
     void setDeleteStatus(ImportStatus status);
     void failDelete(const QString &description);
-    // The window's list after a rename or delete, and what it is made from.
-    struct Changed;
     // Has the store's owner run `work` (a write), and hands its outcome to `done` on this thread;
     // without a store, success at once.
     void changeStore(std::function<Result<void>(MessageStore &store)> work, std::function<void(Result<void>)> done);
-    // Makes the window's list with `edit` applied, and what the filtering works out about it, on
-    // a worker, and hands it to `done` here; takeList() lets the window take it, with the changes
-    // made since carried over.
-    using ListEdit = MessageEdits::ListEdit;
-    void makeList(Changed basis, ListEdit edit, std::function<void(Changed)> done);
-    void takeList(Changed &changed, ListEdit edit);
-    void finishDelete(Changed &changed, const ListEdit &remove, const std::string &id, const QString &name,
-        int messageCount, const std::vector<std::string> &ids);
+    // The delete's end, once the window has taken its list.
+    void finishDelete(
+        const std::string &id, const QString &name, int messageCount, const std::vector<std::string> &ids);
 
     ContentView &m_view;
     LibraryListModel *m_libraries;

@@ -75,9 +75,6 @@ public:
     // The same as a change that can be made again on another list.
     static ListEdit mergingIn(std::shared_ptr<const Messages> incoming);
 
-    // The number of the last change.
-    std::uint64_t last() const { return m_last; }
-
 private:
     struct CategoryChange {
         std::string id;

@@ -2,7 +2,6 @@
 
 #include "core/LabelClassification.h"
 #include "foundation/CompactNumber.h"
-#include "foundation/Localization.h"
 #include "platform/Translations.h"
 #include "services/CategorizationService.h"
 #include "window/ContentView.h"

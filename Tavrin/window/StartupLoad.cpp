@@ -22,10 +22,7 @@
 #include <QFuture>
 #include <QMetaObject>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
-#include <unordered_map>
 
 namespace tavrin {
 

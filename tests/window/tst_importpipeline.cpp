@@ -373,9 +373,18 @@ private slots:
 
     // An import cut short (the application ended while it stored): the next start finishes it
     // from the library's copy, the status card saying so and the library's row saying that it is
-    // unfinished until then; every message is stored once.
+    // unfinished until then; every message is stored once. When what the cut-short import stored
+    // and the new reading did not write again cannot be removed, the import ends with the error and
+    // stays unfinished.
+    void anImportCutShortIsFinishedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("removalFails");
+        QTest::newRow("finished") << false;
+        QTest::newRow("leftovers cannot be removed") << true;
+    }
     void anImportCutShortIsFinishedAtTheNextStart()
     {
+        QFETCH(bool, removalFails);
         auto s = setup(false);
         // Three messages without an id of their own, which get a new one at every reading.
         const QUrl cut = archive(QStringLiteral("cut.mbox"), 40);
@@ -402,6 +411,9 @@ private slots:
         QVERIFY(LibraryStore(s->folder).markImports({id}, true));
         QVERIFY(s->store->database().execute("DELETE FROM message WHERE pk % 3 = 0"));
         QVERIFY(*MessageStore(*s->store).countMessages() < 43);
+        if (removalFails)
+            QVERIFY(s->store->database().execute(
+                "CREATE TRIGGER keep BEFORE DELETE ON message BEGIN SELECT RAISE(ABORT, 'kept'); END"));
 
         ImportingView view(s->env);
         bool resuming = false, rowSaysSo = false;
@@ -419,6 +431,15 @@ private slots:
                     || rows.data(rows.index(row), titleRole).toString() == QStringLiteral("cut (import not finished)");
         });
         view.runStartupTask();
+        if (removalFails) {
+            QTRY_VERIFY_WITH_TIMEOUT(!view.statuses.filter(QStringLiteral("error ")).isEmpty(), 20000);
+            QTRY_VERIFY(!view.isImporting());
+            QVERIFY(resuming);
+            QCOMPARE(view.unfinishedImports(), std::set<std::string> {id});
+            LibraryFileQueue::shared().waitForDone();
+            QCOMPARE(LibraryStore(s->folder).unfinishedImports().value(), std::set<std::string> {id});
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(view.statuses.contains(QStringLiteral("success L1 M43")), 20000);
         QTRY_VERIFY(!view.isImporting());
         QVERIFY(resuming);
