@@ -21,10 +21,10 @@ namespace tavrin::gallery {
 
 namespace {
 
-// The demonstration libraries and messages in the window, filtered as the window filters them.
 // The delete a scene started has finished.
 bool deleteFinished = false;
 
+// The demonstration libraries and messages in the window, filtered as the window filters them.
 void showDemoMessages(ContentView &view)
 {
     view.setLibraries(DemoData::libraries());
