@@ -2,7 +2,6 @@
 
 #include "platform/FutureWatch.h"
 
-#include "platform/Clock.h"
 #include "platform/LanguageModel.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
