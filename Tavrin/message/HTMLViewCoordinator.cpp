@@ -9,6 +9,8 @@
 #include <QWebEngineNewWindowRequest>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 
+#include <utility>
+
 namespace tavrin {
 
 HTMLViewCoordinator::HTMLViewCoordinator(QObject *parent)
@@ -66,17 +68,8 @@ void HTMLViewCoordinator::setDocumentKey(const QString &key)
         return;
     m_documentKey = key;
     emit documentKeyChanged();
-    updateCover();
-    scheduleUpdate();
-}
-
-void HTMLViewCoordinator::updateCover()
-{
-    const bool covers = m_loadedKey != m_documentKey;
-    if (covers == m_covers)
-        return;
-    m_covers = covers;
     emit coversPageChanged();
+    scheduleUpdate();
 }
 
 QString HTMLViewCoordinator::appearanceText() const
@@ -140,10 +133,8 @@ void HTMLViewCoordinator::update()
         && *m_lastAppearance == m_appearance && *m_lastInvert == m_invert && *m_lastAllowRemote == m_allowRemote) {
         // The same document under another key (two messages with the same HTML): it is the new
         // key's, on screen already or once it has loaded.
-        m_urlKey = m_documentKey;
-        if (m_urlLoaded)
-            m_loadedKey = m_urlKey;
-        updateCover();
+        (m_loadingKey ? m_loadingKey : m_loadedKey) = m_documentKey;
+        emit coversPageChanged();
         return;
     }
     m_lastLoadedHTML = m_html;
@@ -157,8 +148,7 @@ void HTMLViewCoordinator::update()
         MessageDocumentScheme::withdraw(m_older.takeFirst());
     m_url = MessageDocumentScheme::publish(HTMLView::makeDocument(m_html, m_appearance, m_invert).toUtf8(),
         m_allowRemote ? MessageDocumentScheme::RemoteContent::allowed : MessageDocumentScheme::RemoteContent::blocked);
-    m_urlKey = m_documentKey;
-    m_urlLoaded = false;
+    m_loadingKey = m_documentKey;
     ++m_loadCount;
     m_renavigations = 0;
     setRemoteContentBlocked(false);
@@ -179,9 +169,9 @@ void HTMLViewCoordinator::loadEnded(const QUrl &url, bool succeeded)
         return;
     if (url.adjusted(QUrl::RemoveFragment) == m_url) {
         // The newest document is on screen, drawn or failed: nothing older is left to cover.
-        m_urlLoaded = true;
-        m_loadedKey = m_urlKey;
-        updateCover();
+        if (m_loadingKey)
+            m_loadedKey = std::exchange(m_loadingKey, std::nullopt);
+        emit coversPageChanged();
     }
     if (succeeded && url.adjusted(QUrl::RemoveFragment) == m_url) {
         // The newest document is in: the older ones are no longer needed.

@@ -71,7 +71,7 @@ public:
 
     const QString &documentKey() const { return m_documentKey; }
     void setDocumentKey(const QString &key);
-    bool coversPage() const { return m_covers; }
+    bool coversPage() const { return m_loadedKey != m_documentKey; }
 
     const QUrl &url() const { return m_url; }
     QColor backgroundColor() const;
@@ -110,7 +110,6 @@ signals:
 private:
     void scheduleUpdate();
     void setRemoteContentBlocked(bool on);
-    void updateCover();
     // A document this view published and has not withdrawn.
     bool isPublished(const QUrl &url) const;
 
@@ -126,11 +125,10 @@ private:
     bool m_remoteBlocked = false;
     QUrl m_url;
     QString m_documentKey;
-    // The key m_url was published under, and the key of the last document the view loaded.
-    QString m_urlKey;
-    bool m_urlLoaded = false;
+    // The key m_url was published under while the view has not loaded it yet, and the key of the
+    // last document the view loaded.
+    std::optional<QString> m_loadingKey;
     std::optional<QString> m_loadedKey;
-    bool m_covers = true;
     // Documents published before m_url and kept until it has loaded, oldest first.
     QList<QUrl> m_older;
     // Times the view was sent to m_url again after a load that ended elsewhere.

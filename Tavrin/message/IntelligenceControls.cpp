@@ -2,7 +2,6 @@
 
 #include "platform/FutureWatch.h"
 
-#include "platform/Clock.h"
 #include "platform/LanguageModel.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
@@ -229,6 +228,26 @@ void IntelligenceControls::repliesChipClicked()
         generateReplies(false);
 }
 
+// Marks the request running, makes it, and hands its result to `keep` while the message it was
+// made for is still shown (a failure becomes the alert's text); the flag clears in the same view.
+template <typename Request, typename Keep> void IntelligenceControls::ask(bool &running, Request request, Keep keep)
+{
+    running = true;
+    emit changed();
+    whenFinished(request(), this, [this, &running, asked = requester(), keep = std::move(keep)](const auto &result) {
+        if (!isSameView(asked))
+            return;
+        if (isShown(asked)) {
+            if (result)
+                keep(*result);
+            else
+                m_intelligenceError = errorText(result.error());
+        }
+        running = false;
+        emit changed();
+    });
+}
+
 void IntelligenceControls::generateSummary(bool force)
 {
     if (!m_message || m_isGeneratingSummary)
@@ -237,22 +256,11 @@ void IntelligenceControls::generateSummary(bool force)
         setShowSummaryPopover(true);
         return;
     }
-    m_isGeneratingSummary = true;
-    emit changed();
-    whenFinished(IntelligenceService::summarize(*m_message), this,
-        [this, asked = requester()](const IntelligenceResult<std::string> &result) {
-            if (!isSameView(asked))
-                return;
-            if (isShown(asked)) {
-                if (result) {
-                    m_generatedSummary = QString::fromStdString(*result);
-                    m_showSummaryPopover = true;
-                } else {
-                    m_intelligenceError = errorText(result.error());
-                }
-            }
-            m_isGeneratingSummary = false;
-            emit changed();
+    ask(
+        m_isGeneratingSummary, [&] { return IntelligenceService::summarize(*m_message); },
+        [this](const std::string &summary) {
+            m_generatedSummary = QString::fromStdString(summary);
+            m_showSummaryPopover = true;
         });
 }
 
@@ -264,23 +272,11 @@ void IntelligenceControls::generateReplies(bool force)
         setShowRepliesPopover(true);
         return;
     }
-    m_isGeneratingReplies = true;
-    emit changed();
-    whenFinished(IntelligenceService::generateReplySuggestions(*m_message), this,
-        [this, asked = requester()](
-            const IntelligenceResult<std::vector<IntelligenceService::ReplySuggestion>> &result) {
-            if (!isSameView(asked))
-                return;
-            if (isShown(asked)) {
-                if (result) {
-                    m_replySuggestions->setSuggestions(*result);
-                    m_showRepliesPopover = true;
-                } else {
-                    m_intelligenceError = errorText(result.error());
-                }
-            }
-            m_isGeneratingReplies = false;
-            emit changed();
+    ask(
+        m_isGeneratingReplies, [&] { return IntelligenceService::generateReplySuggestions(*m_message); },
+        [this](const std::vector<IntelligenceService::ReplySuggestion> &replies) {
+            m_replySuggestions->setSuggestions(replies);
+            m_showRepliesPopover = true;
         });
 }
 
@@ -288,42 +284,18 @@ void IntelligenceControls::detectCategory()
 {
     if (!m_message || m_isDetectingCategory)
         return;
-    m_isDetectingCategory = true;
-    emit changed();
-    whenFinished(IntelligenceService::detectCategory(*m_message), this,
-        [this, asked = requester()](const IntelligenceResult<IntelligenceService::EmailCategory> &result) {
-            if (!isSameView(asked))
-                return;
-            if (isShown(asked)) {
-                if (result)
-                    setDetectedCategory(*result);
-                else
-                    m_intelligenceError = errorText(result.error());
-            }
-            m_isDetectingCategory = false;
-            emit changed();
-        });
+    ask(
+        m_isDetectingCategory, [&] { return IntelligenceService::detectCategory(*m_message); },
+        [this](IntelligenceService::EmailCategory category) { setDetectedCategory(category); });
 }
 
 void IntelligenceControls::analyzeSentiment()
 {
     if (!m_message || m_isAnalyzingSentiment)
         return;
-    m_isAnalyzingSentiment = true;
-    emit changed();
-    whenFinished(IntelligenceService::analyzeSentiment(*m_message), this,
-        [this, asked = requester()](const IntelligenceResult<IntelligenceService::Sentiment> &result) {
-            if (!isSameView(asked))
-                return;
-            if (isShown(asked)) {
-                if (result)
-                    setAnalyzedSentiment(*result);
-                else
-                    m_intelligenceError = errorText(result.error());
-            }
-            m_isAnalyzingSentiment = false;
-            emit changed();
-        });
+    ask(
+        m_isAnalyzingSentiment, [&] { return IntelligenceService::analyzeSentiment(*m_message); },
+        [this](IntelligenceService::Sentiment sentiment) { setAnalyzedSentiment(sentiment); });
 }
 
 } // namespace tavrin

@@ -133,6 +133,7 @@ private:
     void followModelAvailability();
     bool feature(const QString &key, bool defaultValue) const;
     QString messageID() const;
+    template <typename Request, typename Keep> void ask(bool &running, Request request, Keep keep);
 
     // Who a request was made for: the view it was made in and the message shown then.
     struct Requester {

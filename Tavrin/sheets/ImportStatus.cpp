@@ -2,7 +2,6 @@
 
 #include "platform/Translations.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>

@@ -148,6 +148,12 @@ void show(ContentView *view, EmailMessage message)
     view->setSelectedMessageID(id);
 }
 
+// The detail shows a message.
+bool messageShown(QQuickWindow &, ContentView *view)
+{
+    return view && view->messageDetail()->hasMessage();
+}
+
 // The HTML view shows the prepared document of the shown message, fully loaded.
 bool htmlLoaded(QQuickWindow &window, ContentView *view)
 {
@@ -200,7 +206,7 @@ const Registration registration([] {
                 m.labels = {"Sent", "Friends"};
                 show(view, std::move(m));
             },
-        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+        .ready = messageShown});
     add({.name = "detail-unreadable-body",
         .description = "a message whose text cannot be read from the store: the text body says so",
         .drive =
@@ -211,7 +217,7 @@ const Registration registration([] {
                     640, [] { return Result<std::string>(failure("The message is no longer in the store.")); });
                 show(view, std::move(m));
             },
-        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+        .ready = messageShown});
     add({.name = "detail-labels",
         .description = "eight label badges and a stored category wrapping onto two lines",
         .drive =
@@ -224,7 +230,7 @@ const Registration registration([] {
                     "Travel/2025/Lisbon", "Family", "Work/Projects/Apollo", "\\Seen", "Inbox"};
                 show(view, std::move(m));
             },
-        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+        .ready = messageShown});
     add({.name = "detail-attachments",
         .description = "three attachments in the expanded attachment list",
         .drive =
@@ -240,7 +246,7 @@ const Registration registration([] {
                 show(view, std::move(m));
                 view->messageDetail()->setIsAttachmentsExpanded(true);
             },
-        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+        .ready = messageShown});
     add({.name = "detail-mixed-parts",
         .description = "a mixed message as read from its archive text: the text after the picture follows the "
                        "body, the named text file and the picture are attachments",
@@ -264,7 +270,7 @@ const Registration registration([] {
                 show(view, std::move(m));
                 view->messageDetail()->setIsAttachmentsExpanded(true);
             },
-        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+        .ready = messageShown});
     add({.name = "detail-inline-image",
         .description = "an HTML message whose picture is an inline attachment, resolved",
         .drive =
@@ -331,7 +337,7 @@ const Registration registration([] {
                         window.resize(size);
                     show(view, manyRecipients());
                 },
-            .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); },
+            .ready = messageShown,
             .language = QString::fromLatin1(scene.language)});
     }
     add({.name = "detail-bidi-names",
@@ -348,7 +354,7 @@ const Registration registration([] {
                 show(view, std::move(m));
                 view->messageDetail()->setIsAttachmentsExpanded(true);
             },
-        .ready = [](QQuickWindow &, ContentView *view) { return view && view->messageDetail()->hasMessage(); }});
+        .ready = messageShown});
 });
 
 } // namespace

@@ -156,16 +156,11 @@ const Registration registration([] {
         .prepare = installScriptedModel,
         .drive = showIntelligenceTab,
         .ready = checked});
-    add({.name = "settings-intelligence-unconfigured",
-        .description = "the intelligence settings tab without a local model server configured",
-        .window = Scene::Window::Settings,
-        .prepare = installUnconfiguredModel,
-        .drive = showIntelligenceTab,
-        .ready = checked});
     // Its reason in the interface language.
-    for (const char *code : {"de", "ar", "ja"}) {
+    for (const char *code : {"en", "de", "ar", "ja"}) {
         const QString language = QString::fromLatin1(code);
-        add({.name = QStringLiteral("settings-intelligence-unconfigured-") + language,
+        const QString suffix = language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
+        add({.name = QStringLiteral("settings-intelligence-unconfigured") + suffix,
             .description
             = QStringLiteral("the intelligence settings tab without a local model server configured, in %1")
                   .arg(language),

@@ -5,6 +5,7 @@
 
 #include "core/DemoData.h"
 #include "message/AvatarLookupQueue.h"
+#include "platform/Paths.h"
 #include "platform/StandardSettings.h"
 #include "storage/LibraryStore.h"
 #include "window/ContentView.h"
@@ -21,10 +22,10 @@ namespace tavrin::gallery {
 
 namespace {
 
-// The demonstration libraries and messages in the window, filtered as the window filters them.
 // The delete a scene started has finished.
 bool deleteFinished = false;
 
+// The demonstration libraries and messages in the window, filtered as the window filters them.
 void showDemoMessages(ContentView &view)
 {
     view.setLibraries(DemoData::libraries());
@@ -51,10 +52,13 @@ QFuture<QImage> samplePicture(const QString &address)
 }
 
 // An archive imported into the store whose library file cannot be removed: a folder with a file in
-// it stands in its place.
+// it stands in its place. The archive is written in the run's own data root, not a folder other
+// runs share.
 void importUndeletableLibrary()
 {
-    const QString archive = QDir::temp().filePath(QStringLiteral("Personal.mbox"));
+    const QString folder = QDir(Paths::dataRoot()).filePath(QStringLiteral("picked"));
+    QDir().mkpath(folder);
+    const QString archive = folder + QStringLiteral("/Personal.mbox");
     writeSampleArchive(archive, 24, 5);
     importIntoStore({archive});
     QFile::remove(archive);

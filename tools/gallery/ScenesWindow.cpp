@@ -46,13 +46,11 @@ const Registration registration([] {
     add({.name = "settings",
         .description = "the settings window on its General tab",
         .window = Scene::Window::Settings});
-    add({.name = "settings-sheet",
-        .description = "the settings sheet over the main window, with its Close button",
-        .drive = [](QQuickWindow &, ContentView *view) { view->showSettings(); }});
-    // In German, and in Arabic with the sheet mirrored: its Close button on the left.
-    for (const char *code : {"de", "ar"}) {
+    // Also in German, and in Arabic with the sheet mirrored: its Close button on the left.
+    for (const char *code : {"en", "de", "ar"}) {
         const QString language = QString::fromLatin1(code);
-        add({.name = QStringLiteral("settings-sheet-") + language,
+        const QString suffix = language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
+        add({.name = QStringLiteral("settings-sheet") + suffix,
             .description
             = QStringLiteral("the settings sheet over the main window, with its Close button, in %1").arg(language),
             .drive = [](QQuickWindow &, ContentView *view) { view->showSettings(); },
