@@ -39,8 +39,6 @@ public:
         return future;
     }
 
-    // True on the queue's thread.
-    bool isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
     // Blocks until every job queued so far has run (tests, shutdown).
     void waitForDone();
 
