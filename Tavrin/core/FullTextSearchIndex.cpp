@@ -1,6 +1,7 @@
 #include "core/FullTextSearchIndex.h"
 
 #include "core/HTMLTextExtractor.h"
+#include "foundation/Parallel.h"
 #include "foundation/Text.h"
 
 #include <unicode/uchar.h>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <future>
 #include <thread>
 #include <utility>
 
@@ -665,19 +665,14 @@ void FullTextSearchIndex::append(std::vector<FullTextSearchIndex> &&later)
     coming.resize(m_tokens.size());
     // Ranges of lists holding about the same number of ids; small joins stay on this thread.
     const std::size_t threads = total < 1000000 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    std::vector<std::future<void>> others;
-    std::size_t begin = 0, sum = 0;
-    for (std::size_t token = 0, part = 1; token < coming.size() && part < threads; ++token) {
+    std::vector<std::size_t> ends; // where each range ends
+    for (std::size_t token = 0, sum = 0; token < coming.size() && ends.size() + 1 < threads; ++token) {
         sum += coming[token];
-        if (sum >= total * part / threads) {
-            others.push_back(std::async(std::launch::async, fill, begin, token + 1));
-            begin = token + 1;
-            ++part;
-        }
+        if (sum >= total * (ends.size() + 1) / threads)
+            ends.push_back(token + 1);
     }
-    fill(begin, coming.size());
-    for (auto &other : others)
-        other.get();
+    ends.push_back(coming.size());
+    inParallel(ends.size(), [&](std::size_t part) { fill(part == 0 ? 0 : ends[part - 1], ends[part]); });
     for (std::size_t k = first; k < later.size(); ++k)
         later[k].clear();
 }

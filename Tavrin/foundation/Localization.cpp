@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <mutex>
-#include <vector>
 
 namespace tavrin::l10n {
 
@@ -33,17 +32,21 @@ std::string text(std::string_view key, std::string_view defaultText)
     return (*hook)(key, defaultText);
 }
 
-std::string substitute(std::string_view format, std::initializer_list<std::string_view> args)
+std::string substitute(std::string_view format, std::span<const std::string_view> args)
 {
-    const std::vector<std::string_view> list(args);
     std::string out;
     std::size_t next = 0;
     detail::expandPlaceholders(format, out, [&](std::string &o, const detail::Placeholder &p) {
         const std::size_t index = p.position > 0 ? p.position - 1 : next++;
-        if (index < list.size())
-            o.append(list[index]);
+        if (index < args.size())
+            o.append(args[index]);
     });
     return out;
+}
+
+std::string substitute(std::string_view format, std::initializer_list<std::string_view> args)
+{
+    return substitute(format, std::span<const std::string_view>(args.begin(), args.size()));
 }
 
 } // namespace tavrin::l10n

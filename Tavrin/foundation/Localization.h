@@ -3,6 +3,8 @@
 // Until then (and in tests) every lookup returns its default text.
 
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,5 +26,7 @@ std::string text(std::string_view key, std::string_view defaultText);
 // Substitutes printf-style placeholders (%@, %s, %d, %ld, %lld, %u, %lu, %1$@ ...) in one pass
 // with the given texts in order (or by position). "%%" gives "%".
 std::string substitute(std::string_view format, std::initializer_list<std::string_view> args);
+// The same with texts gathered at run time.
+std::string substitute(std::string_view format, std::span<const std::string_view> args);
 
 } // namespace tavrin::l10n

@@ -300,17 +300,21 @@ void LocalSearchableIndex::indexItems(std::vector<SearchableItem> items, Complet
 
 namespace {
 
+// Removes the item with this identifier, if there is one (its words go with it).
+Result<void> removeItem(sql::Database &db, std::string_view identifier)
+{
+    auto st = db.cachedStatement("DELETE FROM items WHERE identifier = ?1");
+    if (!st)
+        return unexpected(st.error());
+    st->bindText(1, identifier);
+    return st->run();
+}
+
 Result<void> insertItems(sql::Database &db, const std::vector<SearchableItem> &items)
 {
     for (const SearchableItem &item : items) {
-        {
-            auto st = db.cachedStatement("DELETE FROM items WHERE identifier = ?1");
-            if (!st)
-                return unexpected(st.error());
-            st->bindText(1, std::string_view(item.uniqueIdentifier));
-            if (auto r = st->run(); !r)
-                return r;
-        }
+        if (auto r = removeItem(db, item.uniqueIdentifier); !r)
+            return r;
         {
             auto st = db.cachedStatement("INSERT INTO items(identifier, domain, expiration) VALUES(?1, ?2, ?3)");
             if (!st)
@@ -383,11 +387,7 @@ void LocalSearchableIndex::deleteItems(std::vector<std::string> uniqueIdentifier
     d->post([this, ids = std::move(uniqueIdentifiers), completion = std::move(completion)]() mutable {
         auto result = d->write([&](sql::Database &db) -> Result<void> {
             for (const std::string &id : ids) {
-                auto st = db.cachedStatement("DELETE FROM items WHERE identifier = ?1");
-                if (!st)
-                    return unexpected(st.error());
-                st->bindText(1, std::string_view(id));
-                if (auto r = st->run(); !r)
+                if (auto r = removeItem(db, id); !r)
                     return r;
             }
             return {};

@@ -11,13 +11,11 @@
 #include "platform/Workers.h"
 
 #include <QFuture>
-#include <QPromise>
 #include <QString>
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -36,24 +34,11 @@ public:
     // Queues `job` (a callable without arguments); its future carries the job's result.
     template <typename Job> QFuture<std::invoke_result_t<std::decay_t<Job> &>> enqueue(Job &&job)
     {
-        using Out = std::invoke_result_t<std::decay_t<Job> &>;
-        auto promise = std::make_shared<QPromise<Out>>();
-        // Started at once: a future not started counts as finished to those who wait for it.
-        promise->start();
-        QFuture<Out> future = promise->future();
-        post([promise, job = std::forward<Job>(job)]() mutable {
-            if constexpr (std::is_void_v<Out>)
-                job();
-            else
-                promise->addResult(job());
-            handOver(); // to whoever takes the result
-            promise->finish();
-        });
+        auto [future, run] = promised(std::forward<Job>(job));
+        post(std::move(run));
         return future;
     }
 
-    // True on the queue's thread.
-    bool isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
     // Blocks until every job queued so far has run (tests, shutdown).
     void waitForDone();
 

@@ -14,7 +14,6 @@
 #include <QTranslator>
 
 #include <array>
-#include <cassert>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,29 +149,13 @@ QString text(const char *id, const QString &defaultText)
 
 QString filled(const QString &format, std::initializer_list<QString> args)
 {
-    assert(args.size() <= 3);
     const bool isolate = QLocale().textDirection() == Qt::RightToLeft;
     std::vector<std::string> utf8;
     utf8.reserve(args.size());
     for (const QString &arg : args)
         utf8.push_back((isolate && !arg.isEmpty() ? QChar(0x2068) + arg + QChar(0x2069) : arg).toStdString());
-    const std::string pattern = format.toStdString();
-    std::string out;
-    switch (utf8.size()) {
-    case 0:
-        out = l10n::substitute(pattern, {});
-        break;
-    case 1:
-        out = l10n::substitute(pattern, {utf8[0]});
-        break;
-    case 2:
-        out = l10n::substitute(pattern, {utf8[0], utf8[1]});
-        break;
-    default:
-        out = l10n::substitute(pattern, {utf8[0], utf8[1], utf8[2]});
-        break;
-    }
-    return QString::fromStdString(out);
+    const std::vector<std::string_view> views(utf8.begin(), utf8.end());
+    return QString::fromStdString(l10n::substitute(format.toStdString(), views));
 }
 
 QString number(qint64 value)

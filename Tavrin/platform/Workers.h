@@ -59,17 +59,16 @@ inline void takeOver()
 // The threads of runOnOwnThread(): a job never waits for a place.
 QThreadPool &ownThreads();
 
-// Runs `job` on `pool`; its future carries the job's result. What the job takes and gives back is
-// marked as handed over. A job always runs on the pool: waiting for its future never runs it on the
-// waiting thread.
-template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
+// `job` made ready to run once, on whichever thread runs it, and the future that carries its
+// result. What the job takes and gives back is marked as handed over; the job itself goes once it
+// has run, before its future finishes.
+template <typename Job> auto promised(Job &&job)
 {
     using Out = std::invoke_result_t<std::decay_t<Job> &>;
     auto promise = std::make_shared<QPromise<Out>>();
     // Started at once: a future not started counts as finished to those who wait for it.
     promise->start();
-    QFuture<Out> future = promise->future();
-    // Held in a shared slot (the pool copies what it runs) and let go on the pool, once run.
+    // Held in a shared slot (a std::function is copied) and let go where it runs, once run.
     auto slot = std::make_shared<std::optional<std::decay_t<Job>>>(std::forward<Job>(job));
     std::function<void()> run = [promise, slot] {
         takeOver();
@@ -81,6 +80,14 @@ template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
         handOver(); // to whoever takes the result
         promise->finish();
     };
+    return std::pair {promise->future(), std::move(run)};
+}
+
+// Runs `job` on `pool`; its future carries the job's result. A job always runs on the pool:
+// waiting for its future never runs it on the waiting thread.
+template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
+{
+    auto [future, run] = promised(std::forward<Job>(job));
     handOver(); // once all that the job takes is written
     pool->start(std::move(run));
     return future;
