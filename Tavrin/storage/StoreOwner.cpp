@@ -31,16 +31,10 @@ constexpr int messageReadParts = 4;
 constexpr int tokenReadParts = 4;
 // How many threads read the store (each with a connection of its own).
 constexpr int readerThreads = 3;
-// How many nice levels the store's threads run below the window's.
+// How many nice levels the store's threads run below the window's: each thread that reads a part
+// of the store yields the processors to the window's thread when both want one, so that the
+// window goes on drawing while the store is read.
 constexpr int storeNiceness = 5;
-
-// Called first on each thread that reads a part of the store: it yields the processors to the
-// window's thread when both want one, so that the window goes on drawing while the store is read.
-void asReadingThread()
-{
-    constexpr int readingNiceness = 5;
-    runBelowTheWindow(readingNiceness);
-}
 
 // The keys from `low` to `high` in `parts` ranges, each as the key it starts after and its last.
 std::vector<std::pair<std::int64_t, std::int64_t>> keyParts(std::int64_t low, std::int64_t high, int parts)
@@ -67,7 +61,7 @@ Result<FullTextSearchIndex> readTokens(const QString &storePath, int parts)
     const auto ranges = keyParts(range->first, range->second, parts);
     std::vector<std::optional<Result<FullTextSearchIndex>>> pieces(ranges.size());
     inParallel(ranges.size(), [&](std::size_t part) {
-        asReadingThread();
+        runBelowTheWindow(storeNiceness);
         auto container = ModelContainer::open(storePath);
         pieces[part] = container ? MessageStore(*container).loadSearchIndex(ranges[part].first, ranges[part].second)
                                  : Result<FullTextSearchIndex>(unexpected(container.error()));
@@ -130,7 +124,7 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
     // it: they wait for each other.
     std::vector<std::optional<Result<bool>>> reads(ranges.size());
     auto readPart = [&](std::size_t p) -> Result<bool> {
-        asReadingThread();
+        runBelowTheWindow(storeNiceness);
         std::size_t end = 0;
         std::size_t own = 0;
         auto counted = [&](std::size_t n) {
@@ -377,7 +371,7 @@ QFuture<Result<StoreOwner::Everything>> StoreOwner::readEverything(Alongside alo
         Result<Everything> out = Everything {};
         inParallel(2, [&](std::size_t part) {
             if (part == 1) {
-                asReadingThread();
+                runBelowTheWindow(storeNiceness);
                 loaded = readTokens(m_path, tokenReadParts);
                 return;
             }
