@@ -234,6 +234,22 @@ bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessag
     return std::all_of(covered.begin(), covered.end(), [](bool c) { return c; });
 }
 
+// Made again from the messages when no tokens were stored (a store restored from the cloud, say),
+// and stored through `storeTokens`: the messages are shown even when that fails. Otherwise whether
+// the stored tokens cover the messages.
+template <typename StoreTokens> void completeIndex(StoreOwner::Everything &data, const StoreTokens &storeTokens)
+{
+    const std::vector<EmailMessage> &messages = *data.messages;
+    if (!messages.empty() && data.index.isEmpty()) {
+        data.index.build(messages);
+        if (Result<void> stored = storeTokens(data.index); !stored)
+            data.tokenTableError = stored.error().message;
+        data.indexCoversMessages = true;
+    } else {
+        data.indexCoversMessages = indexCovers(data.index, messages);
+    }
+}
+
 } // namespace
 
 StoreOwner::StoreOwner(std::shared_ptr<ModelContainer> container, QObject *parent)
@@ -340,15 +356,7 @@ QFuture<Result<StoreOwner::Everything>> StoreOwner::readEverything(Alongside alo
             if (alongside)
                 alongside(out.messages);
             out.index = std::move(*loaded);
-            if (!out.messages->empty() && out.index.isEmpty()) {
-                // No stored tokens (a store restored from the cloud, say): made again from the messages.
-                out.index.build(*out.messages);
-                if (auto r = store.replaceSearchTokens(out.index); !r)
-                    out.tokenTableError = r.error().message;
-                out.indexCoversMessages = true;
-            } else {
-                out.indexCoversMessages = indexCovers(out.index, *out.messages);
-            }
+            completeIndex(out, [&store](const FullTextSearchIndex &index) { return store.replaceSearchTokens(index); });
             return out;
         });
     }
@@ -388,21 +396,10 @@ QFuture<Result<StoreOwner::Everything>> StoreOwner::readEverything(Alongside alo
             return out;
         if (!*loaded)
             return unexpected(loaded->error());
-        Everything &data = *out;
-        data.index = std::move(**loaded);
-        const std::vector<EmailMessage> &messages = *data.messages;
-        if (!messages.empty() && data.index.isEmpty()) {
-            // No stored tokens (a store restored from the cloud, say): made again from the
-            // messages, and stored through the writer.
-            data.index.build(messages);
-            auto stored
-                = write([&data](MessageStore &store) { return store.replaceSearchTokens(data.index); }).result();
-            if (!stored)
-                data.tokenTableError = stored.error().message;
-            data.indexCoversMessages = true;
-        } else {
-            data.indexCoversMessages = indexCovers(data.index, messages);
-        }
+        out->index = std::move(**loaded);
+        completeIndex(*out, [this](const FullTextSearchIndex &index) {
+            return write([&index](MessageStore &store) { return store.replaceSearchTokens(index); }).result();
+        });
 #ifdef __GLIBC__
         // The parts and their merges leave much freed memory in the reading threads' heaps: it
         // goes back to the system rather than staying with the window.
