@@ -113,6 +113,8 @@ public:
     // one removes it.
     using ChangeObserver = std::function<void(const std::vector<std::int64_t> &messageKeys)>;
     void setChangeObserver(ChangeObserver observer);
+    // What this connection writes is told to `main`'s observer, whichever is set there.
+    void tellChangesTo(const ModelContainer &main) { m_observer = main.m_observer; }
     bool hasChangeObserver() const;
     void messagesChanged(const std::vector<std::int64_t> &messageKeys) const;
 

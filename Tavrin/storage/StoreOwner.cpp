@@ -300,8 +300,7 @@ Result<ModelContainer *> StoreOwner::writerContainer()
             return unexpected(opened.error());
         m_writerContainer = std::make_unique<ModelContainer>(std::move(*opened));
         // What this connection writes is told to the main context's observer (on the main thread).
-        m_writerContainer->setChangeObserver(
-            [main = m_container](const std::vector<std::int64_t> &keys) { main->messagesChanged(keys); });
+        m_writerContainer->tellChangesTo(*m_container);
     }
     return m_writerContainer.get();
 }
