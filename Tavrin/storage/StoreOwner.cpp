@@ -305,16 +305,6 @@ Result<ModelContainer *> StoreOwner::writerContainer()
     return m_writerContainer.get();
 }
 
-Result<MessageStore *> StoreOwner::writerStore()
-{
-    auto container = writerContainer();
-    if (!container)
-        return unexpected(container.error());
-    if (!m_writerStore)
-        m_writerStore.emplace(**container);
-    return &*m_writerStore;
-}
-
 Result<std::unique_ptr<ModelContainer>> StoreOwner::leaseReader()
 {
     {
