@@ -419,10 +419,7 @@ StoreOwner::BodiesApart StoreOwner::bodiesApart() const
     return [path = m_path](std::vector<EmailMessage> &messages, const std::vector<std::int64_t> &keys) {
         if (keys.size() != messages.size())
             return;
-        auto aside = ModelContainer::open(path); // its loaders keep what they read from alive
-        if (!aside)
-            return;
-        StoredMessages storedMessages = aside->storedMessages();
+        StoredMessages storedMessages = ModelContainer::storedMessagesApart(path);
         for (std::size_t i = 0; i < messages.size(); ++i) {
             EmailMessage &m = messages[i];
             const bool plain = m.plainBody && !m.plainBody->isLoaded();
