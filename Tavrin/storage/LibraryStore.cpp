@@ -139,20 +139,62 @@ std::string_view utf8Prefix(std::string_view text, std::size_t bytes)
     return text.substr(0, end);
 }
 
+// A list file named in an error: its kind and its path.
+std::string named(std::string_view name, const QString &path)
+{
+    return std::string(name) + " " + inQuotes(path);
+}
+
+// The bytes of the list file at `path` (`name` names it in errors); none when there is no file.
+Result<std::optional<QByteArray>> readListFile(const QString &path, std::string_view name)
+{
+    if (!QFile::exists(path))
+        return std::optional<QByteArray>();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(named(name, path) + " could not be read: " + file.errorString().toStdString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(named(name, path) + " could not be read: " + file.errorString().toStdString());
+    return std::optional<QByteArray>(std::move(bytes));
+}
+
+// Replaces the list file at `path` (`name` names it in errors) with a list of what `elements`
+// writes, readable by its owner only.
+template <typename Elements>
+Result<void> writeListFile(const QString &path, std::string_view name, const Elements &elements)
+{
+    std::string text;
+    {
+        json::Writer writer(text, json::Format::Pretty);
+        writer.beginArray();
+        elements(writer);
+        writer.endArray();
+    }
+    text += '\n';
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(named(name, path) + " could not be written: " + file.errorString().toStdString());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(text.data(), qint64(text.size()));
+    if (!file.commit())
+        return failure(named(name, path) + " could not be written: " + file.errorString().toStdString());
+    return {};
+}
+
+constexpr std::string_view kManifestName = "The library list";
+constexpr std::string_view kImportsName = "The list of unfinished imports";
+
 // The manifest at `path`, newest import first; none when there is no file.
 Result<std::vector<MBOXLibrary>> readManifest(const QString &path)
 {
-    if (!QFile::exists(path))
+    auto read = readListFile(path, kManifestName);
+    if (!read)
+        return unexpected(read.error());
+    if (!*read)
         return std::vector<MBOXLibrary>();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(
-            "The library list " + inQuotes(path) + " could not be read: " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(
-            "The library list " + inQuotes(path) + " could not be read: " + file.errorString().toStdString());
-    const std::string what = "The library list " + inQuotes(path) + " is damaged: ";
+    const QByteArray &bytes = **read;
+    const std::string what = named(kManifestName, path) + " is damaged: ";
     auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!value)
         return failure(what + value.error().message);
@@ -218,16 +260,17 @@ Result<std::set<std::string>> LibraryStore::unfinishedImports() const
 {
     const QString path = importsPath();
     std::set<std::string> ids;
-    if (m_base.isEmpty() || !QFile::exists(path))
+    if (m_base.isEmpty())
         return ids;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure("The list of unfinished imports " + inQuotes(path)
-            + " could not be read: " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
+    auto read = readListFile(path, kImportsName);
+    if (!read)
+        return unexpected(read.error());
+    if (!*read)
+        return ids;
+    const QByteArray &bytes = **read;
     auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!value || !value->isArray())
-        return failure("The list of unfinished imports " + inQuotes(path) + " is damaged.");
+        return failure(named(kImportsName, path) + " is damaged.");
     for (const json::Value &element : value->asArray())
         if (element.isString())
             ids.insert(element.asString());
@@ -253,28 +296,13 @@ Result<void> LibraryStore::markImports(const std::vector<std::string> &ids, bool
         return {};
     if (marked.empty()) {
         if (QFile::exists(path) && !QFile::remove(path))
-            return failure("The list of unfinished imports " + inQuotes(path) + " could not be removed.");
+            return failure(named(kImportsName, path) + " could not be removed.");
         return {};
     }
-    std::string text;
-    {
-        json::Writer writer(text, json::Format::Pretty);
-        writer.beginArray();
+    return writeListFile(path, kImportsName, [&](json::Writer &writer) {
         for (const std::string &id : marked)
             writer.string(id);
-        writer.endArray();
-    }
-    text += '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure("The list of unfinished imports " + inQuotes(path)
-            + " could not be written: " + file.errorString().toStdString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.data(), qint64(text.size()));
-    if (!file.commit())
-        return failure("The list of unfinished imports " + inQuotes(path)
-            + " could not be written: " + file.errorString().toStdString());
-    return {};
+    });
 }
 
 Result<QString> LibraryStore::baseDirectory() const
@@ -308,24 +336,10 @@ Result<void> LibraryStore::saveLibraries(const std::vector<MBOXLibrary> &librari
     auto base = baseDirectory();
     if (!base)
         return unexpected(base.error());
-    std::string text;
-    {
-        json::Writer writer(text, json::Format::Pretty);
-        writer.beginArray();
+    return writeListFile(manifestPath(), kManifestName, [&](json::Writer &writer) {
         for (const MBOXLibrary &library : libraries)
             modeljson::write(writer, library, modeljson::KeyOrder::Sorted);
-        writer.endArray();
-    }
-    text += '\n';
-    const QString path = manifestPath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure("The library list " + inQuotes(path) + " could not be written: " + file.errorString().toStdString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.data(), qint64(text.size()));
-    if (!file.commit())
-        return failure("The library list " + inQuotes(path) + " could not be written: " + file.errorString().toStdString());
-    return {};
+    });
 }
 
 std::string LibraryStore::storedFileName(std::string_view fileName)

@@ -1059,17 +1059,9 @@ Result<void> MessageStore::deleteRecordsOtherThan(std::string_view libraryID, co
             !r)
             return r;
         for (const auto &[key, id] : others) {
-            auto remove = db.cachedStatement("DELETE FROM message WHERE pk = ?1");
-            if (!remove)
-                return unexpected(remove.error());
-            remove->bindInt64(1, key);
-            if (auto r = remove->run(); !r)
+            if (auto r = deleteRecord(key); !r)
                 return r;
-            auto note = db.cachedStatement("INSERT OR IGNORE INTO gone_id (id) VALUES (?1)");
-            if (!note)
-                return unexpected(note.error());
-            note->bindText(1, std::string_view(id));
-            if (auto r = note->run(); !r)
+            if (auto r = runWith(db, "INSERT OR IGNORE INTO gone_id (id) VALUES (?1)", id); !r)
                 return r;
             changed.push_back(key);
         }

@@ -460,6 +460,11 @@ std::shared_ptr<const StoredMessage> StoredMessages::operator()(
     return std::make_shared<const StoredMessage>(m_last, key, id);
 }
 
+StoredMessages ModelContainer::storedMessagesApart(const QString &path)
+{
+    return StoredMessages(std::make_shared<AttachmentSource>(QFile::encodeName(path).toStdString()));
+}
+
 QString ModelContainer::defaultStorePath()
 {
     if (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).isEmpty())

@@ -105,6 +105,9 @@ public:
     // from on first use, from any thread and through a connection of their own, so that messages
     // need not hold them in memory: one for the messages read or stored together.
     StoredMessages storedMessages() const { return StoredMessages(m_attachments); }
+    // The same for the store file at `path`, with a connection of their own apart from those of
+    // any container: what they read goes with them alone.
+    static StoredMessages storedMessagesApart(const QString &path);
 
     // Told, on the main thread, the store keys of the message records that a write of the message
     // store stored, overwrote or deleted, once the write has committed (a write on another thread
@@ -113,6 +116,8 @@ public:
     // one removes it.
     using ChangeObserver = std::function<void(const std::vector<std::int64_t> &messageKeys)>;
     void setChangeObserver(ChangeObserver observer);
+    // What this connection writes is told to `main`'s observer, whichever is set there.
+    void tellChangesTo(const ModelContainer &main) { m_observer = main.m_observer; }
     bool hasChangeObserver() const;
     void messagesChanged(const std::vector<std::int64_t> &messageKeys) const;
 

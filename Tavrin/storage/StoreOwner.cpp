@@ -31,16 +31,10 @@ constexpr int messageReadParts = 4;
 constexpr int tokenReadParts = 4;
 // How many threads read the store (each with a connection of its own).
 constexpr int readerThreads = 3;
-// How many nice levels the store's threads run below the window's.
+// How many nice levels the store's threads run below the window's: each thread that reads a part
+// of the store yields the processors to the window's thread when both want one, so that the
+// window goes on drawing while the store is read.
 constexpr int storeNiceness = 5;
-
-// Called first on each thread that reads a part of the store: it yields the processors to the
-// window's thread when both want one, so that the window goes on drawing while the store is read.
-void asReadingThread()
-{
-    constexpr int readingNiceness = 5;
-    runBelowTheWindow(readingNiceness);
-}
 
 // The keys from `low` to `high` in `parts` ranges, each as the key it starts after and its last.
 std::vector<std::pair<std::int64_t, std::int64_t>> keyParts(std::int64_t low, std::int64_t high, int parts)
@@ -67,7 +61,7 @@ Result<FullTextSearchIndex> readTokens(const QString &storePath, int parts)
     const auto ranges = keyParts(range->first, range->second, parts);
     std::vector<std::optional<Result<FullTextSearchIndex>>> pieces(ranges.size());
     inParallel(ranges.size(), [&](std::size_t part) {
-        asReadingThread();
+        runBelowTheWindow(storeNiceness);
         auto container = ModelContainer::open(storePath);
         pieces[part] = container ? MessageStore(*container).loadSearchIndex(ranges[part].first, ranges[part].second)
                                  : Result<FullTextSearchIndex>(unexpected(container.error()));
@@ -130,7 +124,7 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
     // it: they wait for each other.
     std::vector<std::optional<Result<bool>>> reads(ranges.size());
     auto readPart = [&](std::size_t p) -> Result<bool> {
-        asReadingThread();
+        runBelowTheWindow(storeNiceness);
         std::size_t end = 0;
         std::size_t own = 0;
         auto counted = [&](std::size_t n) {
@@ -240,6 +234,22 @@ bool indexCovers(const FullTextSearchIndex &index, const std::vector<EmailMessag
     return std::all_of(covered.begin(), covered.end(), [](bool c) { return c; });
 }
 
+// Made again from the messages when no tokens were stored (a store restored from the cloud, say),
+// and stored through `storeTokens`: the messages are shown even when that fails. Otherwise whether
+// the stored tokens cover the messages.
+template <typename StoreTokens> void completeIndex(StoreOwner::Everything &data, const StoreTokens &storeTokens)
+{
+    const std::vector<EmailMessage> &messages = *data.messages;
+    if (!messages.empty() && data.index.isEmpty()) {
+        data.index.build(messages);
+        if (Result<void> stored = storeTokens(data.index); !stored)
+            data.tokenTableError = stored.error().message;
+        data.indexCoversMessages = true;
+    } else {
+        data.indexCoversMessages = indexCovers(data.index, messages);
+    }
+}
+
 } // namespace
 
 StoreOwner::StoreOwner(std::shared_ptr<ModelContainer> container, QObject *parent)
@@ -290,20 +300,9 @@ Result<ModelContainer *> StoreOwner::writerContainer()
             return unexpected(opened.error());
         m_writerContainer = std::make_unique<ModelContainer>(std::move(*opened));
         // What this connection writes is told to the main context's observer (on the main thread).
-        m_writerContainer->setChangeObserver(
-            [main = m_container](const std::vector<std::int64_t> &keys) { main->messagesChanged(keys); });
+        m_writerContainer->tellChangesTo(*m_container);
     }
     return m_writerContainer.get();
-}
-
-Result<MessageStore *> StoreOwner::writerStore()
-{
-    auto container = writerContainer();
-    if (!container)
-        return unexpected(container.error());
-    if (!m_writerStore)
-        m_writerStore.emplace(**container);
-    return &*m_writerStore;
 }
 
 Result<std::unique_ptr<ModelContainer>> StoreOwner::leaseReader()
@@ -346,15 +345,7 @@ QFuture<Result<StoreOwner::Everything>> StoreOwner::readEverything(Alongside alo
             if (alongside)
                 alongside(out.messages);
             out.index = std::move(*loaded);
-            if (!out.messages->empty() && out.index.isEmpty()) {
-                // No stored tokens (a store restored from the cloud, say): made again from the messages.
-                out.index.build(*out.messages);
-                if (auto r = store.replaceSearchTokens(out.index); !r)
-                    out.tokenTableError = r.error().message;
-                out.indexCoversMessages = true;
-            } else {
-                out.indexCoversMessages = indexCovers(out.index, *out.messages);
-            }
+            completeIndex(out, [&store](const FullTextSearchIndex &index) { return store.replaceSearchTokens(index); });
             return out;
         });
     }
@@ -377,7 +368,7 @@ QFuture<Result<StoreOwner::Everything>> StoreOwner::readEverything(Alongside alo
         Result<Everything> out = Everything {};
         inParallel(2, [&](std::size_t part) {
             if (part == 1) {
-                asReadingThread();
+                runBelowTheWindow(storeNiceness);
                 loaded = readTokens(m_path, tokenReadParts);
                 return;
             }
@@ -394,21 +385,10 @@ QFuture<Result<StoreOwner::Everything>> StoreOwner::readEverything(Alongside alo
             return out;
         if (!*loaded)
             return unexpected(loaded->error());
-        Everything &data = *out;
-        data.index = std::move(**loaded);
-        const std::vector<EmailMessage> &messages = *data.messages;
-        if (!messages.empty() && data.index.isEmpty()) {
-            // No stored tokens (a store restored from the cloud, say): made again from the
-            // messages, and stored through the writer.
-            data.index.build(messages);
-            auto stored
-                = write([&data](MessageStore &store) { return store.replaceSearchTokens(data.index); }).result();
-            if (!stored)
-                data.tokenTableError = stored.error().message;
-            data.indexCoversMessages = true;
-        } else {
-            data.indexCoversMessages = indexCovers(data.index, messages);
-        }
+        out->index = std::move(**loaded);
+        completeIndex(*out, [this](const FullTextSearchIndex &index) {
+            return write([&index](MessageStore &store) { return store.replaceSearchTokens(index); }).result();
+        });
 #ifdef __GLIBC__
         // The parts and their merges leave much freed memory in the reading threads' heaps: it
         // goes back to the system rather than staying with the window.
@@ -439,10 +419,7 @@ StoreOwner::BodiesApart StoreOwner::bodiesApart() const
     return [path = m_path](std::vector<EmailMessage> &messages, const std::vector<std::int64_t> &keys) {
         if (keys.size() != messages.size())
             return;
-        auto aside = ModelContainer::open(path); // its loaders keep what they read from alive
-        if (!aside)
-            return;
-        StoredMessages storedMessages = aside->storedMessages();
+        StoredMessages storedMessages = ModelContainer::storedMessagesApart(path);
         for (std::size_t i = 0; i < messages.size(); ++i) {
             EmailMessage &m = messages[i];
             const bool plain = m.plainBody && !m.plainBody->isLoaded();

@@ -56,10 +56,11 @@ public:
     template <typename Job> auto write(Job job) -> QFuture<std::invoke_result_t<Job &, MessageStore &>>
     {
         return m_writer.enqueue([this, job = std::move(job)]() mutable {
-            auto store = writerStore();
-            if (!store)
-                return failed<std::invoke_result_t<Job &, MessageStore &>>(store.error());
-            return job(**store);
+            auto container = writerContainer();
+            if (!container)
+                return failed<std::invoke_result_t<Job &, MessageStore &>>(container.error());
+            MessageStore store(**container);
+            return job(store);
         });
     }
 
@@ -157,9 +158,8 @@ private:
     }
     // Lowers the calling reader thread below the window's, once.
     static void belowTheWindow();
-    // The writer's connection and store, opened on first use (on the writer's thread).
+    // The writer's connection, opened on first use (on the writer's thread).
     Result<ModelContainer *> writerContainer();
-    Result<MessageStore *> writerStore();
     Imported importThrough(const LibraryStore &files, const MBOXLibrary &library);
     Result<std::unique_ptr<ModelContainer>> leaseReader();
     void giveBack(std::unique_ptr<ModelContainer> reader);
@@ -168,7 +168,6 @@ private:
     const bool m_inMemory;
     const QString m_path;
     std::unique_ptr<ModelContainer> m_writerContainer; // a store file's writer connection
-    std::optional<MessageStore> m_writerStore;
     std::mutex m_asideMutex;
     std::condition_variable m_asideEnded;
     int m_asideRunning = 0;
