@@ -3,9 +3,8 @@
 //
 //   whenFinished(queue.enqueue([] { return work(); }), this, [this](auto result) { ... });
 //
-// A job always runs on the queue's thread: waiting for its future never runs it on the waiting
-// thread (a thread pool's future may run a job that has not begun on the thread that waits for it,
-// which would use what the queue's thread owns, a store connection say, from two threads at once).
+// A job always runs on the queue's thread, never on a thread that waits for its future: what the
+// queue's thread owns (a store connection, say) is never used from two threads at once.
 // The queue ends once every job queued has run.
 
 #include "platform/Workers.h"

@@ -267,7 +267,7 @@ StoreOwner::StoreOwner(std::shared_ptr<ModelContainer> container, QObject *paren
 
 void StoreOwner::belowTheWindow()
 {
-    // Never the window's own thread (a job may run on the thread that waits for it).
+    // Never the window's own thread, should a job of the store ever run there.
     if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
         return;
     thread_local const bool lowered = (runBelowTheWindow(storeNiceness), true);
