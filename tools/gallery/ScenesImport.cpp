@@ -139,8 +139,8 @@ const Registration registration([] {
                 const MBOXLibrary &library = view->libraries().front();
                 view->setUnfinishedImports({library.id});
                 view->setIsImporting(true);
-                ImportStatus::Importing importing {ImportProgressStep::ParsingMessages,
-                    QString::fromStdString(library.fileName), 0, 1, 1, 312};
+                ImportStatus::Importing importing {
+                    ImportProgressStep::ParsingMessages, QString::fromStdString(library.fileName), 0, 1, 1, 312};
                 importing.resuming = true;
                 view->setImportStatus(ImportStatus {importing});
                 view->setShowImportStatusSheet(true);
