@@ -150,6 +150,7 @@ std::vector<SidebarRow> Sidebar::sidebarSections() const
                                          : SidebarIcon {"archivebox.fill", colour::indigo},
             SidebarSelection::library(id));
         row.cloudDerived = library.isCloudDerived;
+        row.singleLine = !unfinished; // the mark wraps rather than being cut off
         row.count = m_view.libraryMessageCount(id);
         row.identifier = QStringLiteral("sidebar.library.") + id;
         rows.push_back(std::move(row));
