@@ -2,8 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <thread>
 #include <utility>
 
 namespace tavrin::sql {
@@ -15,6 +21,30 @@ struct Connection {
     bool readOnly = false;
     // Idle cached statements by SQL text.
     std::map<std::string, sqlite3_stmt *, std::less<>> cache;
+    // The thread that uses the connection (none: the next one to use it), when uses are checked.
+    std::atomic<std::thread::id> user {};
+
+    // Marks a use by the calling thread; with checks on, a use from a thread other than the one
+    // that holds the connection ends the process.
+    void use()
+    {
+        static const bool checked = [] {
+            const char *value = std::getenv("TAVRIN_CHECK_CONNECTION_THREADS");
+            return value && std::strcmp(value, "1") == 0;
+        }();
+        if (!checked)
+            return;
+        const std::thread::id me = std::this_thread::get_id();
+        std::thread::id holder {};
+        if (user.compare_exchange_strong(holder, me) || holder == me)
+            return;
+        std::fprintf(stderr,
+            "A store connection (%s) is used by thread %zu while thread %zu holds it: a connection is used "
+            "by one thread at a time.\n",
+            path.c_str(), std::hash<std::thread::id> {}(me), std::hash<std::thread::id> {}(holder));
+        std::fflush(stderr);
+        std::abort();
+    }
 
     ~Connection()
     {
@@ -65,6 +95,8 @@ Result<Database> Database::open(const std::string &path, OpenMode mode)
         if (auto r = database.execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"); !r)
             return unexpected(r.error());
     }
+    // A connection may be opened for another thread: it is held from its first use on.
+    database.detachFromThread();
     return database;
 }
 
@@ -72,9 +104,17 @@ Database::Database(Database &&other) noexcept = default;
 Database &Database::operator=(Database &&other) noexcept = default;
 Database::~Database() = default;
 
+void Database::detachFromThread()
+{
+    assert(m_connection);
+    m_connection->use();
+    m_connection->user.store(std::thread::id {});
+}
+
 Result<void> Database::execute(std::string_view sql)
 {
     assert(m_connection);
+    m_connection->use();
     std::string text(sql);
     char *message = nullptr;
     int rc = sqlite3_exec(m_connection->db, text.c_str(), nullptr, nullptr, &message);
@@ -97,6 +137,7 @@ struct Statement::Handle {
     {
         if (!stmt)
             return;
+        connection->use();
         if (cached) {
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
@@ -111,6 +152,7 @@ struct Statement::Handle {
 Result<Statement> Database::prepare(std::string_view sql)
 {
     assert(m_connection);
+    m_connection->use();
     sqlite3_stmt *stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_connection->db, sql.data(), int(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK)
@@ -126,6 +168,7 @@ Result<Statement> Database::prepare(std::string_view sql)
 Result<Statement> Database::cachedStatement(std::string_view sql)
 {
     assert(m_connection);
+    m_connection->use();
     if (auto it = m_connection->cache.find(sql); it != m_connection->cache.end()) {
         auto handle = std::make_unique<Statement::Handle>();
         handle->connection = m_connection;
@@ -267,6 +310,7 @@ Result<Statement::Step> Statement::step()
 {
     if (d->bindError)
         return unexpected(*d->bindError);
+    d->connection->use();
     int rc = sqlite3_step(d->stmt);
     if (rc == SQLITE_ROW)
         return Step::Row;

@@ -4,7 +4,10 @@
 // transactions that roll back unless committed. Errors come back as tavrin::Result.
 //
 // Bind indexes are 1-based (as ?1, ?2 in the SQL text); column indexes are 0-based.
-// A connection and its statements are used by one thread at a time.
+// A connection and its statements are used by one thread at a time: the thread that used it first
+// after it was opened, until that thread lets it go (detachFromThread()). With the environment
+// variable TAVRIN_CHECK_CONNECTION_THREADS=1 (the tests set it) a use from another thread ends the
+// process at once, naming both threads.
 
 #include "foundation/Result.h"
 
@@ -61,6 +64,10 @@ public:
     bool inTransaction() const;
     bool isReadOnly() const;
     const std::string &path() const;
+
+    // The thread that uses the connection lets it go: the next thread to use it owns it then. For
+    // a connection handed from one thread to another (a connection lent to one job at a time).
+    void detachFromThread();
 
 private:
     Database() = default;

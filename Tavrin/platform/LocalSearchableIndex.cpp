@@ -384,8 +384,10 @@ void LocalSearchableIndex::Worker::writeJobs(std::vector<IndexJob> jobs)
 
 void LocalSearchableIndex::deleteItems(std::vector<std::string> uniqueIdentifiers, Completion completion)
 {
-    d->post([this, ids = std::move(uniqueIdentifiers), completion = std::move(completion)]() mutable {
-        auto result = d->write([&](sql::Database &db) -> Result<void> {
+    // The tasks reach the worker through a pointer of their own: the index's destructor lets `d`
+    // go before the worker has run what was queued.
+    d->post([this, worker = d.get(), ids = std::move(uniqueIdentifiers), completion = std::move(completion)]() mutable {
+        auto result = worker->write([&](sql::Database &db) -> Result<void> {
             for (const std::string &id : ids) {
                 if (auto r = removeItem(db, id); !r)
                     return r;
@@ -398,8 +400,9 @@ void LocalSearchableIndex::deleteItems(std::vector<std::string> uniqueIdentifier
 
 void LocalSearchableIndex::deleteDomains(std::vector<std::string> domainIdentifiers, Completion completion)
 {
-    d->post([this, domains = std::move(domainIdentifiers), completion = std::move(completion)]() mutable {
-        auto result = d->write([&](sql::Database &db) -> Result<void> {
+    d->post([this, worker = d.get(), domains = std::move(domainIdentifiers),
+                completion = std::move(completion)]() mutable {
+        auto result = worker->write([&](sql::Database &db) -> Result<void> {
             // Does any item of another domain remain?
             bool othersRemain = false;
             {
@@ -441,12 +444,13 @@ void LocalSearchableIndex::deleteDomains(std::vector<std::string> domainIdentifi
 
 void LocalSearchableIndex::search(const std::string &query, int limit, SearchCompletion completion)
 {
-    d->post([this, expression = matchExpression(query), limit, completion = std::move(completion)]() mutable {
+    d->post([this, worker = d.get(), expression = matchExpression(query), limit,
+                completion = std::move(completion)]() mutable {
         auto run = [&]() -> Result<std::vector<std::string>> {
             std::vector<std::string> identifiers;
             if (expression.empty() || limit <= 0)
                 return identifiers;
-            auto opened = d->database();
+            auto opened = worker->database();
             if (!opened)
                 return unexpected(opened.error());
             auto st = (*opened)->cachedStatement(

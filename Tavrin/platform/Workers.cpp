@@ -4,10 +4,33 @@
 #include <QThreadPool>
 
 #include <limits>
+#include <mutex>
+#include <shared_mutex>
 
 namespace tavrin {
 
 namespace {
+
+// Whether the application's pools still take work. Starting a job holds the lock shared; the end
+// of the application takes it alone once, so no job starts on a pool that is being torn down (a
+// value let go late, on any thread, would otherwise start a job there to free it).
+struct Gate {
+    std::shared_mutex lock;
+    bool ending = false;
+};
+
+Gate &gate()
+{
+    static Gate *const made = [] {
+        auto *g = new Gate;
+        qAddPostRoutine([] {
+            std::unique_lock closing(gate().lock);
+            gate().ending = true;
+        });
+        return g;
+    }();
+    return *made;
+}
 
 QThreadPool *made()
 {
@@ -21,6 +44,16 @@ QThreadPool *made()
 }
 
 } // namespace
+
+bool startUnlessEnding(QThreadPool &pool, std::function<void()> &run)
+{
+    Gate &g = gate();
+    std::shared_lock open(g.lock);
+    if (g.ending)
+        return false;
+    pool.start(std::move(run));
+    return true;
+}
 
 QThreadPool &ownThreads()
 {

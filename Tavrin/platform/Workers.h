@@ -59,6 +59,11 @@ inline void takeOver()
 // The threads of runOnOwnThread(): a job never waits for a place.
 QThreadPool &ownThreads();
 
+// Starts `run` on `pool` unless the application is ending (its object is being destroyed, and the
+// pools with it): then nothing new starts, `run` is left as it was and false is returned. What a
+// job that is not started holds is let go on the calling thread, and its future is cancelled.
+bool startUnlessEnding(QThreadPool &pool, std::function<void()> &run);
+
 // `job` made ready to run once, on whichever thread runs it, and the future that carries its
 // result. What the job takes and gives back is marked as handed over; the job itself goes once it
 // has run, before its future finishes.
@@ -93,16 +98,26 @@ template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
     return future;
 }
 
+// Runs `job` on one of the application's pools, unless the application is ending: then the job is
+// dropped where it was asked for and its future is cancelled.
+template <typename Job> auto runUnlessEnding(QThreadPool &pool, Job &&job)
+{
+    auto [future, run] = promised(std::forward<Job>(job));
+    handOver(); // once all that the job takes is written
+    (void)startUnlessEnding(pool, run);
+    return future;
+}
+
 // Short work that never waits for other work, on the global thread pool.
 template <typename Job> auto runOnWorker(Job &&job)
 {
-    return runOnPool(QThreadPool::globalInstance(), std::forward<Job>(job));
+    return runUnlessEnding(*QThreadPool::globalInstance(), std::forward<Job>(job));
 }
 
 // Long work, and work that waits for other work, on a thread of its own.
 template <typename Job> auto runOnOwnThread(Job &&job)
 {
-    return runOnPool(&ownThreads(), std::forward<Job>(job));
+    return runUnlessEnding(ownThreads(), std::forward<Job>(job));
 }
 
 } // namespace tavrin

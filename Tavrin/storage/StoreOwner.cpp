@@ -323,6 +323,7 @@ Result<std::unique_ptr<ModelContainer>> StoreOwner::leaseReader()
 
 void StoreOwner::giveBack(std::unique_ptr<ModelContainer> reader)
 {
+    reader->database().detachFromThread(); // the next job may run on another reader thread
     std::lock_guard lock(m_readersMutex);
     if (m_idleReaders.size() < std::size_t(readerThreads))
         m_idleReaders.push_back(std::move(reader));

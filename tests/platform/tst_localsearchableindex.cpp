@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <numeric>
 
 #include <sys/stat.h>
@@ -103,6 +104,31 @@ private slots:
         QVERIFY(!await([&](auto c) { reopened.deleteDomains({"com.orrely.messages"}, c); }));
         QCOMPARE(find(reopened, "lisboa"), Ids {});
         QCOMPARE(find(reopened, "budget"), Ids {"m3"});
+    }
+
+    // Quitting right after a library was deleted: the index goes while deletions, a domain's
+    // removal and a search are still queued. Its worker runs them before it ends.
+    void destroyedWithWorkQueued()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("index.sqlite"));
+        std::vector<SearchableItem> items;
+        for (int i = 0; i < 60; ++i)
+            items.push_back(item("m" + std::to_string(i), "letter number " + std::to_string(i)));
+        items.push_back(item("x1", "kept letter", "other.domain"));
+        items.push_back(item("y1", "gone letter", "gone.domain"));
+        {
+            LocalSearchableIndex index(path);
+            QVERIFY(!await([&](auto c) { index.indexItems(items, c); }));
+            for (int i = 0; i < 50; ++i)
+                index.deleteItems({"m" + std::to_string(i)}, [](std::optional<Error>) {});
+            index.deleteDomains({"gone.domain"}, [](std::optional<Error>) {});
+            index.search("letter", 100, [](Result<std::vector<std::string>>) {});
+        }
+        LocalSearchableIndex reopened(path);
+        Ids left = find(reopened, "letter", 100);
+        std::sort(left.begin(), left.end());
+        QCOMPARE(left, (Ids {"m50", "m51", "m52", "m53", "m54", "m55", "m56", "m57", "m58", "m59", "x1"}));
     }
 
     void search_data()
