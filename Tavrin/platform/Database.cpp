@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#ifdef __linux__
+#include <execinfo.h>
+#include <pthread.h>
+#endif
+
+#include <array>
 #include <atomic>
 #include <cassert>
 #include <cstdio>
@@ -23,6 +29,7 @@ struct Connection {
     std::map<std::string, sqlite3_stmt *, std::less<>> cache;
     // The thread that uses the connection (none: the next one to use it), when uses are checked.
     std::atomic<std::thread::id> user {};
+    std::array<char, 16> holderName {}; // the thread's name, written when it takes the connection
 
     // Marks a use by the calling thread; with checks on, a use from a thread other than the one
     // that holds the connection ends the process.
@@ -35,13 +42,28 @@ struct Connection {
         if (!checked)
             return;
         const std::thread::id me = std::this_thread::get_id();
-        std::thread::id holder {};
-        if (user.compare_exchange_strong(holder, me) || holder == me)
+        std::thread::id holder = user.load(std::memory_order_relaxed);
+        if (holder == me)
             return;
+        if (holder == std::thread::id {} && user.compare_exchange_strong(holder, me)) {
+#ifdef __linux__
+            (void)pthread_getname_np(pthread_self(), holderName.data(), holderName.size());
+#endif
+            return;
+        }
+        char name[16] = "";
+#ifdef __linux__
+        (void)pthread_getname_np(pthread_self(), name, sizeof name);
+#endif
         std::fprintf(stderr,
-            "A store connection (%s) is used by thread %zu while thread %zu holds it: a connection is used "
-            "by one thread at a time.\n",
-            path.c_str(), std::hash<std::thread::id> {}(me), std::hash<std::thread::id> {}(holder));
+            "A store connection (%s) is used by thread %zu (%s) while thread %zu (%s) holds it: a connection is "
+            "used by one thread at a time. Where it is used:\n",
+            path.c_str(), std::hash<std::thread::id> {}(me), name, std::hash<std::thread::id> {}(holder),
+            holderName.data());
+#ifdef __linux__
+        void *frames[64];
+        backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
+#endif
         std::fflush(stderr);
         std::abort();
     }
@@ -71,9 +93,15 @@ Result<Database> Database::open(const std::string &path, OpenMode mode)
 {
     int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     switch (mode) {
-    case OpenMode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
-    case OpenMode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-    case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    case OpenMode::ReadWriteCreate:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case OpenMode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case OpenMode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
     }
     auto connection = std::make_shared<Connection>();
     connection->path = path;
@@ -129,7 +157,7 @@ Result<void> Database::execute(std::string_view sql)
 struct Statement::Handle {
     std::shared_ptr<Connection> connection;
     sqlite3_stmt *stmt = nullptr;
-    std::string cacheKey;  // empty: not cached
+    std::string cacheKey; // empty: not cached
     bool cached = false;
     std::optional<Error> bindError;
 
@@ -232,7 +260,10 @@ const std::string &Database::path() const
 
 // ---- Statement ----
 
-Statement::Statement(std::unique_ptr<Handle> handle) : d(std::move(handle)) {}
+Statement::Statement(std::unique_ptr<Handle> handle)
+    : d(std::move(handle))
+{
+}
 Statement::Statement(Statement &&other) noexcept = default;
 Statement &Statement::operator=(Statement &&other) noexcept = default;
 Statement::~Statement() = default;
@@ -266,28 +297,27 @@ void Statement::bindText(int index, std::string_view value)
 {
     // A non-null pointer even for an empty text, so that it binds '' and not NULL.
     keepBindError(d->bindError, d->connection->db,
-                  sqlite3_bind_text64(d->stmt, index, value.empty() ? "" : value.data(), value.size(),
-                                      SQLITE_TRANSIENT, SQLITE_UTF8));
+        sqlite3_bind_text64(
+            d->stmt, index, value.empty() ? "" : value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void Statement::bindBlob(int index, std::string_view bytes)
 {
     keepBindError(d->bindError, d->connection->db,
-                  sqlite3_bind_blob64(d->stmt, index, bytes.empty() ? "" : bytes.data(), bytes.size(),
-                                      SQLITE_TRANSIENT));
+        sqlite3_bind_blob64(d->stmt, index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_TRANSIENT));
 }
 
 void Statement::bindTextView(int index, std::string_view value)
 {
     keepBindError(d->bindError, d->connection->db,
-                  sqlite3_bind_text64(d->stmt, index, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC,
-                                      SQLITE_UTF8));
+        sqlite3_bind_text64(
+            d->stmt, index, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 void Statement::bindBlobView(int index, std::string_view bytes)
 {
     keepBindError(d->bindError, d->connection->db,
-                  sqlite3_bind_blob64(d->stmt, index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC));
+        sqlite3_bind_blob64(d->stmt, index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC));
 }
 
 void Statement::bindText(int index, const std::optional<std::string> &value)

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "platform/Workers.h"
+
 #include <algorithm>
 
 namespace tavrin {
@@ -34,8 +36,13 @@ std::optional<Error> FakeSearchableIndex::begin(Operation operation)
 
 void FakeSearchableIndex::finish(Completion completion, std::optional<Error> error)
 {
-    QTimer::singleShot(
-        m_delay, this, [completion = std::move(completion), error = std::move(error)] { completion(error); });
+    // Pending work until the answer is given, as a real index's is.
+    QTimer::singleShot(m_delay, this,
+        [pending = std::make_shared<PendingWork>(), completion = std::move(completion),
+            error = std::move(error)]() mutable {
+            completion(error);
+            pending.reset();
+        });
 }
 
 void FakeSearchableIndex::indexItems(std::vector<SearchableItem> items, Completion completion)

@@ -23,7 +23,7 @@
 
 namespace tavrin {
 
-template<typename T, typename Handler, typename CanceledHandler = std::nullptr_t>
+template <typename T, typename Handler, typename CanceledHandler = std::nullptr_t>
 QFuture<void> whenFinished(
     const QFuture<T> &future, QObject *context, Handler handler, CanceledHandler onCanceled = nullptr)
 {
@@ -31,14 +31,22 @@ QFuture<void> whenFinished(
     handled->start();
     QFuture<void> handledFuture = handled->future();
     auto *watcher = new QFutureWatcher<T>(context);
+    // Pending until the handler has run, or until `context` goes first.
+    auto pending = std::make_shared<PendingWork>();
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
-        [watcher, handled, handler = std::move(handler), onCanceled = std::move(onCanceled)]() mutable {
+        [watcher, handled, pending = std::move(pending), handler = std::move(handler),
+            onCanceled = std::move(onCanceled)]() mutable {
             takeOver(); // what the work wrote is this thread's now
             watcher->deleteLater();
             struct Finish {
                 QPromise<void> &promise;
-                ~Finish() { promise.finish(); }
-            } finish{*handled};
+                std::shared_ptr<PendingWork> &pending;
+                ~Finish()
+                {
+                    promise.finish();
+                    pending.reset();
+                }
+            } finish {*handled, pending};
             const QFuture<T> done = watcher->future();
             if constexpr (std::is_void_v<T>) {
                 if (!done.isCanceled())

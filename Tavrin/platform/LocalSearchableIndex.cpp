@@ -1,8 +1,10 @@
 #include "platform/LocalSearchableIndex.h"
 
+#include "platform/Workers.h"
+
+#include "foundation/Text.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"
-#include "foundation/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +118,8 @@ struct LocalSearchableIndex::Worker {
     struct Task {
         std::function<void()> run;
         std::optional<IndexJob> job;
+        // Pending work until it has run and posted its completion (set when it is queued).
+        std::shared_ptr<PendingWork> pending;
     };
     // Index jobs waiting one behind the other are written in one transaction of at most this many
     // items (each job in a savepoint of its own): a transaction per small batch would make the
@@ -153,6 +157,7 @@ struct LocalSearchableIndex::Worker {
 
     void post(Task task)
     {
+        task.pending = std::make_shared<PendingWork>();
         {
             std::lock_guard lock(mutex);
             tasks.push_back(std::move(task));
@@ -166,6 +171,7 @@ struct LocalSearchableIndex::Worker {
         for (;;) {
             Task task;
             std::vector<IndexJob> jobs;
+            std::vector<std::shared_ptr<PendingWork>> held; // of the jobs written with `task`'s
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !tasks.empty(); });
@@ -179,6 +185,7 @@ struct LocalSearchableIndex::Worker {
                     while (!tasks.empty() && tasks.front().job && items < kItemsPerTransaction) {
                         items += tasks.front().job->items.size();
                         jobs.push_back(std::move(*tasks.front().job));
+                        held.push_back(std::move(tasks.front().pending));
                         tasks.pop_front();
                     }
                 }

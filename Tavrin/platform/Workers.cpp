@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <atomic>
 #include <limits>
 #include <mutex>
 #include <shared_mutex>
@@ -44,6 +45,25 @@ QThreadPool *made()
 }
 
 } // namespace
+
+namespace {
+std::atomic<int> pendingCount {0};
+} // namespace
+
+int pendingWork()
+{
+    return pendingCount.load(std::memory_order_acquire);
+}
+
+PendingWork::PendingWork()
+{
+    pendingCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+PendingWork::~PendingWork()
+{
+    pendingCount.fetch_sub(1, std::memory_order_release);
+}
 
 bool startUnlessEnding(QThreadPool &pool, std::function<void()> &run)
 {

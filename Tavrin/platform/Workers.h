@@ -56,6 +56,18 @@ inline void takeOver()
 }
 #endif
 
+// Jobs asked for and result handlers still to run, in the whole process: a test waits until there
+// are none (and the events they posted have been handled) instead of for a number of turns.
+int pendingWork();
+// Counts as pending work while it lives.
+class PendingWork {
+public:
+    PendingWork();
+    ~PendingWork();
+    PendingWork(const PendingWork &) = delete;
+    PendingWork &operator=(const PendingWork &) = delete;
+};
+
 // The threads of runOnOwnThread(): a job never waits for a place.
 QThreadPool &ownThreads();
 
@@ -75,7 +87,9 @@ template <typename Job> auto promised(Job &&job)
     promise->start();
     // Held in a shared slot (a std::function is copied) and let go where it runs, once run.
     auto slot = std::make_shared<std::optional<std::decay_t<Job>>>(std::forward<Job>(job));
-    std::function<void()> run = [promise, slot] {
+    // Pending until the job has run and its result is handed on, or until it is dropped unrun.
+    auto pending = std::make_shared<PendingWork>();
+    std::function<void()> run = [promise, slot, pending] {
         takeOver();
         if constexpr (std::is_void_v<Out>)
             (**slot)();

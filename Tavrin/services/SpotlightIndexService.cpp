@@ -4,11 +4,11 @@
 #include "platform/FutureWatch.h"
 #include "platform/Workers.h"
 
+#include "foundation/Json.h"
+#include "foundation/Text.h"
 #include "platform/LocalSearchableIndex.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
-#include "foundation/Json.h"
-#include "foundation/Text.h"
 #include "storage/PersistedEmailMessage.h"
 
 #include <QDateTime>
@@ -151,7 +151,7 @@ void finish(QPromise<Result<void>> &promise, Result<void> outcome = {})
 
 } // namespace
 
-Result<std::vector<PersistedEmailMessage>> StoredMessageList::next(std::size_t max)
+QFuture<StoredMessageBatches::Batch> StoredMessageList::next(std::size_t max)
 {
     const std::size_t n = std::min(max, m_records.size() - m_next);
     std::vector<PersistedEmailMessage> batch;
@@ -159,7 +159,7 @@ Result<std::vector<PersistedEmailMessage>> StoredMessageList::next(std::size_t m
     for (std::size_t i = 0; i < n; ++i)
         batch.push_back(std::move(m_records[m_next + i]));
     m_next += n;
-    return batch;
+    return QtFuture::makeReadyFuture(Batch(std::move(batch)));
 }
 
 Result<std::unique_ptr<MessageStoreBatches>> MessageStoreBatches::make(MessageStore store)
@@ -170,12 +170,17 @@ Result<std::unique_ptr<MessageStoreBatches>> MessageStoreBatches::make(MessageSt
     return std::unique_ptr<MessageStoreBatches>(new MessageStoreBatches(store, *count));
 }
 
-Result<std::vector<PersistedEmailMessage>> MessageStoreBatches::next(std::size_t max)
+StoredMessageBatches::Batch MessageStoreBatches::page(MessageStore &store, std::int64_t &lastKey, std::size_t max)
 {
-    auto page = m_store.fetchIndexingRecords(m_lastKey, max);
+    auto page = store.fetchIndexingRecords(lastKey, max);
     if (page && !page->empty())
-        m_lastKey = page->back().storeKey;
+        lastKey = page->back().storeKey;
     return page;
+}
+
+QFuture<StoredMessageBatches::Batch> MessageStoreBatches::next(std::size_t max)
+{
+    return QtFuture::makeReadyFuture(page(m_store, m_lastKey, max));
 }
 
 // One indexing operation in progress; it lives as long as a step of it is pending.
@@ -594,7 +599,19 @@ void SpotlightIndexService::rebuildNextBatch(std::shared_ptr<RebuildRun> run)
         cancel(run->promise);
         return;
     }
-    auto batch = run->records->next(kRebuildBatchSize);
+    // A batch that is not read (the application ends) ends the rebuild as a stop does.
+    whenFinished(
+        run->records->next(kRebuildBatchSize), this,
+        [this, run](StoredMessageBatches::Batch batch) { indexRebuildBatch(run, std::move(batch)); },
+        [run] { cancel(run->promise); });
+}
+
+void SpotlightIndexService::indexRebuildBatch(std::shared_ptr<RebuildRun> run, StoredMessageBatches::Batch batch)
+{
+    if (run->promise.isCanceled()) {
+        cancel(run->promise);
+        return;
+    }
     if (!batch) {
         finish(run->promise, unexpected(batch.error()));
         return;

@@ -10,9 +10,9 @@
 // at its next batch: its future ends cancelled and no counter changes.
 
 #include "core/EmailMessage.h"
-#include "platform/SearchableIndex.h"
 #include "foundation/Log.h"
 #include "foundation/Result.h"
+#include "platform/SearchableIndex.h"
 #include "storage/MessageStore.h"
 #include "storage/PersistedEmailMessage.h"
 
@@ -34,14 +34,16 @@ namespace tavrin {
 class SettingsStore;
 
 // The stored records a rebuild indexes, handed out a batch at a time so that the bodies of a large
-// store never sit in memory at once. Used on the main thread only.
+// store never sit in memory at once. Asked for on the main thread; a batch may be read on another.
 class StoredMessageBatches {
 public:
+    using Batch = Result<std::vector<PersistedEmailMessage>>;
     virtual ~StoredMessageBatches() = default;
     // How many records the batches hold in all (known before the first batch).
     virtual std::size_t count() const = 0;
     // The next records in the store's order, at most `max`; empty once every record was handed out.
-    virtual Result<std::vector<PersistedEmailMessage>> next(std::size_t max) = 0;
+    // The next batch is asked for once this one has come.
+    virtual QFuture<Batch> next(std::size_t max) = 0;
 };
 
 // Batches out of records already in memory.
@@ -52,7 +54,7 @@ public:
     {
     }
     std::size_t count() const override { return m_records.size(); }
-    Result<std::vector<PersistedEmailMessage>> next(std::size_t max) override;
+    QFuture<Batch> next(std::size_t max) override;
 
 private:
     std::vector<PersistedEmailMessage> m_records;
@@ -62,13 +64,17 @@ private:
 // Batches read from the message store a page at a time, in the order of the records' store keys,
 // so that only one batch of bodies is in memory. The count is taken when the batches are made;
 // records deleted while they are read are not handed out, records stored meanwhile are when their
-// page comes, and no record is handed out twice.
+// page comes, and no record is handed out twice. Each page is read when asked for, through the
+// store's own connection on the calling thread.
 class MessageStoreBatches : public StoredMessageBatches {
 public:
     // The container behind `store` must outlive the batches.
     static Result<std::unique_ptr<MessageStoreBatches>> make(MessageStore store);
     std::size_t count() const override { return m_count; }
-    Result<std::vector<PersistedEmailMessage>> next(std::size_t max) override;
+    QFuture<Batch> next(std::size_t max) override;
+    // The page that follows the records handed out so far (read through `store`), and the key of
+    // its last record in `lastKey`.
+    static Batch page(MessageStore &store, std::int64_t &lastKey, std::size_t max);
 
 private:
     MessageStoreBatches(MessageStore store, std::size_t count)
@@ -159,6 +165,7 @@ private:
     void indexNextBatch(std::shared_ptr<IndexRun> run);
     void buildAhead(std::shared_ptr<IndexRun> run);
     void rebuildNextBatch(std::shared_ptr<RebuildRun> run);
+    void indexRebuildBatch(std::shared_ptr<RebuildRun> run, StoredMessageBatches::Batch batch);
 
     std::shared_ptr<SearchableIndex> m_index;
     SettingsStore &m_settings;

@@ -15,9 +15,9 @@ namespace tavrin {
 
 class Clock;
 class GravatarService;
-class ModelContainer;
 class SettingsStore;
 class SpotlightIndexService;
+class StoreOwner;
 
 class SettingsContext : public QObject {
     Q_OBJECT
@@ -27,8 +27,9 @@ class SettingsContext : public QObject {
 public:
     // A service left null is the process's shared one.
     struct Services {
-        // The store's main context; null when there is none (nothing to index).
-        std::shared_ptr<ModelContainer> modelContainer;
+        // The store's owner, through which a rebuild reads; null when there is no store (nothing
+        // to index).
+        std::shared_ptr<StoreOwner> store;
         SpotlightIndexService *spotlight = nullptr;
         GravatarService *avatars = nullptr;
         SettingsStore *settings = nullptr;
@@ -41,7 +42,7 @@ public:
     explicit SettingsContext(Services services, QObject *parent = nullptr);
     ~SettingsContext() override;
 
-    const std::shared_ptr<ModelContainer> &modelContainer() const { return m_services.modelContainer; }
+    const std::shared_ptr<StoreOwner> &store() const { return m_services.store; }
     SpotlightIndexService &spotlightService() const;
     GravatarService &avatarService() const;
     SettingsStore &settingsStore() const;

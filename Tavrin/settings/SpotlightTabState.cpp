@@ -1,11 +1,12 @@
 #include "settings/SpotlightTabState.h"
 
+#include "platform/FutureWatch.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
 #include "services/SpotlightIndexService.h"
 #include "settings/SettingsContext.h"
 #include "storage/MessageStore.h"
-#include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -15,21 +16,27 @@
 namespace tavrin {
 
 namespace {
-// Batches read from a store that stays open for as long as the rebuild reads them, even when the
-// window that handed the store over goes away first.
-class StoreBatches : public StoredMessageBatches {
+// Batches read through the store's owner, a page at a time, off the window's thread. The owner
+// stays for as long as the rebuild reads, even when the window that handed it over goes first.
+class OwnerBatches : public StoredMessageBatches {
 public:
-    StoreBatches(std::shared_ptr<ModelContainer> container, std::unique_ptr<StoredMessageBatches> batches)
-        : m_container(std::move(container))
-        , m_batches(std::move(batches))
+    OwnerBatches(std::shared_ptr<StoreOwner> store, std::size_t count)
+        : m_store(std::move(store))
+        , m_count(count)
     {
     }
-    std::size_t count() const override { return m_batches->count(); }
-    Result<std::vector<PersistedEmailMessage>> next(std::size_t max) override { return m_batches->next(max); }
+    std::size_t count() const override { return m_count; }
+    QFuture<Batch> next(std::size_t max) override
+    {
+        // One page at a time: the next is asked for once this one has come.
+        return m_store->read([lastKey = m_lastKey, max](
+                                 MessageStore &store) { return MessageStoreBatches::page(store, *lastKey, max); });
+    }
 
 private:
-    std::shared_ptr<ModelContainer> m_container; // declared first: ends after the batches
-    std::unique_ptr<StoredMessageBatches> m_batches;
+    std::shared_ptr<StoreOwner> m_store;
+    std::size_t m_count;
+    std::shared_ptr<std::int64_t> m_lastKey = std::make_shared<std::int64_t>(0);
 };
 } // namespace
 
@@ -111,10 +118,12 @@ bool SpotlightTabState::indexingEnabled() const
 
 void SpotlightTabState::handleIndexingToggle(bool on)
 {
-    if (m_rebuild) {
-        // The running rebuild stops after its current batch; the last switch decides what follows.
+    if (m_rebuild || m_counting) {
+        // The running rebuild stops after its current batch (one still counting before its
+        // first); the last switch decides what follows.
         m_followUp = on ? FollowUp::Rebuild : FollowUp::Clear;
-        m_rebuild->cancel();
+        if (m_rebuild)
+            m_rebuild->cancel();
         return;
     }
     if (on)
@@ -131,25 +140,34 @@ void SpotlightTabState::confirmRebuild()
 
 void SpotlightTabState::rebuildIndex()
 {
-    if (m_rebuild || !indexingEnabled())
+    if (m_rebuild || m_counting || !indexingEnabled())
         return;
     setIsIndexing(true);
     updateProgress(0);
 
     // Read from the store a batch at a time; without a store there is nothing to index.
-    std::unique_ptr<StoredMessageBatches> records;
-    if (const std::shared_ptr<ModelContainer> &container = m_context->modelContainer()) {
-        auto batches = MessageStoreBatches::make(MessageStore(*container));
-        if (!batches) {
-            reportIndexingError(batches.error());
-            finishIndexing();
-            return;
-        }
-        records = std::make_unique<StoreBatches>(container, std::move(*batches));
-    } else {
-        records = std::make_unique<StoredMessageList>(std::vector<PersistedEmailMessage>());
+    std::shared_ptr<StoreOwner> store = m_context->store();
+    if (!store) {
+        startRebuild(std::make_unique<StoredMessageList>(std::vector<PersistedEmailMessage>()));
+        return;
     }
+    m_counting = true;
+    whenFinished(store->read([](MessageStore &stored) { return stored.countMessages(); }), this,
+        [this, store](Result<std::size_t> count) {
+            m_counting = false;
+            if (m_followUp != FollowUp::None || !count) {
+                if (!count && m_followUp == FollowUp::None)
+                    reportIndexingError(count.error());
+                finishIndexing();
+                runFollowUp();
+                return;
+            }
+            startRebuild(std::make_unique<OwnerBatches>(store, *count));
+        });
+}
 
+void SpotlightTabState::startRebuild(std::unique_ptr<StoredMessageBatches> records)
+{
     QPointer<SpotlightTabState> self(this);
     QFuture<Result<void>> future
         = m_context->spotlightService().rebuildIndex(std::move(records), [self](double fraction) {
@@ -173,7 +191,11 @@ void SpotlightTabState::rebuildEnded()
             reportIndexingError(outcome.error());
     }
     finishIndexing();
+    runFollowUp();
+}
 
+void SpotlightTabState::runFollowUp()
+{
     switch (std::exchange(m_followUp, FollowUp::None)) {
     case FollowUp::Clear:
         clearIndex();

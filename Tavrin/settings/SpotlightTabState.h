@@ -18,9 +18,12 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace tavrin {
+
+class StoredMessageBatches;
 
 class SpotlightTabState : public QObject {
     Q_OBJECT
@@ -93,7 +96,9 @@ private:
 
     void setIsIndexing(bool on);
     void setNeedsRebuild(bool on);
+    void startRebuild(std::unique_ptr<StoredMessageBatches> records);
     void rebuildEnded();
+    void runFollowUp();
     bool indexingEnabled() const;
 
     QPointer<SettingsContext> m_context;
@@ -106,6 +111,7 @@ private:
     // This tab's running rebuild, and what runs once it has stopped.
     QFutureWatcher<Result<void>> *m_rebuild = nullptr;
     FollowUp m_followUp = FollowUp::None;
+    bool m_counting = false; // a rebuild counts the stored messages before its first batch
 };
 
 } // namespace tavrin

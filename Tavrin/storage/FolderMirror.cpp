@@ -163,6 +163,11 @@ FolderMirror::FolderMirror(NotificationHub &hub, QString folder, FolderMirrorSta
     m_periodicCheck.setInterval(std::chrono::milliseconds(checkInterval));
     connect(&m_periodicCheck, &QTimer::timeout, this, &FolderMirror::checkNow);
     m_worker.setMaxThreadCount(1);
+    // The worker keeps its thread, which holds the bookkeeping's connection and the store's (a
+    // pool's idle thread would otherwise end after a while and another take its place).
+    m_worker.setExpiryTimeout(-1);
+    // Opened here, it is the worker's from its first job on.
+    m_state.database().detachFromThread();
 }
 
 FolderMirror::~FolderMirror()

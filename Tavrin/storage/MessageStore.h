@@ -31,6 +31,8 @@ class ModelContainer;
 class MessageStore {
 public:
     explicit MessageStore(ModelContainer &container) : m_container(container) {}
+    // The connection it works through.
+    ModelContainer &container() const { return m_container; }
 
     // Every stored message, newest first (records without a date last), one per record.
     // Attachment bytes, and the bodies of a store kept in a file, are read from the store on first

@@ -391,6 +391,17 @@ private:
     template <typename Bind>
     Result<std::optional<std::string>> readOne(const char *sqlText, const StoredMessage &message, const Bind &bind)
     {
+        auto read = readOneOnThisThread(sqlText, message, bind);
+        // Whichever thread reads next (under the lock) takes the connection over.
+        if (m_db)
+            m_db->detachFromThread();
+        return read;
+    }
+
+    template <typename Bind>
+    Result<std::optional<std::string>> readOneOnThisThread(
+        const char *sqlText, const StoredMessage &message, const Bind &bind)
+    {
         if (!m_db) {
             auto db = sql::Database::open(m_path, sql::OpenMode::ReadOnly);
             if (!db)

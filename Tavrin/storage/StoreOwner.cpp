@@ -259,6 +259,10 @@ StoreOwner::StoreOwner(std::shared_ptr<ModelContainer> container, QObject *paren
     , m_path(m_inMemory ? QString() : m_container->path())
     , m_writer(QStringLiteral("StoreWriter"))
 {
+    // A store kept in memory has one connection, which the writer holds from now on: whoever
+    // opened it (and filled it, maybe) hands it over here.
+    if (m_inMemory)
+        m_container->database().detachFromThread();
     m_readers.setObjectName(QStringLiteral("StoreReaders"));
     m_readers.setMaxThreadCount(readerThreads);
     // The store's work is background work: its threads give way to the window's.
@@ -276,6 +280,10 @@ void StoreOwner::belowTheWindow()
 
 StoreOwner::~StoreOwner()
 {
+    // A store kept in memory outlives its owner when others hold it: its one connection is let go
+    // for whoever uses it next.
+    if (m_inMemory)
+        (void)m_writer.enqueue([container = m_container] { container->database().detachFromThread(); });
     waitForDone();
 }
 

@@ -90,6 +90,8 @@ WindowEnvironment WindowEnvironment::current()
 
 void WindowEnvironment::install(WindowEnvironment environment)
 {
+    // Made now, so that every window and settings panel made from it shares one owner.
+    environment.store();
     installed() = std::move(environment);
 }
 

@@ -11,7 +11,8 @@ WindowSettingsContext::WindowSettingsContext(QObject *parent)
 SettingsContext *WindowSettingsContext::make(const WindowEnvironment &environment, QObject *parent)
 {
     SettingsContext::Services services;
-    services.modelContainer = environment.modelContainer;
+    environment.store(); // made now, so that the window and the settings share it
+    services.store = environment.storeOwner;
     // Null ones stay null: the shared service and the standard settings, taken when first needed.
     services.spotlight = environment.spotlight;
     services.settings = environment.settings;

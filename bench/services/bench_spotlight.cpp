@@ -67,12 +67,12 @@ public:
     {
     }
     std::size_t count() const override { return m_count; }
-    Result<std::vector<PersistedEmailMessage>> next(std::size_t max) override
+    QFuture<Batch> next(std::size_t max) override
     {
         std::vector<PersistedEmailMessage> batch;
         while (batch.size() < max && m_next < m_count)
             batch.push_back(make(m_next++));
-        return batch;
+        return QtFuture::makeReadyFuture(Batch(std::move(batch)));
     }
 
 private:

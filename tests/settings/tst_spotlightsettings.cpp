@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "settings/SettingsContext.h"
+#include "storage/StoreOwner.h"
 #include "settings/SpotlightTabState.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
@@ -51,7 +52,7 @@ struct Fixture {
     SettingsStore settings {dir.filePath(QStringLiteral("settings.conf"))};
     std::shared_ptr<FakeSearchableIndex> index = std::make_shared<FakeSearchableIndex>();
     SpotlightIndexService service {index, settings};
-    std::shared_ptr<ModelContainer> store;
+    std::shared_ptr<StoreOwner> store;
     std::unique_ptr<SettingsContext> context;
     SpotlightTabState tab;
     std::shared_ptr<log::CaptureSink> log = std::make_shared<log::CaptureSink>();
@@ -62,11 +63,12 @@ struct Fixture {
         service.setPauseDuration(0ms);
         auto opened = ModelContainer::openInMemory();
         QVERIFY(opened);
-        store = std::make_shared<ModelContainer>(std::move(opened.value()));
+        auto container = std::make_shared<ModelContainer>(std::move(opened.value()));
         if (n > 0)
-            QVERIFY(MessageStore(*store).saveMessages(messages(n)));
+            QVERIFY(MessageStore(*container).saveMessages(messages(n)));
+        store = std::make_shared<StoreOwner>(container);
         SettingsContext::Services services;
-        services.modelContainer = store;
+        services.store = store;
         services.spotlight = &service;
         services.settings = &settings;
         context = std::make_unique<SettingsContext>(services);
@@ -168,7 +170,9 @@ private slots:
         f.settings.setValue(QStringLiteral("spotlightIndexedCount"), 120);
         f.settings.setValue(QStringLiteral("lastIndexUpdate"), 1000.0);
         if (storeFails)
-            QVERIFY(f.store->database().execute("DROP TABLE attachment; DROP TABLE message"));
+            QVERIFY(f.store->write([](MessageStore &stored) {
+                               return stored.container().database().execute("DROP TABLE attachment; DROP TABLE message");
+                           }).result());
         else
             f.index->failCall(Operation::IndexItems, 2, Error {"disk full", 28});
         f.tab.indexingOptionChanged();

@@ -2,12 +2,14 @@
 // Shared helpers of the window tests: a window over temporary folders, an in-memory store and
 // settings of its own, and messages made to order.
 
+#include "common/Quiet.h"
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
 #include "platform/ActivationRouter.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 #include "window/ContentView.h"
 #include "window/WindowEnvironment.h"
 
@@ -52,6 +54,8 @@ struct WindowFixture {
         }
     }
 
+    // The store itself, for a test to fill before a window works on it (after that, see
+    // throughStore()).
     ModelContainer &store() { return *environment.modelContainer; }
 };
 
@@ -120,11 +124,19 @@ inline void writeArchive(const QString &path, int count, const QString &prefix)
     }
 }
 
-// Runs the change handlers that are due.
+// Runs `job` on the store through the window's owner of it, and waits for its result: the way to
+// the store while a window works on it (the store's one connection, when it is kept in memory,
+// belongs to the owner's writer).
+template <typename Job> auto throughStore(ContentView &view, Job job)
+{
+    return view.store()->write(std::move(job)).result();
+}
+
+// Runs the change handlers that are due and waits for the work they set going, on every thread.
 inline void settle()
 {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    if (!waitUntilQuiet())
+        QTest::qFail("The window's work did not end", __FILE__, __LINE__);
 }
 
 } // namespace tavrin::testsupport

@@ -1,5 +1,6 @@
 // Restore from the cloud, discovery and adoption of cloud libraries: with the manual mirror
 // driving the sync monitor, and end to end with two devices sharing a folder mirror.
+#include "common/Quiet.h"
 #include "common/SyncDevice.h"
 #include "platform/Clock.h"
 #include "platform/Translations.h"
@@ -84,18 +85,18 @@ struct Window {
         env.notifications = &hub;
         view = std::make_unique<CountingView>(env);
     }
-    void save(const std::vector<EmailMessage> &messages) { QVERIFY(MessageStore(*store).saveMessages(messages)); }
+    // Stored as another device's messages arrive: through the store's owner, beside the window.
+    void save(const std::vector<EmailMessage> &messages)
+    {
+        QVERIFY(view->store()->write([messages](MessageStore &stored) { return stored.saveMessages(messages); }).result());
+    }
     // The cloud finished an import.
     void importEnded() { mirror.send({CloudMirrorEvent::Type::Import, clock.now(), std::nullopt}); }
     // Lets the window's work run to its end, the store's owner's and the library files' included.
     void settle()
     {
-        for (int i = 0; i < 20; ++i) {
-            if (view && view->store())
-                view->store()->waitForDone();
-            LibraryFileQueue::shared().waitForDone();
-            QTest::qWait(5); // turns of the event loop, and timers that are due
-        }
+        if (!testsupport::waitUntilQuiet())
+            QTest::qFail("The window's work did not end", __FILE__, __LINE__);
     }
 };
 
@@ -184,7 +185,10 @@ private slots:
             const auto l1 = std::find_if(libraries.begin(), libraries.end(), [](auto &l) { return l.id == "L1"; });
             QVERIFY(l1 != libraries.end() && l1->displayName == "L1" && !l1->isCloudDerived && l1->fileName.empty());
             QVERIFY(!QFile::exists(w.dir.filePath("data/libraries.json")));
-            QVERIFY(!MessageStore(*w.store).loadSearchIndex()->isEmpty()); // the token table was rebuilt
+            QVERIFY(!w.view->store()
+                         ->read([](MessageStore &stored) { return stored.loadSearchIndex(); })
+                         .result()
+                         ->isEmpty()); // the token table was rebuilt
             QTRY_VERIFY(!w.view->searchIndex().isEmpty());
         }
     }

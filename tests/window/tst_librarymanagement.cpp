@@ -9,6 +9,7 @@
 #include "storage/LibraryStore.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 #include "window/ContentView.h"
 #include "window/LibraryListModel.h"
 #include "window/LibraryManagement.h"
@@ -187,11 +188,18 @@ struct Fixture {
     // The store refuses every change of a stored message (`operation` UPDATE or DELETE).
     void breakStore(const char *operation)
     {
-        QVERIFY(store->database().execute(std::string("CREATE TEMP TRIGGER refuse BEFORE ") + operation
-            + " ON message BEGIN SELECT RAISE(ABORT, 'the store refused'); END"));
+        const std::string sql = std::string("CREATE TEMP TRIGGER refuse BEFORE ") + operation
+            + " ON message BEGIN SELECT RAISE(ABORT, 'the store refused'); END";
+        // On the connection that writes: the store's owner's.
+        QVERIFY(view->store()
+                    ->write([sql](MessageStore &messages) { return messages.container().database().execute(sql); })
+                    .result());
     }
     std::vector<MBOXLibrary> manifest() const { return *libraryStore().loadLibraries(); }
-    std::vector<EmailMessage> stored() const { return *MessageStore(*store).fetchAllMessages(); }
+    std::vector<EmailMessage> stored() const
+    {
+        return *view->store()->read([](MessageStore &messages) { return messages.fetchAllMessages(); }).result();
+    }
     QString libraryName(const std::vector<MBOXLibrary> &list, const char *id) const
     {
         for (const MBOXLibrary &l : list)
@@ -395,7 +403,9 @@ private slots:
             QCOMPARE(QFile::exists(f.file(file)), filesLeft.contains(QLatin1String(file)));
         // The stored tokens were rebuilt from the remaining messages.
         QStringList indexed;
-        for (const SearchTokenEntry &entry : MessageStore(*f.store).loadSearchIndex()->entries())
+        const auto tokens
+            = f.view->store()->read([](MessageStore &messages) { return messages.loadSearchIndex(); }).result();
+        for (const SearchTokenEntry &entry : tokens->entries())
             indexed << QString::fromStdString(entry.messageID);
         indexed.removeDuplicates();
         indexed.sort();
@@ -473,7 +483,11 @@ private slots:
         if (failure == "manifest")
             f.repairManifest();
         else
-            QVERIFY(f.store->database().execute("DROP TRIGGER refuse"));
+            QVERIFY(f.view->store()
+                        ->write([](MessageStore &messages) {
+                            return messages.container().database().execute("DROP TRIGGER refuse");
+                        })
+                        .result());
         manager.beginDelete(QStringLiteral("L1"));
         f.view->confirmDeleteLibrary();
         QTRY_COMPARE(finished.count(), 2);

@@ -64,12 +64,16 @@ void save(ModelContainer &store, const std::vector<EmailMessage> &messages, bool
         QVERIFY(MessageStore(store).rebuildSearchIndex(messages));
 }
 
-std::int64_t tokenRows(ModelContainer &store)
+// The rows of the token table, read through the window's owner of the store.
+std::int64_t tokenRows(ContentView &view)
 {
-    auto statement = store.database().prepare("SELECT count(*) FROM search_token");
-    if (!statement || !statement->step())
-        return -1;
-    return statement->columnInt64(0);
+    return throughStore(view, [](MessageStore &stored) -> Result<std::int64_t> {
+        auto statement = stored.container().database().prepare("SELECT count(*) FROM search_token");
+        if (!statement || !statement->step())
+            return std::int64_t(-1);
+        return statement->columnInt64(0);
+    })
+        .value();
 }
 
 void writeManifest(const QString &folder, const QByteArray &content)
@@ -175,9 +179,9 @@ private slots:
         QCOMPARE(view.calls[observed - 1], QStringLiteral("discover"));
         if (withTokens) {
             QVERIFY(loadedIndexHasMarker); // the stored table, as it was
-            QVERIFY(tokenRows(fixture.store()) > 0);
+            QVERIFY(tokenRows(view) > 0);
         } else {
-            QVERIFY(tokenRows(fixture.store()) > 0); // made again from the messages
+            QVERIFY(tokenRows(view) > 0); // made again from the messages
         }
         // A stored table that covers every message is used as it is; one that misses a message
         // is replaced by an index built from the messages in the background.
@@ -312,7 +316,7 @@ private slots:
         QTRY_VERIFY(!view.isImporting());
         QVERIFY(view.libraries().empty() && view.messages().empty());
         QVERIFY(!view.showImportStatusSheet() && !view.importStatus());
-        QCOMPARE(tokenRows(fixture.store()), 0);
+        QCOMPARE(tokenRows(view), 0);
         QVERIFY(view.showsWelcome());
         QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("kept")));
     }
@@ -357,7 +361,10 @@ private slots:
         QCOMPARE(view.messages().size(), dataSet ? std::size_t(3) : std::size_t(0));
         QCOMPARE(view.libraries().size(), dataSet ? std::size_t(1) : std::size_t(0));
         QVERIFY(!view.categorizer().isCategorizing());
-        QCOMPARE(view.calls.mid(0, 2), (QStringList {"discover", "observe"})); // the discovery follows anyway
+        // The discovery follows anyway (one made for the messages shown may come first).
+        const qsizetype observed = view.calls.indexOf(QStringLiteral("observe"));
+        QVERIFY(observed > 0);
+        QCOMPARE(view.calls[observed - 1], QStringLiteral("discover"));
         LanguageModel::setShared(nullptr);
     }
 
@@ -388,7 +395,7 @@ private slots:
             QVERIFY(view.selectedMessageID());
             QCOMPARE(view.selectedMessageID()->toStdString(), view.messages().front().id);
             QTRY_VERIFY(!view.searchIndex().isEmpty());
-            QCOMPARE(MessageStore(fixture.store()).countMessages().value(), std::size_t(0));
+            QCOMPARE(throughStore(view, [](MessageStore &stored) { return stored.countMessages(); }).value(), std::size_t(0));
         }
         QCOMPARE(view.calls.contains(QStringLiteral("observe")), discovers);
     }
@@ -399,18 +406,24 @@ private slots:
         model->answer = [](const QString &) { return Result<QString>(QStringLiteral("Finance")); };
         WindowFixture fixture;
         save(fixture.store(), stored(), true);
-        auto store = fixture.environment.modelContainer;
         auto view = std::make_unique<RecordingView>(fixture.environment);
+        view->store();
+        const std::shared_ptr<StoreOwner> store = view->environment().storeOwner;
         view->runStartupTask();
         QTRY_VERIFY(view->categorizer().isCategorizing());
         // A category found for a loaded message is set in memory and stored.
         QTRY_COMPARE(view->categoryAt(0), std::optional<std::string>("Finance"));
-        QCOMPARE(MessageStore(*store).fetchMessage("new").value()->category, std::optional<std::string>("Finance"));
+        // It is stored by the store's writer, after it is set in memory.
+        QTRY_COMPARE(throughStore(*view, [](MessageStore &stored) { return stored.fetchMessage("new"); })
+                         .value()
+                         ->category,
+            std::optional<std::string>("Finance"));
         // One for a message no longer loaded is stored all the same.
         view->startupLoad().applyCategory(IntelligenceService::EmailCategory::travel, "gone");
         // The window goes while the runner still works: the rest is stored without it.
         view.reset();
-        QTRY_COMPARE(MessageStore(*store).fetchMessage("old").value()->category, std::optional<std::string>("Finance"));
+        QTRY_COMPARE(store->read([](MessageStore &stored) { return stored.fetchMessage("old"); }).result().value()->category,
+            std::optional<std::string>("Finance"));
         LanguageModel::setShared(nullptr);
     }
 
