@@ -180,9 +180,10 @@ bool isMessageType(std::string_view type)
         || bytes::equalsIgnoreAsciiCase(type, "message/news");
 }
 
-// Turns a text into something that can be one file name: control characters become spaces,
-// slashes and backslashes dashes, white space runs one space; no dots or spaces at the start, at
-// most `maxBytes` bytes (cut between characters). May come out empty.
+// Turns a text into something that can be one file name: control characters (and anything that
+// is not a character) become spaces, slashes and backslashes dashes, white space runs one space;
+// no dots or spaces at the start, at most `maxBytes` bytes (cut between characters). May come out
+// empty.
 std::string fileNameStem(std::string_view text, std::size_t maxBytes)
 {
     std::string out;
@@ -190,7 +191,8 @@ std::string fileNameStem(std::string_view text, std::size_t maxBytes)
     bool space = false;
     while (i < text.size()) {
         char32_t cp = text::nextCodePoint(text, i);
-        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || text::isWhiteSpace(cp)) {
+        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)
+            || text::isWhiteSpace(cp)) {
             space = true;
             continue;
         }

@@ -388,6 +388,12 @@ void TestMimeBodies::keptParts_data()
         << "<none>"
         << QByteArrayList {"Plans-ideas: ..-..-x continued.eml: Subject: Plans/ideas: ../../x\n\tcontinued\n\nOne.",
                "Forwarded message.eml: From: a@example.com\n\nTwo.", "Forwarded message.eml: Subject: ..\n\nThree."};
+    QTest::newRow("forwarded message whose subject holds control characters")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain\n\nSee below.\n"
+                      "--b\nContent-Type: message/rfc822\n\nSubject: =?UTF-8?Q?=2E=00x=1B/=0Ay=7F?=\n\nOne.\n--b--\n")
+        << "See below."
+        << "<none>" << QByteArrayList {"x - y.eml: Subject: =?UTF-8?Q?=2E=00x=1B/=0Ay=7F?=\n\nOne."};
     QTest::newRow("digest: each message a file, the topics the body")
         << QByteArray("Content-Type: multipart/mixed; boundary=m\n\n"
                       "--m\nContent-Type: text/plain\n\nTopics: Hello; Re: Hello\n"
