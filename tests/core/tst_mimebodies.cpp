@@ -34,6 +34,20 @@ QString body(const std::optional<tavrin::SharedString> &b)
     return b ? q(b->view()) : QStringLiteral("<none>");
 }
 
+// "file name: bytes", and " (inline)" when inline; a name made of "attachment-" and a new UUID
+// reads "attachment-<uuid>".
+QByteArrayList attachmentList(const EmailMessage &m)
+{
+    QByteArrayList list;
+    for (const auto &a : m.attachments) {
+        std::string name = a.fileName;
+        if (name.starts_with("attachment-") && tavrin::uuid::isValid(std::string_view(name).substr(11)))
+            name = "attachment-<uuid>";
+        list << QByteArray::fromStdString(name + ": " + a.data.str() + (a.isInline ? " (inline)" : ""));
+    }
+    return list;
+}
+
 } // namespace
 
 class TestMimeBodies : public QObject {
@@ -45,6 +59,10 @@ private slots:
     void multipart();
     void partRoles_data();
     void partRoles();
+    void keptParts_data();
+    void keptParts();
+    void namedTextBody_data();
+    void namedTextBody();
     void nesting();
     void charsets_data();
     void charsets();
@@ -284,13 +302,13 @@ void TestMimeBodies::partRoles_data()
         "--a\nContent-Type: text/html\n\n<p>Hello.</p>\n--a--\n"
         "--b\nContent-Type: text/plain\n\nList footer.\n--b--\n") << "Hello.\n\nList footer."
                                                                                  << "<p>Hello.</p>" << QByteArrayList();
-    QTest::newRow("report: each text part shown, nameless parts of other types left out")
+    QTest::newRow("report: each text part shown, the status kept as a file")
         << QByteArray("Content-Type: multipart/report; report-type=delivery-status; boundary=r\n\n"
                       "--r\nContent-Type: text/plain\n\nThis message was created automatically.\n"
                       "--r\nContent-Type: text/plain\n\nmaildir delivery failed: Disc quota exceeded\n"
                       "--r\nContent-Type: message/delivery-status\n\nStatus: 5.2.2\n--r--\n")
         << "This message was created automatically.\n\nmaildir delivery failed: Disc quota exceeded"
-        << "<none>" << QByteArrayList();
+        << "<none>" << QByteArrayList {"delivery-status.txt: Status: 5.2.2"};
     QTest::newRow("HTML pieces around a picture follow each other")
         << QByteArray("Content-Type: multipart/alternative; boundary=a\n\n"
                       "--a\nContent-Type: text/plain\n\nWhole text.\n"
@@ -333,10 +351,193 @@ void TestMimeBodies::partRoles()
     const EmailMessage m = MBOXImporter::parseMessage(message.toStdString(), "l", "n");
     QCOMPARE(body(m.plainBody), plain);
     QCOMPARE(body(m.htmlBody), html);
-    QByteArrayList actual;
-    for (const auto &a : m.attachments)
-        actual << QByteArray::fromStdString(a.fileName + ": " + a.data.str() + (a.isInline ? " (inline)" : ""));
-    QCOMPARE(actual, attachments);
+    QCOMPARE(attachmentList(m), attachments);
+}
+
+// Parts that are shown as no body are kept as files with their bytes as sent, named after their
+// type (a message after its subject) when they have no name.
+void TestMimeBodies::keptParts_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QByteArrayList>("attachments"); // as in partRoles
+
+    QTest::newRow("bounce: status, returned headers and returned message")
+        << QByteArray("Content-Type: multipart/report; report-type=delivery-status; boundary=r\n\n"
+                      "--r\nContent-Type: text/plain\n\nDelivery failed.\n"
+                      "--r\nContent-Type: message/delivery-status\n\nReporting-MTA: dns; mx.example.com\n\n"
+                      "Final-Recipient: rfc822; gone@example.com\nStatus: 5.1.1\n"
+                      "--r\nContent-Type: text/rfc822-headers\n\nSubject: Lunch\nFrom: me@example.com\n"
+                      "--r\nContent-Type: message/rfc822\n\nSubject: =?UTF-8?Q?Caf=C3=A9?= tomorrow\n"
+                      "From: me@example.com\n\nSee you there.\n--r--\n")
+        << "Delivery failed."
+        << "<none>"
+        << QByteArrayList {"delivery-status.txt: Reporting-MTA: dns; mx.example.com\n\n"
+                           "Final-Recipient: rfc822; gone@example.com\nStatus: 5.1.1",
+               "rfc822-headers.txt: Subject: Lunch\nFrom: me@example.com",
+               "Café tomorrow.eml: Subject: =?UTF-8?Q?Caf=C3=A9?= tomorrow\nFrom: me@example.com\n\nSee you there."};
+    QTest::newRow("forwarded messages: the subject as one safe name, else a fixed one")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain\n\nForwarding three.\n"
+                      "--b\nContent-Type: message/rfc822\n\nSubject: Plans/ideas: ../../x\n\tcontinued\n\nOne.\n"
+                      "--b\nContent-Type: message/rfc822\nContent-Disposition: attachment\n\n"
+                      "From: a@example.com\n\nTwo.\n"
+                      "--b\nContent-Type: message/rfc822\n\nSubject: ..\n\nThree.\n--b--\n")
+        << "Forwarding three."
+        << "<none>"
+        << QByteArrayList {"Plans-ideas: ..-..-x continued.eml: Subject: Plans/ideas: ../../x\n\tcontinued\n\nOne.",
+               "Forwarded message.eml: From: a@example.com\n\nTwo.", "Forwarded message.eml: Subject: ..\n\nThree."};
+    QTest::newRow("forwarded message whose subject holds control characters")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain\n\nSee below.\n"
+                      "--b\nContent-Type: message/rfc822\n\nSubject: =?UTF-8?Q?=2E=00x=1B/=0Ay=7F?=\n\nOne.\n--b--\n")
+        << "See below."
+        << "<none>" << QByteArrayList {"x - y.eml: Subject: =?UTF-8?Q?=2E=00x=1B/=0Ay=7F?=\n\nOne."};
+    QTest::newRow("digest: each message a file, the topics the body")
+        << QByteArray("Content-Type: multipart/mixed; boundary=m\n\n"
+                      "--m\nContent-Type: text/plain\n\nTopics: Hello; Re: Hello\n"
+                      "--m\nContent-Type: multipart/digest; boundary=d\n\n"
+                      "--d\n\nFrom: a@example.com\nSubject: Hello\n\nFirst.\n"
+                      "--d\nContent-Type: message/rfc822\n\nFrom: b@example.com\nSubject: Re: Hello\n\nSecond.\n"
+                      "--d--\n--m--\n")
+        << "Topics: Hello; Re: Hello"
+        << "<none>"
+        << QByteArrayList {"Hello.eml: From: a@example.com\nSubject: Hello\n\nFirst.",
+               "Re: Hello.eml: From: b@example.com\nSubject: Re: Hello\n\nSecond."};
+    QTest::newRow("digest alone: its messages are files, not the body")
+        << QByteArray("Content-Type: multipart/digest; boundary=d\n\n"
+                      "--d\n\nSubject: Only one\n\nText.\n--d--\n")
+        << "<none>"
+        << "<none>" << QByteArrayList {"Only one.eml: Subject: Only one\n\nText."};
+    QTest::newRow("signed: the signature kept")
+        << QByteArray("Content-Type: multipart/signed; protocol=\"application/pgp-signature\"; boundary=s\n\n"
+                      "--s\nContent-Type: text/plain\n\nSigned words.\n"
+                      "--s\nContent-Type: application/pgp-signature\n\n"
+                      "-----BEGIN PGP SIGNATURE-----\niQEz\n-----END PGP SIGNATURE-----\n--s--\n")
+        << "Signed words."
+        << "<none>"
+        << QByteArrayList {"signature.asc: -----BEGIN PGP SIGNATURE-----\niQEz\n-----END PGP SIGNATURE-----"};
+    QTest::newRow("encrypted: control and data kept, neither the body")
+        << QByteArray("Content-Type: multipart/encrypted; protocol=\"application/pgp-encrypted\"; boundary=e\n\n"
+                      "--e\nContent-Type: application/pgp-encrypted\n\nVersion: 1\n"
+                      "--e\nContent-Type: application/octet-stream\n\n"
+                      "-----BEGIN PGP MESSAGE-----\nhQEM\n-----END PGP MESSAGE-----\n--e--\n")
+        << "<none>"
+        << "<none>"
+        << QByteArrayList {"pgp-encrypted.txt: Version: 1",
+               "encrypted.asc: -----BEGIN PGP MESSAGE-----\nhQEM\n-----END PGP MESSAGE-----"};
+    QTest::newRow("enriched and richtext after the body")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain\n\nPlain.\n"
+                      "--b\nContent-Type: text/enriched\n\n<bold>Rich</bold>\n"
+                      "--b\nContent-Type: text/richtext\n\n<italic>x</italic>\n--b--\n")
+        << "Plain."
+        << "<none>" << QByteArrayList {"enriched.txt: <bold>Rich</bold>", "richtext.txt: <italic>x</italic>"};
+    QTest::newRow("nameless documents after an HTML body")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/html\n\n<p>Hi</p>\n"
+                      "--b\nContent-Type: application/pdf\nContent-Transfer-Encoding: base64\n\nJVBERi0=\n"
+                      "--b\nContent-Type: application/octet-stream\n\nraw\n"
+                      "--b\nContent-Type: image/png\n\nPNG\n--b--\n")
+        << "<none>"
+        << "<p>Hi</p>" << QByteArrayList {"attachment.pdf: %PDF-", "attachment.bin: raw", "image.png: PNG"};
+    QTest::newRow("calendar offered as an alternative")
+        << QByteArray("Content-Type: multipart/alternative; boundary=a\n\n"
+                      "--a\nContent-Type: text/plain\n\nMeet.\n"
+                      "--a\nContent-Type: text/html\n\n<p>Meet.</p>\n"
+                      "--a\nContent-Type: text/calendar; method=REQUEST\n\nBEGIN:VCALENDAR\nEND:VCALENDAR\n--a--\n")
+        << "Meet."
+        << "<p>Meet.</p>" << QByteArrayList {"invite.ics: BEGIN:VCALENDAR\nEND:VCALENDAR"};
+    QTest::newRow("multiparts that cannot be split, after the body")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain\n\nBody.\n"
+                      "--b\nContent-Type: multipart/mixed\nContent-Disposition: attachment\n\nraw parts\n"
+                      "--b\nContent-Type: multipart/alternative\n\nmore raw\n"
+                      "--b\nContent-Type: multipart/related; boundary=zz\n\nno delimiter\n--b--\n")
+        << "Body."
+        << "<none>"
+        << QByteArrayList {"attachment-<uuid>: raw parts", "alternative.txt: more raw", "related.txt: no delimiter"};
+}
+
+void TestMimeBodies::keptParts()
+{
+    partRoles();
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(QByteArray, message);
+    const EmailMessage m = MBOXImporter::parseMessage(message.toStdString(), "l", "n");
+    for (const auto &a : m.attachments) {
+        QVERIFY(!a.fileName.empty());
+        QVERIFY(a.fileName != "." && a.fileName != "..");
+        QVERIFY(a.fileName.find_first_of(std::string_view("/\0", 2)) == std::string::npos);
+        QVERIFY(!a.isInline);
+    }
+}
+
+// A message whose only text is a named part that was not sent as an attachment shows that part,
+// which stays a file as well.
+void TestMimeBodies::namedTextBody_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QByteArrayList>("attachments"); // as in partRoles
+
+    QTest::newRow("named text among named parts, in its charset")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain; charset=iso-8859-1; name=\"msg.txt\"\n"
+                      "Content-Transfer-Encoding: quoted-printable\n\nCaf=E9 au lait.\n"
+                      "--b\nContent-Type: image/png; name=\"p.png\"\n\nPNG\n--b--\n")
+        << "Café au lait."
+        << "<none>" << QByteArrayList {"msg.txt: Caf\xE9 au lait.", "p.png: PNG"};
+    QTest::newRow("inline disposition with a file name")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain\nContent-Disposition: inline; filename=note.txt\n\nNote body.\n"
+                      "--b\nContent-Type: application/pdf; name=a.pdf\n\n%PDF\n--b--\n")
+        << "Note body."
+        << "<none>" << QByteArrayList {"note.txt: Note body. (inline)", "a.pdf: %PDF"};
+    QTest::newRow("named HTML") << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                                              "--b\nContent-Type: text/html; name=page.html\n\n<p>Page</p>\n"
+                                              "--b\nContent-Type: image/gif; name=g.gif\n\nGIF\n--b--\n")
+                                << "<none>"
+                                << "<p>Page</p>" << QByteArrayList {"page.html: <p>Page</p>", "g.gif: GIF"};
+    QTest::newRow("the first of two named texts")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain; name=a.txt\n\nA.\n"
+                      "--b\nContent-Type: text/plain; name=b.txt\n\nB.\n--b--\n")
+        << "A."
+        << "<none>" << QByteArrayList {"a.txt: A.", "b.txt: B."};
+    QTest::newRow("named text sent as an attachment is not shown")
+        << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                      "--b\nContent-Type: text/plain; name=a.txt\nContent-Disposition: attachment; filename=a.txt\n\n"
+                      "File.\n--b\nContent-Type: image/png; name=p.png\n\nPNG\n--b--\n")
+        << "<none>"
+        << "<none>" << QByteArrayList {"a.txt: File.", "p.png: PNG"};
+    QTest::newRow("a nameless body wins") << QByteArray("Content-Type: multipart/mixed; boundary=b\n\n"
+                                                        "--b\nContent-Type: text/plain; name=a.txt\n\nFile.\n"
+                                                        "--b\nContent-Type: text/html\n\n<p>Body</p>\n--b--\n")
+                                          << "<none>"
+                                          << "<p>Body</p>" << QByteArrayList {"a.txt: File."};
+    QTest::newRow("named text, then a nameless report")
+        << QByteArray("Content-Type: multipart/report; boundary=r\n\n"
+                      "--r\nContent-Type: text/plain; name=msg.txt\n\nBounce text.\n"
+                      "--r\nContent-Type: message/delivery-status\n\nStatus: 5.0.0\n--r--\n")
+        << "Bounce text."
+        << "<none>" << QByteArrayList {"msg.txt: Bounce text.", "delivery-status.txt: Status: 5.0.0"};
+}
+
+void TestMimeBodies::namedTextBody()
+{
+    partRoles();
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(QByteArray, message);
+    QFETCH(QString, plain);
+    QFETCH(QString, html);
+    const EmailMessage m = MBOXImporter::parseMessage(message.toStdString(), "l", "n");
+    QString shown = plain != "<none>" ? plain : html;
+    QCOMPARE(q(m.snippet), shown == "<none>" ? QString() : shown.remove(QRegularExpression("<[^>]*>")));
 }
 
 // Ordinary nesting is read in full; nesting beyond the limit is read as text and never exhausts
