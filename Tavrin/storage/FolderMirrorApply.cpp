@@ -207,6 +207,7 @@ Result<void> FolderMirror::reconcile()
     std::vector<std::int64_t> changed;
     std::vector<Record> rebound; // records named by another row of this store
     std::vector<const Record *> lost; // records the store no longer holds
+    std::vector<FolderMirrorState::FileKey> retaken; // files to take in again
     if (sameStore) {
         std::map<std::int64_t, const Record *> byKey;
         for (const Record &r : *live)
@@ -231,6 +232,7 @@ Result<void> FolderMirror::reconcile()
         std::multimap<std::string, const Record *> byDigest;
         for (const Record &r : *live)
             byDigest.emplace(r.digest, &r);
+        std::vector<std::int64_t> unmatched;
         for (const auto &[key, digest] : *digests) {
             if (const auto found = byDigest.find(digest); found != byDigest.end()) {
                 Record record = *found->second;
@@ -240,8 +242,43 @@ Result<void> FolderMirror::reconcile()
                 if (newFolder)
                     changed.push_back(key);
             } else {
-                changed.push_back(key); // made here, or a form of a record the folder has moved on from
+                unmatched.push_back(key);
             }
+        }
+        // A row that differs from its record only in the library name and category is an older form
+        // of it: it is that record again, and the later change of the two fields is taken in again.
+        std::multimap<std::string, std::multimap<std::string, const Record *>::iterator> byRest;
+        for (auto it = byDigest.begin(); it != byDigest.end(); ++it) {
+            if (it->second->restDigest)
+                byRest.emplace(*it->second->restDigest, it);
+        }
+        auto rows = byRest.empty() ? Result<std::vector<PersistedEmailMessage>>(std::vector<PersistedEmailMessage>())
+                                   : messages.fetchRecords(unmatched);
+        if (!rows)
+            return unexpected(rows.error());
+        std::set<std::int64_t> matched;
+        for (const PersistedEmailMessage &row : *rows) {
+            const auto found = byRest.find(restDigest(row));
+            if (found == byRest.end())
+                continue;
+            Record record = *found->second->second;
+            record.storeKey = row.storeKey;
+            record.digest = MessageStore::recordDigest(row);
+            record.libraryName = row.sourceLibraryName;
+            record.category = row.category;
+            if (record.fields && record.fields->sequence)
+                retaken.emplace_back(record.fields->writer, *record.fields->sequence);
+            record.fields.reset();
+            rebound.push_back(std::move(record));
+            matched.insert(row.storeKey);
+            byDigest.erase(found->second);
+            byRest.erase(found);
+            if (newFolder)
+                changed.push_back(row.storeKey);
+        }
+        for (std::int64_t key : unmatched) {
+            if (!matched.count(key))
+                changed.push_back(key); // made here
         }
         for (const auto &[digest, record] : byDigest)
             lost.push_back(record);
@@ -282,17 +319,16 @@ Result<void> FolderMirror::reconcile()
     for (const Record *record : lost) {
         if (auto r = m_state.removeRecord(record->identity); !r)
             return r;
-        std::vector<FolderMirrorState::FileKey> files;
         if (record->sequence)
-            files.emplace_back(record->writer, *record->sequence);
+            retaken.emplace_back(record->writer, *record->sequence);
         if (record->fields && record->fields->sequence)
-            files.emplace_back(record->fields->writer, *record->fields->sequence);
-        for (const auto &file : files) {
-            if (file.first == m_state.device())
-                ownFiles.insert(file.second);
-            else if (auto r = m_state.forgetFile(file); !r)
-                return r;
-        }
+            retaken.emplace_back(record->fields->writer, *record->fields->sequence);
+    }
+    for (const auto &file : retaken) {
+        if (file.first == m_state.device())
+            ownFiles.insert(file.second);
+        else if (auto r = m_state.forgetFile(file); !r)
+            return r;
     }
     if (auto r = m_state.markPending(changed); !r)
         return r;

@@ -906,7 +906,8 @@ PRAGMA user_version = 1;)sql"));
 
     // A device whose store is lost (removed, or put back from an older copy) while its bookkeeping
     // stays sends no deletion for what the store no longer holds: the peer keeps every record, the
-    // device takes the folder in again, and what it stores afterwards, under keys the lost records
+    // device takes the folder in again (a record the copy holds under an older name is that record,
+    // renamed again, not a new one), and what it stores afterwards, under keys the lost records
     // had, changes nothing of theirs. A deletion the user makes afterwards still travels.
     void lostStoreDeletesNothing_data()
     {
@@ -941,6 +942,8 @@ PRAGMA user_version = 1;)sql"));
             p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
             QVERIFY(p->settle());
             QVERIFY(q.messages().saveMessages({fullMessage("q6", "LQ", 200), fullMessage("q7", "LQ", 201)}));
+            QVERIFY(q.settle());
+            QVERIFY(q.messages().renameLibrary("LQ", "Renamed")); // the copy holds the older name
             QVERIFY(p->messages().saveMessages({fullMessage("p1", "LP", 300), fullMessage("p2", "LP", 301)}));
             QVERIFY(q.settle() && p->settle() && p->sync() && q.sync());
             QCOMPARE(stored(q).size(), std::size_t(10));
