@@ -102,7 +102,7 @@ std::optional<QString> writePrivateFile(const QString &path, const QByteArray &c
 
 } // namespace mirror
 
-template<typename Work, typename Then> void FolderMirror::onWorker(Work work, Then then)
+template <typename Work, typename Then> void FolderMirror::onWorker(Work work, Then then)
 {
     using Out = std::invoke_result_t<Work &>;
     auto job = runOnPool(&m_worker, [this, work = std::move(work)]() mutable -> Out {
@@ -307,19 +307,20 @@ void FolderMirror::runSetup()
         return;
     }
     m_busy = true;
-    onWorker([this] { return reconcile(); }, [this](Result<void> reconciled) {
-        m_busy = false;
-        if (!reconciled) {
-            reportFailure(CloudMirrorEvent::Type::Setup, QString::fromStdString(reconciled.error().message));
+    onWorker([this] { return reconcile(); },
+        [this](Result<void> reconciled) {
+            m_busy = false;
+            if (!reconciled) {
+                reportFailure(CloudMirrorEvent::Type::Setup, QString::fromStdString(reconciled.error().message));
+                schedulePump();
+                return;
+            }
+            m_setUp = true;
+            reportEnded(CloudMirrorEvent::Type::Setup);
+            m_wantImport = m_importForced = true;
+            m_wantExport = true;
             schedulePump();
-            return;
-        }
-        m_setUp = true;
-        reportEnded(CloudMirrorEvent::Type::Setup);
-        m_wantImport = m_importForced = true;
-        m_wantExport = true;
-        schedulePump();
-    });
+        });
 }
 
 void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
@@ -328,7 +329,13 @@ void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
         return;
     // Noted before any later job of the mirror runs: an apply queued after it sees the records as
     // changed here.
-    onWorker([this, keys] { return m_state.markPending(keys); },
+    onWorker(
+        [this, keys] {
+            auto marked = m_state.markPending(keys);
+            if (!marked) // the store's word stays here: a deletion among them is sent all the same
+                m_unmarked.insert(keys.begin(), keys.end());
+            return marked;
+        },
         [this](Result<void> marked) {
             if (marked)
                 return;
@@ -624,16 +631,17 @@ void FolderMirror::runExport()
             }
             reportRunning(CloudMirrorEvent::Type::Export);
             m_sinceSend.start();
-            onWorker([this, pending = std::move(*pending)] { return exportInPieces(pending); }, [this](Sent sent) {
-                m_busy = false;
-                if (sent.error) {
-                    reportFailure(CloudMirrorEvent::Type::Export, *sent.error);
-                } else {
-                    reportEnded(CloudMirrorEvent::Type::Export);
-                    reportWaiting();
-                }
-                schedulePump();
-            });
+            onWorker([this, pending = std::move(*pending)] { return exportInPieces(pending); },
+                [this](Sent sent) {
+                    m_busy = false;
+                    if (sent.error) {
+                        reportFailure(CloudMirrorEvent::Type::Export, *sent.error);
+                    } else {
+                        reportEnded(CloudMirrorEvent::Type::Export);
+                        reportWaiting();
+                    }
+                    schedulePump();
+                });
         });
 }
 

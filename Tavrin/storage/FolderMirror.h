@@ -35,6 +35,7 @@
 #include "foundation/Result.h"
 #include "platform/CloudMirror.h"
 #include "storage/FolderMirrorState.h"
+#include "storage/MessageStore.h"
 #include "storage/MirrorChangeFile.h"
 
 #include <QDateTime>
@@ -152,12 +153,18 @@ private:
 
     // Runs `work` on the worker thread, then `then` with what it returned on the mirror's thread
     // (neither once the mirror has stopped).
-    template<typename Work, typename Then> void onWorker(Work work, Then then);
+    template <typename Work, typename Then> void onWorker(Work work, Then then);
 
     // The rest runs on the worker thread only.
-    // The mirror's own connection to the store, opened on first use.
+    // The mirror's own connection to the store, opened on first use; fails once the store file
+    // was removed or replaced.
     Result<ModelContainer *> storeAside();
     Result<void> reconcile();
+    // Applies again this device's own change files `sequences`: what they hold and the store lost.
+    Result<void> retakeOwnFiles(const std::set<std::int64_t> &sequences);
+    // The next generation of the store's stamp, once the store holds what the bookkeeping is about
+    // to note (none before the setup noted a stamp).
+    std::optional<MessageStore::Stamp> nextStamp();
     // `attempt` counts the times the file was weighed again because the store changed meanwhile.
     Result<void> applyFile(const MirrorChangeFile &file, bool recovering, int attempt = 0);
     Result<void> recoverInterruptedApply();
@@ -179,6 +186,10 @@ private:
     ModelContainer *m_store = nullptr;
     QString m_storePath;
     std::unique_ptr<ModelContainer> m_storeAside; // worker thread only
+    // The stamp the store and the bookkeeping share since the setup (worker thread only).
+    std::optional<MessageStore::Stamp> m_stamp;
+    // Records the store's delete path told of whose marks could not be written (worker thread).
+    std::set<std::int64_t> m_unmarked;
 
     bool m_setUp = false;
     bool m_busy = false;
@@ -217,9 +228,8 @@ private:
     Result<void> removeOwnFiles(const std::vector<std::int64_t> &sequences);
     Result<void> takeOverOwnFiles(
         const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes);
-    Result<void> finishMove(const std::vector<std::int64_t> &sequences,
-        std::vector<FolderMirrorState::Record> &records, const std::vector<std::pair<std::size_t, bool>> &itemOf,
-        const WriteResult &written);
+    Result<void> finishMove(const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> &records,
+        const std::vector<std::pair<std::size_t, bool>> &itemOf, const WriteResult &written);
     bool m_ownFilesChecked = false;
     // Failures of this device's own files met during an import, reported once it ends; whether the
     // last import ended with such failures (or those of its acknowledgement and compaction).

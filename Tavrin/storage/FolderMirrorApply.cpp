@@ -145,20 +145,55 @@ Result<ModelContainer *> FolderMirror::storeAside()
         if (!opened)
             return unexpected(opened.error());
         m_storeAside = std::make_unique<ModelContainer>(std::move(*opened));
+    } else if (auto here = m_storeAside->checkInPlace(); !here) {
+        return unexpected(here.error());
     }
     return m_storeAside.get();
 }
 
+std::optional<MessageStore::Stamp> FolderMirror::nextStamp()
+{
+    if (!m_stamp)
+        return std::nullopt;
+    return MessageStore::Stamp {m_stamp->identity, m_stamp->generation + 1};
+}
+
 // Notes as changed every record whose stored form differs from what was last sent or taken in:
-// records made, changed or deleted while nothing mirrored them, and all of them for a new folder.
+// records made or changed while nothing mirrored them, and all of them for a new folder.
+//
+// A record missing from the store is never taken for a deletion: only the store's delete path says
+// that, through the marks it left (or could not leave, `m_unmarked`). The store's stamp tells
+// whether the records still name its rows: a store that is new, was replaced or is an older copy
+// than the bookkeeping is matched to the records again by content, and what it no longer holds is
+// taken in again from the folder (the files holding those records count as unread, this device's
+// own are applied again at once); nothing is deleted anywhere.
 Result<void> FolderMirror::reconcile()
 {
+    using Record = FolderMirrorState::Record;
     auto store = storeAside();
     if (!store)
         return unexpected(store.error());
-    if (auto r = recoverInterruptedApply(); !r)
-        return r;
-    auto digests = MessageStore(**store).recordDigests();
+    MessageStore messages(**store);
+    auto stamp = messages.readStamp();
+    if (!stamp)
+        return unexpected(stamp.error());
+    auto known = m_state.storeStamp();
+    if (!known)
+        return unexpected(known.error());
+    // A bookkeeping without a stamp is new, or was made by an earlier version beside this store.
+    const bool sameStore
+        = !*known || (*stamp && (*stamp)->identity == (*known)->first && (*stamp)->generation >= (*known)->second);
+    std::optional<FolderMirrorState::FileKey> cutShort; // an apply whose store changes are gone
+    if (sameStore) {
+        if (auto r = recoverInterruptedApply(); !r)
+            return r;
+    } else {
+        auto journal = m_state.journal();
+        if (!journal)
+            return unexpected(journal.error());
+        cutShort = journal->first;
+    }
+    auto digests = messages.recordDigests();
     if (!digests)
         return unexpected(digests.error());
     auto live = m_state.liveRecords();
@@ -169,30 +204,162 @@ Result<void> FolderMirror::reconcile()
         return unexpected(folder.error());
     const bool newFolder = *folder != m_folder.toStdString();
 
-    std::map<std::int64_t, const std::string *> known; // store key -> digest last sent or taken in
-    for (const FolderMirrorState::Record &r : *live)
-        known.emplace(*r.storeKey, &r.digest);
     std::vector<std::int64_t> changed;
-    for (const auto &[key, digest] : *digests) {
-        const auto found = known.find(key);
-        if (newFolder || found == known.end() || *found->second != digest)
-            changed.push_back(key);
-        if (found != known.end())
-            known.erase(found);
+    std::vector<Record> rebound; // records named by another row of this store
+    std::vector<const Record *> lost; // records the store no longer holds
+    std::vector<FolderMirrorState::FileKey> retaken; // files to take in again
+    if (sameStore) {
+        std::map<std::int64_t, const Record *> byKey;
+        for (const Record &r : *live)
+            byKey.emplace(*r.storeKey, &r);
+        for (const auto &[key, digest] : *digests) {
+            const auto found = byKey.find(key);
+            if (newFolder || found == byKey.end() || found->second->digest != digest)
+                changed.push_back(key);
+            if (found != byKey.end())
+                byKey.erase(found);
+        }
+        for (const auto &[key, record] : byKey) {
+            auto pending = m_state.isPending(key);
+            if (!pending)
+                return unexpected(pending.error());
+            if (m_unmarked.count(key))
+                changed.push_back(key); // deleted here, and the store said so
+            else if (!*pending)
+                lost.push_back(record);
+        }
+    } else {
+        std::multimap<std::string, const Record *> byDigest;
+        for (const Record &r : *live)
+            byDigest.emplace(r.digest, &r);
+        std::vector<std::int64_t> unmatched;
+        for (const auto &[key, digest] : *digests) {
+            if (const auto found = byDigest.find(digest); found != byDigest.end()) {
+                Record record = *found->second;
+                record.storeKey = key;
+                rebound.push_back(std::move(record));
+                byDigest.erase(found);
+                if (newFolder)
+                    changed.push_back(key);
+            } else {
+                unmatched.push_back(key);
+            }
+        }
+        // A row that differs from its record only in the library name and category is an older form
+        // of it: it is that record again, and the later change of the two fields is taken in again.
+        std::multimap<std::string, std::multimap<std::string, const Record *>::iterator> byRest;
+        for (auto it = byDigest.begin(); it != byDigest.end(); ++it) {
+            if (it->second->restDigest)
+                byRest.emplace(*it->second->restDigest, it);
+        }
+        auto rows = byRest.empty() ? Result<std::vector<PersistedEmailMessage>>(std::vector<PersistedEmailMessage>())
+                                   : messages.fetchRecords(unmatched);
+        if (!rows)
+            return unexpected(rows.error());
+        std::set<std::int64_t> matched;
+        for (const PersistedEmailMessage &row : *rows) {
+            const auto found = byRest.find(restDigest(row));
+            if (found == byRest.end())
+                continue;
+            Record record = *found->second->second;
+            record.storeKey = row.storeKey;
+            record.digest = MessageStore::recordDigest(row);
+            record.libraryName = row.sourceLibraryName;
+            record.category = row.category;
+            if (record.fields && record.fields->sequence)
+                retaken.emplace_back(record.fields->writer, *record.fields->sequence);
+            record.fields.reset();
+            rebound.push_back(std::move(record));
+            matched.insert(row.storeKey);
+            byDigest.erase(found->second);
+            byRest.erase(found);
+            if (newFolder)
+                changed.push_back(row.storeKey);
+        }
+        for (std::int64_t key : unmatched) {
+            if (!matched.count(key))
+                changed.push_back(key); // made here
+        }
+        for (const auto &[digest, record] : byDigest)
+            lost.push_back(record);
     }
-    for (const auto &[key, digest] : known)
-        changed.push_back(key); // deleted meanwhile
 
+    // The store's stamp first: until the bookkeeping notes it, a store that was not the same stays
+    // so (a new identity), and one that was stays so (a later generation).
+    const MessageStore::Stamp next {sameStore && *stamp ? (*stamp)->identity : MirrorChangeFile::newIdentity(),
+        std::max(*stamp ? (*stamp)->generation : 0, *known ? (*known)->second : 0) + 1};
+    {
+        sql::Transaction tx((*store)->database());
+        if (auto r = tx.begin(); !r)
+            return r;
+        if (auto r = messages.writeStamp(next); !r)
+            return r;
+        if (auto r = tx.commit(); !r)
+            return r;
+    }
+
+    std::set<std::int64_t> ownFiles; // this device's files that hold what the store lost
     sql::Transaction tx(m_state.database());
     if (auto r = tx.begin(); !r)
         return r;
+    if (!sameStore) {
+        if (cutShort) {
+            if (auto r = m_state.forgetFile(*cutShort); !r)
+                return r;
+        }
+        if (auto r = m_state.setJournal({}, {}); !r)
+            return r;
+        if (auto r = m_state.releaseStore(); !r)
+            return r;
+        for (const Record &record : rebound) {
+            if (auto r = m_state.putRecord(record); !r)
+                return r;
+        }
+    }
+    for (const Record *record : lost) {
+        if (auto r = m_state.removeRecord(record->identity); !r)
+            return r;
+        if (record->sequence)
+            retaken.emplace_back(record->writer, *record->sequence);
+        if (record->fields && record->fields->sequence)
+            retaken.emplace_back(record->fields->writer, *record->fields->sequence);
+    }
+    for (const auto &file : retaken) {
+        if (file.first == m_state.device())
+            ownFiles.insert(file.second);
+        else if (auto r = m_state.forgetFile(file); !r)
+            return r;
+    }
     if (auto r = m_state.markPending(changed); !r)
         return r;
     if (newFolder) {
         if (auto r = m_state.setFolder(m_folder.toStdString()); !r)
             return r;
     }
-    return tx.commit();
+    if (auto r = m_state.setStoreStamp(next.identity, next.generation); !r)
+        return r;
+    if (auto r = tx.commit(); !r)
+        return r;
+    m_stamp = next;
+    m_unmarked.clear();
+    if (!lost.empty())
+        mirror::logger().info("The store no longer holds %d records it held; they are taken in again from the folder.",
+            {static_cast<long long>(lost.size())});
+    return retakeOwnFiles(ownFiles);
+}
+
+Result<void> FolderMirror::retakeOwnFiles(const std::set<std::int64_t> &sequences)
+{
+    const QDir own(QDir(m_folder).filePath(deviceID()));
+    for (std::int64_t sequence : sequences) {
+        const ReadResult read
+            = readChangeFile(own.filePath(MirrorChangeFile::fileName(sequence)), {m_state.device(), sequence});
+        if (!read.file)
+            continue; // gone or damaged: what it held is kept by the devices that took it in
+        if (auto r = applyFile(*read.file, false); !r)
+            return r;
+    }
+    return {};
 }
 
 Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recovering, int attempt)
@@ -444,6 +611,12 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
         }
         applied.push_back(std::move(next));
     }
+    // The store holds more than the bookkeeping noted so far: an older copy of it shows as older.
+    const std::optional<MessageStore::Stamp> stamp = nextStamp();
+    if (stamp) {
+        if (auto r = store.writeStamp(*stamp); !r)
+            return r;
+    }
     if (interrupted(ApplyStep::StoreWritten))
         return failure("interrupted");
     if (auto r = tx.commit(); !r)
@@ -467,7 +640,15 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
         return r;
     if (auto r = m_state.setJournal(fileKey, {}); !r)
         return r;
-    return bookkeeping.commit();
+    if (stamp) {
+        if (auto r = m_state.setStoreStamp(stamp->identity, stamp->generation); !r)
+            return r;
+    }
+    if (auto r = bookkeeping.commit(); !r)
+        return r;
+    if (stamp)
+        m_stamp = stamp;
+    return {};
 }
 
 // Of the stored records (store key, digest), those that the bookkeeping gives no identity and that

@@ -70,8 +70,8 @@ CREATE INDEX record_fieldsFile ON record (fieldsWriter, fieldsSequence);
 )sql";
 
 // The columns of a record, in the order readRecord() and bindRecord() take them.
-#define TAVRIN_RECORD_COLUMNS                                                                                       \
-    "identity, storeKey, version, writer, digest, sequence, restDigest, libraryName, category, fieldsVersion, "     \
+#define TAVRIN_RECORD_COLUMNS                                                                                          \
+    "identity, storeKey, version, writer, digest, sequence, restDigest, libraryName, category, fieldsVersion, "        \
     "fieldsWriter, fieldsSequence"
 constexpr const char *kRecordColumns = TAVRIN_RECORD_COLUMNS;
 constexpr int kRecordColumnCount = 12;
@@ -255,6 +255,31 @@ Result<std::string> FolderMirrorState::folder()
 Result<void> FolderMirrorState::setFolder(const std::string &folder)
 {
     return setMeta("folder", folder);
+}
+
+Result<std::optional<std::pair<std::string, std::int64_t>>> FolderMirrorState::storeStamp()
+{
+    auto identity = meta("storeIdentity");
+    if (!identity)
+        return unexpected(identity.error());
+    if (!*identity)
+        return std::optional<std::pair<std::string, std::int64_t>>();
+    auto generation = integerMeta(meta("storeGeneration"));
+    if (!generation)
+        return unexpected(generation.error());
+    return std::optional(std::pair(**identity, *generation));
+}
+
+Result<void> FolderMirrorState::setStoreStamp(const std::string &identity, std::int64_t generation)
+{
+    if (auto r = setMeta("storeIdentity", identity); !r)
+        return r;
+    return setMeta("storeGeneration", std::to_string(generation));
+}
+
+Result<void> FolderMirrorState::releaseStore()
+{
+    return m_db.execute("UPDATE record SET storeKey = NULL WHERE storeKey IS NOT NULL; DELETE FROM pending");
 }
 
 Result<std::int64_t> FolderMirrorState::nextSequence()
@@ -532,11 +557,22 @@ Result<void> FolderMirrorState::setFileState(const FileKey &file, FileState stat
     return upsert->run();
 }
 
+Result<void> FolderMirrorState::forgetFile(const FileKey &file)
+{
+    auto remove = m_db.cachedStatement("DELETE FROM imported WHERE device = ?1 AND sequence = ?2");
+    if (!remove)
+        return unexpected(remove.error());
+    remove->bindText(1, std::string_view(file.first));
+    remove->bindInt64(2, file.second);
+    return remove->run();
+}
+
 Result<void> FolderMirrorState::setJournal(const FileKey &file, const std::vector<JournalEntry> &entries)
 {
     if (auto r = m_db.execute("DELETE FROM applying"); !r)
         return r;
-    if (auto r = setMeta("journalFile", entries.empty() ? std::string() : file.first + ' ' + std::to_string(file.second));
+    if (auto r
+        = setMeta("journalFile", entries.empty() ? std::string() : file.first + ' ' + std::to_string(file.second));
         !r)
         return r;
     auto insert = m_db.cachedStatement("INSERT OR REPLACE INTO applying (" TAVRIN_RECORD_COLUMNS

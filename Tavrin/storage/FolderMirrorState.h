@@ -6,7 +6,9 @@
 // devices have been taken in.
 //
 // Tables (PRAGMA user_version 3):
-//   meta      key -> value: "device", "folder", "clock", "nextSequence"
+//   meta      key -> value: "device", "folder", "clock", "nextSequence"; "storeIdentity" and
+//             "storeGeneration": the stamp of the store the record rows name rows of (see
+//             MessageStore::Stamp)
 //   record    identity, storeKey (the store's row; NULL once deleted), version, writer (device id),
 //             digest (of the record as last sent or taken in), sequence (the writer's change
 //             file that holds its last whole record or deletion; version 2); since version 3:
@@ -75,6 +77,13 @@ public:
     // The folder the records were last sent to ("" before the first setup).
     Result<std::string> folder();
     Result<void> setFolder(const std::string &folder);
+    // The stamp of the store whose rows the records name (none before the first setup that noted
+    // one): its identity and generation.
+    Result<std::optional<std::pair<std::string, std::int64_t>>> storeStamp();
+    Result<void> setStoreStamp(const std::string &identity, std::int64_t generation);
+    // The records name rows of no store any more (their store was lost or replaced); nothing waits
+    // to be sent (inside the caller's transaction).
+    Result<void> releaseStore();
     Result<std::int64_t> nextSequence();
     Result<void> setNextSequence(std::int64_t sequence);
 
@@ -135,6 +144,8 @@ public:
 
     Result<std::map<FileKey, FileState>> importedFiles();
     Result<void> setFileState(const FileKey &file, FileState state);
+    // The file counts as not taken in: the next import reads it again.
+    Result<void> forgetFile(const FileKey &file);
 
 private:
     explicit FolderMirrorState(sql::Database db)

@@ -533,6 +533,18 @@ FolderMirror::Sent FolderMirror::exportPending(const std::vector<std::pair<std::
             return fail(r.error());
     }
     records->clear(); // the items hold what is sent
+    // The records about to be noted as sent are this store's rows: an older copy of the store,
+    // without them, shows as older from now on.
+    const std::optional<MessageStore::Stamp> stamp = items.empty() ? std::nullopt : nextStamp();
+    if (stamp) {
+        sql::Transaction storeTx((*aside)->database());
+        if (auto r = storeTx.begin(); !r)
+            return fail(r.error());
+        if (auto r = MessageStore(**aside).writeStamp(*stamp); !r)
+            return fail(r.error());
+        if (auto r = storeTx.commit(); !r)
+            return fail(r.error());
+    }
     auto sequence = m_state.nextSequence();
     if (!sequence)
         return fail(sequence.error());
@@ -574,8 +586,14 @@ FolderMirror::Sent FolderMirror::exportPending(const std::vector<std::pair<std::
     }
     if (auto r = m_state.setNextSequence(written.nextSequence); !r)
         return fail(r.error());
+    if (stamp) {
+        if (auto r = m_state.setStoreStamp(stamp->identity, stamp->generation); !r)
+            return fail(r.error());
+    }
     if (auto r = tx.commit(); !r)
         return fail(r.error());
+    if (stamp)
+        m_stamp = stamp;
     return Sent {written.error};
 }
 

@@ -30,7 +30,10 @@ class ModelContainer;
 
 class MessageStore {
 public:
-    explicit MessageStore(ModelContainer &container) : m_container(container) {}
+    explicit MessageStore(ModelContainer &container)
+        : m_container(container)
+    {
+    }
     // The connection it works through.
     ModelContainer &container() const { return m_container; }
 
@@ -76,12 +79,12 @@ public:
     // in the same transaction, keeps the token table in step: the pairs of the ids that had a
     // record go, and the pieces' index pairs come in (of an id in several pieces, the last
     // piece's). Afterwards the messages' bodies and attachments read their bytes from the store on
-    // first use (a store on disk), so the memory they took goes, and the pieces' indexes are cleared. Returns the record keys written; tells
-    // no change observer (the caller does, on the observer's thread). `replaced`, when given, is
-    // set to the number of ids that had a record (whose token pairs had to be found and removed).
-    // With `releaseLater` given, the bodies and attachments are left as they are and it receives
-    // the attachments' record keys (one list per message, in order): the caller lets them go with
-    // releaseStoredPieces(), on a thread of its choice.
+    // first use (a store on disk), so the memory they took goes, and the pieces' indexes are cleared. Returns the
+    // record keys written; tells no change observer (the caller does, on the observer's thread). `replaced`, when
+    // given, is set to the number of ids that had a record (whose token pairs had to be found and removed). With
+    // `releaseLater` given, the bodies and attachments are left as they are and it receives the attachments' record
+    // keys (one list per message, in order): the caller lets them go with releaseStoredPieces(), on a thread of its
+    // choice.
     Result<std::vector<std::int64_t>> saveImportedPieces(std::vector<MBOXImporter::Piece> &pieces,
         std::size_t *replaced = nullptr, std::vector<std::vector<std::int64_t>> *releaseLater = nullptr);
     // What saveImportedPieces() does after storing, for pieces it stored under these record keys
@@ -142,6 +145,18 @@ public:
     static std::string recordDigest(const PersistedEmailMessage &record);
     // The digest of the stored record with this key; none when no record has the key.
     Result<std::optional<std::string>> storedDigest(std::int64_t key);
+
+    // Which store this is, for the mirror's bookkeeping beside it: an identity given once and a
+    // generation raised whenever the mirror notes what the store holds. A store that is new, was
+    // replaced or is an older copy than the bookkeeping knows shows it here. Kept in a table of
+    // its own (mirror_stamp), made on the first write; none in a store that has none yet.
+    struct Stamp {
+        std::string identity;
+        std::int64_t generation = 0;
+    };
+    Result<std::optional<Stamp>> readStamp();
+    // Inside the caller's transaction.
+    Result<void> writeStamp(const Stamp &stamp);
 
 private:
     ModelContainer &m_container;

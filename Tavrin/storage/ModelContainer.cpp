@@ -21,7 +21,9 @@
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace tavrin {
@@ -152,15 +154,15 @@ Result<void> checkStoreHeader(const QString &path)
     if (!start)
         return unexpected(start.error());
     const QByteArray &header = *start;
-    std::array<unsigned char, 100> h{};
+    std::array<unsigned char, 100> h {};
     if (header.size() == 100)
         std::memcpy(h.data(), header.constData(), 100);
     if (header.size() < 100 || std::memcmp(h.data(), "SQLite format 3", 16) != 0
         || bigEndian32(h.data() + 68) != ModelContainer::ApplicationId)
         return failure("The file " + describe(path) + " is not a Tavrin store.");
     if (bigEndian32(h.data() + 60) != ModelContainer::SchemaVersion)
-        return failure("The store " + describe(path) + " has schema version " + std::to_string(bigEndian32(h.data() + 60))
-                       + ", not 1.0.0.");
+        return failure("The store " + describe(path) + " has schema version "
+            + std::to_string(bigEndian32(h.data() + 60)) + ", not 1.0.0.");
     return {};
 }
 
@@ -210,7 +212,7 @@ Result<bool> createStoreFile(const QString &path)
             removeTemporary();
             return unexpected(r.error());
         }
-    }  // closing the only connection checkpoints the log into the file and removes it
+    } // closing the only connection checkpoints the log into the file and removes it
     if (QFileInfo::exists(temporary + "-wal")) {
         removeTemporary();
         return failure("Cannot create the store " + describe(path) + ": its log was not written back.");
@@ -331,7 +333,10 @@ Unexpected<Error> gone(const char *what)
 // again under another key, so a record that no longer holds it is never read for it.
 class AttachmentSource {
 public:
-    explicit AttachmentSource(std::string path) : m_path(std::move(path)) {}
+    explicit AttachmentSource(std::string path)
+        : m_path(std::move(path))
+    {
+    }
 
     Result<std::string> readBody(const StoredMessage &message, bool html)
     {
@@ -483,25 +488,105 @@ QString ModelContainer::defaultStorePath()
     return Paths::dataRoot() + QStringLiteral("/default.store");
 }
 
+// The file a store path named when a container first opened it, shared by the containers open at
+// that path; the registry below finds it while any of them lives.
+struct ModelContainer::FileIdentity {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+namespace {
+
+std::optional<std::pair<dev_t, ino_t>> identityOf(const std::string &path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return std::pair(info.st_dev, info.st_ino);
+}
+
+Unexpected<Error> storeLost(const std::string &path)
+{
+    return failure("The store file " + describe(QFile::decodeName(QByteArray::fromStdString(path)))
+            + " was removed or replaced while Tavrin was running, so nothing more can be stored in it or read "
+              "from it. Quit Tavrin and start it again.",
+        ModelContainer::lostCode);
+}
+
+struct OpenStores {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::weak_ptr<const ModelContainer::FileIdentity>> byPath;
+};
+
+OpenStores &openStores()
+{
+    static OpenStores stores;
+    return stores;
+}
+
+} // namespace
+
 Result<ModelContainer> ModelContainer::open(const QString &path)
 {
     if (path.isEmpty())
         return failure("The data folder is not available.");
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir() && !Paths::ensurePrivateFolder(folder))
-        return failure("Cannot create the folder " + describe(folder) + ".");
-    if (!QFileInfo::exists(path)) {
-        auto created = createStoreFile(path);
-        if (!created)
-            return unexpected(created.error());
+    const std::string absolute = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+    std::shared_ptr<const FileIdentity> known;
+    {
+        OpenStores &stores = openStores();
+        std::lock_guard lock(stores.mutex);
+        if (auto found = stores.byPath.find(absolute); found != stores.byPath.end())
+            known = found->second.lock();
+    }
+    if (known) {
+        // Another connection to the open store: of that file, or none.
+        const auto now = identityOf(absolute);
+        if (!now || now->first != known->device || now->second != known->inode)
+            return storeLost(absolute);
+    } else {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QFileInfo(folder).isDir() && !Paths::ensurePrivateFolder(folder))
+            return failure("Cannot create the folder " + describe(folder) + ".");
+        if (!QFileInfo::exists(path)) {
+            auto created = createStoreFile(path);
+            if (!created)
+                return unexpected(created.error());
+        }
     }
     if (auto r = checkStoreHeader(path); !r)
         return unexpected(r.error());
     const std::string name = QFile::encodeName(path).toStdString();
+    const auto before = identityOf(absolute);
     auto db = sql::Database::open(name, sql::OpenMode::ReadWrite);
     if (!db)
         return unexpected(db.error());
-    return ModelContainer(std::move(*db), std::make_shared<AttachmentSource>(name));
+    const auto after = identityOf(absolute);
+    if (!before || before != after || (known && (before->first != known->device || before->second != known->inode)))
+        return storeLost(absolute);
+    ModelContainer container(std::move(*db), std::make_shared<AttachmentSource>(name));
+    if (!known) {
+        OpenStores &stores = openStores();
+        std::lock_guard lock(stores.mutex);
+        auto &slot = stores.byPath[absolute];
+        known = slot.lock();
+        if (!known) {
+            known = std::make_shared<const FileIdentity>(FileIdentity {absolute, before->first, before->second});
+            slot = known;
+        }
+    }
+    container.m_file = std::move(known);
+    return container;
+}
+
+Result<void> ModelContainer::checkInPlace() const
+{
+    if (!m_file)
+        return {};
+    const auto now = identityOf(m_file->path);
+    if (!now || now->first != m_file->device || now->second != m_file->inode)
+        return storeLost(m_file->path);
+    return {};
 }
 
 Result<ModelContainer> ModelContainer::openInMemory()

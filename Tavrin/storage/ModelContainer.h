@@ -79,7 +79,16 @@ public:
     // Opens the store file at `path`, creating it (and a private parent folder) when missing.
     // A file that is not a store of this schema version is refused without being opened, so it
     // and its "-wal" and "-shm" files stay byte-identical.
+    // While a container of this process has the file open, every further open at that path is of
+    // that very file: one that was removed or replaced meanwhile is neither made again nor opened,
+    // and the open fails with `lostCode` (the store is gone behind the process's back).
     static Result<ModelContainer> open(const QString &path);
+    static constexpr int lostCode = 0x4c6f7374; // "Lost"
+    // Whether the store file is still the one this container opened (`lostCode` when it is not).
+    // Nothing for a store in memory.
+    Result<void> checkInPlace() const;
+    // The file a container opened (defined in the source file).
+    struct FileIdentity;
     // A store kept in memory only (the demonstration configuration).
     static Result<ModelContainer> openInMemory();
 
@@ -124,6 +133,7 @@ public:
 private:
     explicit ModelContainer(sql::Database db, std::shared_ptr<AttachmentSource> attachments);
     sql::Database m_db;
+    std::shared_ptr<const FileIdentity> m_file; // none in memory
     std::shared_ptr<AttachmentSource> m_attachments;
     struct Observer;
     std::shared_ptr<Observer> m_observer;

@@ -6,6 +6,7 @@
 #include "platform/Workers.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 
 #ifdef __GLIBC__
@@ -267,6 +268,33 @@ StoreOwner::StoreOwner(std::shared_ptr<ModelContainer> container, QObject *paren
     m_readers.setMaxThreadCount(readerThreads);
     // The store's work is background work: its threads give way to the window's.
     (void)m_writer.enqueue([] { runBelowTheWindow(storeNiceness); });
+    if (!m_inMemory) {
+        // The store file removed or replaced (a user's clean-up, a restored backup) shows as a
+        // change of its folder.
+        m_folderWatcher = new QFileSystemWatcher(this);
+        m_folderWatcher->addPath(QFileInfo(m_path).absolutePath());
+        connect(m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, &StoreOwner::lookForLoss);
+    }
+}
+
+void StoreOwner::lookForLoss()
+{
+    if (auto here = m_container->checkInPlace(); !here)
+        noteFailure(here.error());
+}
+
+void StoreOwner::noteFailure(const Error &error)
+{
+    if (error.code != ModelContainer::lostCode || m_lost.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, description = QString::fromStdString(error.message)] {
+            if (m_folderWatcher)
+                m_folderWatcher->removePaths(m_folderWatcher->directories());
+            emit storeLost(description);
+        },
+        Qt::QueuedConnection);
 }
 
 void StoreOwner::belowTheWindow()

@@ -16,6 +16,11 @@
 // cannot get a connection returns the failure to open one without being run. Jobs never wait for
 // other jobs of the owner.
 //
+// The store file is never made again behind the owner's back: once it was removed or replaced
+// (see ModelContainer::open), no job runs any more (each fails with ModelContainer::lostCode) and
+// storeLost() says so, once, on the main thread. The owner looks when its data folder changes and
+// before every job.
+//
 // docs/threads.md says which threads the owner runs and what crosses between them.
 
 #include "core/EmailMessage.h"
@@ -28,10 +33,12 @@
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
 
+#include <QFileSystemWatcher>
 #include <QFuture>
 #include <QObject>
 #include <QThreadPool>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -57,8 +64,14 @@ public:
     {
         return m_writer.enqueue([this, job = std::move(job)]() mutable {
             auto container = writerContainer();
-            if (!container)
+            if (container) {
+                if (auto here = (*container)->checkInPlace(); !here)
+                    container = unexpected(here.error());
+            }
+            if (!container) {
+                noteFailure(container.error());
                 return failed<std::invoke_result_t<Job &, MessageStore &>>(container.error());
+            }
             MessageStore store(**container);
             return job(store);
         });
@@ -72,8 +85,14 @@ public:
         return runOnPool(&m_readers, [this, job = std::move(job)]() mutable -> Out {
             belowTheWindow();
             auto lease = leaseReader();
-            if (!lease)
+            if (lease) {
+                if (auto here = (*lease)->checkInPlace(); !here)
+                    lease = unexpected(here.error());
+            }
+            if (!lease) {
+                noteFailure(lease.error());
                 return failed<Out>(lease.error());
+            }
             MessageStore store(**lease);
             if constexpr (std::is_void_v<Out>) {
                 job(store);
@@ -127,6 +146,13 @@ public:
     // Blocks until the jobs asked for so far have run (tests, shutdown).
     void waitForDone();
 
+    // True once the store file was found removed or replaced.
+    bool isLost() const { return m_lost.load(); }
+
+signals:
+    // The store file was removed or replaced while the process ran: what happened, for the user.
+    void storeLost(const QString &description);
+
 private:
     // Runs `job` on a thread of its own (work that waits for parts of its own, or for the writer);
     // the owner waits for it before it goes.
@@ -156,6 +182,10 @@ private:
         else
             return Out(unexpected(error));
     }
+    // Tells of the store's loss once, when `error` is that (any thread).
+    void noteFailure(const Error &error);
+    // Looks whether the store file is still in place (main thread).
+    void lookForLoss();
     // Lowers the calling reader thread below the window's, once.
     static void belowTheWindow();
     // The writer's connection, opened on first use (on the writer's thread).
@@ -166,6 +196,8 @@ private:
 
     std::shared_ptr<ModelContainer> m_container;
     const bool m_inMemory;
+    std::atomic<bool> m_lost {false};
+    QFileSystemWatcher *m_folderWatcher = nullptr;
     const QString m_path;
     std::unique_ptr<ModelContainer> m_writerContainer; // a store file's writer connection
     std::mutex m_asideMutex;

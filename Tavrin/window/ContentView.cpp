@@ -5,6 +5,7 @@
 
 #include "platform/FreedOnWorker.h"
 #include "platform/SettingsStore.h"
+#include "storage/StoreOwner.h"
 #include "window/CloudLibraries.h"
 #include "window/FilteredMessageList.h"
 #include "window/ImportPipeline.h"
@@ -62,10 +63,22 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     });
     // Activations wait for the messages: those that came during the start-up load are taken once
     // it is done.
-    connect(m_startupLoad, &StartupLoad::loadFinished, this, [this] {
-        if (m_hasAppeared)
-            takeActivations();
-    }, Qt::QueuedConnection);
+    connect(
+        m_startupLoad, &StartupLoad::loadFinished, this,
+        [this] {
+            if (m_hasAppeared)
+                takeActivations();
+        },
+        Qt::QueuedConnection);
+    // The store file removed or replaced while the window is open: nothing more is stored, and the
+    // user is told what happened and that Tavrin has to be started again.
+    if (StoreOwner *owner = m_env.store()) {
+        connect(owner, &StoreOwner::storeLost, this, [this](const QString &description) {
+            setImportStatus(ImportStatus {ImportStatus::Error {description}});
+            setShowImportStatusSheet(true);
+            setImportErrorMessage(description);
+        });
+    }
     connect(this, &ContentView::importStatusChanged, m_importStatusPresenter,
         [this] { m_importStatusPresenter->setStatus(m_importStatus); });
     connect(this, &ContentView::currentToastChanged, m_toastModifier,
@@ -581,7 +594,8 @@ void ContentView::runScheduledChangeHandlers()
         return; // the handlers run once the texts are laid out
     // Only a window that has appeared makes rows.
     if ((m_pendingChanges & MessagesWatch) && m_hasAppeared) {
-        auto texts = MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*m_messages, 0, MessageRowStyle::rowsAhead));
+        auto texts = MessageRowStyle::unusedOnThisThread(
+            MessageRowStyle::rowTexts(*m_messages, 0, MessageRowStyle::rowsAhead));
         if (!texts.empty()) {
             m_layingOutRows = true;
             MessageRowStyle::layOutAhead(this, std::move(texts), [this] {

@@ -127,12 +127,14 @@ private slots:
         QTest::newRow("as written") << std::function([](QByteArray b) { return b; }) << true << QString();
         QTest::newRow("cut short (half synced)")
             << std::function([](QByteArray b) { return b.left(b.size() - 10); }) << false << "incomplete or damaged";
-        QTest::newRow("one byte more") << std::function([](QByteArray b) { return b + ' '; }) << false << "incomplete or damaged";
+        QTest::newRow("one byte more") << std::function([](QByteArray b) { return b + ' '; }) << false
+                                       << "incomplete or damaged";
         QTest::newRow("one byte changed") << std::function([=](QByteArray b) {
             b[payloadStart(b) + 5] = 'X';
             return b;
         }) << false << "incomplete or damaged";
-        QTest::newRow("empty") << std::function([](QByteArray) { return QByteArray(); }) << false << "incomplete or damaged";
+        QTest::newRow("empty") << std::function([](QByteArray) { return QByteArray(); }) << false
+                               << "incomplete or damaged";
         QTest::newRow("later format") << std::function([](QByteArray b) {
             return b.replace("TAVRIN-CHANGES 2 ", "TAVRIN-CHANGES 3 ");
         }) << false << "made by a newer Tavrin";
@@ -142,15 +144,16 @@ private slots:
                 + QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex() + '\n' + payload;
         };
         // The format earlier versions read cannot carry a partial change.
-        QTest::newRow("partial change in the earlier format") << std::function([=](QByteArray b) {
-            return rewrap(b.mid(payloadStart(b)), "1");
-        }) << false << "incomplete or damaged";
+        QTest::newRow("partial change in the earlier format")
+            << std::function([=](QByteArray b) { return rewrap(b.mid(payloadStart(b)), "1"); }) << false
+            << "incomplete or damaged";
         QTest::newRow("partial change without its category") << std::function([=](QByteArray b) {
             QByteArray payload = b.mid(payloadStart(b));
             payload.replace("\"fields\":{\"category\":null,", "\"fields\":{");
             return rewrap(payload);
         }) << false << "incomplete or damaged";
-        QTest::newRow("not JSON") << std::function([=](QByteArray) { return rewrap("{\"device\":"); }) << false << "incomplete or damaged";
+        QTest::newRow("not JSON") << std::function([=](QByteArray) { return rewrap("{\"device\":"); }) << false
+                                  << "incomplete or damaged";
         QTest::newRow("change both deleted and stored") << std::function([=](QByteArray b) {
             QByteArray payload = b.mid(payloadStart(b));
             payload.replace("\"deleted\":true", "\"deleted\":true,\"message\":{}");
@@ -556,8 +559,8 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         SyncDevice a(dir.filePath("a"), folder);
         SyncDevice b(dir.filePath("b"), folder);
-        QVERIFY(a.messages().saveMessages({fullMessage("gone1", "L1", 100), fullMessage("gone2", "L1", 200),
-            fullMessage("kept", "L2", 300)}));
+        QVERIFY(a.messages().saveMessages(
+            {fullMessage("gone1", "L1", 100), fullMessage("gone2", "L1", 200), fullMessage("kept", "L2", 300)}));
         QVERIFY(a.settle() && b.sync() && a.sync());
         // A device that says it has read nothing of a's holds everything back; so does b until it
         // has read the deletion.
@@ -566,8 +569,8 @@ private slots:
         const auto acknowledge = [&](double seen) {
             QFile ack(QDir(silent).filePath(FolderMirror::acknowledgementFile));
             QVERIFY(ack.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ack.write(QJsonDocument(QJsonObject {{"device", QFileInfo(silent).fileName()}, {"seen", seen},
-                                        {"read", QJsonObject()}})
+            ack.write(QJsonDocument(
+                QJsonObject {{"device", QFileInfo(silent).fileName()}, {"seen", seen}, {"read", QJsonObject()}})
                           .toJson());
         };
         acknowledge(QDateTime::currentMSecsSinceEpoch());
@@ -753,7 +756,8 @@ PRAGMA user_version = 1;)sql"));
     }
 
     // A folder that is missing fails setup (once, not at every check); changes made meanwhile
-    // are sent once it is back. The store keeps its schema; the bookkeeping lives beside it.
+    // are sent once it is back. The store keeps its schema (and gains only the stamp that tells
+    // the bookkeeping which store it is); the bookkeeping lives beside it.
     void missingFolderFailsAndRecovers()
     {
         QTemporaryDir dir;
@@ -778,7 +782,12 @@ PRAGMA user_version = 1;)sql"));
         QCOMPARE(stored(b), stored(a));
 
         QCOMPARE(scalar(*a.store, "PRAGMA user_version"), std::int64_t(ModelContainer::SchemaVersion));
-        QCOMPARE(scalar(*a.store, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::int64_t(3));
+        QCOMPARE(scalar(*a.store, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::int64_t(4));
+        QCOMPARE(scalar(*a.store,
+                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('message', "
+                     "'attachment', 'search_token', 'mirror_stamp')"),
+            std::int64_t(4));
+        QCOMPARE(scalar(*a.store, "SELECT count(*) FROM mirror_stamp"), std::int64_t(1));
         QVERIFY(QFileInfo::exists(dir.filePath("a/folder-mirror.db")));
     }
 
@@ -895,6 +904,79 @@ PRAGMA user_version = 1;)sql"));
         QCOMPARE(changeFiles(folder), whole);
     }
 
+    // A device whose store is lost (removed, or put back from an older copy) while its bookkeeping
+    // stays sends no deletion for what the store no longer holds: the peer keeps every record, the
+    // device takes the folder in again (a record the copy holds under an older name is that record,
+    // renamed again, not a new one), and what it stores afterwards, under keys the lost records
+    // had, changes nothing of theirs. A deletion the user makes afterwards still travels.
+    void lostStoreDeletesNothing_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("store files removed") << QStringLiteral("removed");
+        QTest::newRow("older copy of the store") << QStringLiteral("older copy");
+    }
+    void lostStoreDeletesNothing()
+    {
+        QFETCH(QString, loss);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice q(dir.filePath("q"), folder);
+        std::vector<EmailMessage> first;
+        for (int i = 0; i < 6; ++i)
+            first.push_back(fullMessage("q" + std::to_string(i), "LQ", 100 + i));
+        QVERIFY(q.messages().saveMessages(first));
+        QVERIFY(q.settle());
+        auto p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        QVERIFY(p->settle() && p->sync());
+        QCOMPARE(stored(*p).size(), std::size_t(6));
+        const QString copy = dir.filePath("copy");
+        const QStringList storeFiles {
+            QStringLiteral("default.store"), QStringLiteral("default.store-wal"), QStringLiteral("default.store-shm")};
+        if (loss == "older copy") {
+            // The copy is made of a store at rest; then both devices move on.
+            p.reset();
+            QVERIFY(QDir().mkpath(copy));
+            for (const QString &name : storeFiles)
+                QFile::copy(QDir(dir.filePath("p")).filePath(name), QDir(copy).filePath(name));
+            p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+            QVERIFY(p->settle());
+            QVERIFY(q.messages().saveMessages({fullMessage("q6", "LQ", 200), fullMessage("q7", "LQ", 201)}));
+            QVERIFY(q.settle());
+            QVERIFY(q.messages().renameLibrary("LQ", "Renamed")); // the copy holds the older name
+            QVERIFY(p->messages().saveMessages({fullMessage("p1", "LP", 300), fullMessage("p2", "LP", 301)}));
+            QVERIFY(q.settle() && p->settle() && p->sync() && q.sync());
+            QCOMPARE(stored(q).size(), std::size_t(10));
+        }
+        const std::vector<EmailMessage> everything = stored(q);
+        p.reset();
+        for (const QString &name : storeFiles)
+            QFile::remove(QDir(dir.filePath("p")).filePath(name));
+        if (loss == "older copy") {
+            for (const QString &name : storeFiles)
+                QFile::copy(QDir(copy).filePath(name), QDir(dir.filePath("p")).filePath(name));
+        }
+
+        p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        QVERIFY(p->settle() && p->sync());
+        QVERIFY(q.sync());
+        QCOMPARE(stored(q), everything);
+        QCOMPARE(stored(*p), everything);
+
+        // Stored now under keys the lost records had: a message of its own, nothing else.
+        QVERIFY(p->messages().saveMessages({fullMessage("new", "LN", 400)}));
+        QVERIFY(p->settle() && q.sync() && p->sync());
+        QCOMPARE(stored(q).size(), everything.size() + 1);
+        QCOMPARE(stored(q), stored(*p));
+
+        // What the user deletes still goes everywhere.
+        QVERIFY(p->messages().deleteMessages("LQ"));
+        QVERIFY(p->settle() && q.sync());
+        QVERIFY(q.messages().fetchMessages("LQ")->empty());
+        QCOMPARE(stored(q), stored(*p));
+        QCOMPARE(p->count(Type::Export, true) + p->count(Type::Import, true) + q.count(Type::Import, true), 0);
+    }
+
     // A process that ends in the middle of taking a change file in (here: stops writing at each
     // step of it) takes the records as received at its next start, not as edits of its own: a
     // later deletion removes them all, and it sends nothing back.
@@ -905,7 +987,8 @@ PRAGMA user_version = 1;)sql"));
         for (bool rename : {false, true}) {
             const char *what = rename ? "rename: " : "records: ";
             QTest::addRow("%safter the journal", what) << int(FolderMirror::ApplyStep::JournalWritten) << rename;
-            QTest::addRow("%sstore written, not committed", what) << int(FolderMirror::ApplyStep::StoreWritten) << rename;
+            QTest::addRow("%sstore written, not committed", what)
+                << int(FolderMirror::ApplyStep::StoreWritten) << rename;
             QTest::addRow("%sstore committed, bookkeeping not", what)
                 << int(FolderMirror::ApplyStep::StoreCommitted) << rename;
             QTest::addRow("%snot cut", what) << -1 << rename;
@@ -970,7 +1053,8 @@ PRAGMA user_version = 1;)sql"));
             ++steps;
             throughTheWindowsConnection = throughTheWindowsConnection || windows.inTransaction();
             auto answer = std::make_shared<QSemaphore>();
-            QMetaObject::invokeMethod(&b.hub, [answer] { answer->release(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &b.hub, [answer] { answer->release(); }, Qt::QueuedConnection);
             answered += answer->tryAcquire(1, 5000) ? 1 : 0;
             return false;
         });
@@ -1011,10 +1095,13 @@ PRAGMA user_version = 1;)sql"));
                 return false;
             // The window's own write, on the window's thread, through the window's connection.
             auto done = std::make_shared<QSemaphore>();
-            QMetaObject::invokeMethod(&b.hub, [&b, done, deleteHere] {
-                QVERIFY(deleteHere ? b.messages().deleteMessages("L1") : b.messages().renameLibrary("L1", "Here"));
-                done->release();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &b.hub,
+                [&b, done, deleteHere] {
+                    QVERIFY(deleteHere ? b.messages().deleteMessages("L1") : b.messages().renameLibrary("L1", "Here"));
+                    done->release();
+                },
+                Qt::QueuedConnection);
             done->acquire();
             return false;
         });

@@ -2,10 +2,12 @@
 #include "common/Python.h"
 
 #include "storage/MessageStore.h"
+#include "storage/StoreOwner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -17,7 +19,7 @@ namespace {
 
 int mode(const QString &path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);
@@ -137,6 +139,63 @@ private slots:
         QCOMPARE(contents(path), before[0]);
         QCOMPARE(contents(path + "-wal"), before[1]);
         QCOMPARE(contents(path + "-shm"), before[2]);
+    }
+
+    // The store file removed, or replaced by another store, while the process has it open: it is
+    // never made again behind the process's back, no job of its owner runs on (each fails saying
+    // what happened), and the owner says so once. The next start makes or opens the file anew.
+    void lostStoreIsNeverMadeAgain_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("removed") << false;
+        QTest::newRow("replaced by another store") << true;
+    }
+    void lostStoreIsNeverMadeAgain()
+    {
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/default.store";
+        const QString other = dir.path() + "/other/default.store";
+        {
+            auto made = ModelContainer::open(other);
+            QVERIFY(made && MessageStore(*made).saveMessages({message("<other@x>", "L")}));
+        }
+        auto opened = ModelContainer::open(path);
+        QVERIFY(opened && MessageStore(*opened).saveMessages({message("<m@x>", "L")}));
+        auto container = std::make_shared<ModelContainer>(std::move(*opened));
+        {
+            StoreOwner owner(container);
+            QSignalSpy lost(&owner, &StoreOwner::storeLost);
+            auto first = owner.read([](MessageStore &store) { return store.fetchAllMessages(); }).result();
+            QVERIFY(first && first->size() == 1);
+
+            for (const char *suffix : {"", "-wal", "-shm"})
+                QFile::remove(path + suffix);
+            if (replaced)
+                QVERIFY(QFile::rename(other, path));
+            QVERIFY(lost.wait(10000));
+            QVERIFY(owner.isLost());
+            QVERIFY(lost.first().first().toString().contains("was removed or replaced while Tavrin was running"));
+            QVERIFY(lost.first().first().toString().contains("start it again"));
+
+            auto write
+                = owner.write([](MessageStore &store) { return store.saveMessages({message("<n@x>", "L")}); }).result();
+            QVERIFY(!write);
+            QCOMPARE(write.error().code, ModelContainer::lostCode);
+            auto read = owner.read([](MessageStore &store) { return store.fetchAllMessages(); }).result();
+            QVERIFY(!read);
+            QCOMPARE(read.error().code, ModelContainer::lostCode);
+            auto again = ModelContainer::open(path);
+            QVERIFY(!again);
+            QCOMPARE(again.error().code, ModelContainer::lostCode);
+            QCOMPARE(QFileInfo::exists(path), replaced);
+            QCoreApplication::processEvents();
+            QCOMPARE(lost.size(), 1);
+        }
+        container.reset();
+        auto next = ModelContainer::open(path);
+        QVERIFY2(next, next ? "" : next.error().message.c_str());
+        QCOMPARE(scalar(*next, "SELECT count(*) FROM message"), replaced ? 1 : 0);
     }
 
     void inMemoryStore()

@@ -371,6 +371,41 @@ private slots:
         QCOMPARE(LibraryStore(s->folder).unfinishedImports().value(), std::set<std::string> {id});
     }
 
+    // The store file removed while the window is open: the window says so (the error status and
+    // the alert: what happened, and that Tavrin has to be started again) without being asked, the
+    // store is not made again, and an import afterwards ends with that error, showing no count or
+    // success for messages it could not store.
+    void aLostStoreIsSaidAndNothingMoreIsStored()
+    {
+        auto s = setup(false);
+        ImportingView view(s->env);
+        run(view, {archive(QStringLiteral("a.mbox"), 2)});
+        QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M2"));
+        view.dismissImportStatus();
+        const QString path = s->store->path();
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+
+        QTRY_VERIFY_WITH_TIMEOUT(view.importErrorMessage().has_value(), 10000);
+        const QString said = *view.importErrorMessage();
+        QVERIFY2(said.contains(QStringLiteral("was removed or replaced while Tavrin was running")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Quit Tavrin and start it again")), qPrintable(said));
+        QVERIFY(view.showImportStatusSheet());
+        QCOMPARE(view.statuses.last(), QStringLiteral("error ") + said);
+
+        view.dismissImportStatus();
+        view.setImportErrorMessage(std::nullopt);
+        view.statuses.clear();
+        run(view, {archive(QStringLiteral("b.mbox"), 3)});
+        QVERIFY2(view.statuses.last().startsWith(QStringLiteral("error ")), qPrintable(view.statuses.last()));
+        QVERIFY2(view.statuses.last().contains(QStringLiteral("start it again")), qPrintable(view.statuses.last()));
+        for (const QString &status : view.statuses)
+            QVERIFY2(!status.startsWith(QStringLiteral("success")) && !status.startsWith(QStringLiteral("saving")),
+                qPrintable(status));
+        QCOMPARE(view.messages().size(), size_t(2));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
     // An import cut short (the application ended while it stored): the next start finishes it
     // from the library's copy, the status card saying so and the library's row saying that it is
     // unfinished until then; every message is stored once. When what the cut-short import stored
@@ -495,8 +530,8 @@ private slots:
             if (m.sourceLibraryID == secondLibrary)
                 QVERIFY2(m.plainBody && !m.plainBody->isLoaded(), m.id.c_str());
         }
-        const auto again = std::find_if(view.messages().begin(), view.messages().end(),
-            [](const EmailMessage &m) { return m.id == "a@test"; });
+        const auto again = std::find_if(
+            view.messages().begin(), view.messages().end(), [](const EmailMessage &m) { return m.id == "a@test"; });
         QVERIFY(again != view.messages().end());
         QVERIFY(again->plainBody->view().starts_with("again late\nxxx"));
 
@@ -657,7 +692,8 @@ private slots:
         SidebarModel *sidebar = view->sidebarModel();
         bool listed = false;
         for (int row = 0; row < sidebar->rowCount(); ++row)
-            listed = listed || sidebar->index(row).data(SidebarModel::TitleRole).toString() == QStringLiteral("Archive");
+            listed
+                = listed || sidebar->index(row).data(SidebarModel::TitleRole).toString() == QStringLiteral("Archive");
         QVERIFY(listed);
         QCOMPARE(view->sidebarSelection()->kind(), SidebarSelection::Library);
         QTRY_VERIFY(view->hasSelectedMessage());
