@@ -28,8 +28,8 @@ namespace {
 
 // The message columns in the order every reading statement selects them; bodies last, so that a
 // statement that stops before them never reads their pages.
-#define MESSAGE_COLUMNS                                                                                        \
-    "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "       \
+#define MESSAGE_COLUMNS                                                                                                \
+    "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "               \
     "snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody, htmlBody"
 
 // MESSAGE_COLUMNS with only what an index item is made of read; the other places hold their
@@ -41,24 +41,24 @@ namespace {
 
 // MESSAGE_COLUMNS with the length of each body (NULL when it has none) instead of the bodies, which
 // are read on first use. The length is the body's byte count: the size it has once read.
-#define LIST_COLUMNS                                                                                           \
-    "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "       \
-    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, "                              \
+#define LIST_COLUMNS                                                                                                   \
+    "pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, date, "               \
+    "snippet, labelsData, conversationID, inReplyTo, referencesData, category, "                                       \
     "length(CAST(plainBody AS BLOB)), length(CAST(htmlBody AS BLOB))"
 
-constexpr const char *kInsertMessage =
-    "INSERT INTO message (id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, "
-    "date, snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody, htmlBody) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)";
+constexpr const char *kInsertMessage
+    = "INSERT INTO message (id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, toData, ccData, "
+      "date, snippet, labelsData, conversationID, inReplyTo, referencesData, category, plainBody, htmlBody) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)";
 // Every field but the id; the stored category stays when the message has none.
-constexpr const char *kUpdateMessage =
-    "UPDATE message SET sourceLibraryID = ?2, sourceLibraryName = ?3, subject = ?4, fromName = ?5, "
-    "fromAddress = ?6, toData = ?7, ccData = ?8, date = ?9, snippet = ?10, labelsData = ?11, "
-    "conversationID = ?12, inReplyTo = ?13, referencesData = ?14, category = coalesce(?15, category), "
-    "plainBody = ?16, htmlBody = ?17 WHERE pk = ?1";
-constexpr const char *kInsertAttachment =
-    "INSERT INTO attachment (message, id, fileName, mimeType, contentID, isInline, data) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+constexpr const char *kUpdateMessage
+    = "UPDATE message SET sourceLibraryID = ?2, sourceLibraryName = ?3, subject = ?4, fromName = ?5, "
+      "fromAddress = ?6, toData = ?7, ccData = ?8, date = ?9, snippet = ?10, labelsData = ?11, "
+      "conversationID = ?12, inReplyTo = ?13, referencesData = ?14, category = coalesce(?15, category), "
+      "plainBody = ?16, htmlBody = ?17 WHERE pk = ?1";
+constexpr const char *kInsertAttachment
+    = "INSERT INTO attachment (message, id, fileName, mimeType, contentID, isInline, data) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 
 // The rows a reading statement covers. Page: the rows with keys above ?1, at most ?2 of them (the
 // indexing columns only); its attachments are those of the message keys above ?1 up to ?2, the
@@ -71,9 +71,9 @@ const char *listQuery(Scope scope, bool lazyBodies)
     if (scope == Scope::All)
         return lazyBodies ? "SELECT " LIST_COLUMNS " FROM message ORDER BY date DESC, pk DESC"
                           : "SELECT " MESSAGE_COLUMNS " FROM message ORDER BY date DESC, pk DESC";
-    return lazyBodies
-        ? "SELECT " LIST_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC"
-        : "SELECT " MESSAGE_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC";
+    return lazyBodies ? "SELECT " LIST_COLUMNS " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC"
+                      : "SELECT " MESSAGE_COLUMNS
+                        " FROM message WHERE sourceLibraryID = ?1 ORDER BY date DESC, pk DESC";
 }
 
 // `listed`: through the listing index, which holds LIST_COLUMNS without the bodies beside them.
@@ -305,8 +305,7 @@ void bindMessageFields(Statement &s, const PersistedEmailMessage &m)
 }
 
 Result<void> insertAttachments(sql::Database &db, std::int64_t messageKey,
-                               const std::vector<PersistedEmailAttachment> &attachments,
-                               std::vector<std::int64_t> *keys = nullptr)
+    const std::vector<PersistedEmailAttachment> &attachments, std::vector<std::int64_t> *keys = nullptr)
 {
     if (attachments.empty())
         return {};
@@ -320,7 +319,7 @@ Result<void> insertAttachments(sql::Database &db, std::int64_t messageKey,
         insert->bindTextView(4, std::string_view(a.mimeType));
         bindOptionalView(*insert, 5, a.contentID);
         insert->bindBool(6, a.isInline);
-        insert->bindBlobView(7, a.data.view());  // a lazy payload is read here, before any row goes
+        insert->bindBlobView(7, a.data.view()); // a lazy payload is read here, before any row goes
         if (auto r = insert->run(); !r)
             return r;
         insert->reset();
@@ -357,8 +356,8 @@ void takeAttachments(EmailMessage &m, std::vector<PersistedEmailAttachment> &att
 {
     m.attachments.reserve(attachments.size());
     for (PersistedEmailAttachment &a : attachments)
-        m.attachments.push_back(EmailAttachment{std::move(a.id), std::move(a.fileName), std::move(a.mimeType),
-                                                std::move(a.data), std::move(a.contentID), a.isInline});
+        m.attachments.push_back(EmailAttachment {std::move(a.id), std::move(a.fileName), std::move(a.mimeType),
+            std::move(a.data), std::move(a.contentID), a.isInline});
 }
 
 Result<EmailMessage> toEmailMessage(PersistedEmailMessage &&record)
@@ -370,7 +369,7 @@ Result<EmailMessage> toEmailMessage(PersistedEmailMessage &&record)
     m.sourceLibraryID = std::move(record.sourceLibraryID);
     m.sourceLibraryName = std::move(record.sourceLibraryName);
     m.subject = std::move(record.subject);
-    m.from = EmailAddress{std::move(record.fromName), std::move(record.fromAddress)};
+    m.from = EmailAddress {std::move(record.fromName), std::move(record.fromAddress)};
     m.date = record.date;
     m.snippet = std::move(record.snippet);
     m.plainBody = std::move(record.plainBody);
@@ -414,7 +413,7 @@ Result<void> readListedMessage(
     m.sourceLibraryID = s.columnString(2);
     m.sourceLibraryName = s.columnString(3);
     m.subject = s.columnString(4);
-    m.from = EmailAddress{s.columnOptionalText(5), s.columnString(6)};
+    m.from = EmailAddress {s.columnOptionalText(5), s.columnString(6)};
     m.date.reset();
     if (auto seconds = s.columnOptionalInt64(9))
         m.date = Date(std::chrono::seconds(*seconds));
@@ -499,7 +498,7 @@ Result<std::vector<EmailMessage>> fetchList(
 
 // Runs one statement with a text (and optionally a second text) bound, to completion.
 Result<void> runWith(sql::Database &db, const char *sqlText, std::string_view first,
-                     std::optional<std::string_view> second = std::nullopt)
+    std::optional<std::string_view> second = std::nullopt)
 {
     auto statement = db.cachedStatement(sqlText);
     if (!statement)
@@ -511,14 +510,13 @@ Result<void> runWith(sql::Database &db, const char *sqlText, std::string_view fi
 }
 
 // Runs `work` in one write transaction that commits only when it succeeded.
-template<typename Work>
-Result<void> inTransaction(sql::Database &db, Work &&work)
+template <typename Work> Result<void> inTransaction(sql::Database &db, Work &&work)
 {
     sql::Transaction tx(db);
     if (auto r = tx.begin(); !r)
         return r;
     if (auto r = work(); !r)
-        return r;  // rolled back by tx
+        return r; // rolled back by tx
     return tx.commit();
 }
 
@@ -558,8 +556,8 @@ Result<std::vector<EmailMessage>> MessageStore::fetchAllMessages()
 
 Result<std::pair<std::int64_t, std::int64_t>> MessageStore::keyRange()
 {
-    return keyBounds(m_container,
-        "SELECT coalesce((SELECT min(pk) FROM message), 0), coalesce((SELECT max(pk) FROM message), 0)");
+    return keyBounds(
+        m_container, "SELECT coalesce((SELECT min(pk) FROM message), 0), coalesce((SELECT max(pk) FROM message), 0)");
 }
 
 Result<std::vector<EmailMessage>> MessageStore::fetchMessagesByKey(std::int64_t afterKey, std::int64_t lastKey)
@@ -826,7 +824,11 @@ Result<void> writeMessages(sql::Database &db, const std::vector<const EmailMessa
 // pair. The texts are bound without copies, so they must stay valid until finish().
 class TokenRows {
 public:
-    explicit TokenRows(sql::Database &db) : m_db(db) { m_pairs.reserve(kRows); }
+    explicit TokenRows(sql::Database &db)
+        : m_db(db)
+    {
+        m_pairs.reserve(kRows);
+    }
 
     bool ok() const { return m_outcome.ok(); }
 
@@ -958,8 +960,8 @@ Result<std::vector<std::int64_t>> MessageStore::saveImportedPieces(std::vector<M
                 }
                 writer.endArray();
             }
-            if (auto r = runWith(
-                    db, "DELETE FROM search_token WHERE messageID IN (SELECT value FROM json_each(?1))", ids);
+            if (auto r
+                = runWith(db, "DELETE FROM search_token WHERE messageID IN (SELECT value FROM json_each(?1))", ids);
                 !r)
                 return r;
         }
@@ -1032,6 +1034,27 @@ Result<void> MessageStore::deleteMessages(std::string_view libraryID)
     if (deleted)
         m_container.messagesChanged(changed);
     return deleted;
+}
+
+Result<void> MessageStore::deleteSearchTokens(const std::vector<std::string> &messageIDs)
+{
+    if (messageIDs.empty())
+        return {};
+    sql::Database &db = m_container.database();
+    return inTransaction(db, [&]() -> Result<void> {
+        if (auto r = db.execute("CREATE TEMP TABLE IF NOT EXISTS gone_id (id TEXT PRIMARY KEY); DELETE FROM gone_id");
+            !r)
+            return r;
+        for (const std::string &id : messageIDs)
+            if (auto r = runWith(db, "INSERT OR IGNORE INTO gone_id (id) VALUES (?1)", id); !r)
+                return r;
+        // One pass over the token table for all of them.
+        if (auto r = db.execute("DELETE FROM search_token WHERE messageID IN "
+                                "(SELECT id FROM gone_id WHERE id NOT IN (SELECT id FROM message))");
+            !r)
+            return r;
+        return db.execute("DELETE FROM gone_id");
+    });
 }
 
 Result<void> MessageStore::deleteRecordsOtherThan(std::string_view libraryID, const std::vector<std::int64_t> &kept)
@@ -1195,8 +1218,9 @@ Result<FullTextSearchIndex> MessageStore::loadSearchIndex()
 
 Result<std::pair<std::int64_t, std::int64_t>> MessageStore::tokenRowRange()
 {
-    return keyBounds(m_container, "SELECT coalesce((SELECT min(rowid) FROM search_token), 0), "
-                                  "coalesce((SELECT max(rowid) FROM search_token), 0)");
+    return keyBounds(m_container,
+        "SELECT coalesce((SELECT min(rowid) FROM search_token), 0), "
+        "coalesce((SELECT max(rowid) FROM search_token), 0)");
 }
 
 Result<FullTextSearchIndex> MessageStore::loadSearchIndex(std::int64_t afterRow, std::int64_t lastRow)
@@ -1293,7 +1317,7 @@ std::optional<DiscoveredLibrary> summarizeLibrary(std::vector<SummaryRow> &rows,
     std::set<std::string> senders, conversations, labels, categories;
     for (const SummaryRow &row : rows) {
         if (row.date) {
-            Date d{std::chrono::seconds(*row.date)};
+            Date d {std::chrono::seconds(*row.date)};
             if (!summary.earliestDate || d < *summary.earliestDate)
                 summary.earliestDate = d;
             if (!summary.latestDate || d > *summary.latestDate)
@@ -1306,7 +1330,7 @@ std::optional<DiscoveredLibrary> summarizeLibrary(std::vector<SummaryRow> &rows,
         // Labels that cannot be decoded are left out; the summary goes on.
         if (auto decoded = modeljson::stringsFromJson(row.labelsData)) {
             for (const std::string &label : *decoded)
-                labels.insert(text::nfc(label));  // an empty label counts as well
+                labels.insert(text::nfc(label)); // an empty label counts as well
         }
     }
     summary.uniqueSendersCount = int(senders.size());
@@ -1330,7 +1354,7 @@ Result<std::vector<DiscoveredLibrary>> MessageStore::discoverRemoteLibraries(con
     std::set<std::string> excludedForms;
     for (const std::string &id : excluding)
         excludedForms.insert(text::nfc(id));
-    std::map<std::string, std::vector<std::string>> groups;  // composed form -> stored spellings
+    std::map<std::string, std::vector<std::string>> groups; // composed form -> stored spellings
     {
         auto next = db.cachedStatement(
             "SELECT sourceLibraryID FROM message WHERE sourceLibraryID > ?1 ORDER BY sourceLibraryID LIMIT 1");
@@ -1364,9 +1388,9 @@ Result<std::vector<DiscoveredLibrary>> MessageStore::discoverRemoteLibraries(con
                 return unexpected(select.error());
             select->bindText(1, std::string_view(spelling));
             auto read = select->forEachRow([&](const Statement &row) {
-                rows.push_back(SummaryRow{row.columnInt64(0), row.columnString(1), row.columnString(2),
-                                          row.columnOptionalInt64(3), row.columnString(4), row.columnString(5),
-                                          std::string(row.columnBlob(6)), row.columnOptionalText(7)});
+                rows.push_back(SummaryRow {row.columnInt64(0), row.columnString(1), row.columnString(2),
+                    row.columnOptionalInt64(3), row.columnString(4), row.columnString(5),
+                    std::string(row.columnBlob(6)), row.columnOptionalText(7)});
             });
             if (!read)
                 return unexpected(read.error());
@@ -1583,7 +1607,8 @@ Result<std::vector<std::pair<std::int64_t, std::string>>> MessageStore::recordDi
     if (!select)
         return unexpected(select.error());
     std::vector<std::pair<std::int64_t, std::string>> out;
-    auto read = select->forEachRow([&](const Statement &row) { out.emplace_back(row.columnInt64(0), digestOfRow(row)); });
+    auto read
+        = select->forEachRow([&](const Statement &row) { out.emplace_back(row.columnInt64(0), digestOfRow(row)); });
     if (!read)
         return unexpected(read.error());
     return out;

@@ -30,7 +30,10 @@ class ModelContainer;
 
 class MessageStore {
 public:
-    explicit MessageStore(ModelContainer &container) : m_container(container) {}
+    explicit MessageStore(ModelContainer &container)
+        : m_container(container)
+    {
+    }
 
     // Every stored message, newest first (records without a date last), one per record.
     // Attachment bytes, and the bodies of a store kept in a file, are read from the store on first
@@ -74,12 +77,12 @@ public:
     // in the same transaction, keeps the token table in step: the pairs of the ids that had a
     // record go, and the pieces' index pairs come in (of an id in several pieces, the last
     // piece's). Afterwards the messages' bodies and attachments read their bytes from the store on
-    // first use (a store on disk), so the memory they took goes, and the pieces' indexes are cleared. Returns the record keys written; tells
-    // no change observer (the caller does, on the observer's thread). `replaced`, when given, is
-    // set to the number of ids that had a record (whose token pairs had to be found and removed).
-    // With `releaseLater` given, the bodies and attachments are left as they are and it receives
-    // the attachments' record keys (one list per message, in order): the caller lets them go with
-    // releaseStoredPieces(), on a thread of its choice.
+    // first use (a store on disk), so the memory they took goes, and the pieces' indexes are cleared. Returns the
+    // record keys written; tells no change observer (the caller does, on the observer's thread). `replaced`, when
+    // given, is set to the number of ids that had a record (whose token pairs had to be found and removed). With
+    // `releaseLater` given, the bodies and attachments are left as they are and it receives the attachments' record
+    // keys (one list per message, in order): the caller lets them go with releaseStoredPieces(), on a thread of its
+    // choice.
     Result<std::vector<std::int64_t>> saveImportedPieces(std::vector<MBOXImporter::Piece> &pieces,
         std::size_t *replaced = nullptr, std::vector<std::vector<std::int64_t>> *releaseLater = nullptr);
     // What saveImportedPieces() does after storing, for pieces it stored under these record keys
@@ -89,6 +92,8 @@ public:
         const std::vector<std::vector<std::int64_t>> &attachmentKeys) const;
     // Deletes the library's records and their attachments.
     Result<void> deleteMessages(std::string_view libraryID);
+    // Deletes the token pairs of these message ids that no record carries any longer.
+    Result<void> deleteSearchTokens(const std::vector<std::string> &messageIDs);
     // Deletes the library's records other than `kept` (those an import of the library's whole
     // archive has just written), with the token pairs of their ids when no record carries those
     // ids any longer: what an earlier, unfinished import of the same archive left that the new one

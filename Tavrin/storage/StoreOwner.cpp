@@ -276,7 +276,13 @@ void StoreOwner::belowTheWindow()
 
 StoreOwner::~StoreOwner()
 {
+    stopLongWork();
     waitForDone();
+}
+
+void StoreOwner::stopLongWork()
+{
+    m_stopping = true;
 }
 
 void StoreOwner::waitForDone()

@@ -32,6 +32,7 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -47,7 +48,8 @@ class StoreOwner : public QObject {
 public:
     // The owner of the store that `container` (the main context) opened; made on the main thread.
     explicit StoreOwner(std::shared_ptr<ModelContainer> container, QObject *parent = nullptr);
-    // Waits for the jobs asked for: writes asked for land.
+    // Stops long work (see stopLongWork()), then waits for the jobs asked for: writes asked for
+    // land.
     ~StoreOwner() override;
 
     // The main context: the folder mirror attaches to it, and so do the settings' batches.
@@ -111,6 +113,8 @@ public:
         std::int64_t parsed = 0;
         std::optional<Error> readError;
         std::optional<Error> storeError;
+        // Stopped before the end (the application is quitting): the import is left unfinished.
+        bool stopped = false;
     };
     QFuture<Imported> importLibrary(LibraryStore files, MBOXLibrary library);
 
@@ -126,6 +130,11 @@ public:
 
     // Blocks until the jobs asked for so far have run (tests, shutdown).
     void waitForDone();
+
+    // Quitting: an import under way stops at its next batch (its reading threads at their next
+    // piece), and one asked for later stops before its first; what they stored stays, and the
+    // import is finished at the next start. Other jobs still run.
+    void stopLongWork();
 
 private:
     // Runs `job` on a thread of its own (work that waits for parts of its own, or for the writer);
@@ -165,6 +174,7 @@ private:
     void giveBack(std::unique_ptr<ModelContainer> reader);
 
     std::shared_ptr<ModelContainer> m_container;
+    std::atomic<bool> m_stopping = false;
     const bool m_inMemory;
     const QString m_path;
     std::unique_ptr<ModelContainer> m_writerContainer; // a store file's writer connection

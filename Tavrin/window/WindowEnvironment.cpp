@@ -7,6 +7,7 @@
 #include "services/SpotlightIndexService.h"
 #include "storage/ModelContainer.h"
 #include "storage/StoreOwner.h"
+#include "window/LibraryFileQueue.h"
 
 #include <QCoreApplication>
 
@@ -91,6 +92,13 @@ WindowEnvironment WindowEnvironment::current()
 void WindowEnvironment::install(WindowEnvironment environment)
 {
     installed() = std::move(environment);
+}
+
+void WindowEnvironment::stopLongWork()
+{
+    LibraryFileQueue::shared().stop();
+    if (const auto &owner = standardOwner())
+        owner->stopLongWork();
 }
 
 void WindowEnvironment::setModelContainer(std::shared_ptr<ModelContainer> container)
