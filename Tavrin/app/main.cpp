@@ -28,6 +28,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -144,6 +145,11 @@ int main(int argc, char *argv[])
     if (quitDelayIsNumber)
         QTimer::singleShot(quitAfter, &app, &QCoreApplication::quit);
     const int status = app.exec();
+    // Quitting never waits for long work: the windows go at once, and an import or a copy under
+    // way stops at its next step (the next start finishes it).
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        window->hide();
+    WindowEnvironment::stopLongWork();
     // The store's owner goes with the last window, while the application still runs: the writes
     // asked for land first.
     WindowEnvironment::setModelContainer(nullptr);

@@ -198,6 +198,10 @@ QFuture<StoreOwner::Imported> StoreOwner::importLibrary(LibraryStore files, MBOX
 StoreOwner::Imported StoreOwner::importThrough(const LibraryStore &files, const MBOXLibrary &library)
 {
     Imported out;
+    if (m_stopping) {
+        out.stopped = true;
+        return out;
+    }
     auto url = files.fileURL(library);
     if (!url) {
         out.readError = url.error();
@@ -221,6 +225,9 @@ StoreOwner::Imported StoreOwner::importThrough(const LibraryStore &files, const 
         auto read = MBOXImporter::parseFileInPieces(
             path, library.id, library.displayName,
             [&](MBOXImporter::Piece &&piece) {
+                // Quitting: no further piece is read (the reading threads end with the one in hand).
+                if (m_stopping)
+                    return false;
                 parsed += std::int64_t(piece.messages.size());
                 ids.clear();
                 for (const EmailMessage &m : piece.messages)
@@ -255,6 +262,12 @@ StoreOwner::Imported StoreOwner::importThrough(const LibraryStore &files, const 
     std::size_t sinceLogStart = 0;
     std::optional<StoredRelease> release(std::in_place, released);
     for (;;) {
+        if (m_stopping) {
+            // Quitting: what was stored stays, and the import is finished at the next start.
+            out.stopped = true;
+            queue.stop();
+            break;
+        }
         std::vector<MBOXImporter::Piece> batch = queue.popUpTo(batchLimit);
         if (batch.empty())
             break;
@@ -289,14 +302,17 @@ StoreOwner::Imported StoreOwner::importThrough(const LibraryStore &files, const 
     }
     reader.join();
     if (writeBack) {
-        writeBack->catchUp();
+        if (!out.stopped) // the next start writes the log back
+            writeBack->catchUp();
         writeBack.reset();
         (void)autoWriteBack(true);
     }
     out.stored = release->finish();
     release.reset();
     out.parsed = parsed;
-    if (!out.storeError && !readFailure)
+    if (m_stopping && !out.storeError && !readFailure)
+        out.stopped = true; // the reading may have ended early
+    if (!out.storeError && !readFailure && !out.stopped)
         out.index = std::move(index);
     if (readFailure) {
         // A file that cannot be read yields no messages, as in parseFiles.

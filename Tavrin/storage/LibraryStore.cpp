@@ -14,8 +14,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <QDir>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -43,18 +46,22 @@ Unexpected<Error> systemError(const std::string &what, int error)
     return failure(what + ": " + std::strerror(error), error);
 }
 
+// How much is copied between two looks at the stop flag.
+constexpr std::size_t kCopyStep = 64u << 20;
+
 // Copies a regular file to a new path (which must not exist), private to the user. Anything else
 // (a FIFO, a device, a folder) is refused before a byte is read, so nothing blocks on it; a
-// partial copy is removed.
-Result<void> copyRegularFile(const QString &from, const QString &to)
+// partial copy is removed. A copy told to stop ends with ECANCELED.
+Result<void> copyRegularFile(const QString &from, const QString &to, const std::atomic<bool> *stop)
 {
+    auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     const QByteArray source = QFile::encodeName(from);
     const QByteArray destination = QFile::encodeName(to);
     const std::string what = "The file " + inQuotes(QFileInfo(from).fileName()) + " could not be copied";
     int in = ::open(source.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (in < 0)
         return systemError(what, errno);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(in);
         return failure(what + ": it is not a regular file.", EINVAL);
@@ -69,7 +76,11 @@ Result<void> copyRegularFile(const QString &from, const QString &to)
     int error = 0;
     bool fallback = false;
     for (;;) {
-        ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (stopped()) {
+            error = ECANCELED;
+            break;
+        }
+        ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kCopyStep, 0);
         if (n > 0)
             continue;
         if (n == 0)
@@ -85,7 +96,11 @@ Result<void> copyRegularFile(const QString &from, const QString &to)
     }
     if (fallback) {
         std::vector<char> buffer(1 << 20);
-        for (;;) {
+        for (std::size_t copied = 0;; copied += buffer.size()) {
+            if (copied % kCopyStep == 0 && stopped()) {
+                error = ECANCELED;
+                break;
+            }
             ssize_t n = ::read(in, buffer.data(), buffer.size());
             if (n == 0)
                 break;
@@ -184,6 +199,39 @@ Result<void> writeListFile(const QString &path, std::string_view name, const Ele
 
 constexpr std::string_view kManifestName = "The library list";
 constexpr std::string_view kImportsName = "The list of unfinished imports";
+constexpr std::string_view kChangesName = "The list of unfinished library changes";
+
+// What marks a temporary copy's name; the rest is the UUID of the stored name it becomes.
+constexpr std::string_view kTemporaryPrefix = ".partial-";
+constexpr std::size_t kUuidLength = 36;
+
+std::string_view kindName(LibraryStore::Change::Kind kind)
+{
+    switch (kind) {
+    case LibraryStore::Change::Kind::Copy:
+        return "copy";
+    case LibraryStore::Change::Kind::Rename:
+        return "rename";
+    case LibraryStore::Change::Kind::Delete:
+        return "delete";
+    }
+    return {};
+}
+
+std::optional<LibraryStore::Change::Kind> kindNamed(std::string_view name)
+{
+    for (auto kind :
+        {LibraryStore::Change::Kind::Copy, LibraryStore::Change::Kind::Rename, LibraryStore::Change::Kind::Delete})
+        if (kindName(kind) == name)
+            return kind;
+    return std::nullopt;
+}
+
+const std::string *stringMember(const json::Value &object, std::string_view key)
+{
+    const json::Value *member = object.find(key);
+    return member && member->isString() ? &member->asString() : nullptr;
+}
 
 // The manifest at `path`, newest import first; none when there is no file.
 Result<std::vector<MBOXLibrary>> readManifest(const QString &path)
@@ -224,7 +272,7 @@ Result<LoadedList> loadWithEntry(const LibraryStore &store, std::string_view id)
     auto list = store.loadLibraries();
     if (!list)
         return unexpected(list.error());
-    LoadedList loaded{std::move(*list), std::nullopt};
+    LoadedList loaded {std::move(*list), std::nullopt};
     auto it = std::find_if(loaded.list.begin(), loaded.list.end(), [&](const MBOXLibrary &l) { return l.id == id; });
     if (it != loaded.list.end())
         loaded.position = std::size_t(it - loaded.list.begin());
@@ -239,7 +287,10 @@ LibraryStore::LibraryStore()
         m_base = Paths::dataRoot();
 }
 
-LibraryStore::LibraryStore(QString baseFolder) : m_base(std::move(baseFolder)) {}
+LibraryStore::LibraryStore(QString baseFolder)
+    : m_base(std::move(baseFolder))
+{
+}
 
 QString LibraryStore::librariesFolder() const
 {
@@ -254,6 +305,171 @@ QString LibraryStore::manifestPath() const
 QString LibraryStore::importsPath() const
 {
     return m_base + QStringLiteral("/imports.json");
+}
+
+QString LibraryStore::changesPath() const
+{
+    return m_base + QStringLiteral("/changes.json");
+}
+
+Result<std::vector<LibraryStore::Change>> LibraryStore::unfinishedChanges() const
+{
+    std::vector<Change> changes;
+    if (m_base.isEmpty())
+        return changes;
+    const QString path = changesPath();
+    auto read = readListFile(path, kChangesName);
+    if (!read)
+        return unexpected(read.error());
+    if (!*read)
+        return changes;
+    const QByteArray &bytes = **read;
+    auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!value || !value->isArray())
+        return failure(named(kChangesName, path) + " is damaged.");
+    for (const json::Value &element : value->asArray()) {
+        const std::string *kind = element.isObject() ? stringMember(element, "kind") : nullptr;
+        const auto known = kind ? kindNamed(*kind) : std::nullopt;
+        const json::Value *library = element.isObject() ? element.find("library") : nullptr;
+        if (!known || !library)
+            return failure(named(kChangesName, path) + " is damaged.");
+        auto entry = modeljson::readMBOXLibrary(*library);
+        if (!entry)
+            return failure(named(kChangesName, path) + " is damaged: " + entry.error().message);
+        Change change;
+        change.kind = *known;
+        change.library = std::move(*entry);
+        if (const std::string *source = stringMember(element, "source"))
+            change.source = *source;
+        if (const json::Value *ids = element.find("messageIDs"); ids && ids->isArray())
+            for (const json::Value &id : ids->asArray())
+                if (id.isString())
+                    change.messageIDs.push_back(id.asString());
+        changes.push_back(std::move(change));
+    }
+    return changes;
+}
+
+namespace {
+
+Result<void> writeChanges(const QString &path, const std::vector<LibraryStore::Change> &changes)
+{
+    if (changes.empty()) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            return failure(named(kChangesName, path) + " could not be removed.");
+        return {};
+    }
+    return writeListFile(path, kChangesName, [&](json::Writer &writer) {
+        for (const LibraryStore::Change &change : changes) {
+            writer.beginObject();
+            writer.key("kind");
+            writer.string(kindName(change.kind));
+            writer.key("library");
+            modeljson::write(writer, change.library, modeljson::KeyOrder::Sorted);
+            if (!change.source.empty()) {
+                writer.key("source");
+                writer.string(change.source);
+            }
+            if (!change.messageIDs.empty()) {
+                writer.key("messageIDs");
+                writer.beginArray();
+                for (const std::string &id : change.messageIDs)
+                    writer.string(id);
+                writer.endArray();
+            }
+            writer.endObject();
+        }
+    });
+}
+
+} // namespace
+
+Result<void> LibraryStore::noteChange(const Change &change) const
+{
+    if (auto r = ensureDirectories(); !r)
+        return r;
+    auto changes = unfinishedChanges();
+    if (!changes)
+        return unexpected(changes.error());
+    std::erase_if(
+        *changes, [&](const Change &c) { return c.kind == change.kind && c.library.id == change.library.id; });
+    changes->push_back(change);
+    return writeChanges(changesPath(), *changes);
+}
+
+Result<void> LibraryStore::endChange(Change::Kind kind, std::string_view libraryID) const
+{
+    if (m_base.isEmpty())
+        return {};
+    auto changes = unfinishedChanges();
+    if (!changes)
+        return unexpected(changes.error());
+    const std::size_t before = changes->size();
+    std::erase_if(*changes, [&](const Change &c) { return c.kind == kind && c.library.id == libraryID; });
+    if (changes->size() == before)
+        return {};
+    return writeChanges(changesPath(), *changes);
+}
+
+std::string LibraryStore::temporaryCopyName(std::string_view storedName)
+{
+    return std::string(kTemporaryPrefix) + std::string(storedName.substr(0, kUuidLength));
+}
+
+bool LibraryStore::isTemporaryCopyName(std::string_view name)
+{
+    if (name.size() != kTemporaryPrefix.size() + kUuidLength || !name.starts_with(kTemporaryPrefix))
+        return false;
+    const std::string_view uuid = name.substr(kTemporaryPrefix.size());
+    for (std::size_t i = 0; i < uuid.size(); ++i) {
+        const char c = uuid[i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+Result<std::vector<LibraryStore::Change>> LibraryStore::finishCopiesCutShort() const
+{
+    std::vector<Change> again;
+    if (m_base.isEmpty())
+        return again;
+    if (!QFileInfo(librariesFolder()).isDir())
+        return again; // no copy was ever made here
+    // No copy runs at this point: every temporary copy is one cut short.
+    const QStringList names = QDir(librariesFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (isTemporaryCopyName(name.toStdString()))
+            QFile::remove(librariesFolder() + '/' + name);
+    }
+    auto changes = unfinishedChanges();
+    if (!changes)
+        return unexpected(changes.error());
+    for (const Change &change : *changes) {
+        if (change.kind != Change::Kind::Copy)
+            continue;
+        auto loaded = loadWithEntry(*this, change.library.id);
+        if (!loaded)
+            return unexpected(loaded.error());
+        const bool complete = isSinglePathComponent(change.library.fileName)
+            && QFileInfo(librariesFolder() + '/' + QString::fromStdString(change.library.fileName)).isFile();
+        if (loaded->position || complete) {
+            // The copy was complete: its library is listed (once) and its import is to be finished.
+            if (auto r = markImports({change.library.id}, true); !r)
+                return unexpected(r.error());
+            if (!loaded->position) {
+                loaded->list.push_back(change.library);
+                if (auto r = saveLibraries(loaded->list); !r)
+                    return unexpected(r.error());
+            }
+            if (auto r = endChange(Change::Kind::Copy, change.library.id); !r)
+                return unexpected(r.error());
+            continue;
+        }
+        again.push_back(change);
+    }
+    return again;
 }
 
 Result<std::set<std::string>> LibraryStore::unfinishedImports() const
@@ -348,14 +564,14 @@ std::string LibraryStore::storedFileName(std::string_view fileName)
     const std::string name = text::nfc(fileName.empty() ? std::string_view("library.mbox") : fileName);
     std::string prefix = uuid::create();
     std::transform(prefix.begin(), prefix.end(), prefix.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+        [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
     prefix += '-';
     if (prefix.size() + name.size() <= kMaxNameBytes)
         return prefix + name;
     const std::string_view stem = withoutExtension(name);
     std::string_view extension = std::string_view(name).substr(stem.size());
     if (prefix.size() + extension.size() >= kMaxNameBytes)
-        extension = {};  // an extension that leaves no room for the name is cut like the rest
+        extension = {}; // an extension that leaves no room for the name is cut like the rest
     const std::string_view kept = extension.empty() ? std::string_view(name) : stem;
     std::size_t budget = kMaxNameBytes - prefix.size() - extension.size();
     for (;;) {
@@ -372,7 +588,8 @@ bool LibraryStore::isSinglePathComponent(std::string_view name)
         && name.find('\0') == std::string_view::npos;
 }
 
-Result<std::vector<MBOXLibrary>> LibraryStore::importFiles(const QList<QUrl> &files) const
+Result<std::vector<MBOXLibrary>> LibraryStore::importFiles(
+    const QList<QUrl> &files, const std::atomic<bool> *stop) const
 {
     if (files.isEmpty())
         return std::vector<MBOXLibrary>();
@@ -382,12 +599,22 @@ Result<std::vector<MBOXLibrary>> LibraryStore::importFiles(const QList<QUrl> &fi
     if (!list)
         return unexpected(list.error());
 
-    // Copies made by this call; removed again when the call fails, so that no copy is left
-    // without its manifest entry.
+    // Copies made by this call, and the changes it noted; on a failure the copies are removed
+    // again, so that no copy is left without its manifest entry, and the changes end. A copy told
+    // to stop leaves its change noted: the next start makes it again.
     std::vector<QString> copies;
-    auto fail = [&copies](Error error) -> Result<std::vector<MBOXLibrary>> {
+    std::vector<MBOXLibrary> added;
+    auto fail = [&](Error error, bool stopped = false) -> Result<std::vector<MBOXLibrary>> {
         for (const QString &copy : copies)
             QFile::remove(copy);
+        if (!stopped) {
+            std::vector<std::string> ids;
+            for (const MBOXLibrary &library : added) {
+                (void)endChange(Change::Kind::Copy, library.id);
+                ids.push_back(library.id);
+            }
+            (void)markImports(ids, false);
+        }
         return unexpected(std::move(error));
     };
 
@@ -400,17 +627,11 @@ Result<std::vector<MBOXLibrary>> LibraryStore::importFiles(const QList<QUrl> &fi
         if (!library.isCloudDerived && (!latest || library.importedAt > *latest))
             latest = library.importedAt;
     }
-    std::vector<MBOXLibrary> added;
     for (const QUrl &url : files) {
         if (!url.isLocalFile())
-            return fail(Error{"The file " + inQuotes(url.toString()) + " is not a local file."});
+            return fail(Error {"The file " + inQuotes(url.toString()) + " is not a local file."});
         const std::string lastComponent = url.fileName().toStdString();
         const std::string stored = storedFileName(lastComponent);
-        const QString destination = librariesFolder() + '/' + QString::fromStdString(stored);
-        if (auto r = copyRegularFile(url.toLocalFile(), destination); !r)
-            return fail(r.error());
-        copies.push_back(destination);
-
         const std::string_view baseName = withoutExtension(lastComponent);
         MBOXLibrary library;
         library.id = uuid::create();
@@ -421,14 +642,85 @@ Result<std::vector<MBOXLibrary>> LibraryStore::importFiles(const QList<QUrl> &fi
             library.importedAt = *latest + std::chrono::seconds(1);
         latest = library.importedAt;
         library.isCloudDerived = false;
+
+        // The copy is noted before it begins, and written under a temporary name that takes its
+        // stored name once complete: a copy cut short never passes for a whole one.
+        Change change;
+        change.kind = Change::Kind::Copy;
+        change.library = library;
+        change.source = QFile::encodeName(url.toLocalFile()).toStdString();
+        if (auto r = noteChange(change); !r)
+            return fail(r.error());
+        added.push_back(library);
+        if (auto r = copyIn(url.toLocalFile(), stored, stop); !r)
+            return fail(r.error(), r.error().code == ECANCELED);
+        copies.push_back(librariesFolder() + '/' + QString::fromStdString(stored));
         list->push_back(library);
-        added.push_back(std::move(library));
     }
+    // The new libraries' imports count as unfinished from before they are listed until their
+    // messages are stored: an import cut short is finished at the next start.
+    std::vector<std::string> ids;
+    for (const MBOXLibrary &library : added)
+        ids.push_back(library.id);
+    if (auto r = markImports(ids, true); !r)
+        return fail(r.error());
     if (auto r = saveLibraries(*list); !r)
         return fail(r.error());
+    for (const MBOXLibrary &library : added)
+        (void)endChange(Change::Kind::Copy, library.id); // listed: the next start finds the library
     // Each entry was stamped later than the one before: the last picked comes first.
     std::reverse(added.begin(), added.end());
     return added;
+}
+
+Result<void> LibraryStore::copyIn(const QString &source, const std::string &stored, const std::atomic<bool> *stop) const
+{
+    const QString temporary = librariesFolder() + '/' + QString::fromStdString(temporaryCopyName(stored));
+    const QString destination = librariesFolder() + '/' + QString::fromStdString(stored);
+    QFile::remove(temporary);
+    if (auto r = copyRegularFile(source, temporary, stop); !r)
+        return r;
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
+        const int error = errno;
+        QFile::remove(temporary);
+        return systemError("The file " + inQuotes(QFileInfo(source).fileName()) + " could not be copied", error);
+    }
+    return {};
+}
+
+Result<MBOXLibrary> LibraryStore::copyAgain(const Change &change, const std::atomic<bool> *stop) const
+{
+    auto loaded = loadWithEntry(*this, change.library.id);
+    if (!loaded)
+        return unexpected(loaded.error());
+    const MBOXLibrary &library = change.library;
+    auto ended = [&](Error error) -> Result<MBOXLibrary> {
+        (void)endChange(Change::Kind::Copy, library.id);
+        return unexpected(std::move(error));
+    };
+    if (!loaded->position) {
+        if (!isSinglePathComponent(library.fileName))
+            return ended(Error {"The library " + inQuotes(library.displayName) + " has no stored file."});
+        if (auto r = copyIn(QFile::decodeName(change.source.c_str()), library.fileName, stop); !r) {
+            if (r.error().code == ECANCELED)
+                return unexpected(r.error());
+            return ended(r.error());
+        }
+        // A copy that cannot be listed is not kept.
+        const QString copy = librariesFolder() + '/' + QString::fromStdString(library.fileName);
+        if (auto r = markImports({library.id}, true); !r) {
+            QFile::remove(copy);
+            return ended(r.error());
+        }
+        loaded->list.push_back(library);
+        if (auto r = saveLibraries(loaded->list); !r) {
+            QFile::remove(copy);
+            (void)markImports({library.id}, false);
+            return ended(r.error());
+        }
+    }
+    (void)endChange(Change::Kind::Copy, library.id);
+    return library;
 }
 
 Result<QUrl> LibraryStore::fileURL(const MBOXLibrary &library) const

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,7 +42,12 @@ public:
     // are removed again and the manifest is as before. A new entry is stamped later than every
     // library imported before it (not those adopted from the cloud), a second later when the clock
     // has not moved on, so the newest import is listed first now and after every reload.
-    Result<std::vector<MBOXLibrary>> importFiles(const QList<QUrl> &files) const;
+    // Each copy is noted as an unfinished change before it begins and is written under a temporary
+    // name that takes the stored name once complete; a new library's import is noted as unfinished
+    // before it is listed. A copy cut short (the application ended, or `stop` was set) leaves its
+    // change noted, for the next start to finish (see finishCopiesCutShort()).
+    Result<std::vector<MBOXLibrary>> importFiles(
+        const QList<QUrl> &files, const std::atomic<bool> *stop = nullptr) const;
     // The stored file of a library. Fails for a library without a stored file and for a stored
     // name that is not a single path component.
     Result<QUrl> fileURL(const MBOXLibrary &library) const;
@@ -61,6 +67,37 @@ public:
     // Notes the import of these libraries as begun (`unfinished`), or as ended.
     Result<void> markImports(const std::vector<std::string> &ids, bool unfinished) const;
 
+    // A change of the library folder that was begun and has not ended, noted before its first
+    // step in "changes.json" beside the manifest, so that the next start can finish it.
+    struct Change {
+        enum class Kind { Copy, Rename, Delete };
+        Kind kind = Kind::Copy;
+        // Copy: the entry the copy makes. Rename: the library's id and its new name. Delete: the
+        // library's id and name.
+        MBOXLibrary library;
+        std::string source; // copy: the picked file's path
+        std::vector<std::string> messageIDs; // delete: its messages' ids (for the system search)
+        friend bool operator==(const Change &, const Change &) = default;
+    };
+    // The changes begun and not ended, in the order they were noted; none when there is no file.
+    Result<std::vector<Change>> unfinishedChanges() const;
+    // Notes a change as begun (replacing one of its kind for the same library), or as ended.
+    Result<void> noteChange(const Change &change) const;
+    Result<void> endChange(Change::Kind kind, std::string_view libraryID) const;
+
+    // What the next start does with the copies cut short: removes every temporary copy left in
+    // "Libraries" (a name only a copy in progress has); lists the library of a copy that was
+    // complete (its import noted as unfinished); and returns the copies that must be made again
+    // from the picked file (still noted). Runs before any copy of this run starts.
+    Result<std::vector<Change>> finishCopiesCutShort() const;
+    // Makes a copy cut short again from its picked file, under the library it was to make, and
+    // lists that library (its import noted as unfinished); the change ends. One told to stop stays
+    // noted; one that fails otherwise ends.
+    Result<MBOXLibrary> copyAgain(const Change &change, const std::atomic<bool> *stop = nullptr) const;
+    // The temporary name of the copy that becomes `storedName`; true for such a name.
+    static std::string temporaryCopyName(std::string_view storedName);
+    static bool isTemporaryCopyName(std::string_view name);
+
     // A fresh lower-case UUID, "-" and the file name ("library.mbox" when empty), cut to at most
     // 255 bytes at a UTF-8 boundary, keeping the extension.
     static std::string storedFileName(std::string_view fileName);
@@ -72,6 +109,10 @@ private:
     QString librariesFolder() const;
     QString manifestPath() const;
     QString importsPath() const;
+    QString changesPath() const;
+    // Copies `source` into "Libraries" under a temporary name, which becomes `stored` once the
+    // copy is complete.
+    Result<void> copyIn(const QString &source, const std::string &stored, const std::atomic<bool> *stop) const;
     QString m_base;
 };
 

@@ -1036,6 +1036,27 @@ Result<void> MessageStore::deleteMessages(std::string_view libraryID)
     return deleted;
 }
 
+Result<void> MessageStore::deleteSearchTokens(const std::vector<std::string> &messageIDs)
+{
+    if (messageIDs.empty())
+        return {};
+    sql::Database &db = m_container.database();
+    return inTransaction(db, [&]() -> Result<void> {
+        if (auto r = db.execute("CREATE TEMP TABLE IF NOT EXISTS gone_id (id TEXT PRIMARY KEY); DELETE FROM gone_id");
+            !r)
+            return r;
+        for (const std::string &id : messageIDs)
+            if (auto r = runWith(db, "INSERT OR IGNORE INTO gone_id (id) VALUES (?1)", id); !r)
+                return r;
+        // One pass over the token table for all of them.
+        if (auto r = db.execute("DELETE FROM search_token WHERE messageID IN "
+                                "(SELECT id FROM gone_id WHERE id NOT IN (SELECT id FROM message))");
+            !r)
+            return r;
+        return db.execute("DELETE FROM gone_id");
+    });
+}
+
 Result<void> MessageStore::deleteRecordsOtherThan(std::string_view libraryID, const std::vector<std::int64_t> &kept)
 {
     sql::Database &db = m_container.database();

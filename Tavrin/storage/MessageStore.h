@@ -94,6 +94,8 @@ public:
         const std::vector<std::vector<std::int64_t>> &attachmentKeys) const;
     // Deletes the library's records and their attachments.
     Result<void> deleteMessages(std::string_view libraryID);
+    // Deletes the token pairs of these message ids that no record carries any longer.
+    Result<void> deleteSearchTokens(const std::vector<std::string> &messageIDs);
     // Deletes the library's records other than `kept` (those an import of the library's whole
     // archive has just written), with the token pairs of their ids when no record carries those
     // ids any longer: what an earlier, unfinished import of the same archive left that the new one

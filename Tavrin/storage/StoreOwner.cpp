@@ -308,11 +308,17 @@ void StoreOwner::belowTheWindow()
 
 StoreOwner::~StoreOwner()
 {
+    stopLongWork();
     // A store kept in memory outlives its owner when others hold it: its one connection is let go
     // for whoever uses it next.
     if (m_inMemory)
         (void)m_writer.enqueue([container = m_container] { container->database().detachFromThread(); });
     waitForDone();
+}
+
+void StoreOwner::stopLongWork()
+{
+    m_stopping = true;
 }
 
 void StoreOwner::waitForDone()

@@ -54,7 +54,8 @@ class StoreOwner : public QObject {
 public:
     // The owner of the store that `container` (the main context) opened; made on the main thread.
     explicit StoreOwner(std::shared_ptr<ModelContainer> container, QObject *parent = nullptr);
-    // Waits for the jobs asked for: writes asked for land.
+    // Stops long work (see stopLongWork()), then waits for the jobs asked for: writes asked for
+    // land.
     ~StoreOwner() override;
 
     // The main context: the folder mirror attaches to it, and so do the settings' batches.
@@ -130,6 +131,8 @@ public:
         std::int64_t parsed = 0;
         std::optional<Error> readError;
         std::optional<Error> storeError;
+        // Stopped before the end (the application is quitting): the import is left unfinished.
+        bool stopped = false;
     };
     QFuture<Imported> importLibrary(LibraryStore files, MBOXLibrary library);
 
@@ -145,6 +148,11 @@ public:
 
     // Blocks until the jobs asked for so far have run (tests, shutdown).
     void waitForDone();
+
+    // Quitting: an import under way stops at its next batch (its reading threads at their next
+    // piece), and one asked for later stops before its first; what they stored stays, and the
+    // import is finished at the next start. Other jobs still run.
+    void stopLongWork();
 
     // True once the store file was found removed or replaced.
     bool isLost() const { return m_lost.load(); }
@@ -195,6 +203,7 @@ private:
     void giveBack(std::unique_ptr<ModelContainer> reader);
 
     std::shared_ptr<ModelContainer> m_container;
+    std::atomic<bool> m_stopping = false;
     const bool m_inMemory;
     std::atomic<bool> m_lost {false};
     QFileSystemWatcher *m_folderWatcher = nullptr;

@@ -9,6 +9,7 @@
 #include "core/MBOXImporter.h"
 #include "core/NewestFirst.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/StoreOwner.h"
 #include "window/ContentView.h"
@@ -17,6 +18,7 @@
 #include "window/SearchIndexBuilds.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPromise>
 
@@ -52,6 +54,10 @@ struct ImportPipeline::Run {
     // Finishing the imports of libraries that an earlier run left unfinished (nothing is copied).
     bool resuming = false;
     QList<QUrl> urls;
+    // Copies cut short, made again from the picked files (resuming).
+    std::vector<LibraryStore::Change> copiesAgain;
+    // How many of the new libraries were listed before the run (resuming).
+    std::size_t listedBefore = 0;
     std::int64_t totalFiles = 0;
     qsizetype copied = 0;
     std::vector<MBOXLibrary> newLibraries; // in pick order
@@ -122,31 +128,39 @@ QFuture<void> ImportPipeline::importFiles(const QList<QUrl> &urls)
 void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
 {
     const qsizetype i = run->copied;
-    if (i == run->urls.size()) {
+    if (i == run->urls.size() + qsizetype(run->copiesAgain.size())) {
         // The new libraries join the list, newest import first: the last picked one on top.
         std::vector<MBOXLibrary> libraries = m_view.libraries();
-        libraries.insert(libraries.end(), run->newLibraries.begin(), run->newLibraries.end());
+        libraries.insert(
+            libraries.end(), run->newLibraries.begin() + std::ptrdiff_t(run->listedBefore), run->newLibraries.end());
         sortNewestFirst(libraries);
         m_view.setLibraries(std::move(libraries));
         parseNext(run);
         return;
     }
-    const QUrl url = run->urls[i];
+    const bool again = i >= run->urls.size();
+    const QUrl url = again
+        ? QUrl::fromLocalFile(QFile::decodeName(run->copiesAgain[std::size_t(i - run->urls.size())].source.c_str()))
+        : run->urls[i];
     m_view.setImportStatus(importing(run->resuming, Step::CopyingFiles, url.fileName(), i, run->totalFiles,
-        std::int64_t(run->newLibraries.size()), 0));
+        std::int64_t(run->newLibraries.size() - run->listedBefore), 0));
     const LibraryStore store = m_view.environment().libraryStore();
     // The copy runs on the library files' queue, after any rename or delete queued before it.
-    // The library's import counts as unfinished from the moment it is listed until its messages
-    // are stored: an import cut short is finished at the next start.
-    whenFinished(LibraryFileQueue::shared().enqueue([store, url]() -> Result<std::vector<MBOXLibrary>> {
-        auto added = store.importFiles({url});
-        if (added) {
-            std::vector<std::string> ids;
-            for (const MBOXLibrary &library : *added)
-                ids.push_back(library.id);
-            (void)store.markImports(ids, true); // without the mark, a cut-short import is not noticed
+    // The library's import counts as unfinished from before it is listed until its messages are
+    // stored, and the copy from before it begins until the library is listed: what is cut short
+    // is finished at the next start. Quitting stops the copy.
+    const std::atomic<bool> *stop = &LibraryFileQueue::shared().stopping();
+    std::optional<LibraryStore::Change> change;
+    if (again)
+        change = run->copiesAgain[std::size_t(i - run->urls.size())];
+    whenFinished(LibraryFileQueue::shared().enqueue([store, url, change, stop]() -> Result<std::vector<MBOXLibrary>> {
+        if (change) {
+            auto copied = store.copyAgain(*change, stop);
+            if (!copied)
+                return unexpected(copied.error());
+            return std::vector<MBOXLibrary> {*copied};
         }
-        return added;
+        return store.importFiles({url}, stop);
     }),
         this, [this, run](Result<std::vector<MBOXLibrary>> added) {
             if (!added) {
@@ -155,6 +169,13 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
             }
             ++run->copied;
             run->newLibraries.insert(run->newLibraries.end(), added->begin(), added->end());
+            if (run->resuming) {
+                // A library copied again is marked as unfinished until its messages are stored.
+                std::set<std::string> unfinished = m_view.unfinishedImports();
+                for (const MBOXLibrary &library : *added)
+                    unfinished.insert(library.id);
+                m_view.setUnfinishedImports(std::move(unfinished));
+            }
             copyNext(run);
         });
 }
@@ -172,8 +193,13 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     const LibraryStore files = m_view.environment().libraryStore();
     auto stored = [this, run, id = library.id](StoreOwner::Imported result) {
         // Stored whole, or nothing to finish (its file cannot be had): the import has ended. A
-        // store that failed leaves it unfinished, to be finished at the next start.
-        noteImportEnded(id, !result.storeError);
+        // store that failed, or an import stopped by quitting, leaves it unfinished, to be
+        // finished at the next start.
+        noteImportEnded(id, !result.storeError && !result.stopped);
+        if (result.stopped) {
+            finish(run);
+            return;
+        }
         ++run->parsedLibraries;
         run->parsedCount += result.parsed;
         run->stored.push_back(std::move(result.stored));
@@ -196,7 +222,7 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     // that is done, the import has not ended.
     auto imported = [this, run, id = library.id, stored](StoreOwner::Imported result) {
         StoreOwner *owner = m_view.store();
-        if (!run->resuming || result.storeError || result.readError || !owner)
+        if (!run->resuming || result.storeError || result.readError || result.stopped || !owner)
             return stored(std::move(result));
         auto held = std::make_shared<StoreOwner::Imported>(std::move(result));
         whenFinished(owner->write([id, keys = held->keys](
@@ -247,28 +273,66 @@ void ImportPipeline::finishUnfinishedImports()
     if (!m_view.store() || m_view.isImporting())
         return;
     const LibraryStore files = m_view.environment().libraryStore();
-    whenFinished(LibraryFileQueue::shared().enqueue([files] { return files.unfinishedImports(); }), this,
-        [this](Result<std::set<std::string>> marked) {
-            if (!marked || marked->empty() || m_view.isImporting())
+    // The libraries whose import was cut short, and the copies cut short: those whose picked file
+    // is still there are made again; the others cannot be, and the user is told.
+    struct Left {
+        Result<std::set<std::string>> marked;
+        std::vector<LibraryStore::Change> again;
+        std::vector<LibraryStore::Change> lost;
+    };
+    whenFinished(LibraryFileQueue::shared().enqueue([files] {
+        Left left {files.unfinishedImports(), {}, {}};
+        if (auto changes = files.unfinishedChanges()) {
+            for (LibraryStore::Change &change : *changes) {
+                if (change.kind != LibraryStore::Change::Kind::Copy)
+                    continue;
+                if (QFileInfo(QFile::decodeName(change.source.c_str())).isFile()) {
+                    left.again.push_back(std::move(change));
+                } else {
+                    (void)files.endChange(LibraryStore::Change::Kind::Copy, change.library.id);
+                    left.lost.push_back(std::move(change));
+                }
+            }
+        }
+        return left;
+    }),
+        this, [this](Left left) {
+            if (m_view.isImporting())
                 return;
+            if (!left.lost.empty()) {
+                QStringList lines;
+                for (const LibraryStore::Change &change : left.lost) {
+                    //% "The import of “%@” was cut short and could not be finished: its file “%@” is no longer there."
+                    //: Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file's path)
+                    lines << Translations::filled(qtTrId("import_cut_short_file_missing"),
+                        {QString::fromStdString(change.library.displayName), QFile::decodeName(change.source.c_str())});
+                }
+                const QString text = lines.join(QLatin1Char('\n'));
+                m_view.setImportStatus(ImportStatus {ImportStatus::Error {text}});
+                m_view.setShowImportStatusSheet(true);
+                m_view.setImportErrorMessage(text);
+            }
             // Of the libraries listed with a file of their own: the others have nothing to finish.
             auto run = std::make_shared<Run>();
             run->resuming = true;
-            for (const MBOXLibrary &library : m_view.libraries())
-                if (marked->count(library.id) && !library.isCloudDerived && !library.fileName.empty())
-                    run->newLibraries.push_back(library);
-            if (run->newLibraries.empty())
+            if (left.marked)
+                for (const MBOXLibrary &library : m_view.libraries())
+                    if (left.marked->count(library.id) && !library.isCloudDerived && !library.fileName.empty())
+                        run->newLibraries.push_back(library);
+            run->listedBefore = run->newLibraries.size();
+            run->copiesAgain = std::move(left.again);
+            if (run->newLibraries.empty() && run->copiesAgain.empty())
                 return;
             std::set<std::string> unfinished;
             for (const MBOXLibrary &library : run->newLibraries)
                 unfinished.insert(library.id);
             m_view.setUnfinishedImports(std::move(unfinished));
-            run->totalFiles = std::int64_t(run->newLibraries.size());
+            run->totalFiles = std::int64_t(run->newLibraries.size() + run->copiesAgain.size());
             run->done.start();
             m_view.setImportStatus(importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
             m_view.setShowImportStatusSheet(true);
             m_view.setIsImporting(true);
-            parseNext(run);
+            copyNext(run);
         });
 }
 
@@ -307,8 +371,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     const std::shared_ptr<const std::vector<EmailMessage>> snapshot = listBasis.list;
     // The index in use is copied on the worker: a large one takes as long to copy as to load.
     std::shared_ptr<const FullTextSearchIndex> basis;
-    if (!run->storeError && run->indexed
-        && (snapshot->empty() || m_view.searchIndexBuilds().isInUseFrom(snapshot)))
+    if (!run->storeError && run->indexed && (snapshot->empty() || m_view.searchIndexBuilds().isInUseFrom(snapshot)))
         basis = snapshot->empty() ? std::make_shared<const FullTextSearchIndex>() : m_view.sharedSearchIndex();
     // The stored messages are kept apart only for system search.
     const bool keepIncoming
@@ -396,8 +459,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             freeOnWorker(std::move(merged));
             freeOnWorker(std::exchange(basis.list, {}));
             if (run->storeError) {
-                m_view.logger().error(
-                    "No se pudieron guardar los mensajes importados: %@", {run->storeError->message});
+                m_view.logger().error("No se pudieron guardar los mensajes importados: %@", {run->storeError->message});
                 fail(run, describe(*run->storeError));
                 return;
             }
@@ -429,7 +491,8 @@ void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
     }
     m_view.setImportStatus(importing(run->resuming, Step::IndexingSpotlight, std::nullopt, run->totalFiles,
         run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
-    whenFinished(m_view.environment().spotlightService().indexMessages(std::move(*std::exchange(run->storedList, {})), 50), this,
+    whenFinished(
+        m_view.environment().spotlightService().indexMessages(std::move(*std::exchange(run->storedList, {})), 50), this,
         [this, run](Result<void> indexed) {
             if (!indexed) {
                 fail(run, describe(indexed.error()));

@@ -9,6 +9,7 @@
 
 #include <QFuture>
 
+#include <atomic>
 #include <type_traits>
 #include <utility>
 
@@ -33,7 +34,13 @@ public:
     // Blocks until every queued job has run (tests, shutdown).
     void waitForDone();
 
+    // Quitting: long jobs (a copy) stop at their next step, leaving what they began noted for the
+    // next start. A job given `stopping()` looks at it.
+    void stop() { m_stopping = true; }
+    const std::atomic<bool> &stopping() const { return m_stopping; }
+
 private:
+    std::atomic<bool> m_stopping = false;
     SerialQueue m_queue {QStringLiteral("LibraryFiles")};
 };
 

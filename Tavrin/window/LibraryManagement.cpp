@@ -153,8 +153,21 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
     const std::string id = library.id;
     const std::string newName = name.toStdString();
     const LibraryStore store = m_view.environment().libraryStore();
-    whenFinished(LibraryFileQueue::shared().enqueue([store, id, newName] { return store.renameLibrary(id, newName); }), this,
-        [this, id, newName](Result<std::vector<MBOXLibrary>> renamed) {
+    // The rename is noted before the entry is renamed, and ends once the stored messages are: one
+    // cut short in between is finished at the next start.
+    LibraryStore::Change change;
+    change.kind = LibraryStore::Change::Kind::Rename;
+    change.library = library;
+    change.library.displayName = newName;
+    whenFinished(LibraryFileQueue::shared().enqueue([store, id, newName, change]() -> Result<std::vector<MBOXLibrary>> {
+        if (auto noted = store.noteChange(change); !noted)
+            return unexpected(noted.error());
+        auto renamed = store.renameLibrary(id, newName);
+        if (!renamed)
+            (void)store.endChange(LibraryStore::Change::Kind::Rename, id); // nothing was renamed
+        return renamed;
+    }),
+        this, [this, id, newName](Result<std::vector<MBOXLibrary>> renamed) {
             if (!renamed) {
                 failRename(description(renamed.error()));
                 return;
@@ -168,13 +181,15 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
             };
             NewMessages basis {m_view.messagesBasis(), nullptr, nullptr, rename};
             changeStore([id, newName](MessageStore &stored) { return stored.renameLibrary(id, newName); },
-                [this, newName, basis, libraries = m_view.filtering().librariesToPrepare()](
+                [this, id, newName, basis, libraries = m_view.filtering().librariesToPrepare()](
                     Result<void> stored) mutable {
                     if (!stored) {
-                        // The manifest already carries the new name; the messages keep the old one.
+                        // The manifest already carries the new name; the messages keep the old one
+                        // (the rename stays noted: the next start renames them).
                         failRename(description(stored.error()));
                         return;
                     }
+                    endChange(LibraryStore::Change::Kind::Rename, id);
                     makeList(this, std::move(basis), std::move(libraries), [this, newName](NewMessages changed) {
                         m_view.takeMessages(std::move(changed));
                         m_view.setLibraryPendingRename(std::nullopt);
@@ -280,39 +295,55 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
     setDeleteStatus(deleting(DeleteProgressStep::Preparing));
     setDeleteStatus(deleting(DeleteProgressStep::DeletingFile));
 
-    // The stored messages go first (left behind, they would come back at the next start as a library
-    // found in the cloud: that is no success). Should that fail, the manifest entry and the file
-    // are still there: the library stays listed and the user can delete it again.
-    changeStore([id](MessageStore &stored) { return stored.deleteMessages(id); },
-        [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](Result<void> stored) mutable {
-            if (!stored) {
-                failDelete(description(stored.error()));
+    // The delete is noted first, with the ids of the library's messages, and ends once its
+    // system-search items are gone: one cut short is finished at the next start. The stored
+    // messages go first (left behind, they would come back at the next start as a library found
+    // in the cloud: that is no success). Should that fail, the manifest entry and the file are
+    // still there: the library stays listed and the user can delete it again.
+    LibraryStore::Change change;
+    change.kind = LibraryStore::Change::Kind::Delete;
+    change.library = library;
+    change.messageIDs = messageIDs;
+    const LibraryStore files = m_view.environment().libraryStore();
+    whenFinished(LibraryFileQueue::shared().enqueue([files, change] { return files.noteChange(change); }), this,
+        [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](Result<void> noted) mutable {
+            if (!noted) {
+                failDelete(description(noted.error()));
                 return;
             }
-            const LibraryStore store = m_view.environment().libraryStore();
-            whenFinished(LibraryFileQueue::shared().enqueue([store, id] { return store.deleteLibrary(id); }), this,
-                [this, id, name, messageCount, deleting, ids = std::move(ids)](
-                    Result<std::vector<MBOXLibrary>> remaining) {
-                    if (!remaining) {
-                        failDelete(description(remaining.error()));
+            changeStore([id](MessageStore &stored) { return stored.deleteMessages(id); },
+                [this, id, name, messageCount, deleting, ids = std::move(ids)](Result<void> stored) mutable {
+                    if (!stored) {
+                        endChange(LibraryStore::Change::Kind::Delete, id); // nothing was deleted
+                        failDelete(description(stored.error()));
                         return;
                     }
-                    setDeleteStatus(deleting(DeleteProgressStep::DeletingMessages));
-                    m_view.setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
-                    const MessageEdits::ListEdit remove = [id](std::vector<EmailMessage> &messages) {
-                        std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
-                    };
-                    setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
-                    makeList(this, {m_view.messagesBasis(), nullptr, nullptr, remove},
-                        m_view.filtering().librariesToPrepare(),
-                        [this, id, name, messageCount, ids](NewMessages changed) {
-                            // The token table is made again from the new list (a failure changes nothing here).
-                            auto held = std::make_shared<NewMessages>(std::move(changed));
-                            changeStore([list = std::shared_ptr<const std::vector<EmailMessage>>(held->list)](
-                                            MessageStore &stored) { return stored.rebuildSearchIndex(*list); },
-                                [this, id, name, messageCount, ids, held](Result<void>) {
-                                    m_view.takeMessages(std::move(*held));
-                                    finishDelete(id, name, messageCount, ids);
+                    const LibraryStore store = m_view.environment().libraryStore();
+                    whenFinished(LibraryFileQueue::shared().enqueue([store, id] { return store.deleteLibrary(id); }),
+                        this,
+                        [this, id, name, messageCount, deleting, ids = std::move(ids)](
+                            Result<std::vector<MBOXLibrary>> remaining) {
+                            if (!remaining) {
+                                failDelete(description(remaining.error()));
+                                return;
+                            }
+                            setDeleteStatus(deleting(DeleteProgressStep::DeletingMessages));
+                            m_view.setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
+                            const MessageEdits::ListEdit remove = [id](std::vector<EmailMessage> &messages) {
+                                std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
+                            };
+                            setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
+                            makeList(this, {m_view.messagesBasis(), nullptr, nullptr, remove},
+                                m_view.filtering().librariesToPrepare(),
+                                [this, id, name, messageCount, ids](NewMessages changed) {
+                                    // The token table is made again from the new list (a failure changes nothing here).
+                                    auto held = std::make_shared<NewMessages>(std::move(changed));
+                                    changeStore([list = std::shared_ptr<const std::vector<EmailMessage>>(held->list)](
+                                                    MessageStore &stored) { return stored.rebuildSearchIndex(*list); },
+                                        [this, id, name, messageCount, ids, held](Result<void>) {
+                                            m_view.takeMessages(std::move(*held));
+                                            finishDelete(id, name, messageCount, ids);
+                                        });
                                 });
                         });
                 });
@@ -335,10 +366,97 @@ void LibraryManagement::finishDelete(
     m_view.setCurrentToast(
         Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
     if (!ids.empty() && m_view.settings().boolValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
-        // The removal's outcome changes nothing: the delete is done.
-        m_view.environment().spotlightService().deleteMessages(ids);
+        // The removal's outcome changes nothing: the delete is done, and ends once it was tried.
+        whenFinished(m_view.environment().spotlightService().deleteMessages(ids), this,
+            [this, id](Result<void>) { endChange(LibraryStore::Change::Kind::Delete, id); });
+    } else {
+        endChange(LibraryStore::Change::Kind::Delete, id);
     }
     emit deleteFinished(true);
+}
+
+void LibraryManagement::endChange(LibraryStore::Change::Kind kind, const std::string &libraryID)
+{
+    const LibraryStore files = m_view.environment().libraryStore();
+    (void)LibraryFileQueue::shared().enqueue([files, kind, libraryID] { (void)files.endChange(kind, libraryID); });
+}
+
+// Changes cut short
+
+struct LibraryManagement::ChangesCutShort {
+    std::vector<LibraryStore::Change> changes;
+    std::size_t next = 0;
+    std::function<void()> done;
+};
+
+void LibraryManagement::finishChangesCutShort(std::vector<LibraryStore::Change> changes, std::function<void()> done)
+{
+    auto left = std::make_shared<ChangesCutShort>();
+    for (LibraryStore::Change &change : changes)
+        if (change.kind != LibraryStore::Change::Kind::Copy)
+            left->changes.push_back(std::move(change));
+    left->done = std::move(done);
+    finishNextChange(std::move(left));
+}
+
+void LibraryManagement::finishNextChange(std::shared_ptr<ChangesCutShort> left)
+{
+    if (left->next == left->changes.size()) {
+        if (left->done)
+            left->done();
+        return;
+    }
+    const LibraryStore::Change change = left->changes[left->next++];
+    const std::string id = change.library.id;
+    const LibraryStore files = m_view.environment().libraryStore();
+    // A step that fails leaves the change noted, and the next one is taken.
+    auto failed = [this, left, id](const Error &error) {
+        m_view.logger().error("No se pudo terminar un cambio de biblioteca interrumpido: %@", {error.message});
+        finishNextChange(left);
+    };
+    auto ended = [this, left, change] {
+        endChange(change.kind, change.library.id);
+        finishNextChange(left);
+    };
+    if (change.kind == LibraryStore::Change::Kind::Rename) {
+        const std::string name = change.library.displayName;
+        whenFinished(LibraryFileQueue::shared().enqueue([files, id, name] { return files.renameLibrary(id, name); }),
+            this, [this, id, name, failed, ended](Result<std::vector<MBOXLibrary>> renamed) {
+                if (!renamed)
+                    return failed(renamed.error());
+                changeStore([id, name](MessageStore &stored) { return stored.renameLibrary(id, name); },
+                    [failed, ended](Result<void> stored) {
+                        if (!stored)
+                            return failed(stored.error());
+                        ended();
+                    });
+            });
+        return;
+    }
+    // A delete: the stored messages and their token pairs, the entry and the file, the system
+    // search's items.
+    const std::vector<std::string> ids = change.messageIDs;
+    changeStore(
+        [id, ids](MessageStore &stored) -> Result<void> {
+            if (auto r = stored.deleteMessages(id); !r)
+                return r;
+            return stored.deleteSearchTokens(ids);
+        },
+        [this, files, id, ids, failed, ended](Result<void> stored) {
+            if (!stored)
+                return failed(stored.error());
+            whenFinished(LibraryFileQueue::shared().enqueue([files, id] { return files.deleteLibrary(id); }), this,
+                [this, ids, failed, ended](Result<std::vector<MBOXLibrary>> removed) {
+                    if (!removed)
+                        return failed(removed.error());
+                    if (ids.empty()
+                        || !m_view.settings().boolValue(
+                            QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true))
+                        return ended();
+                    whenFinished(m_view.environment().spotlightService().deleteMessages(ids), this,
+                        [ended](Result<void>) { ended(); });
+                });
+        });
 }
 
 void LibraryManagement::changeStore(

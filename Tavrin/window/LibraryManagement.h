@@ -8,15 +8,17 @@
 #include "core/MBOXLibrary.h"
 #include "foundation/Result.h"
 #include "sheets/ImportStatus.h"
+#include "storage/LibraryStore.h"
 #include "window/LibraryListModel.h"
 
 #include <QFuture>
 
-#include <functional>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +74,12 @@ public:
     // in-memory index, system-search entries; signals deleteFinished when the card shows the outcome.
     void deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs);
 
+    // Finishes the renames and deletes that an earlier run began and did not end (it was ended
+    // while they ran), one after the other, before the start-up reads the libraries and messages:
+    // a delete removes the library's stored messages and their search tokens, its entry and file,
+    // and its system-search items; a rename renames the entry and the stored messages. One that
+    // fails stays noted for the next start. `done` follows on this thread.
+    void finishChangesCutShort(std::vector<LibraryStore::Change> changes, std::function<void()> done);
 
 signals:
     void pendingDeletionChanged();
@@ -95,6 +103,11 @@ private:
     // The delete's end, once the window has taken its list.
     void finishDelete(
         const std::string &id, const QString &name, int messageCount, const std::vector<std::string> &ids);
+
+    struct ChangesCutShort;
+    void finishNextChange(std::shared_ptr<ChangesCutShort> left);
+    // Ends the change noted for the library (on the library file queue).
+    void endChange(LibraryStore::Change::Kind kind, const std::string &libraryID);
 
     ContentView &m_view;
     LibraryListModel *m_libraries;

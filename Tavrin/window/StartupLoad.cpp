@@ -12,6 +12,8 @@
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
 #include "window/ContentView.h"
+#include "window/LibraryFileQueue.h"
+#include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
@@ -94,13 +96,31 @@ void StartupLoad::loadPersistedData(std::function<void()> done)
     m_view.setIsImporting(true);
     m_view.setShowImportStatusSheet(true);
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingLibraries}});
-    // The manifest is read as a task of its own, once the window has drawn the sheet.
-    QMetaObject::invokeMethod(
-        this,
-        [this, done = std::move(done)]() mutable {
-            continueLoad(m_view.environment().libraryStore().loadLibraries(), std::move(done));
-        },
-        Qt::QueuedConnection);
+    // What an earlier run left unfinished in the library folder is finished first: copies cut short
+    // are removed or listed, and renames and deletes are done, so that the load shows no library
+    // half deleted. The manifest is then read as a task of its own, once the window has drawn the
+    // sheet.
+    const LibraryStore files = env.libraryStore();
+    whenFinished(LibraryFileQueue::shared().enqueue([files] {
+        if (auto copies = files.finishCopiesCutShort(); !copies)
+            return Result<std::vector<LibraryStore::Change>>(unexpected(copies.error()));
+        return files.unfinishedChanges();
+    }),
+        this, [this, done = std::move(done)](Result<std::vector<LibraryStore::Change>> changes) mutable {
+            if (!changes)
+                m_view.logger().error(
+                    "No se pudieron leer los cambios de biblioteca interrumpidos: %@", {changes.error().message});
+            m_view.libraryManagement().finishChangesCutShort(
+                changes ? std::move(*changes) : std::vector<LibraryStore::Change>(),
+                [this, done = std::move(done)]() mutable {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, done = std::move(done)]() mutable {
+                            continueLoad(m_view.environment().libraryStore().loadLibraries(), std::move(done));
+                        },
+                        Qt::QueuedConnection);
+                });
+        });
 }
 
 void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::function<void()> done)

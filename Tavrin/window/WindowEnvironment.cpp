@@ -7,6 +7,7 @@
 #include "services/SpotlightIndexService.h"
 #include "storage/ModelContainer.h"
 #include "storage/StoreOwner.h"
+#include "window/LibraryFileQueue.h"
 
 #include <QCoreApplication>
 
@@ -93,6 +94,13 @@ void WindowEnvironment::install(WindowEnvironment environment)
     // Made now, so that every window and settings panel made from it shares one owner.
     environment.store();
     installed() = std::move(environment);
+}
+
+void WindowEnvironment::stopLongWork()
+{
+    LibraryFileQueue::shared().stop();
+    if (const auto &owner = standardOwner())
+        owner->stopLongWork();
 }
 
 void WindowEnvironment::setModelContainer(std::shared_ptr<ModelContainer> container)

@@ -55,6 +55,9 @@ struct WindowEnvironment {
     // The environment a window made from QML takes: standard() unless one was installed.
     static WindowEnvironment current();
     static void install(WindowEnvironment environment);
+    // Quitting: the standard store's long work (an import) and the library folder's (a copy)
+    // stop at their next step; what they began is finished at the next start.
+    static void stopLongWork();
     // The store container of the standard environment, supplied by the application at start, and
     // its owner; null at the end, so that the owner's jobs end while the application still runs.
     static void setModelContainer(std::shared_ptr<ModelContainer> container);

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+
+#include <atomic>
+#include <set>
 
 #include <cerrno>
 #include <cstring>
@@ -41,13 +45,13 @@ void write(const QString &path, const QByteArray &bytes)
 // Identifies one version of a file: an atomic replacement makes a new inode.
 ino_t inode(const QString &path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 int mode(const QString &path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
@@ -56,10 +60,9 @@ Date at(std::int64_t seconds)
     return Date(std::chrono::seconds(seconds));
 }
 
-MBOXLibrary library(std::string id, std::string name, std::string fileName, std::int64_t importedAt,
-                    bool cloud = false)
+MBOXLibrary library(std::string id, std::string name, std::string fileName, std::int64_t importedAt, bool cloud = false)
 {
-    return MBOXLibrary{std::move(id), std::move(name), std::move(fileName), at(importedAt), cloud};
+    return MBOXLibrary {std::move(id), std::move(name), std::move(fileName), at(importedAt), cloud};
 }
 
 DiscoveredLibrary discovered(std::string id)
@@ -130,11 +133,16 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("displayName");
-        QTest::newRow("mbox") << "Takeout.mbox" << "Takeout";
-        QTest::newRow("two dots") << "All mail.2024.mbox" << "All mail.2024";
-        QTest::newRow("no extension") << "archive" << "archive";
-        QTest::newRow("only an extension") << ".mbox" << ".mbox";
-        QTest::newRow("decomposed accents") << "Cafe\u0301.mbox" << "Caf\u00e9";
+        QTest::newRow("mbox") << "Takeout.mbox"
+                              << "Takeout";
+        QTest::newRow("two dots") << "All mail.2024.mbox"
+                                  << "All mail.2024";
+        QTest::newRow("no extension") << "archive"
+                                      << "archive";
+        QTest::newRow("only an extension") << ".mbox"
+                                           << ".mbox";
+        QTest::newRow("decomposed accents") << "Cafe\u0301.mbox"
+                                            << "Caf\u00e9";
         QTest::newRow("long multibyte name") << QString(120, QChar(0x00e9)) + ".mbox" << QString(120, QChar(0x00e9));
     }
     void importNames()
@@ -173,11 +181,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("empty") << "" << "library.mbox";
-        QTest::newRow("plain") << "a.mbox" << "a.mbox";
+        QTest::newRow("empty") << ""
+                               << "library.mbox";
+        QTest::newRow("plain") << "a.mbox"
+                               << "a.mbox";
         QTest::newRow("too long, ascii") << QString(300, 'a') + ".mbox" << QString(255 - 37 - 5, 'a') + ".mbox";
         // Three-byte characters: 213 bytes of room hold 71 of them, never a part of one.
-        QTest::newRow("too long, multibyte") << QString(100, QChar(0x65e5)) + ".mbox" << QString(71, QChar(0x65e5)) + ".mbox";
+        QTest::newRow("too long, multibyte")
+            << QString(100, QChar(0x65e5)) + ".mbox" << QString(71, QChar(0x65e5)) + ".mbox";
         QTest::newRow("too long, long extension") << "a." + QString(300, 'b') << "a." + QString(255 - 37 - 2, 'b');
     }
     void storedFileName()
@@ -206,9 +217,8 @@ private slots:
         // On disk: the old entries sorted, then the new ones in the order picked; the result:
         // the new ones, the last picked first.
         auto text = contents(manifest());
-        const auto positions = std::vector<qsizetype>{text.indexOf("OLD-2"), text.indexOf("OLD-1"),
-                                                      text.indexOf(added->at(1).id.c_str()),
-                                                      text.indexOf(added->at(0).id.c_str())};
+        const auto positions = std::vector<qsizetype> {text.indexOf("OLD-2"), text.indexOf("OLD-1"),
+            text.indexOf(added->at(1).id.c_str()), text.indexOf(added->at(0).id.c_str())};
         QVERIFY(std::is_sorted(positions.begin(), positions.end()) && positions.front() >= 0);
         // Every member is written, keys sorted, pretty-printed, whole-second UTC dates.
         QVERIFY(text.contains("\"isCloudDerived\" : false") || text.contains("\"isCloudDerived\": false"));
@@ -289,8 +299,10 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("not JSON") << QByteArray("[{\"id\": ");
         QTest::newRow("not a list") << QByteArray("{\"id\": \"X\"}");
-        QTest::newRow("bad date") << QByteArray(R"([{"id":"X","displayName":"x","fileName":"","importedAt":"yesterday"}])");
-        QTest::newRow("missing member") << QByteArray(R"([{"displayName":"x","fileName":"","importedAt":"2020-01-01T00:00:00Z"}])");
+        QTest::newRow("bad date") << QByteArray(
+            R"([{"id":"X","displayName":"x","fileName":"","importedAt":"yesterday"}])");
+        QTest::newRow("missing member") << QByteArray(
+            R"([{"displayName":"x","fileName":"","importedAt":"2020-01-01T00:00:00Z"}])");
     }
     void damagedManifestFailsEveryOperation()
     {
@@ -314,10 +326,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("writes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("trimmed") << "A" << "  New name \n" << true << "New name";
-        QTest::newRow("blank") << "A" << " \n\t " << false << "Old";
-        QTest::newRow("unknown id") << "Z" << "New" << false << "Old";
-        QTest::newRow("cloud-derived") << "C" << "Cloud renamed" << true << "Cloud renamed";
+        QTest::newRow("trimmed") << "A"
+                                 << "  New name \n"
+                                 << true << "New name";
+        QTest::newRow("blank") << "A"
+                               << " \n\t " << false << "Old";
+        QTest::newRow("unknown id") << "Z"
+                                    << "New" << false << "Old";
+        QTest::newRow("cloud-derived") << "C"
+                                       << "Cloud renamed" << true << "Cloud renamed";
     }
     void rename()
     {
@@ -328,13 +345,13 @@ private slots:
         LibraryStore s = store();
         QVERIFY(s.ensureDirectories());
         QVERIFY(s.saveLibraries({library("A", "Old", "a.mbox", 100), library("C", "Old", "", 100, true),
-                                 library("B", "Other", "b.mbox", 100)}));
+            library("B", "Other", "b.mbox", 100)}));
         const ino_t before = inode(manifest());
         auto list = s.renameLibrary(id.toStdString(), name.toStdString());
         QVERIFY(list);
         QCOMPARE(inode(manifest()) != before, writes);
         // Equal import times: the order stays as written.
-        QCOMPARE(ids(*list), (std::vector<std::string>{"A", "C", "B"}));
+        QCOMPARE(ids(*list), (std::vector<std::string> {"A", "C", "B"}));
         const MBOXLibrary &target = id == "C" ? list->at(1) : list->at(0);
         QCOMPARE(QString::fromStdString(target.displayName), expected);
         QCOMPARE(list->at(1).isCloudDerived, true);
@@ -371,7 +388,7 @@ private slots:
             QVERIFY(!s.fileURL(target));
         auto list = s.deleteLibrary("T");
         QVERIFY2(list, list ? "" : list.error().message.c_str());
-        QCOMPARE(ids(*list), std::vector<std::string>{"K"});
+        QCOMPARE(ids(*list), std::vector<std::string> {"K"});
         QCOMPARE(QFileInfo::exists(libraries() + "/x.mbox"), !storedFileRemoved);
         QVERIFY(QFileInfo::exists(libraries() + "/keep.mbox"));
         QVERIFY(QFileInfo::exists(m_base + "/victim"));
@@ -445,7 +462,7 @@ private slots:
         QVERIFY(undated->importedAt >= start && undated->importedAt <= date::now());
         auto list = s.loadLibraries();
         QVERIFY(list);
-        QCOMPARE(ids(*list), (std::vector<std::string>{"UNDATED", "REMOTE"}));
+        QCOMPARE(ids(*list), (std::vector<std::string> {"UNDATED", "REMOTE"}));
     }
 
     void blockedFolderFailsEveryOperation()
@@ -460,6 +477,92 @@ private slots:
         QVERIFY(!s.renameLibrary("X", "new"));
         QVERIFY(!s.deleteLibrary("X"));
         QCOMPARE(contents(m_base), QByteArray("a file where the folder must be"));
+    }
+
+    // A copy is noted before it begins and written under a temporary name: what a copy cut short
+    // left is, at the next start, removed (a temporary copy), listed (a complete copy, its import
+    // to be finished) or ended (a library already listed); a copy with nothing complete is handed
+    // back to be made again, which lists the library it was to make. Files that no copy of ours
+    // made stay where they are.
+    void aCopyCutShortIsFinishedAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("temporary copy") << "temporary";
+        QTest::newRow("complete copy, not listed") << "complete";
+        QTest::newRow("listed") << "listed";
+    }
+    void aCopyCutShortIsFinishedAtTheNextStart()
+    {
+        QFETCH(QString, left);
+        const QByteArray bytes = "From a@b Mon Jan  1 00:00:00 2024\n\nwhole\n";
+        const QString source = picked("cut.mbox", bytes);
+        LibraryStore::Change change;
+        change.kind = LibraryStore::Change::Kind::Copy;
+        change.source = QFile::encodeName(source).toStdString();
+        if (left == "listed") {
+            auto added = store().importFiles({QUrl::fromLocalFile(source)});
+            QVERIFY(added);
+            change.library = added->front();
+        } else {
+            change.library = library("ID-CUT", "cut", LibraryStore::storedFileName("cut.mbox"), 1000);
+            const std::string name = left == "temporary" ? LibraryStore::temporaryCopyName(change.library.fileName)
+                                                         : change.library.fileName;
+            write(libraries() + '/' + QString::fromStdString(name), left == "temporary" ? bytes.left(9) : bytes);
+        }
+        QVERIFY(store().noteChange(change));
+        // Not ours: another file, and a stored name that no change and no entry names.
+        write(libraries() + "/notes.txt", "mine");
+        const QString stranger = libraries() + '/' + QString::fromStdString(LibraryStore::storedFileName("x.mbox"));
+        write(stranger, "x");
+
+        auto again = store().finishCopiesCutShort();
+        QVERIFY(again);
+        QCOMPARE(contents(libraries() + "/notes.txt"), QByteArray("mine"));
+        QCOMPARE(contents(stranger), QByteArray("x"));
+        const QString copy = libraries() + '/' + QString::fromStdString(change.library.fileName);
+        if (left == "temporary") {
+            QCOMPARE(*again, std::vector<LibraryStore::Change> {change});
+            for (const QString &name : QDir(libraries()).entryList(QDir::Files | QDir::Hidden))
+                QVERIFY2(!LibraryStore::isTemporaryCopyName(name.toStdString()), qPrintable(name));
+            QVERIFY(store().loadLibraries()->empty());
+            auto copied = store().copyAgain(change);
+            QVERIFY(copied);
+            QCOMPARE(*copied, change.library);
+        } else {
+            QVERIFY(again->empty());
+        }
+        // The library is listed once, with its whole copy, and its import is to be finished.
+        QCOMPARE(ids(*store().loadLibraries()), std::vector<std::string> {change.library.id});
+        QCOMPARE(contents(copy), bytes);
+        QCOMPARE(*store().unfinishedImports(), std::set<std::string> {change.library.id});
+        QVERIFY(store().unfinishedChanges()->empty());
+        QVERIFY(!QFile::exists(m_base + "/changes.json"));
+    }
+
+    // A copy told to stop (the application quits) ends without a file, listed nothing, and stays
+    // noted for the next start; a copy that fails otherwise is not noted.
+    void aStoppedCopyStaysNoted_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("stopped") << true;
+        QTest::newRow("failed") << false;
+    }
+    void aStoppedCopyStaysNoted()
+    {
+        QFETCH(bool, stopped);
+        const QString source = stopped ? picked("big.mbox") : m_dir.path() + "/no-such.mbox";
+        const std::atomic<bool> stop = stopped;
+        auto added = store().importFiles({QUrl::fromLocalFile(source)}, &stop);
+        QVERIFY(!added);
+        QCOMPARE(added.error().code, stopped ? ECANCELED : ENOENT);
+        QVERIFY(QDir(libraries()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(store().loadLibraries()->empty());
+        QVERIFY(store().unfinishedImports()->empty());
+        auto changes = store().unfinishedChanges();
+        QVERIFY(changes);
+        QCOMPARE(changes->size(), std::size_t(stopped ? 1 : 0));
+        if (stopped)
+            QCOMPARE(QFile::decodeName(changes->front().source.c_str()), source);
     }
 };
 

@@ -487,6 +487,95 @@ private slots:
         QVERIFY(LibraryStore(s->folder).unfinishedImports().value().empty());
     }
 
+    // Quitting stops an import before its next batch, without a status of success or error; the
+    // import stays unfinished and the next start finishes it.
+    void anImportStoppedByQuittingIsFinishedAtTheNextStart()
+    {
+        auto s = setup(false);
+        const QUrl picked = archive(QStringLiteral("quit.mbox"), 30);
+        std::string id;
+        {
+            ImportingView first(s->env);
+            QFuture<void> done = first.importPipeline().importFiles({picked});
+            first.store()->stopLongWork(); // before the archive is read: the copy is still queued
+            QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 20000);
+            for (const QString &status : first.statuses)
+                QVERIFY2(!status.startsWith(QStringLiteral("success")) && !status.startsWith(QStringLiteral("error")),
+                    qPrintable(status));
+            id = first.libraries().front().id;
+            QCOMPARE(first.unfinishedImports(), std::set<std::string> {id});
+            first.store()->waitForDone();
+        }
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(0));
+        LibraryFileQueue::shared().waitForDone();
+        QCOMPARE(LibraryStore(s->folder).unfinishedImports().value(), std::set<std::string> {id});
+
+        ImportingView view(s->env);
+        view.runStartupTask();
+        QTRY_VERIFY_WITH_TIMEOUT(view.statuses.contains(QStringLiteral("success L1 M30")), 20000);
+        QTRY_VERIFY(!view.isImporting());
+        view.store()->waitForDone();
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(30));
+        LibraryFileQueue::shared().waitForDone();
+        QVERIFY(LibraryStore(s->folder).unfinishedImports().value().empty());
+    }
+
+    // A copy cut short (the application ended while it copied the picked file) leaves no partial
+    // copy: the next start makes it again from the picked file and imports it, or, when that file
+    // is gone, says so on the status card and in the alert. Nothing of it stays noted.
+    void aCopyCutShortIsMadeAgainAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("pickedFileThere");
+        QTest::newRow("picked file there") << true;
+        QTest::newRow("picked file gone") << false;
+    }
+    void aCopyCutShortIsMadeAgainAtTheNextStart()
+    {
+        QFETCH(bool, pickedFileThere);
+        auto s = setup(false);
+        const QUrl picked = archive(QStringLiteral("copied.mbox"), 12);
+        const LibraryStore files(s->folder);
+        // What a process ended while copying leaves: the copy noted, and part of it.
+        LibraryStore::Change change;
+        change.kind = LibraryStore::Change::Kind::Copy;
+        change.library
+            = MBOXLibrary {"CUT-COPY", "copied", LibraryStore::storedFileName("copied.mbox"), date::now(), false};
+        change.source = QFile::encodeName(picked.toLocalFile()).toStdString();
+        QVERIFY(files.noteChange(change));
+        QFile partial(s->folder + QStringLiteral("/Libraries/")
+            + QString::fromStdString(LibraryStore::temporaryCopyName(change.library.fileName)));
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write("From a@example.com Mon Mar 04 09:00:00 2024\nSubject: part");
+        partial.close();
+        if (!pickedFileThere)
+            QVERIFY(QFile::remove(picked.toLocalFile()));
+
+        ImportingView view(s->env);
+        view.runStartupTask();
+        if (pickedFileThere) {
+            QTRY_VERIFY_WITH_TIMEOUT(view.statuses.contains(QStringLiteral("success L1 M12")), 20000);
+            QTRY_VERIFY(!view.isImporting());
+            QCOMPARE(ids(view.libraries()), QStringList {QStringLiteral("CUT-COPY")});
+            QCOMPARE(ids(manifest(*s)), QStringList {QStringLiteral("CUT-COPY")});
+            view.store()->waitForDone();
+            QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(12));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!view.statuses.filter(QStringLiteral("error ")).isEmpty(), 20000);
+            const QString error = view.statuses.filter(QStringLiteral("error ")).last();
+            QVERIFY2(
+                error.contains(picked.toLocalFile()) && error.contains(QStringLiteral("copied")), qPrintable(error));
+            QCOMPARE(view.importErrorMessage(), std::optional<QString>(error.mid(6)));
+            QVERIFY(view.libraries().empty());
+            QVERIFY(manifest(*s).empty());
+        }
+        const QStringList left = QDir(s->folder + QStringLiteral("/Libraries")).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(
+            left, pickedFileThere ? QStringList {QString::fromStdString(change.library.fileName)} : QStringList {});
+        LibraryFileQueue::shared().waitForDone();
+        QVERIFY(files.unfinishedChanges().value().empty());
+        QVERIFY(files.unfinishedImports().value().empty());
+    }
+
     // The token table follows the stored messages across imports: a message imported again with
     // other words, an id twice in one archive (the later copy stands for it), and an archive
     // larger than one stored batch.

@@ -11,8 +11,10 @@
 #include "storage/ModelContainer.h"
 #include "storage/StoreOwner.h"
 #include "window/ContentView.h"
+#include "window/LibraryFileQueue.h"
 #include "window/LibraryListModel.h"
 #include "window/LibraryManagement.h"
+#include "window/StartupLoad.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -125,14 +127,15 @@ struct Fixture {
     QTemporaryDir dir;
     SettingsStore settings {dir.filePath(QStringLiteral("settings.conf"))};
     bool onDisk = false;
-    std::shared_ptr<ModelContainer> store = std::make_shared<ModelContainer>(
-        onDisk ? ModelContainer::open(dir.filePath(QStringLiteral("default.store"))).value()
-               : ModelContainer::openInMemory().value());
+    std::shared_ptr<ModelContainer> store = std::make_shared<ModelContainer>(onDisk
+            ? ModelContainer::open(dir.filePath(QStringLiteral("default.store"))).value()
+            : ModelContainer::openInMemory().value());
     std::shared_ptr<FakeSearchableIndex> index = std::make_shared<FakeSearchableIndex>();
     SpotlightIndexService spotlight {index, settings};
     ActivationRouter router;
     FakeClock clock;
     std::unique_ptr<RecordingView> view;
+    WindowEnvironment env;
 
     const MBOXLibrary personal = library("L1", "Personal", "l1.mbox", 1);
     const MBOXLibrary work = library("L2", "Work", "l2.mbox", 2);
@@ -158,7 +161,6 @@ struct Fixture {
         QVERIFY(MessageStore(*store).saveMessages(messages));
         QVERIFY(MessageStore(*store).rebuildSearchIndex(messages));
 
-        WindowEnvironment env;
         env.modelContainer = store;
         env.libraryFolder = folder();
         env.arguments = {QStringLiteral("tavrin")};
@@ -528,7 +530,8 @@ private slots:
             QCOMPARE(library.size(), std::size_t(2));
         }
         std::set<std::int64_t> told;
-        f.store->setChangeObserver([&](const std::vector<std::int64_t> &keys) { told.insert(keys.begin(), keys.end()); });
+        f.store->setChangeObserver(
+            [&](const std::vector<std::int64_t> &keys) { told.insert(keys.begin(), keys.end()); });
         LibraryManagement &manager = f.view->libraryManagement();
         if (rename) {
             QSignalSpy finished(&manager, &LibraryManagement::renameFinished);
@@ -553,6 +556,71 @@ private slots:
         QCOMPARE(told, refused ? std::set<std::int64_t>() : library);
         f.store->setChangeObserver({});
         QCOMPARE(f.view->isShowingImportError(), refused && rename);
+    }
+
+    // A delete or rename cut short (the application ended between its steps) is finished at the
+    // next start, before the libraries and messages are shown: a deleted library is not listed, its
+    // file, stored messages, token pairs and system-search items are gone; a renamed library's
+    // stored messages carry its new name. Nothing stays noted.
+    void aChangeCutShortIsFinishedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<int>("stepsDone"); // of the change's steps, before it was cut short
+        QTest::newRow("delete noted") << false << 0;
+        QTest::newRow("delete, messages removed") << false << 1;
+        QTest::newRow("delete, file removed") << false << 2;
+        QTest::newRow("rename noted") << true << 0;
+        QTest::newRow("rename, entry renamed") << true << 1;
+    }
+    void aChangeCutShortIsFinishedAtTheNextStart()
+    {
+        QFETCH(bool, rename);
+        QFETCH(int, stepsDone);
+        Fixture f(true);
+        LibraryStore::Change change;
+        change.kind = rename ? LibraryStore::Change::Kind::Rename : LibraryStore::Change::Kind::Delete;
+        change.library = f.personal;
+        if (rename)
+            change.library.displayName = "Home";
+        else
+            change.messageIDs = {"m1", "m2"};
+        QVERIFY(f.libraryStore().noteChange(change));
+        if (rename && stepsDone >= 1)
+            QVERIFY(f.libraryStore().renameLibrary("L1", "Home"));
+        if (!rename && stepsDone >= 1)
+            QVERIFY(MessageStore(*f.store).deleteMessages("L1"));
+        if (!rename && stepsDone >= 2)
+            QVERIFY(f.libraryStore().deleteLibrary("L1"));
+        f.view.reset();
+
+        RecordingView view(f.env);
+        // The load never lists the deleted library, nor shows the old name.
+        bool shownHalfDone = false;
+        connect(&view, &ContentView::librariesChanged, this, [&] {
+            shownHalfDone = shownHalfDone || f.libraryName(view.libraries(), "L1") != (rename ? "Home" : "<absent>");
+        });
+        view.runStartupTask();
+        QTRY_VERIFY(view.hasLoadedPersistedLibraries() && !view.startupLoad().isLoading());
+        QVERIFY(!shownHalfDone);
+        QCOMPARE(f.libraryName(f.manifest(), "L1"), rename ? QStringLiteral("Home") : QStringLiteral("<absent>"));
+        QCOMPARE(f.libraryName(view.libraries(), "L1"), rename ? QStringLiteral("Home") : QStringLiteral("<absent>"));
+        if (rename) {
+            QCOMPARE(f.messageLibraryName(f.stored(), "L1"), QStringLiteral("Home"));
+            QCOMPARE(f.messageLibraryName(view.messages(), "L1"), QStringLiteral("Home"));
+        } else {
+            QVERIFY(!QFile::exists(f.file("l1.mbox")));
+            QVERIFY(QFile::exists(f.file("l2.mbox")));
+            QCOMPARE(ids(f.stored()), QStringList({"m3", "m4", "m5"}));
+            QCOMPARE(ids(view.messages()), QStringList({"m3", "m4", "m5"}));
+            auto tokens
+                = f.store->database().prepare("SELECT count(*) FROM search_token WHERE messageID IN ('m1', 'm2')");
+            QVERIFY(tokens && tokens->step());
+            QCOMPARE(tokens->columnInt64(0), std::int64_t(0));
+            QTRY_COMPARE(f.index->callCount(Operation::DeleteItems), 1);
+            QCOMPARE(f.index->calls().back().identifiers, (std::vector<std::string> {"m1", "m2"}));
+        }
+        LibraryFileQueue::shared().waitForDone();
+        QTRY_VERIFY(f.libraryStore().unfinishedChanges()->empty());
     }
 
     void closingTheSheetClearsThePendingDelete()

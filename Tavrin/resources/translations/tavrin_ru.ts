@@ -1956,5 +1956,10 @@ Error status title</extracomment>
         <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
         <translation>Не удалось удалить файл библиотеки «%@»: %@</translation>
     </message>
+    <message id="import_cut_short_file_missing">
+        <source>The import of “%@” was cut short and could not be finished: its file “%@” is no longer there.</source>
+        <extracomment>Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file&apos;s path)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
