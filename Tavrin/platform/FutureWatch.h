@@ -36,7 +36,7 @@ QFuture<void> whenFinished(
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
         [watcher, handled, pending = std::move(pending), handler = std::move(handler),
             onCanceled = std::move(onCanceled)]() mutable {
-            takeOver(); // what the work wrote is this thread's now
+            takeOver(handOverMarkOf(watcher->future())); // what the work wrote is this thread's now
             watcher->deleteLater();
             struct Finish {
                 QPromise<void> &promise;

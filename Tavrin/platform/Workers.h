@@ -35,26 +35,33 @@ extern "C" void __tsan_release(void *address);
 
 namespace tavrin {
 
+// Each hand-over has a mark of its own (the address of what is handed over: a job, a future's
+// results, a posted call), so that two unrelated hand-overs never hide a race between them.
 #ifdef TAVRIN_THREAD_SANITIZER
-inline char handOverMark;
-// What this thread wrote so far is seen by the thread that takes over after it.
-inline void handOver()
+// What this thread wrote so far is seen by the thread that takes over `mark` after it.
+inline void handOver(const void *mark)
 {
-    __tsan_release(&handOverMark);
+    __tsan_release(const_cast<void *>(mark));
 }
-// What threads that handed over wrote before is seen by this one.
-inline void takeOver()
+// What threads that handed `mark` over wrote before is seen by this one.
+inline void takeOver(const void *mark)
 {
-    __tsan_acquire(&handOverMark);
+    __tsan_acquire(const_cast<void *>(mark));
 }
 #else
-inline void handOver()
+inline void handOver(const void *)
 {
 }
-inline void takeOver()
+inline void takeOver(const void *)
 {
 }
 #endif
+
+// The mark of a future's results: the same for every copy of the future and for its promise.
+template <typename T> const void *handOverMarkOf(const QFuture<T> &future)
+{
+    return &future.d.resultStoreBase();
+}
 
 // Jobs asked for and result handlers still to run, in the whole process: a test waits until there
 // are none (and the events they posted have been handled) instead of for a number of turns.
@@ -90,15 +97,16 @@ template <typename Job> auto promised(Job &&job)
     // Pending until the job has run and its result is handed on, or until it is dropped unrun.
     auto pending = std::make_shared<PendingWork>();
     std::function<void()> run = [promise, slot, pending] {
-        takeOver();
+        takeOver(slot.get());
         if constexpr (std::is_void_v<Out>)
             (**slot)();
         else
             promise->addResult((**slot)());
         slot->reset();
-        handOver(); // to whoever takes the result
+        handOver(handOverMarkOf(promise->future())); // to whoever takes the result
         promise->finish();
     };
+    handOver(slot.get()); // once all that the job takes is written
     return std::pair {promise->future(), std::move(run)};
 }
 
@@ -107,7 +115,6 @@ template <typename Job> auto promised(Job &&job)
 template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
 {
     auto [future, run] = promised(std::forward<Job>(job));
-    handOver(); // once all that the job takes is written
     pool->start(std::move(run));
     return future;
 }
@@ -117,7 +124,6 @@ template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
 template <typename Job> auto runUnlessEnding(QThreadPool &pool, Job &&job)
 {
     auto [future, run] = promised(std::forward<Job>(job));
-    handOver(); // once all that the job takes is written
     (void)startUnlessEnding(pool, run);
     return future;
 }

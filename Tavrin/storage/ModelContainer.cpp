@@ -620,23 +620,24 @@ void ModelContainer::messagesChanged(const std::vector<std::int64_t> &messageKey
 {
     if (messageKeys.empty() || !hasChangeObserver())
         return;
-    auto tell = [observer = m_observer, messageKeys] {
-        takeOver();
+    // The posted call's mark: the list of keys it carries.
+    auto keys = std::make_shared<const std::vector<std::int64_t>>(messageKeys);
+    auto tell = [observer = m_observer, keys] {
+        takeOver(keys.get());
         ChangeObserver told;
         {
             std::lock_guard lock(observer->mutex);
             told = observer->observer;
         }
         if (told) // removed meanwhile: nobody listens
-            told(messageKeys);
+            told(*keys);
     };
     QCoreApplication *application = QCoreApplication::instance();
     if (!application || QThread::currentThread() == application->thread())
         tell();
     else {
-        handOver();
+        handOver(keys.get());
         QMetaObject::invokeMethod(application, std::move(tell), Qt::QueuedConnection);
-        handOver(); // and what moving `tell` into the posted event wrote
     }
 }
 

@@ -1941,7 +1941,7 @@ Error status title</extracomment>
     <message id="import_cut_short_file_missing">
         <source>The import of “%@” was cut short and could not be finished: its file “%@” is no longer there.</source>
         <extracomment>Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file&apos;s path)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%@” का आयात बीच में रुक गया और पूरा नहीं हो सका: इसकी फ़ाइल “%@” अब मौजूद नहीं है।</translation>
     </message>
 </context>
 </TS>
