@@ -57,10 +57,15 @@ inline void takeOver(const void *)
 }
 #endif
 
-// The mark of a future's results: the same for every copy of the future and for its promise.
+// The mark of a future's result: where the result is kept, the same for every copy of the future
+// and for its promise. A future without a result (of nothing, or cancelled) shares one mark.
+inline char resultlessMark;
 template <typename T> const void *handOverMarkOf(const QFuture<T> &future)
 {
-    return &future.d.resultStoreBase();
+    if constexpr (std::is_void_v<T>)
+        return &resultlessMark;
+    else
+        return future.resultCount() > 0 ? static_cast<const void *>(&*future.constBegin()) : &resultlessMark;
 }
 
 // Jobs asked for and result handlers still to run, in the whole process: a test waits until there

@@ -306,6 +306,9 @@ void StartupLoad::failLoad(const std::string &description)
 {
     const QString text = QString::fromStdString(description);
     m_view.setImportStatus(ImportStatus {ImportStatus::Error {text}});
+    // The sheet stays open on the error until confirmed: opened again when the first page of the
+    // list had closed it before the rest of the load failed.
+    m_view.setShowImportStatusSheet(true);
     m_view.setImportErrorMessage(text);
 }
 

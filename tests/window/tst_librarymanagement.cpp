@@ -593,7 +593,8 @@ private slots:
             QVERIFY(f.libraryStore().deleteLibrary("L1"));
         f.view.reset();
 
-        RecordingView view(f.env);
+        f.view = std::make_unique<RecordingView>(f.env);
+        RecordingView &view = *f.view;
         // The load never lists the deleted library, nor shows the old name.
         bool shownHalfDone = false;
         connect(&view, &ContentView::librariesChanged, this, [&] {
@@ -612,10 +613,16 @@ private slots:
             QVERIFY(QFile::exists(f.file("l2.mbox")));
             QCOMPARE(ids(f.stored()), QStringList({"m3", "m4", "m5"}));
             QCOMPARE(ids(view.messages()), QStringList({"m3", "m4", "m5"}));
-            auto tokens
-                = f.store->database().prepare("SELECT count(*) FROM search_token WHERE messageID IN ('m1', 'm2')");
-            QVERIFY(tokens && tokens->step());
-            QCOMPARE(tokens->columnInt64(0), std::int64_t(0));
+            const auto tokens = view.store()
+                                    ->read([](MessageStore &messages) -> Result<std::int64_t> {
+                                        auto st = messages.container().database().prepare(
+                                            "SELECT count(*) FROM search_token WHERE messageID IN ('m1', 'm2')");
+                                        if (!st || !st->step())
+                                            return std::int64_t(-1);
+                                        return st->columnInt64(0);
+                                    })
+                                    .result();
+            QCOMPARE(tokens.value(), std::int64_t(0));
             QTRY_COMPARE(f.index->callCount(Operation::DeleteItems), 1);
             QCOMPARE(f.index->calls().back().identifiers, (std::vector<std::string> {"m1", "m2"}));
         }
