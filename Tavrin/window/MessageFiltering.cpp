@@ -690,6 +690,9 @@ struct MessageFiltering::Impl {
     // Every token of the text must be in the index, as a whole token, for the same message.
     Rows search(const FullTextSearchIndex &index, const std::string &text, const std::vector<std::uint32_t> &rows)
     {
+        // What was worked out ahead brings lists of its own: taken before the match fills them,
+        // never after (the matches would be lost).
+        takePendingSearch();
         index.match(FullTextSearchIndex::tokenize(text), matchNumbers);
         if (matchNumbers.empty())
             return std::make_shared<const std::vector<std::uint32_t>>();

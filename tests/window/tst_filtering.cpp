@@ -326,13 +326,16 @@ private slots:
     void searchWorkDoneAheadFollowsItsIndex_data()
     {
         QTest::addColumn<bool>("laterIndex");
+        QTest::addColumn<bool>("searchAtOnce"); // before any later turn takes the work done ahead
         QTest::addColumn<QString>("found");
-        QTest::newRow("its own index") << false << QStringLiteral("a b");
-        QTest::newRow("an index taken later") << true << QStringLiteral("a b c");
+        QTest::newRow("its own index") << false << false << QStringLiteral("a b");
+        QTest::newRow("its own index, searched at once") << false << true << QStringLiteral("a b");
+        QTest::newRow("an index taken later") << true << false << QStringLiteral("a b c");
     }
     void searchWorkDoneAheadFollowsItsIndex()
     {
         QFETCH(bool, laterIndex);
+        QFETCH(bool, searchAtOnce);
         QFETCH(QString, found);
         WindowFixture fixture;
         FilteringView view(fixture.environment);
@@ -355,6 +358,12 @@ private slots:
             FullTextSearchIndex later;
             later.build(other);
             view.setSearchIndex(std::move(later));
+        }
+        if (searchAtOnce) {
+            // The first search comes in the same turn as the list and its index.
+            view.setSearchText(QStringLiteral("budget"));
+            view.recomputeCaches();
+            QCOMPARE(filteredIDs(view), found);
         }
         settle();
         view.setSearchText(QStringLiteral("budget"));
