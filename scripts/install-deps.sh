@@ -6,6 +6,8 @@ packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config git python3
   clang libclang-rt-14-dev
+  # the linker: links the many test programs far faster than GNU ld
+  lld
   # Qt-free layers
   libicu-dev
   # store
