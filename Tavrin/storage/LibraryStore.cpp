@@ -174,6 +174,21 @@ Result<std::optional<QByteArray>> readListFile(const QString &path, std::string_
     return std::optional<QByteArray>(std::move(bytes));
 }
 
+// The list in the list file at `path` (`name` names it in errors); none when there is no file.
+Result<std::optional<json::Value>> readList(const QString &path, std::string_view name)
+{
+    auto read = readListFile(path, name);
+    if (!read)
+        return unexpected(read.error());
+    if (!*read)
+        return std::optional<json::Value>();
+    const QByteArray &bytes = **read;
+    auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!value || !value->isArray())
+        return failure(named(name, path) + " is damaged.");
+    return std::optional<json::Value>(std::move(*value));
+}
+
 // Replaces the list file at `path` (`name` names it in errors) with a list of what `elements`
 // writes, readable by its owner only.
 template <typename Elements>
@@ -318,16 +333,12 @@ Result<std::vector<LibraryStore::Change>> LibraryStore::unfinishedChanges() cons
     if (m_base.isEmpty())
         return changes;
     const QString path = changesPath();
-    auto read = readListFile(path, kChangesName);
-    if (!read)
-        return unexpected(read.error());
-    if (!*read)
+    auto value = readList(path, kChangesName);
+    if (!value)
+        return unexpected(value.error());
+    if (!*value)
         return changes;
-    const QByteArray &bytes = **read;
-    auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!value || !value->isArray())
-        return failure(named(kChangesName, path) + " is damaged.");
-    for (const json::Value &element : value->asArray()) {
+    for (const json::Value &element : (*value)->asArray()) {
         const std::string *kind = element.isObject() ? stringMember(element, "kind") : nullptr;
         const auto known = kind ? kindNamed(*kind) : std::nullopt;
         const json::Value *library = element.isObject() ? element.find("library") : nullptr;
@@ -478,16 +489,12 @@ Result<std::set<std::string>> LibraryStore::unfinishedImports() const
     std::set<std::string> ids;
     if (m_base.isEmpty())
         return ids;
-    auto read = readListFile(path, kImportsName);
-    if (!read)
-        return unexpected(read.error());
-    if (!*read)
+    auto value = readList(path, kImportsName);
+    if (!value)
+        return unexpected(value.error());
+    if (!*value)
         return ids;
-    const QByteArray &bytes = **read;
-    auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!value || !value->isArray())
-        return failure(named(kImportsName, path) + " is damaged.");
-    for (const json::Value &element : value->asArray())
+    for (const json::Value &element : (*value)->asArray())
         if (element.isString())
             ids.insert(element.asString());
     return ids;
