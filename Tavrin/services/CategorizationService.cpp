@@ -29,11 +29,11 @@ QFuture<void> timerPause(std::chrono::milliseconds duration)
     return promise->future();
 }
 
-// Runs `next` on the main thread once `future` has ended, whether it finished or was cancelled.
-// A run outlives its runner, so the application object receives it.
+// Runs `next` on the main thread once `future` (a pause) has ended, whether it finished or was
+// cancelled. A run outlives its runner, so the application object receives it.
 template <typename T, typename Next> void whenEnded(QFuture<T> future, Next next)
 {
-    whenFinished(future, QCoreApplication::instance(), next, next);
+    whenFinished(fromOutside, future, QCoreApplication::instance(), next, next);
 }
 
 } // namespace
@@ -121,7 +121,7 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
         }
         auto self = shared_from_this();
         whenFinished(
-            IntelligenceService::detectCategory(pending), QCoreApplication::instance(),
+            fromOutside, IntelligenceService::detectCategory(pending), QCoreApplication::instance(),
             [self](const IntelligenceResult<IntelligenceService::EmailCategory> &result) { self->handled(result); },
             [self] {
                 self->handled(unexpected(IntelligenceError {

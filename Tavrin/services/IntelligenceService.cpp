@@ -90,7 +90,7 @@ QFuture<IntelligenceResult<T>> ask(
         result->finish();
     };
     whenFinished(
-        model->respond(toQString(instructions), toQString(prompt)), QCoreApplication::instance(),
+        fromOutside, model->respond(toQString(instructions), toQString(prompt)), QCoreApplication::instance(),
         [model, result, fail, turn = std::move(turn)](Result<QString> answer) {
             if (!answer) {
                 fail(answer.error());
