@@ -336,7 +336,8 @@ QFuture<Result<QString>> LocalServerLanguageModel::respond(const QString &instru
             kAnswerTimedOut});
     });
     deadline->start(m_options.requestTimeout);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, promise, reading, tooLarge, limit] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, deadline, promise, reading, tooLarge, limit] {
+        deadline->stop();
         reply->deleteLater();
         auto finish = [&](Result<QString> result) {
             promise->addResult(std::move(result));
