@@ -23,16 +23,17 @@
 
 namespace tavrin {
 
-template <typename T, typename Handler, typename CanceledHandler = std::nullptr_t>
-QFuture<void> whenFinished(
-    const QFuture<T> &future, QObject *context, Handler handler, CanceledHandler onCanceled = nullptr)
+namespace detail {
+
+// `pending` (null: none) is let go once the handler has run, or when `context` goes first.
+template <typename T, typename Handler, typename CanceledHandler>
+QFuture<void> watch(const QFuture<T> &future, QObject *context, Handler handler, CanceledHandler onCanceled,
+    std::shared_ptr<PendingWork> pending)
 {
     auto handled = std::make_shared<QPromise<void>>();
     handled->start();
     QFuture<void> handledFuture = handled->future();
     auto *watcher = new QFutureWatcher<T>(context);
-    // Pending until the handler has run, or until `context` goes first.
-    auto pending = std::make_shared<PendingWork>();
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
         [watcher, handled, pending = std::move(pending), handler = std::move(handler),
             onCanceled = std::move(onCanceled)]() mutable {
@@ -62,6 +63,31 @@ QFuture<void> whenFinished(
         });
     watcher->setFuture(future);
     return handledFuture;
+}
+
+} // namespace detail
+
+template <typename T, typename Handler, typename CanceledHandler = std::nullptr_t>
+QFuture<void> whenFinished(
+    const QFuture<T> &future, QObject *context, Handler handler, CanceledHandler onCanceled = nullptr)
+{
+    // Pending work until the handler has run.
+    return detail::watch(future, context, std::move(handler), std::move(onCanceled), std::make_shared<PendingWork>());
+}
+
+// The same for a future that something outside the process's own work finishes (a server's
+// answer, a timer): waiting for it is not pending work, since it lasts as long as the outside
+// takes.
+//
+//   whenFinished(fromOutside, model->respond(instructions, prompt), this, [](Result<QString> r) { ... });
+struct FromOutside { };
+inline constexpr FromOutside fromOutside {};
+
+template <typename T, typename Handler, typename CanceledHandler = std::nullptr_t>
+QFuture<void> whenFinished(
+    FromOutside, const QFuture<T> &future, QObject *context, Handler handler, CanceledHandler onCanceled = nullptr)
+{
+    return detail::watch(future, context, std::move(handler), std::move(onCanceled), nullptr);
 }
 
 } // namespace tavrin

@@ -43,8 +43,19 @@ public:
 
     // One answer for `prompt` in a fresh conversation whose system instruction is `instructions`.
     // The future always finishes with a value: the answer text, or an error whose message
-    // describes the failure for the user. Call and consume on the main thread.
+    // describes the failure for the user and whose code is one of the codes below (0: any other
+    // failure). Call on the main thread; the future may finish on another thread, so consume it
+    // through whenFinished.
     virtual QFuture<Result<QString>> respond(const QString &instructions, const QString &prompt) = 0;
+
+    // Failures that concern one request only, not the model as a whole: the next request may
+    // well succeed.
+    static constexpr int kAnswerTimedOut = 1; // no whole answer within the time allowed
+    static constexpr int kAnswerTooLarge = 2; // the answer grew past the size allowed
+    static bool failedForThisRequestOnly(const Error &error)
+    {
+        return error.code == kAnswerTimedOut || error.code == kAnswerTooLarge;
+    }
 
     // The process-wide default model (made on first use) and its replacement.
     static std::shared_ptr<LanguageModel> shared();

@@ -12,6 +12,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPromise>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
 
 namespace tavrin {
 
@@ -36,6 +40,7 @@ QString displayAddress(const QUrl &url)
     return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash);
 }
 
+// `timeout` bounds each wait for more of the answer; 0: no bound.
 QNetworkRequest requestFor(const QUrl &url, std::chrono::milliseconds timeout)
 {
     QNetworkRequest request(url);
@@ -55,6 +60,9 @@ QString serverErrorText(const QByteArray &body)
         return error.toString();
     return error.toObject().value(QLatin1String("message")).toString();
 }
+
+// How much of an answer the network layer keeps before it waits for it to be read.
+constexpr qint64 kReadChunkBytes = 256 * 1024;
 
 int httpStatus(QNetworkReply *reply)
 {
@@ -261,7 +269,8 @@ QFuture<Result<QString>> LocalServerLanguageModel::respond(const QString &instru
 
     QUrl url = *m_base;
     url.setPath(url.path() + QStringLiteral("/v1/chat/completions"));
-    QNetworkRequest request = requestFor(url, m_options.requestTimeout);
+    // The request's own clock below bounds the whole answer, not just the gaps between its parts.
+    QNetworkRequest request = requestFor(url, std::chrono::milliseconds(0));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
     QJsonObject body {
@@ -278,12 +287,68 @@ QFuture<Result<QString>> LocalServerLanguageModel::respond(const QString &instru
     auto promise = std::make_shared<QPromise<Result<QString>>>();
     promise->start();
     QNetworkReply *reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, promise] {
+    // The answer is read as it arrives, so that the network layer holds little of it and the
+    // size limit stops it early. A stop by the limit or the clock is remembered for `finished`.
+    reply->setReadBufferSize(kReadChunkBytes);
+    struct Reading {
+        QByteArray data;
+        std::optional<Error> stopped;
+    };
+    auto reading = std::make_shared<Reading>();
+    const qint64 limit = m_options.maxAnswerBytes;
+    auto stop = [reply, reading](Error why) {
+        if (reading->stopped)
+            return;
+        reading->stopped = std::move(why);
+        reading->data.clear();
+        reading->data.squeeze();
+        reply->abort();
+    };
+    auto tooLarge = [limit] {
+        //% "The local language model’s answer is larger than %@ MB; it was not read further."
+        //: A language-model request failed: the answer passed the size limit; the limit in megabytes
+        return Error {Translations::filled(qtTrId("llm_answer_too_large"),
+                          {Translations::number(std::max<qint64>(1, limit / (1024 * 1024)))})
+                          .toStdString(),
+            kAnswerTooLarge};
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, limit, stop, tooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limit)
+            stop(tooLarge());
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, reading, limit, stop, tooLarge] {
+        if (reading->stopped)
+            return;
+        if (reading->data.size() + reply->bytesAvailable() > limit) {
+            stop(tooLarge());
+            return;
+        }
+        reading->data += reply->readAll();
+    });
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [timeout = m_options.requestTimeout, stop] {
+        const qint64 seconds = (timeout.count() + 999) / 1000;
+        //% "The local language model took longer than %@ seconds to answer; the request was stopped."
+        //: A language-model request failed: no answer within the time allowed; the limit in seconds
+        stop(Error {Translations::filled(qtTrId("llm_answer_timed_out"), {Translations::number(seconds)}).toStdString(),
+            kAnswerTimedOut});
+    });
+    deadline->start(m_options.requestTimeout);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, deadline, promise, reading, tooLarge, limit] {
+        deadline->stop();
         reply->deleteLater();
         auto finish = [&](Result<QString> result) {
             promise->addResult(std::move(result));
             promise->finish();
         };
+        if (!reading->stopped && reading->data.size() + reply->bytesAvailable() > limit)
+            reading->stopped = tooLarge();
+        if (reading->stopped) {
+            finish(unexpected(*reading->stopped));
+            return;
+        }
         const int status = httpStatus(reply);
         if (status == 0) {
             // The server went away: look again the next time someone asks.
@@ -294,7 +359,7 @@ QFuture<Result<QString>> LocalServerLanguageModel::respond(const QString &instru
                 failure(Translations::filled(qtTrId("llm_request_unreachable"), {reply->errorString()}).toStdString()));
             return;
         }
-        const QByteArray data = reply->readAll();
+        const QByteArray data = std::exchange(reading->data, {}) + reply->readAll();
         if (status != 200) {
             //% "The local language model server answered with HTTP status %@."
             //: A language-model request failed; an HTTP status number (the server's own words may follow)
@@ -305,8 +370,15 @@ QFuture<Result<QString>> LocalServerLanguageModel::respond(const QString &instru
             finish(failure(text.toStdString()));
             return;
         }
-        const QJsonValue content = QJsonDocument::fromJson(data)
-                                       .object()
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            //% "The local language model server sent an answer that is not valid JSON."
+            //: A language-model request failed: the answer could not be read
+            finish(failure(qtTrId("llm_answer_invalid").toStdString()));
+            return;
+        }
+        const QJsonValue content = document.object()
                                        .value(QLatin1String("choices"))
                                        .toArray()
                                        .at(0)

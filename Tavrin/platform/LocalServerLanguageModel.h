@@ -13,6 +13,11 @@
 // Availability comes from a cached probe (GET {base}/v1/models) that runs in the background: at
 // start, when the cached answer is older than the refresh interval and someone asks, and after a
 // request could not reach the server.
+//
+// Every request is bounded: its answer is read as it arrives and given up once it grows past
+// `maxAnswerBytes`, and it fails once `requestTimeout` has passed since it was made (waiting for a
+// free connection included). Requests run side by side (the network layer opens up to six
+// connections to the server), so one slow answer holds no other request.
 
 #include "platform/LanguageModel.h"
 
@@ -42,10 +47,16 @@ public:
         bool allowRemote = false;
     };
 
+    // An answer is a few sentences wrapped in a little JSON; even a long reasoning trace written
+    // out as escaped non-Latin text stays far below this.
+    static constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
+
     struct Options {
         std::chrono::milliseconds refreshInterval {30000};
         std::chrono::milliseconds probeTimeout {5000};
-        std::chrono::milliseconds requestTimeout {300000};
+        // From the request to the last byte of its answer.
+        std::chrono::milliseconds requestTimeout {60000};
+        qint64 maxAnswerBytes = kMaxAnswerBytes;
     };
 
     // `settings` may be null (then only the environment configures the model); it must outlive

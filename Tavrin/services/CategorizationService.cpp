@@ -1,7 +1,10 @@
 #include "services/CategorizationService.h"
 
 #include "foundation/Log.h"
+#include "platform/FutureWatch.h"
+#include "platform/LanguageModel.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 #include <QTimer>
 
@@ -26,10 +29,11 @@ QFuture<void> timerPause(std::chrono::milliseconds duration)
     return promise->future();
 }
 
-// Runs `next` once `future` has ended, whether it finished or was cancelled.
+// Runs `next` on the main thread once `future` (a pause) has ended, whether it finished or was
+// cancelled. A run outlives its runner, so the application object receives it.
 template <typename T, typename Next> void whenEnded(QFuture<T> future, Next next)
 {
-    future.then(next).onCanceled(next);
+    whenFinished(fromOutside, future, QCoreApplication::instance(), next, next);
 }
 
 } // namespace
@@ -116,9 +120,10 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
             return;
         }
         auto self = shared_from_this();
-        IntelligenceService::detectCategory(pending)
-            .then([self](IntelligenceResult<IntelligenceService::EmailCategory> result) { self->handled(result); })
-            .onCanceled([self] {
+        whenFinished(
+            fromOutside, IntelligenceService::detectCategory(pending), QCoreApplication::instance(),
+            [self](const IntelligenceResult<IntelligenceService::EmailCategory> &result) { self->handled(result); },
+            [self] {
                 self->handled(unexpected(IntelligenceError {
                     IntelligenceError::Kind::generationFailed, Error {"The request was cancelled.", 0}}));
             });
@@ -134,9 +139,12 @@ struct CategorizationService::Run : std::enable_shared_from_this<Run> {
             logger().error("No se pudo categorizar %{public}s: %{public}s", {id, result.error().description()});
             // A model that fails once (gone, or answering what cannot be read) would fail for
             // every message: the run stops here and takes this message again once the model is
-            // seen to come back.
-            waitForModel();
-            return;
+            // seen to come back. An answer too slow or too large concerns this message only: it
+            // keeps no category (a later run asks again) and the run goes on.
+            if (!LanguageModel::failedForThisRequestOnly(result.error().underlying)) {
+                waitForModel();
+                return;
+            }
         }
         goOn();
     }

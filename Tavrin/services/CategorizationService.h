@@ -5,8 +5,11 @@
 // A run is never cancelled: it goes to the end of its list even when the runner or the window that
 // started it goes away. A failed request stops it (the model is gone or answers what cannot be
 // read, and would fail for every message): it takes that message again once the availability check
-// has reported the model unavailable and then available again. A new run replaces a stopped one. It reaches the window only through a guarded pointer, so a closed window is
-// never touched; the callback still runs (with no window) so that the category can be stored.
+// has reported the model unavailable and then available again. An answer that comes too late or
+// is too large is a failure of that message only: it keeps no category and the run goes on. A new
+// run replaces a stopped one. It reaches the window only through a guarded pointer, so a closed
+// window is never touched; the callback still runs (with no window) so that the category can be
+// stored. Results come back on the main thread, wherever the model finishes its requests.
 
 #include "services/IntelligenceService.h"
 

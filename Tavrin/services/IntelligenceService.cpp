@@ -1,11 +1,14 @@
 #include "services/IntelligenceService.h"
 
-#include "platform/LanguageModel.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
+#include "platform/FutureWatch.h"
+#include "platform/LanguageModel.h"
 
 #include <QChar>
+#include <QCoreApplication>
+#include <QPromise>
 
 #include <utility>
 
@@ -73,19 +76,33 @@ template <typename T> QFuture<IntelligenceResult<T>> failed(IntelligenceError::K
 
 // Asks the model once. A failed request writes `failureLine` with the error's description and
 // becomes generationFailed; an answer is handed to `turn`, which makes the result (and logs success).
+// The answer is taken on the main thread, wherever the model finishes its request.
 template <typename T, typename Turn>
 QFuture<IntelligenceResult<T>> ask(
     std::string_view instructions, const std::string &prompt, std::string_view failureLine, Turn turn)
 {
     std::shared_ptr<LanguageModel> model = LanguageModel::shared();
-    return model->respond(toQString(instructions), toQString(prompt))
-        .then([model, failureLine, turn = std::move(turn)](Result<QString> answer) -> IntelligenceResult<T> {
+    auto result = std::make_shared<QPromise<IntelligenceResult<T>>>();
+    result->start();
+    auto fail = [result, failureLine](const Error &error) {
+        logger().error(failureLine, {error.message});
+        result->addResult(unexpected(IntelligenceError {IntelligenceError::Kind::generationFailed, error}));
+        result->finish();
+    };
+    whenFinished(
+        fromOutside, model->respond(toQString(instructions), toQString(prompt)), QCoreApplication::instance(),
+        [model, result, fail, turn = std::move(turn)](Result<QString> answer) {
             if (!answer) {
-                logger().error(failureLine, {answer.error().message});
-                return unexpected(IntelligenceError {IntelligenceError::Kind::generationFailed, answer.error()});
+                fail(answer.error());
+                return;
             }
-            return turn(answer->toStdString());
+            result->addResult(turn(answer->toStdString()));
+            result->finish();
+        },
+        [fail] {
+            fail(Error {"The request was cancelled.", 0});
         });
+    return result->future();
 }
 
 bool isWordCharacter(char32_t cp)

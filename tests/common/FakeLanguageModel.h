@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace tavrin::test {
@@ -29,6 +30,8 @@ public:
     QList<Call> calls;
     // While true, answers wait for releaseAnswers().
     bool holdAnswers = false;
+    // While true, answers are delivered from a thread of their own, as a network layer may.
+    bool answerFromWorker = false;
 
     LanguageModelAvailability availability() override { return current; }
 
@@ -43,6 +46,8 @@ public:
         };
         if (holdAnswers)
             m_held.append(deliver);
+        else if (answerFromWorker)
+            std::thread(deliver).detach();
         else
             QTimer::singleShot(0, deliver);
         return promise->future();

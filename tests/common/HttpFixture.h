@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace tavrin::test {
 
@@ -31,6 +32,9 @@ public:
         QByteArray contentType = "application/json";
         bool hold = false; // kept until release(); never sent if not released
         QList<std::pair<QByteArray, QByteArray>> headers; // further header lines
+        // The length the header gives instead of the body's own (negative: no length header).
+        std::optional<qint64> contentLength;
+        bool keepOpen = false; // the connection stays open after the body, as if more were coming
     };
 
     using Handler = std::function<Answer(const Request &)>;
@@ -129,13 +133,16 @@ private:
     {
         QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n";
         out += "Content-Type: " + answer.contentType + "\r\n";
-        out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        const qint64 length = answer.contentLength.value_or(answer.body.size());
+        if (length >= 0)
+            out += "Content-Length: " + QByteArray::number(length) + "\r\n";
         for (const auto &[name, value] : answer.headers)
             out += name + ": " + value + "\r\n";
         out += "Connection: close\r\n\r\n";
         out += answer.body;
         socket->write(out);
-        socket->disconnectFromHost();
+        if (!answer.keepOpen)
+            socket->disconnectFromHost();
     }
 
     QTcpServer m_server;

@@ -74,6 +74,9 @@ private slots:
     void respondSendsOneChatRequest();
     void respondFailures_data();
     void respondFailures();
+    void boundedAnswers_data();
+    void boundedAnswers();
+    void slowAnswerHoldsNoOther();
     void unreachableServer();
     void pendingRequestEndsWhenModelGoesAway();
 };
@@ -297,7 +300,9 @@ void tst_LanguageModel::respondFailures_data()
     QTest::newRow("no choices") << 200 << QByteArray(R"({"choices":[]})")
                                 << "The local language model server sent an answer without text.";
     QTest::newRow("not json") << 200 << QByteArray("<html>")
-                              << "The local language model server sent an answer without text.";
+                              << "The local language model server sent an answer that is not valid JSON.";
+    QTest::newRow("json cut short") << 200 << completion(QStringLiteral("Finance")).chopped(3)
+                                    << "The local language model server sent an answer that is not valid JSON.";
 }
 
 void tst_LanguageModel::respondFailures()
@@ -322,6 +327,105 @@ void tst_LanguageModel::respondFailures()
     QVERIFY(!answer.ok());
     QCOMPARE(QString::fromStdString(answer.error().message), expected);
     QCOMPARE(server.requestCount(), 2);
+}
+
+void tst_LanguageModel::boundedAnswers_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<qint64>("contentLength"); // as the header says; negative: no header
+    QTest::addColumn<bool>("keepOpen"); // the server never ends the answer by itself
+    QTest::addColumn<bool>("hold"); // the server sends nothing
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<QString>("expected"); // the answer, or the failure's text
+    QTest::addColumn<int>("code");
+
+    constexpr qint64 limit = 1024 * 1024; // the limit the test sets
+    const QString tooLarge
+        = QStringLiteral("The local language model’s answer is larger than 1 MB; it was not read further.");
+    // A long answer just under the limit arrives in many pieces and is read whole.
+    const QString longText(int(limit / 2), QLatin1Char('a'));
+    QTest::newRow("long answer within the limit")
+        << completion(longText) << qint64(-1) << false << false << 60000 << longText << 0;
+    // The server says at once that more is coming than allowed: nothing more is read.
+    QTest::newRow("declared larger than the limit")
+        << QByteArray(R"({"choices":[)") << qint64(200 * limit) << true << false << 60000 << tooLarge
+        << int(LanguageModel::kAnswerTooLarge);
+    // No length given: the answer is cut once what has arrived passes the limit, while the
+    // server is still sending.
+    QTest::newRow("grows past the limit")
+        << QByteArray(R"({"choices":[{"message":{"content":")") + QByteArray(limit + 1, 'a') << qint64(-1) << true
+        << false << 60000 << tooLarge << int(LanguageModel::kAnswerTooLarge);
+    QTest::newRow("no answer in time") << completion(QStringLiteral("late")) << qint64(-1) << false << true << 1500
+                                       << "The local language model took longer than 2 seconds to answer; the "
+                                          "request was stopped."
+                                       << int(LanguageModel::kAnswerTimedOut);
+}
+
+void tst_LanguageModel::boundedAnswers()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(qint64, contentLength);
+    QFETCH(bool, keepOpen);
+    QFETCH(bool, hold);
+    QFETCH(int, timeoutMs);
+    QFETCH(QString, expected);
+    QFETCH(int, code);
+
+    HttpFixture server;
+    server.setHandler([&](const HttpFixture::Request &request) {
+        if (request.target == "/v1/models")
+            return HttpFixture::reply(200, modelList({"m"}));
+        HttpFixture::Answer answer = HttpFixture::reply(200, body, "application/json", hold);
+        if (contentLength >= 0)
+            answer.contentLength = contentLength;
+        else if (keepOpen)
+            answer.contentLength = -1;
+        answer.keepOpen = keepOpen;
+        return answer;
+    });
+    LocalServerLanguageModel::Options options;
+    options.maxAnswerBytes = 1024 * 1024;
+    options.requestTimeout = std::chrono::milliseconds(timeoutMs);
+    LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString(), QStringLiteral("m")), options);
+    QTRY_COMPARE(model.availability().status, Status::Available);
+
+    const Result<QString> answer = waitFor(model.respond(QStringLiteral("i"), QStringLiteral("p")));
+    if (code == 0) {
+        QVERIFY2(answer.ok(), answer.ok() ? "" : answer.error().message.c_str());
+        QCOMPARE(*answer, expected);
+        return;
+    }
+    QVERIFY(!answer.ok());
+    QCOMPARE(QString::fromStdString(answer.error().message), expected);
+    QCOMPARE(answer.error().code, code);
+    QVERIFY(LanguageModel::failedForThisRequestOnly(answer.error()));
+}
+
+// Two requests at once: the second is answered while the first still waits for its answer.
+void tst_LanguageModel::slowAnswerHoldsNoOther()
+{
+    HttpFixture server;
+    server.setHandler([](const HttpFixture::Request &request) {
+        if (request.target == "/v1/models")
+            return HttpFixture::reply(200, modelList({"m"}));
+        const bool slow = request.body.contains("slow");
+        return HttpFixture::reply(
+            200, completion(slow ? QStringLiteral("late") : QStringLiteral("quick")), "application/json", slow);
+    });
+    LocalServerLanguageModel model(nullptr, environmentWith(server.url().toString(), QStringLiteral("m")));
+    QTRY_COMPARE(model.availability().status, Status::Available);
+
+    QFuture<Result<QString>> slow = model.respond(QStringLiteral("i"), QStringLiteral("slow"));
+    QTRY_COMPARE(server.heldCount(), 1);
+    const Result<QString> quick = waitFor(model.respond(QStringLiteral("i"), QStringLiteral("other")));
+    QVERIFY(quick.ok());
+    QCOMPARE(*quick, QStringLiteral("quick"));
+    QVERIFY(!slow.isFinished());
+
+    server.release();
+    const Result<QString> late = waitFor(slow);
+    QVERIFY(late.ok());
+    QCOMPARE(*late, QStringLiteral("late"));
 }
 
 void tst_LanguageModel::unreachableServer()

@@ -1,6 +1,7 @@
 #include "foundation/Localization.h"
 #include "platform/DetachedIndexBuild.h"
 #include "platform/FileDialogs.h"
+#include "platform/FutureWatch.h"
 #include "platform/QtLogSink.h"
 #include "platform/SingleInstance.h"
 #include "platform/Symbols.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -292,6 +294,40 @@ private slots:
         QVERIFY(future.takeResult() == expected);
         QVERIFY(*bodyThread != std::thread::id());
         QVERIFY(*bodyThread != std::this_thread::get_id());
+    }
+
+    void whenFinished_data()
+    {
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("the process's own work") << false;
+        QTest::newRow("from outside") << true;
+    }
+
+    // A result finished on another thread is handled on the receiver's thread. Waiting for a
+    // result from outside (a server's answer) is not pending work: a test that waits until the
+    // window's work has ended does not wait for it.
+    void whenFinished()
+    {
+        QFETCH(bool, outside);
+        const int before = pendingWork();
+        QPromise<int> promise;
+        promise.start();
+        QObject receiver;
+        std::optional<std::pair<int, std::thread::id>> handled;
+        auto handler = [&](int value) { handled = {value, std::this_thread::get_id()}; };
+        if (outside)
+            tavrin::whenFinished(fromOutside, promise.future(), &receiver, handler);
+        else
+            tavrin::whenFinished(promise.future(), &receiver, handler);
+        QCOMPARE(pendingWork(), before + (outside ? 0 : 1));
+        std::thread([&] {
+            promise.addResult(7);
+            promise.finish();
+        }).join();
+        QTRY_VERIFY(handled.has_value());
+        QCOMPARE(handled->first, 7);
+        QVERIFY(handled->second == std::this_thread::get_id());
+        QCOMPARE(pendingWork(), before);
     }
 
     void socketLivesInTheUsersRuntimeFolder()

@@ -11,6 +11,7 @@
 #include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 using namespace tavrin;
 using test::FakeLanguageModel;
@@ -46,6 +47,9 @@ private slots:
     void stopsAtAFailureUntilTheModelIsBack();
     void picksUncategorizedMessages();
     void unreadableMessageIsPassedOver();
+    void slowOrLargeAnswerFailsItsMessageOnly_data();
+    void slowOrLargeAnswerFailsItsMessageOnly();
+    void resultsComeBackOnTheMainThread();
     void secondStartIsIgnored();
     void modelUnavailable();
     void runOutlivesWindowAndRunner();
@@ -210,6 +214,55 @@ void tst_CategorizationService::unreadableMessageIsPassedOver()
                 "No se pudo categorizar b: Error al generar respuesta: The message's text could not be read: The "
                 "message is gone.")
         != lines.end());
+}
+
+void tst_CategorizationService::slowOrLargeAnswerFailsItsMessageOnly_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("timed out") << LanguageModel::kAnswerTimedOut;
+    QTest::newRow("too large") << LanguageModel::kAnswerTooLarge;
+}
+
+// An answer that came too late or too large says nothing about the next message: that message
+// keeps no category and the run goes on instead of waiting for the model to come back.
+void tst_CategorizationService::slowOrLargeAnswerFailsItsMessageOnly()
+{
+    QFETCH(int, code);
+    m_model->answer = [this, code](const QString &prompt) {
+        const QString subject = subjectOf(prompt);
+        m_events << QStringLiteral("ask ") + subject;
+        if (subject == QLatin1String("two"))
+            return Result<QString>(failure("Too slow or too large.", code));
+        return Result<QString>(QStringLiteral("Travel"));
+    };
+    CategorizationService runner(recordingSleeper());
+    runner.categorize(
+        {message("m1", "one"), message("m2", "two"), message("m3", "three")}, nullptr, recordingCallback());
+    QTRY_VERIFY(!runner.isCategorizing());
+    QVERIFY(!runner.isWaitingForModel());
+    QCOMPARE(m_events,
+        (QStringList {
+            "ask one", "m1 Travel", "pause 150", "ask two", "pause 150", "ask three", "m3 Travel", "pause 150"}));
+    QCOMPARE(runner.processedCount(), 3);
+    const std::vector<std::string> lines = m_log->messages();
+    QVERIFY(std::find(lines.begin(), lines.end(),
+                "No se pudo categorizar m2: Error al generar respuesta: Too slow or too large.")
+        != lines.end());
+}
+
+// A model that finishes its requests on another thread: the callback and the counters are still
+// served on the main thread.
+void tst_CategorizationService::resultsComeBackOnTheMainThread()
+{
+    m_model->answerFromWorker = true;
+    QList<QThread *> threads;
+    CategorizationService runner(recordingSleeper());
+    QSignalSpy processed(&runner, &CategorizationService::processedCountChanged);
+    runner.categorize({message("m1", "one"), message("m2", "three")}, nullptr,
+        [&](QObject *, const std::string &, Category) { threads << QThread::currentThread(); });
+    QTRY_VERIFY(!runner.isCategorizing());
+    QCOMPARE(threads, (QList<QThread *> {QThread::currentThread(), QThread::currentThread()}));
+    QCOMPARE(processed.count(), 2);
 }
 
 void tst_CategorizationService::secondStartIsIgnored()

@@ -1929,6 +1929,21 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="llm_answer_too_large">
+        <source>The local language model’s answer is larger than %@ MB; it was not read further.</source>
+        <extracomment>A language-model request failed: the answer passed the size limit; the limit in megabytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="llm_answer_timed_out">
+        <source>The local language model took longer than %@ seconds to answer; the request was stopped.</source>
+        <extracomment>A language-model request failed: no answer within the time allowed; the limit in seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="llm_answer_invalid">
+        <source>The local language model server sent an answer that is not valid JSON.</source>
+        <extracomment>A language-model request failed: the answer could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="library_file_not_removed">
         <source>The file of the library “%@” could not be removed: %@</source>
         <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>

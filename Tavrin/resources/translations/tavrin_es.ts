@@ -1933,6 +1933,21 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>El servidor local del modelo de lenguaje envió una respuesta sin texto.</translation>
     </message>
+    <message id="llm_answer_too_large">
+        <source>The local language model’s answer is larger than %@ MB; it was not read further.</source>
+        <extracomment>A language-model request failed: the answer passed the size limit; the limit in megabytes</extracomment>
+        <translation>La respuesta del modelo de lenguaje local supera los %@ MB; no se siguió leyendo.</translation>
+    </message>
+    <message id="llm_answer_timed_out">
+        <source>The local language model took longer than %@ seconds to answer; the request was stopped.</source>
+        <extracomment>A language-model request failed: no answer within the time allowed; the limit in seconds</extracomment>
+        <translation>El modelo de lenguaje local tardó más de %@ segundos en responder; se detuvo la solicitud.</translation>
+    </message>
+    <message id="llm_answer_invalid">
+        <source>The local language model server sent an answer that is not valid JSON.</source>
+        <extracomment>A language-model request failed: the answer could not be read</extracomment>
+        <translation>El servidor local del modelo de lenguaje envió una respuesta que no es JSON válido.</translation>
+    </message>
     <message id="library_file_not_removed">
         <source>The file of the library “%@” could not be removed: %@</source>
         <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>

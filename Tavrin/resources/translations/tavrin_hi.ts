@@ -1933,6 +1933,21 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>स्थानीय भाषा मॉडल सर्वर ने बिना पाठ का उत्तर भेजा।</translation>
     </message>
+    <message id="llm_answer_too_large">
+        <source>The local language model’s answer is larger than %@ MB; it was not read further.</source>
+        <extracomment>A language-model request failed: the answer passed the size limit; the limit in megabytes</extracomment>
+        <translation>स्थानीय भाषा मॉडल का उत्तर %@ MB से बड़ा है; आगे का भाग नहीं पढ़ा गया।</translation>
+    </message>
+    <message id="llm_answer_timed_out">
+        <source>The local language model took longer than %@ seconds to answer; the request was stopped.</source>
+        <extracomment>A language-model request failed: no answer within the time allowed; the limit in seconds</extracomment>
+        <translation>स्थानीय भाषा मॉडल ने %@ सेकंड में उत्तर नहीं दिया; अनुरोध रोक दिया गया।</translation>
+    </message>
+    <message id="llm_answer_invalid">
+        <source>The local language model server sent an answer that is not valid JSON.</source>
+        <extracomment>A language-model request failed: the answer could not be read</extracomment>
+        <translation>स्थानीय भाषा मॉडल सर्वर ने ऐसा उत्तर भेजा जो मान्य JSON नहीं है।</translation>
+    </message>
     <message id="library_file_not_removed">
         <source>The file of the library “%@” could not be removed: %@</source>
         <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>

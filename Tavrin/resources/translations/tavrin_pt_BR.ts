@@ -1933,6 +1933,21 @@ Error status title</extracomment>
         <extracomment>A language-model request failed: the answer had no text</extracomment>
         <translation>O servidor local do modelo de linguagem enviou uma resposta sem texto.</translation>
     </message>
+    <message id="llm_answer_too_large">
+        <source>The local language model’s answer is larger than %@ MB; it was not read further.</source>
+        <extracomment>A language-model request failed: the answer passed the size limit; the limit in megabytes</extracomment>
+        <translation>A resposta do modelo de linguagem local passa de %@ MB; o restante não foi lido.</translation>
+    </message>
+    <message id="llm_answer_timed_out">
+        <source>The local language model took longer than %@ seconds to answer; the request was stopped.</source>
+        <extracomment>A language-model request failed: no answer within the time allowed; the limit in seconds</extracomment>
+        <translation>O modelo de linguagem local levou mais de %@ segundos para responder; a solicitação foi interrompida.</translation>
+    </message>
+    <message id="llm_answer_invalid">
+        <source>The local language model server sent an answer that is not valid JSON.</source>
+        <extracomment>A language-model request failed: the answer could not be read</extracomment>
+        <translation>O servidor local do modelo de linguagem enviou uma resposta que não é um JSON válido.</translation>
+    </message>
     <message id="library_file_not_removed">
         <source>The file of the library “%@” could not be removed: %@</source>
         <extracomment>Delete error: the library&apos;s stored copy of its archive stays; the system&apos;s reason</extracomment>
