@@ -14,9 +14,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQuickWindow>
+
+#include <utility>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace tavrin::gallery {
 
@@ -51,9 +59,30 @@ QFuture<QImage> samplePicture(const QString &address)
     return QtFuture::makeReadyFuture(image);
 }
 
-// An archive imported into the store whose library file cannot be removed: a folder with a file in
-// it stands in its place. The archive is written in the run's own data root, not a folder other
-// runs share.
+// Sets or clears the immutable flag of the folder `path` (which the system refuses to change
+// anything in, even for root); false where the file system has no such flag.
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// The folder a scene made immutable, cleared once the scene's delete has finished.
+QString lockedFolder;
+
+// An archive imported into the store whose library file cannot be removed: its folder refuses
+// changes (the system says "operation not permitted"), or, where the file system cannot refuse
+// them, a folder with a file in it stands in the file's place. The archive is written in the run's
+// own data root, not a folder other runs share.
 void importUndeletableLibrary()
 {
     const QString folder = QDir(Paths::dataRoot()).filePath(QStringLiteral("picked"));
@@ -70,6 +99,10 @@ void importUndeletableLibrary()
     if (!url)
         return;
     const QString file = url->toLocalFile();
+    if (setImmutable(QFileInfo(file).path(), true)) {
+        lockedFolder = QFileInfo(file).path();
+        return;
+    }
     QFile::remove(file);
     QDir().mkpath(file);
     QFile inside(file + QStringLiteral("/kept"));
@@ -146,7 +179,13 @@ const Registration registration([] {
                     view->libraryManagement().beginDelete(QString::fromStdString(view->libraries().front().id));
                     view->confirmDeleteLibrary();
                 },
-            .ready = [](QQuickWindow &, ContentView *) { return deleteFinished; },
+            .ready =
+                [](QQuickWindow &, ContentView *) {
+                    // The run's data root goes at its end: the folder takes changes again.
+                    if (deleteFinished && !lockedFolder.isEmpty())
+                        setImmutable(std::exchange(lockedFolder, QString()), false);
+                    return deleteFinished;
+                },
             .settleMs = 900,
             .language = language});
     }
