@@ -148,7 +148,7 @@ private slots:
         hub.post(CloudMirror::eventChangedNotification,
             {{CloudMirror::eventKey,
                 QVariant::fromValue(CloudMirrorEvent {
-                    CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), QStringLiteral("No folder.")})}});
+                    CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), Failure::text("No folder.")})}});
         QCOMPARE(
             find("icloud.phaseTitle")->property("text").toString(), QStringLiteral("iCloud sync error: No folder."));
         QVERIFY(!find("icloud.detail")->isVisible());

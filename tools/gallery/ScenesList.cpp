@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQuickWindow>
@@ -59,11 +58,11 @@ QFuture<QImage> samplePicture(const QString &address)
     return QtFuture::makeReadyFuture(image);
 }
 
-// Sets or clears the immutable flag of the folder `path` (which the system refuses to change
-// anything in, even for root); false where the file system has no such flag.
+// Sets or clears the immutable flag of the file `path` (which the system then refuses to remove,
+// even for root); false where the file system has no such flag.
 bool setImmutable(const QString &path, bool on)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -76,12 +75,12 @@ bool setImmutable(const QString &path, bool on)
     return done;
 }
 
-// The folder a scene made immutable, cleared once the scene's delete has finished.
-QString lockedFolder;
+// The file a scene made immutable, cleared once the scene's delete has finished.
+QString lockedFile;
 
-// An archive imported into the store whose library file cannot be removed: its folder refuses
-// changes (the system says "operation not permitted"), or, where the file system cannot refuse
-// them, a folder with a file in it stands in the file's place. The archive is written in the run's
+// An archive imported into the store whose library file cannot be removed: the file is immutable
+// (the system says "operation not permitted"), or, where the file system has no such flag, a
+// folder with a file in it stands in the file's place. The archive is written in the run's
 // own data root, not a folder other runs share.
 void importUndeletableLibrary()
 {
@@ -99,8 +98,8 @@ void importUndeletableLibrary()
     if (!url)
         return;
     const QString file = url->toLocalFile();
-    if (setImmutable(QFileInfo(file).path(), true)) {
-        lockedFolder = QFileInfo(file).path();
+    if (setImmutable(file, true)) {
+        lockedFile = file;
         return;
     }
     QFile::remove(file);
@@ -181,9 +180,9 @@ const Registration registration([] {
                 },
             .ready =
                 [](QQuickWindow &, ContentView *) {
-                    // The run's data root goes at its end: the folder takes changes again.
-                    if (deleteFinished && !lockedFolder.isEmpty())
-                        setImmutable(std::exchange(lockedFolder, QString()), false);
+                    // The run's data root goes at its end: the file can be removed again.
+                    if (deleteFinished && !lockedFile.isEmpty())
+                        setImmutable(std::exchange(lockedFile, QString()), false);
                     return deleteFinished;
                 },
             .settleMs = 900,
