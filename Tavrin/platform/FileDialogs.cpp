@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QTreeView>
 #include <QUrl>
 #include <QWindow>
 
@@ -45,7 +46,18 @@ public:
 void FileDialogs::followInterfaceLanguage(QFileDialog &dialog)
 {
     dialog.setLocale(QLocale());
-    dialog.setProxyModel(new InterfaceLocaleColumns(&dialog));
+    auto *columns = new InterfaceLocaleColumns(&dialog);
+    dialog.setProxyModel(columns);
+    // The size, type and date columns as wide as the language's words and digits need, once the
+    // folder's files are there (the widths the dialog starts with fit English).
+    auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *model = qobject_cast<QFileSystemModel *>(columns->sourceModel());
+    if (files && model) {
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files] {
+            for (int column : {1, 2, 3})
+                files->resizeColumnToContents(column);
+        });
+    }
 }
 
 FileDialogs::~FileDialogs() = default;

@@ -17,6 +17,9 @@
 #include <QQuickWindow>
 #include <QTreeView>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace tavrin::gallery {
 
 namespace {
@@ -27,8 +30,12 @@ void prepareHomeFolder()
 {
     const QString home = QDir(Paths::dataRoot()).filePath(QStringLiteral("home"));
     const QDateTime changed(QDate(2025, 3, 14), QTime(9, 30));
-    for (const char *name : {"Archive", "Mail exports"})
-        QDir().mkpath(QDir(home).filePath(QString::fromLatin1(name)));
+    for (const char *name : {"Archive", "Mail exports"}) {
+        const QString folder = QDir(home).filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder);
+        const timespec times[2] = {{0, UTIME_OMIT}, {changed.toSecsSinceEpoch(), 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0);
+    }
     const struct {
         const char *name;
         qint64 size;

@@ -7,6 +7,7 @@
 #include "message/AvatarLookupQueue.h"
 #include "platform/Paths.h"
 #include "platform/StandardSettings.h"
+#include "services/SpotlightIndexService.h"
 #include "storage/LibraryStore.h"
 #include "window/ContentView.h"
 #include "window/LibraryManagement.h"
@@ -84,6 +85,9 @@ QString lockedFile;
 // own data root, not a folder other runs share.
 void importUndeletableLibrary()
 {
+    // Not indexed for the system search: its messages are gone before the file, and the index's
+    // own failure to read them would cover the delete's.
+    standardSettings().setValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), false);
     const QString folder = QDir(Paths::dataRoot()).filePath(QStringLiteral("picked"));
     QDir().mkpath(folder);
     const QString archive = folder + QStringLiteral("/Personal.mbox");
