@@ -1,5 +1,7 @@
 #include "core/MappedFile.h"
 
+#include "foundation/Localization.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,11 +20,16 @@ namespace {
 // the import writes its store.
 constexpr std::size_t kLetGoFrom = std::size_t(1) << 30;
 
-std::string describe(int error)
+// The archive cannot be read, for the system's reason `error`: the system's words for the log, the
+// kind and reason for the interface.
+Unexpected<Error> unreadable(int error)
 {
     char buffer[256];
     // GNU strerror_r returns the text (possibly not in buffer).
-    return ::strerror_r(error, buffer, sizeof buffer);
+    std::string message = ::strerror_r(error, buffer, sizeof buffer);
+    //% "The archive could not be read: %@"
+    //: Import error: the picked archive could not be opened (the system's reason)
+    return {Error {std::move(message), error, Failure::of(TAVRIN_TEXT_ID("archive_not_read"), {}, error)}};
 }
 
 struct Descriptor {
@@ -42,12 +49,12 @@ Result<MappedFile> MappedFile::open(const std::filesystem::path &path)
     // Non-blocking, so that a FIFO cannot hang the open; it is refused below.
     d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (d.fd < 0)
-        return failure(describe(errno), errno);
+        return unreadable(errno);
     struct stat st { };
     if (::fstat(d.fd, &st) != 0)
-        return failure(describe(errno), errno);
+        return unreadable(errno);
     if (S_ISDIR(st.st_mode))
-        return failure(describe(EISDIR), EISDIR);
+        return unreadable(EISDIR);
     if (!S_ISREG(st.st_mode))
         return failure("Not a regular file", EINVAL);
 
@@ -76,7 +83,7 @@ Result<MappedFile> MappedFile::open(const std::filesystem::path &path)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return failure(describe(errno), errno);
+            return unreadable(errno);
         }
         if (n == 0)
             break;

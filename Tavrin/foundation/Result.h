@@ -1,18 +1,37 @@
 #pragma once
 // A value or an error, for file, parse and store failures (C++20 has no std::expected).
 
+#include "foundation/Failure.h"
+
 #include <cassert>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
 namespace tavrin {
 
-// The error of most operations: a description meant for the user (or the log).
+// The error of most operations: a description for the log (and for the user when it has no
+// failure), the system's error number when there is one, and what failed for the interface to say.
 struct Error {
+    Error() = default;
+    Error(std::string message, int code = 0, std::optional<Failure> failure = std::nullopt)
+        : message(std::move(message))
+        , code(code)
+        , failure(std::move(failure))
+    {
+    }
+
     std::string message;
     int code = 0;
+    std::optional<Failure> failure;
 };
+
+// What `error` tells the user: its failure, else its message said as it is.
+inline Failure failureOf(const Error &error)
+{
+    return error.failure ? *error.failure : Failure::text(error.message);
+}
 
 template<typename E>
 struct Unexpected {

@@ -1,12 +1,16 @@
 #include "message/AttachmentListModel.h"
 
 #include "foundation/ByteCount.h"
-#include "message/BidiText.h"
 #include "foundation/Localization.h"
+#include "message/BidiText.h"
+#include "platform/FileErrors.h"
 #include "platform/SavePanel.h"
+#include "platform/Translations.h"
 
 #include <QSaveFile>
+
 #include <QTextBoundaryFinder>
+#include <cerrno>
 
 namespace tavrin {
 
@@ -129,15 +133,14 @@ std::optional<QString> AttachmentListModel::saveAttachment(const EmailAttachment
     // Read before the file is made: bytes that cannot be read leave no empty file behind.
     const auto bytes = attachment.data.read();
     if (!bytes)
-        return q(bytes.error().message);
+        return Translations::said(bytes.error());
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes->data(), qint64(bytes->size())) != qint64(bytes->size()))
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes->data(), qint64(bytes->size())) == qint64(bytes->size())
+        && file.commit())
+        return std::nullopt;
+    const int error = fileErrorNumber(file.error(), errno);
+    return Translations::reasonText(systemReason(error), error);
 }
 
 } // namespace tavrin

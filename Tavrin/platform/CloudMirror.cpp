@@ -11,11 +11,11 @@ void CloudMirror::report(const CloudMirrorEvent &event)
     m_hub.post(eventChangedNotification, {{eventKey, QVariant::fromValue(event)}});
 }
 
-QString UnconfiguredCloudMirror::errorText()
+Failure UnconfiguredCloudMirror::notConfigured()
 {
     //% "No sync folder is configured, so this device does not sync its data with other devices."
     //: Sync status while no sync folder is set up (after "iCloud sync error:")
-    return qtTrId("sync_folder_not_configured");
+    return Failure::of(QT_TRID_NOOP("sync_folder_not_configured"));
 }
 
 void UnconfiguredCloudMirror::start()
@@ -25,7 +25,7 @@ void UnconfiguredCloudMirror::start()
         this,
         [this] {
             report({CloudMirrorEvent::Type::Setup, std::nullopt, std::nullopt});
-            report({CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), errorText()});
+            report({CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), notConfigured()});
         },
         Qt::QueuedConnection);
 }

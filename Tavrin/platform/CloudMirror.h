@@ -4,6 +4,7 @@
 // notification hub as `CloudMirror::eventChangedNotification` with the event under `eventKey`,
 // always on the hub's (main) thread.
 
+#include "foundation/Failure.h"
 #include "platform/NotificationHub.h"
 
 #include <QDateTime>
@@ -19,7 +20,7 @@ struct CloudMirrorEvent {
     enum class Type { Setup, Import, Export };
     Type type = Type::Setup;
     std::optional<QDateTime> endDate;           // none while the step runs
-    std::optional<QString> errorDescription;    // set when the step failed
+    std::optional<Failure> failure; // set when the step failed, for the interface to say
     // For an import that runs: how many files of other devices it waits for (a sync tool still
     // bringing them, whole); 0 when it waits for none.
     int waitingFiles = 0;
@@ -50,8 +51,8 @@ private:
 class UnconfiguredCloudMirror : public CloudMirror {
     Q_OBJECT
 public:
-    // The setup's error, in the interface language.
-    static QString errorText();
+    // The setup's failure: no sync folder is configured.
+    static Failure notConfigured();
     using CloudMirror::CloudMirror;
     void start() override;
 };

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 #include <QUrl>
 #include <QWindow>
 
@@ -18,7 +22,43 @@ std::shared_ptr<FileDialogs> &sharedDialogs()
     static std::shared_ptr<FileDialogs> dialogs = std::make_shared<DesktopFileDialogs>();
     return dialogs;
 }
+
+// The file list's sizes and dates in the application's language: the file system model words them
+// in the desktop's locale whatever the application chose.
+class InterfaceLocaleColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        enum { SizeColumn = 1, DateColumn = 3 };
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != SizeColumn && index.column() != DateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == SizeColumn)
+            return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+        return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+    }
+};
 } // namespace
+
+void FileDialogs::followInterfaceLanguage(QFileDialog &dialog)
+{
+    dialog.setLocale(QLocale());
+    auto *columns = new InterfaceLocaleColumns(&dialog);
+    dialog.setProxyModel(columns);
+    // The size, type and date columns as wide as the language's words and digits need, once the
+    // folder's files are there (the widths the dialog starts with fit English).
+    auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *model = qobject_cast<QFileSystemModel *>(columns->sourceModel());
+    if (files && model) {
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files] {
+            for (int column : {1, 2, 3})
+                files->resizeColumnToContents(column);
+        });
+    }
+}
 
 FileDialogs::~FileDialogs() = default;
 
@@ -78,6 +118,7 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
     auto *dialog = new QFileDialog(nullptr, request.title, request.folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
+    followInterfaceLanguage(*dialog);
     if (!request.nameFilters.isEmpty())
         dialog->setNameFilters(request.nameFilters);
     if (request.mode == Mode::SaveFile) {

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class QFileDialog;
+
 namespace tavrin {
 
 class FileDialogs {
@@ -56,6 +58,10 @@ public:
     // absolute path without a scheme ("/a/b.csv"), or a name typed on its own or relative to the
     // folder the dialog showed ("b.csv", "sub/b.csv"). Empty for an empty answer.
     static QString localPath(const QString &answer, const QString &folder);
+
+    // Makes Qt's own dialog word the sizes and dates of its files in the application's language
+    // (QLocale's default), not the desktop's.
+    static void followInterfaceLanguage(QFileDialog &dialog);
 };
 
 // QFileDialog: the desktop's own dialog or portal where the platform theme offers one, Qt's

@@ -36,7 +36,14 @@ std::optional<QString> DesktopSavePanel::chooseLocation(const QString &suggested
         return std::nullopt; // no dialogs without the widgets application
     const QString folder = FileDialogs::startFolder(QStandardPaths::DownloadLocation);
     Paths::keepFileDialogStatePrivate();
-    const QString path = QFileDialog::getSaveFileName(nullptr, QString(), QDir(folder).filePath(suggestedName));
+    QFileDialog dialog(nullptr, QString(), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QDir(folder).filePath(suggestedName));
+    FileDialogs::followInterfaceLanguage(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +128,12 @@ void loadQtCatalogs(QCoreApplication &app, const QLocale &locale)
         else
             delete translator;
     }
+    // Ours where Qt ships none (Hindi): the file dialogs' and standard buttons' texts.
+    auto *own = new QTranslator(&app);
+    if (own->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        installTranslator(app, own);
+    else
+        delete own;
 }
 
 // "fr_FR.UTF-8@euro" -> "fr_FR"; "C" and "POSIX" name no language.
@@ -138,7 +145,122 @@ QString languageOfLocaleName(const QString &name)
     return language;
 }
 
+// The catalog that carries every default text, read on its own: the English of the log.
+const QTranslator &baseCatalog()
+{
+    static const QTranslator *const catalog = [] {
+        auto *translator = new QTranslator;
+        (void)translator->load(QStringLiteral(":/i18n/tavrin_base.qm"));
+        return translator;
+    }();
+    return *catalog;
+}
+
+// The system's name of the error number `code` ("EIO"), or the number.
+QString errorName(int code)
+{
+    if (const char *name = code != 0 ? ::strerrorname_np(code) : nullptr)
+        return QString::fromLatin1(name);
+    return QString::number(code);
+}
+
+// The reason's catalog id; none for None.
+const char *reasonId(SystemReason reason)
+{
+    switch (reason) {
+    case SystemReason::None:
+        return nullptr;
+    case SystemReason::NoSpace:
+        //% "there is no space left on the device"
+        //: Why a file operation failed (the end of a sentence such as "The file … could not be written: …")
+        return QT_TRID_NOOP("reason_no_space");
+    case SystemReason::PermissionDenied:
+        //% "permission was denied"
+        //: Why a file operation failed (the end of a sentence such as "The file … could not be removed: …")
+        return QT_TRID_NOOP("reason_permission_denied");
+    case SystemReason::NotFound:
+        //% "it does not exist"
+        //: Why a file operation failed: the file or folder is not there (the end of a sentence)
+        return QT_TRID_NOOP("reason_not_found");
+    case SystemReason::ReadOnly:
+        //% "the device is read-only"
+        //: Why a file operation failed: the disk can only be read (the end of a sentence)
+        return QT_TRID_NOOP("reason_read_only");
+    case SystemReason::Busy:
+        //% "it is in use"
+        //: Why a file operation failed: another program holds the file or device (the end of a sentence)
+        return QT_TRID_NOOP("reason_busy");
+    case SystemReason::Other:
+        //% "system error %@"
+        //: Why a file operation failed, for a reason without words of its own (%@: the system's name of the error, such as EIO)
+        return QT_TRID_NOOP("reason_other");
+    }
+    return nullptr;
+}
+
+// The sentence of `failure` with each catalog text looked up by `lookup`.
+QString sentence(const Failure &failure, const std::function<QString(const char *)> &lookup,
+    const std::function<QString(const QString &, std::initializer_list<QString>)> &fill)
+{
+    if (failure.id.empty())
+        return failure.values.empty() ? QString() : QString::fromStdString(failure.values.front());
+    QStringList values;
+    for (const std::string &value : failure.values)
+        values << QString::fromStdString(value);
+    for (const Failure &cause : failure.causes)
+        values << sentence(cause, lookup, fill);
+    if (const char *id = reasonId(failure.reason))
+        values << fill(lookup(id), {errorName(failure.code)});
+    const QString format = lookup(failure.id.c_str());
+    // The catalog's sentences name at most four values (the reason included).
+    while (values.size() < 4)
+        values << QString();
+    return fill(format, {values[0], values[1], values[2], values[3]});
+}
+
 } // namespace
+
+QString said(const Failure &failure)
+{
+    return sentence(
+        failure, [](const char *id) { return qtTrId(id); }, &filled);
+}
+
+QString said(const Error &error)
+{
+    return error.failure ? said(*error.failure) : QString::fromStdString(error.message);
+}
+
+QString reasonText(SystemReason reason, int code)
+{
+    const char *id = reasonId(reason);
+    return id ? filled(qtTrId(id), {errorName(code)}) : QString();
+}
+
+std::string english(const Failure &failure)
+{
+    const QString text = sentence(
+        failure,
+        [](const char *id) {
+            const QString found = baseCatalog().translate(nullptr, id);
+            return found.isEmpty() ? QString::fromLatin1(id) : found;
+        },
+        [](const QString &format, std::initializer_list<QString> args) {
+            std::vector<std::string> utf8;
+            for (const QString &arg : args)
+                utf8.push_back(arg.toStdString());
+            const std::vector<std::string_view> views(utf8.begin(), utf8.end());
+            return QString::fromStdString(l10n::substitute(format.toStdString(), views));
+        });
+    return text.toStdString();
+}
+
+Unexpected<Error> failed(Failure failure)
+{
+    std::string message = english(failure);
+    const int code = failure.code;
+    return {Error {std::move(message), code, std::move(failure)}};
+}
 
 QString text(const char *id, const QString &defaultText)
 {

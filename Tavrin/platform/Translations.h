@@ -4,6 +4,9 @@
 // also routes the core's text lookups to it and makes the language the application's: its locale
 // for dates and numbers, its writing direction and a font for its script.
 
+#include "foundation/Failure.h"
+#include "foundation/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +48,19 @@ QString text(const char *id, const QString &defaultText);
 // each argument is isolated (first strong isolate ... pop directional isolate): a name, a path or
 // a reason in another script keeps its own direction, and its punctuation stays in it.
 QString filled(const QString &format, std::initializer_list<QString> args);
+
+// What failed, in the interface language: the sentence of `failure`'s kind filled with its values
+// (as `filled` fills them) and, when it has one, the system's reason in last place.
+QString said(const Failure &failure);
+// What `error` tells the user: its failure's sentence, else its message as it is.
+QString said(const Error &error);
+// The system's reason in the interface language ("there is no space left on the device"); `code`
+// is the error number, named for a reason without words of its own.
+QString reasonText(SystemReason reason, int code);
+// The sentence of `failure` in English, for the log.
+std::string english(const Failure &failure);
+// An error for `failure`: its English sentence for the log, its error number, and the failure.
+Unexpected<Error> failed(Failure failure);
 
 // A count in the interface language's digits, grouped as it groups them ("1.234" in German,
 // "١٬٢٣٤" in Arabic).

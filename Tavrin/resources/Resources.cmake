@@ -23,3 +23,18 @@ qt_add_lrelease(tavrin_platform
   OPTIONS -idbased
   QM_FILES_OUTPUT_VARIABLE TAVRIN_QM_FILES)
 qt_add_resources(tavrin_platform tavrin_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${TAVRIN_QM_FILES})
+
+# Qt's own texts (the file dialogs, standard buttons) for languages Qt ships no catalog of: kept in
+# Qt's contexts and compiled without ids, loaded beside Qt's catalogs (as qtbase_<language>).
+file(GLOB TAVRIN_QT_TS_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/translations/qt/*.ts)
+set(TAVRIN_QT_QM_FILES)
+foreach(ts ${TAVRIN_QT_TS_FILES})
+  get_filename_component(qm_name ${ts} NAME_WLE)
+  set(qm ${CMAKE_CURRENT_BINARY_DIR}/${qm_name}.qm)
+  add_custom_command(OUTPUT ${qm}
+    COMMAND ${QT_CMAKE_EXPORT_NAMESPACE}::lrelease -silent ${ts} -qm ${qm}
+    DEPENDS ${ts} ${QT_CMAKE_EXPORT_NAMESPACE}::lrelease
+    VERBATIM)
+  list(APPEND TAVRIN_QT_QM_FILES ${qm})
+endforeach()
+qt_add_resources(tavrin_platform tavrin_qt_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${TAVRIN_QT_QM_FILES})

@@ -231,8 +231,7 @@ void SpotlightTabState::reportIndexingError(const Error &error)
 {
     //% "Error al indexar mensajes: %@"
     //: Spotlight indexing error alert message; the reason
-    m_indexError
-        = Translations::filled(qtTrId("Error al indexar mensajes: %@"), {QString::fromStdString(error.message)});
+    m_indexError = Translations::filled(qtTrId("Error al indexar mensajes: %@"), {Translations::said(error)});
     emit indexErrorChanged();
     m_logger.error("Error en indexación de Spotlight: %s", {error.message});
 }

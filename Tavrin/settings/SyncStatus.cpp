@@ -54,7 +54,7 @@ SyncStatus::Look SyncStatus::look(const iCloudSyncMonitor::Phase &phase)
     //% "iCloud sync error: %@"
     //: Failed phase title
     return {QStringLiteral("exclamationmark.icloud.fill"), QStringLiteral("red"),
-        Translations::filled(qtTrId("icloud_phase_failed"), {phase.failure})};
+        Translations::filled(qtTrId("icloud_phase_failed"), {Translations::said(phase.failure)})};
 }
 
 QString SyncStatus::detail(const iCloudSyncMonitor::Phase &phase, const std::optional<QDateTime> &lastImport)

@@ -3,6 +3,7 @@
 #include "platform/FutureWatch.h"
 
 #include "foundation/ByteCount.h"
+#include "platform/FileErrors.h"
 #include "platform/Translations.h"
 #include "platform/UrlOpener.h"
 #include "platform/Workers.h"
@@ -10,6 +11,8 @@
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace tavrin {
 
@@ -264,12 +267,15 @@ void ExportController::saveExport(const std::string &bytes, const QString &path)
     // Written aside and put in place at the end: a failure leaves no half-written file, and a file
     // chosen for replacement stays as it was.
     QSaveFile file(path);
+    errno = 0;
     const bool written = file.open(QIODevice::WriteOnly)
         && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
     if (!written) {
+        const int error = fileErrorNumber(file.error(), errno);
         //% "Error al guardar: %@"
         //: Export error: the file could not be written; the system's reason
-        setExportError(Translations::filled(qtTrId("Error al guardar: %@"), {file.errorString()}));
+        setExportError(Translations::filled(
+            qtTrId("Error al guardar: %@"), {Translations::reasonText(systemReason(error), error)}));
         return;
     }
     m_binding.dismiss();

@@ -33,9 +33,44 @@ const log::Logger &logger()
     return instance;
 }
 
-QString folderText(const QString &path)
+std::string folderText(const QString &path)
 {
-    return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+Failure syncFolderMissing(const QString &folder)
+{
+    //% "The sync folder “%@” is missing."
+    //: Sync failure: the configured sync folder is not there (its path)
+    return Failure::of(QT_TRID_NOOP("sync_folder_missing"), {folderText(folder)});
+}
+
+Failure syncFolderUnreadable(const QString &folder)
+{
+    //% "The sync folder “%@” cannot be read."
+    //: Sync failure: this device may not read the configured sync folder (its path)
+    return Failure::of(QT_TRID_NOOP("sync_folder_unreadable"), {folderText(folder)});
+}
+
+Failure folderNotMade(const QString &folder)
+{
+    //% "The folder “%@” cannot be made."
+    //: Sync failure: this device's folder inside the sync folder could not be created (its path)
+    return Failure::of(QT_TRID_NOOP("sync_own_folder_not_made"), {folderText(folder)});
+}
+
+Failure fileNotWritten(const QString &path, int error)
+{
+    //% "The file “%@” cannot be written: %@"
+    //: Sync failure: a file of this device in the sync folder could not be written (its path, then the system's reason)
+    return Failure::of(QT_TRID_NOOP("sync_file_unwritable"), {folderText(path)}, error);
+}
+
+Failure sendStopped()
+{
+    //% "The send was stopped."
+    //: Sync failure: sending this device's changes was cut short because the application is quitting
+    return Failure::of(QT_TRID_NOOP("sync_send_stopped"));
 }
 
 constexpr QFileDevice::Permissions kOwnerOnlyFolder
@@ -55,10 +90,10 @@ bool ensureOwnFolder(const QDir &root, const QString &name)
         || QFile::setPermissions(path, kOwnerOnlyFolder);
 }
 
-// Writes a file whole (never half) and owner-only; an error text when it cannot. Written with
+// Writes a file whole (never half) and owner-only; the error number when it cannot. Written with
 // the system's calls rather than QSaveFile, which (Qt 6.4) puts a file in place that a full disk
 // cut short when the cut came at its final flush, and reports a short write as "Unknown error".
-std::optional<QString> writePrivateFile(const QString &path, const QByteArray &content)
+std::optional<int> writePrivateFile(const QString &path, const QByteArray &content)
 {
     const QByteArray name = QFile::encodeName(path);
     // Not a change file's name: the other devices pass it over while it is being written.
@@ -92,12 +127,7 @@ std::optional<QString> writePrivateFile(const QString &path, const QByteArray &c
     }
     if (error == 0)
         return std::nullopt;
-    if (error == ENOSPC || error == EDQUOT) {
-        //% "no space left on the device"
-        //: Why a file in the sync folder cannot be written
-        return qtTrId("sync_no_space_left");
-    }
-    return QString::fromLocal8Bit(std::strerror(error));
+    return error;
 }
 
 } // namespace mirror
@@ -250,21 +280,31 @@ void FolderMirror::pump()
     }
 }
 
-QString FolderMirror::folderProblem() const
+std::optional<Failure> FolderMirror::folderProblem() const
 {
-    if (m_folder.isEmpty() || !QDir::isAbsolutePath(m_folder))
-        return QStringLiteral("The sync folder %1 is not an absolute path.").arg(folderText(m_folder));
+    const std::vector<std::string> folder {folderText(m_folder)};
+    if (m_folder.isEmpty() || !QDir::isAbsolutePath(m_folder)) {
+        //% "The sync folder “%@” is not an absolute path."
+        //: Sync failure: the configured sync folder (its path)
+        return Failure::of(QT_TRID_NOOP("sync_folder_not_absolute"), folder);
+    }
     const QFileInfo info(m_folder);
     if (!info.exists())
-        return QStringLiteral("The sync folder %1 is missing.").arg(folderText(m_folder));
-    if (!info.isDir())
-        return QStringLiteral("The sync folder %1 is not a folder.").arg(folderText(m_folder));
+        return syncFolderMissing(m_folder);
+    if (!info.isDir()) {
+        //% "The sync folder “%@” is not a folder."
+        //: Sync failure: the configured sync folder is a file (its path)
+        return Failure::of(QT_TRID_NOOP("sync_folder_not_a_folder"), folder);
+    }
     if (!info.isReadable() || !info.isExecutable())
-        return QStringLiteral("The sync folder %1 cannot be read.").arg(folderText(m_folder));
+        return syncFolderUnreadable(m_folder);
     const QFileInfo own(QDir(m_folder).filePath(deviceID()));
-    if (own.exists() ? !(own.isDir() && own.isWritable()) : !info.isWritable())
-        return QStringLiteral("The sync folder %1 cannot be written.").arg(folderText(m_folder));
-    return {};
+    if (own.exists() ? !(own.isDir() && own.isWritable()) : !info.isWritable()) {
+        //% "The sync folder “%@” cannot be written."
+        //: Sync failure: this device may not write in the configured sync folder (its path)
+        return Failure::of(QT_TRID_NOOP("sync_folder_unwritable"), folder);
+    }
+    return std::nullopt;
 }
 
 void FolderMirror::reportRunning(CloudMirrorEvent::Type type)
@@ -279,12 +319,12 @@ void FolderMirror::reportEnded(CloudMirrorEvent::Type type)
     report({type, QDateTime::currentDateTimeUtc(), std::nullopt});
 }
 
-void FolderMirror::reportFailure(CloudMirrorEvent::Type type, const QString &description)
+void FolderMirror::reportFailure(CloudMirrorEvent::Type type, const Failure &failure)
 {
-    if (m_lastFailure && m_lastFailure->first == type && m_lastFailure->second == description)
+    if (m_lastFailure && m_lastFailure->first == type && m_lastFailure->second == failure)
         return;
-    m_lastFailure = std::pair(type, description);
-    report({type, QDateTime::currentDateTimeUtc(), description});
+    m_lastFailure = std::pair(type, failure);
+    report({type, QDateTime::currentDateTimeUtc(), failure});
 }
 
 // ---- setup ----
@@ -293,16 +333,15 @@ void FolderMirror::runSetup()
 {
     using Type = CloudMirrorEvent::Type;
     m_setUp = false;
-    if (const QString problem = folderProblem(); !problem.isEmpty()) {
-        reportFailure(Type::Setup, problem);
+    if (const auto problem = folderProblem()) {
+        reportFailure(Type::Setup, *problem);
         schedulePump();
         return;
     }
     reportRunning(Type::Setup);
     QDir root(m_folder);
     if (!ensureOwnFolder(root, deviceID())) {
-        reportFailure(
-            Type::Setup, QStringLiteral("The folder %1 cannot be made.").arg(folderText(root.filePath(deviceID()))));
+        reportFailure(Type::Setup, folderNotMade(root.filePath(deviceID())));
         schedulePump();
         return;
     }
@@ -311,7 +350,7 @@ void FolderMirror::runSetup()
         [this](Result<void> reconciled) {
             m_busy = false;
             if (!reconciled) {
-                reportFailure(CloudMirrorEvent::Type::Setup, QString::fromStdString(reconciled.error().message));
+                reportFailure(CloudMirrorEvent::Type::Setup, failureOf(reconciled.error()));
                 schedulePump();
                 return;
             }
@@ -343,7 +382,7 @@ void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
             // again at the next check and marks them by comparing the store with what was sent, until
             // it can; then they go out and the failure clears.
             m_setUp = false;
-            reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(marked.error().message));
+            reportFailure(CloudMirrorEvent::Type::Export, failureOf(marked.error()));
         });
     // Changes that come one after another (a categorisation, a rename) go out together: a moment
     // after the first, or, while they keep coming, a while after the last send. A file's worth
@@ -394,20 +433,20 @@ void FolderMirror::runImport(bool forced)
             auto imported = m_state.importedFiles();
             if (!imported) {
                 ScanResult out;
-                out.bookkeepingError = QString::fromStdString(imported.error().message);
+                out.bookkeepingError = failureOf(imported.error());
                 return out;
             }
             ScanResult scan = scanFolder(m_folder, m_state.device(), *imported, refused, checkOwn);
             // Files of this device that an earlier version wrote are noted before anything else.
             if (!scan.folderError && !scan.ownChanges.empty()) {
                 if (auto r = takeOverOwnFiles(scan.ownChanges); !r)
-                    scan.takeOverError = QString::fromStdString(r.error().message);
+                    scan.takeOverError = failureOf(r.error());
             }
             // Files of this device that are gone from the folder are written again.
             if (!scan.folderError && scan.ownListed) {
                 auto noted = m_state.ownFiles();
                 if (!noted) {
-                    scan.takeOverError = QString::fromStdString(noted.error().message);
+                    scan.takeOverError = failureOf(noted.error());
                     return scan;
                 }
                 for (const FolderMirrorState::OwnFile &file : *noted) {
@@ -469,7 +508,7 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
         rewriteOwnFiles(scan.ownLost, std::move(takeIn));
 }
 
-std::optional<QString> FolderMirror::refusedFailure()
+std::optional<Failure> FolderMirror::refusedFailure()
 {
     const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(
         -std::chrono::duration_cast<std::chrono::seconds>(refusedGrace).count());
@@ -486,13 +525,17 @@ std::optional<QString> FolderMirror::refusedFailure()
     }
     if (count == 0)
         return std::nullopt;
-    const QString reason = m_refusedFiles[first].reason;
-    if (count == 1)
-        return QStringLiteral("The change file %1 cannot be read: %2").arg(folderText(first), reason);
-    //% "%1$@ change files cannot be read. The first, %2$@: %3$@"
+    const Failure &reason = m_refusedFiles[first].reason;
+    if (count == 1) {
+        //% "The change file “%@” cannot be read: %@"
+        //: Sync failure: a change file of another device stayed unreadable (its path, then why)
+        return Failure::of(QT_TRID_NOOP("sync_change_file_unreadable"), {folderText(first)}).because(reason);
+    }
+    //% "%1$@ change files cannot be read. The first, “%2$@”: %3$@"
     //: Sync failure: how many change files of other devices stayed unreadable, the first one's path and why
-    return Translations::filled(
-        qtTrId("sync_change_files_unreadable"), {Translations::number(qint64(count)), folderText(first), reason});
+    return Failure::of(QT_TRID_NOOP("sync_change_files_refused"),
+        {Translations::number(qint64(count)).toStdString(), folderText(first)})
+        .because(reason);
 }
 
 int FolderMirror::waitingFiles() const
@@ -570,7 +613,7 @@ void FolderMirror::importNext()
                 // fails naming it once it has stayed so for a while.
                 const ReadResult &read = taken.read;
                 m_refusedFiles.insert(next.path, {read.size, read.modified, read.reason});
-                logger().info("Archivo de cambios omitido: %s", {read.reason.toStdString()});
+                logger().info("Archivo de cambios omitido: %s", {Translations::english(read.reason)});
                 importNext();
                 return;
             }
@@ -580,7 +623,7 @@ void FolderMirror::importNext()
                 m_busy = false;
                 for (const auto &[type, description] : std::exchange(m_upkeepFailures, {}))
                     reportFailure(type, description);
-                reportFailure(CloudMirrorEvent::Type::Import, QString::fromStdString(taken.applied.error().message));
+                reportFailure(CloudMirrorEvent::Type::Import, failureOf(taken.applied.error()));
                 schedulePump();
                 return;
             }
@@ -607,8 +650,7 @@ void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, s
         [this, then = std::move(then)](Result<void> moved) {
             if (!moved) {
                 // Reported once the import ends, and tried again at the next check.
-                m_upkeepFailures.emplace_back(
-                    CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
+                m_upkeepFailures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(moved.error()));
                 m_ownFilesChecked = false;
             }
             then();
@@ -625,7 +667,7 @@ void FolderMirror::runExport()
             if (!pending || pending->empty()) {
                 m_busy = false;
                 if (!pending)
-                    reportFailure(CloudMirrorEvent::Type::Export, QString::fromStdString(pending.error().message));
+                    reportFailure(CloudMirrorEvent::Type::Export, failureOf(pending.error()));
                 schedulePump();
                 return;
             }

@@ -174,11 +174,11 @@ private:
     Sent exportInPieces(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
     Sent exportPending(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
 
-    // Why the folder cannot be used now; empty when it can.
-    QString folderProblem() const;
+    // Why the folder cannot be used now; none when it can.
+    std::optional<Failure> folderProblem() const;
     void reportRunning(CloudMirrorEvent::Type type);
     void reportEnded(CloudMirrorEvent::Type type);
-    void reportFailure(CloudMirrorEvent::Type type, const QString &description);
+    void reportFailure(CloudMirrorEvent::Type type, const Failure &failure);
     void watch(const QStringList &deviceFolders);
 
     const QString m_folder;
@@ -202,16 +202,16 @@ private:
     std::atomic<bool> m_closing {false}; // the mirror is going: a send stops at its next file
     std::function<bool(ApplyStep)> m_interruption;
     // The failure last reported; the same failure is not reported again until an event succeeds.
-    std::optional<std::pair<CloudMirrorEvent::Type, QString>> m_lastFailure;
+    std::optional<std::pair<CloudMirrorEvent::Type, Failure>> m_lastFailure;
     // Change files that did not check out, with the size and time they had then and why.
     struct Refused {
         qint64 size = 0;
         QDateTime modified;
-        QString reason;
+        Failure reason;
     };
     QHash<QString, Refused> m_refusedFiles;
     // The import's failure while a change file stays refused; none when every file was read.
-    std::optional<QString> refusedFailure();
+    std::optional<Failure> refusedFailure();
     // The refused files that may still be on their way (inside the grace), and the running
     // import event that says how many there are.
     int waitingFiles() const;
@@ -233,7 +233,7 @@ private:
     bool m_ownFilesChecked = false;
     // Failures of this device's own files met during an import, reported once it ends; whether the
     // last import ended with such failures (or those of its acknowledgement and compaction).
-    std::vector<std::pair<CloudMirrorEvent::Type, QString>> m_upkeepFailures;
+    std::vector<std::pair<CloudMirrorEvent::Type, Failure>> m_upkeepFailures;
     bool m_upkeepFailing = false;
     // Tells the other devices how far this one has read those `present` (worker thread).
     void publishAcknowledgement(const std::map<std::string, std::set<std::int64_t>> &present,

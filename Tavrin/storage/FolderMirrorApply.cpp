@@ -1,5 +1,8 @@
 #include "storage/FolderMirrorParts.h"
 
+#include "platform/FileErrors.h"
+#include "platform/Translations.h"
+
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
 
@@ -8,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <tuple>
 
 namespace tavrin {
@@ -47,22 +51,29 @@ FolderMirror::ReadResult readChangeFile(const QString &path, const FolderMirrorS
     out.size = info.size();
     out.modified = info.lastModified();
     if (out.size > kMaxFileSize) {
-        out.reason = QStringLiteral("it is too large");
+        //% "it is too large"
+        //: Why a change file of another device was not read (after "The change file … cannot be read:")
+        out.reason = Failure::of(QT_TRID_NOOP("sync_refused_too_large"));
         return out;
     }
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        out.reason = file.errorString();
+        //% "%@"
+        //: Why a change file of another device was not read: the system's reason alone (after "The change file … cannot be read:")
+        out.reason = Failure::of(QT_TRID_NOOP("sync_refused_system"), {}, fileErrorNumber(file.error(), errno));
         return out;
     }
     auto decoded = MirrorChangeFile::decode(file.readAll());
     if (!decoded) {
-        out.reason = QString::fromStdString(decoded.error().message);
+        out.reason = failureOf(decoded.error());
         out.newer = decoded.error().code == MirrorChangeFile::newerFormatCode;
         return out;
     }
     if (decoded->device != key.first || decoded->sequence != key.second) {
-        out.reason = QStringLiteral("it does not belong where it lies");
+        //% "it does not belong where it lies"
+        //: Why a change file of another device was not read: its content names another device or number than its place
+        out.reason = Failure::of(QT_TRID_NOOP("sync_refused_misplaced"));
         return out;
     }
     out.file = std::move(*decoded);
@@ -76,8 +87,7 @@ FolderMirror::ScanResult scanFolder(const QString &folder, const std::string &ow
     FolderMirror::ScanResult out;
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        out.folderError = info.exists() ? QStringLiteral("The sync folder %1 cannot be read.").arg(folderText(folder))
-                                        : QStringLiteral("The sync folder %1 is missing.").arg(folderText(folder));
+        out.folderError = info.exists() ? syncFolderUnreadable(folder) : syncFolderMissing(folder);
         return out;
     }
     const QDir root(folder);

@@ -39,12 +39,20 @@ inline constexpr std::size_t kFilesMovedTogether = 4;
 inline constexpr std::int64_t kSmallFile = 64;
 
 const log::Logger &logger();
-// A path as the mirror's texts quote it.
-QString folderText(const QString &path);
+// A path as the mirror's failures name it.
+std::string folderText(const QString &path);
+// The failures the mirror's parts share: the sync folder is missing, or cannot be read; a folder
+// of this device cannot be made; a file of this device cannot be written for the reason `error`
+// (an error number); a send was stopped for a quit.
+Failure syncFolderMissing(const QString &folder);
+Failure syncFolderUnreadable(const QString &folder);
+Failure folderNotMade(const QString &folder);
+Failure fileNotWritten(const QString &path, int error);
+Failure sendStopped();
 // Makes (or makes private) this device's folder in the sync folder.
 bool ensureOwnFolder(const QDir &root, const QString &name);
-// Writes a file whole (never half) and owner-only; an error text when it cannot.
-std::optional<QString> writePrivateFile(const QString &path, const QByteArray &content);
+// Writes a file whole (never half) and owner-only; the system's error number when it cannot.
+std::optional<int> writePrivateFile(const QString &path, const QByteArray &content);
 // The digest of a record without the library name and category: what a partial change keeps.
 std::string restDigest(const PersistedEmailMessage &m);
 // True when the change (version, writer) is later than (otherVersion, otherWriter): the higher
@@ -70,9 +78,9 @@ struct FolderMirror::Candidate {
 };
 
 struct FolderMirror::ScanResult {
-    std::optional<QString> folderError;
-    std::optional<QString> bookkeepingError; // the import's, before the folder was looked at
-    std::optional<QString> takeOverError; // noting this device's files of an earlier version failed
+    std::optional<Failure> folderError;
+    std::optional<Failure> bookkeepingError; // the import's, before the folder was looked at
+    std::optional<Failure> takeOverError; // noting this device's files of an earlier version failed
     std::vector<Candidate> candidates;
     QStringList deviceFolders;
     // This device's change files that no longer check out, or that are noted here and are no
@@ -88,7 +96,7 @@ struct FolderMirror::ScanResult {
 
 struct FolderMirror::ReadResult {
     std::optional<MirrorChangeFile> file;
-    QString reason; // why it was refused
+    Failure reason; // why it was refused (a fragment: "it is too large")
     bool newer = false; // of a later format
     qint64 size = 0;
     QDateTime modified;
@@ -106,7 +114,7 @@ struct FolderMirror::WriteResult {
     std::vector<std::int64_t> sequences; // the file of each of them
     std::vector<std::pair<std::int64_t, std::int64_t>> files; // sequence, records it holds changes of
     std::int64_t nextSequence = 1;
-    std::optional<QString> error;
+    std::optional<Failure> error;
 };
 
 // A change file of another device read and, when it checked out, applied.
@@ -119,13 +127,13 @@ struct FolderMirror::Taken {
 // What the end of an import did: the failures to report, in their order, and the acknowledgement
 // published.
 struct FolderMirror::Upkeep {
-    std::vector<std::pair<CloudMirrorEvent::Type, QString>> failures;
+    std::vector<std::pair<CloudMirrorEvent::Type, Failure>> failures;
     std::optional<Acknowledgement> published;
 };
 
 // What a send did; the failure to report, if any.
 struct FolderMirror::Sent {
-    std::optional<QString> error;
+    std::optional<Failure> error;
 };
 
 } // namespace tavrin

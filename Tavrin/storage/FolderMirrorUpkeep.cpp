@@ -1,5 +1,7 @@
 #include "storage/FolderMirrorParts.h"
 
+#include "platform/Translations.h"
+
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
 
@@ -76,12 +78,12 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
     const QDir own(QDir(folder).filePath(QString::fromStdString(device)));
     if (!QFileInfo(folder).isDir()) {
         out.nextSequence = firstSequence;
-        out.error = QStringLiteral("The sync folder %1 is missing.").arg(folderText(folder));
+        out.error = syncFolderMissing(folder);
         return out;
     }
     if (!own.exists() && !ensureOwnFolder(QDir(folder), QString::fromStdString(device))) {
         out.nextSequence = firstSequence;
-        out.error = QStringLiteral("The folder %1 cannot be made.").arg(folderText(own.path()));
+        out.error = folderNotMade(own.path());
         return out;
     }
     // Never a number already used: another device may have taken that file in already.
@@ -94,7 +96,7 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
     std::size_t start = 0;
     while (start < items.size()) {
         if (stop) {
-            out.error = QStringLiteral("The send was stopped.");
+            out.error = sendStopped();
             break;
         }
         MirrorChangeFile file {device, sequence, {}};
@@ -109,11 +111,13 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
         const QString path = own.filePath(MirrorChangeFile::fileName(sequence));
         const auto encoded = file.encode();
         if (!encoded) {
-            out.error = QString::fromStdString(encoded.error().message);
+            out.error = failureOf(encoded.error());
             break;
         }
         if (const auto error = writePrivateFile(path, *encoded)) {
-            out.error = QStringLiteral("The change file %1 cannot be written: %2").arg(folderText(path), *error);
+            //% "The change file “%@” cannot be written: %@"
+            //: Sync failure: a change file of this device could not be written in the sync folder (its path, then the system's reason)
+            out.error = Failure::of(QT_TRID_NOOP("sync_change_file_unwritable"), {folderText(path)}, *error);
             break;
         }
         std::set<std::string_view> records; // a record counts once, whatever it holds of it
@@ -294,7 +298,7 @@ Result<void> FolderMirror::finishMove(const std::vector<std::int64_t> &sequences
     if (written.error) {
         if (auto r = tx.commit(); !r)
             return r;
-        return failure(written.error->toStdString());
+        return Translations::failed(*written.error);
     }
     if (auto r = tx.commit(); !r)
         return r;
@@ -356,13 +360,11 @@ void FolderMirror::publishAcknowledgement(const std::map<std::string, std::set<s
     // The folder may have been emptied since the setup made this device's folder.
     const QString path = QDir(QDir(m_folder).filePath(deviceID())).filePath(acknowledgementFile);
     if (!QFileInfo::exists(QFileInfo(path).path()) && !ensureOwnFolder(QDir(m_folder), deviceID())) {
-        out.failures.emplace_back(CloudMirrorEvent::Type::Import,
-            QStringLiteral("The folder %1 cannot be made.").arg(folderText(QFileInfo(path).path())));
+        out.failures.emplace_back(CloudMirrorEvent::Type::Import, folderNotMade(QFileInfo(path).path()));
         return;
     }
     if (const auto error = writePrivateFile(path, encodeAcknowledgement(m_state.device(), ack))) {
-        out.failures.emplace_back(CloudMirrorEvent::Type::Import,
-            QStringLiteral("The file %1 cannot be written: %2").arg(folderText(path), *error));
+        out.failures.emplace_back(CloudMirrorEvent::Type::Import, fileNotWritten(path, *error));
         return;
     }
     out.published = std::move(ack);
@@ -436,12 +438,12 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
         (sequence <= readByEvery ? read : unread).push_back(sequence);
     for (const auto &[sequences, keepDeletions] : {std::pair(&read, false), std::pair(&unread, true)}) {
         if (auto moved = moveOwnFilesInSteps(*sequences, {}, keepDeletions); !moved) {
-            out.failures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(moved.error().message));
+            out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(moved.error()));
             return;
         }
     }
     if (auto r = removeOwnFiles(emptied); !r)
-        out.failures.emplace_back(CloudMirrorEvent::Type::Export, QString::fromStdString(r.error().message));
+        out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(r.error()));
 }
 
 // ---- export ----
@@ -454,7 +456,7 @@ FolderMirror::Sent FolderMirror::exportInPieces(const std::vector<std::pair<std:
 {
     for (std::size_t start = 0; start < pending.size(); start += kMaxChangesPerFile) {
         if (start > 0 && m_closing)
-            return {QStringLiteral("The send was stopped.")};
+            return {sendStopped()};
         const std::size_t end = std::min(pending.size(), start + kMaxChangesPerFile);
         Sent sent = exportPending({pending.begin() + std::ptrdiff_t(start), pending.begin() + std::ptrdiff_t(end)});
         if (sent.error)
@@ -466,7 +468,7 @@ FolderMirror::Sent FolderMirror::exportInPieces(const std::vector<std::pair<std:
 // Sends the records marked as changed (store key, stamp) in change files of this device.
 FolderMirror::Sent FolderMirror::exportPending(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending)
 {
-    auto fail = [](const Error &error) { return Sent {QString::fromStdString(error.message)}; };
+    auto fail = [](const Error &error) { return Sent {failureOf(error)}; };
     auto aside = storeAside();
     if (!aside)
         return fail(aside.error());

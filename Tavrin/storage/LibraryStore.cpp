@@ -6,6 +6,7 @@
 #include "foundation/Json.h"
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
+#include "platform/FileErrors.h"
 #include "platform/Paths.h"
 #include "platform/Translations.h"
 
@@ -31,19 +32,13 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 255;
 
-std::string inQuotes(const QString &path)
+// The file `from` (its name) could not be copied, for the system's reason `error`.
+Unexpected<Error> notCopied(const QString &from, int error)
 {
-    return "“" + path.toStdString() + "”";
-}
-
-std::string inQuotes(std::string_view name)
-{
-    return "“" + std::string(name) + "”";
-}
-
-Unexpected<Error> systemError(const std::string &what, int error)
-{
-    return failure(what + ": " + std::strerror(error), error);
+    //% "The file “%@” could not be copied: %@"
+    //: Import error: the picked archive could not be copied into the library folder (the file's name, then the system's reason)
+    return Translations::failed(
+        Failure::of(QT_TRID_NOOP("file_not_copied"), {QFileInfo(from).fileName().toStdString()}, error));
 }
 
 // How much is copied between two looks at the stop flag.
@@ -57,21 +52,23 @@ Result<void> copyRegularFile(const QString &from, const QString &to, const std::
     auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     const QByteArray source = QFile::encodeName(from);
     const QByteArray destination = QFile::encodeName(to);
-    const std::string what = "The file " + inQuotes(QFileInfo(from).fileName()) + " could not be copied";
     int in = ::open(source.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (in < 0)
-        return systemError(what, errno);
+        return notCopied(from, errno);
     struct stat info { };
     if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(in);
-        return failure(what + ": it is not a regular file.", EINVAL);
+        //% "The file “%@” could not be copied: it is not a regular file."
+        //: Import error: the picked path is a folder, a device or a pipe (the file's name)
+        return Translations::failed(
+            Failure::of(QT_TRID_NOOP("file_not_copied_not_regular"), {QFileInfo(from).fileName().toStdString()}));
     }
     ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
     int out = ::open(destination.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0) {
         int error = errno;
         ::close(in);
-        return systemError(what, error);
+        return notCopied(from, error);
     }
     int error = 0;
     bool fallback = false;
@@ -129,7 +126,7 @@ Result<void> copyRegularFile(const QString &from, const QString &to, const std::
         error = errno;
     if (error) {
         ::unlink(destination.constData());
-        return systemError(what, error);
+        return notCopied(from, error);
     }
     return {};
 }
@@ -154,10 +151,40 @@ std::string_view utf8Prefix(std::string_view text, std::size_t bytes)
     return text.substr(0, end);
 }
 
-// A list file named in an error: its kind and its path.
-std::string named(std::string_view name, const QString &path)
+// The library `name` has no stored file (its name is not one of ours).
+Error noStoredFile(const std::string &name)
 {
-    return std::string(name) + " " + inQuotes(path);
+    //% "The library “%@” has no stored file."
+    //: Error: a library's entry does not name a file in the library folder (the library's name)
+    return Translations::failed(Failure::of(QT_TRID_NOOP("library_no_stored_file"), {name})).error;
+}
+
+// The list file at `path` (`name` names it in the log) could not be read or written (`id`), for
+// the system's reason `error`.
+Unexpected<Error> listFileFailed(const char *id, std::string_view name, const QString &path, int error)
+{
+    //% "The list file “%@” could not be read: %@"
+    //: Error: one of the application's own list files (of the libraries, of unfinished work) could not be read (its path, then the system's reason)
+    (void)QT_TRID_NOOP("list_file_not_read");
+    //% "The list file “%@” could not be written: %@"
+    //: Error: one of the application's own list files could not be saved (its path, then the system's reason)
+    (void)QT_TRID_NOOP("list_file_not_written");
+    //% "The list file “%@” could not be removed: %@"
+    //: Error: one of the application's own list files could not be removed (its path, then the system's reason)
+    (void)QT_TRID_NOOP("list_file_not_removed");
+    auto out = Translations::failed(Failure::of(id, {path.toStdString()}, error));
+    out.error.message = std::string(name) + ": " + out.error.message;
+    return out;
+}
+
+// The list file at `path` (`name` names it in the log) is damaged; `detail` says how, in the log.
+Unexpected<Error> listFileDamaged(std::string_view name, const QString &path, const std::string &detail = {})
+{
+    //% "The list file “%@” is damaged."
+    //: Error: one of the application's own list files holds what it cannot hold (its path)
+    auto out = Translations::failed(Failure::of(QT_TRID_NOOP("list_file_damaged"), {path.toStdString()}));
+    out.error.message = std::string(name) + ": " + out.error.message + (detail.empty() ? "" : " " + detail);
+    return out;
 }
 
 // The bytes of the list file at `path` (`name` names it in errors); none when there is no file.
@@ -166,11 +193,11 @@ Result<std::optional<QByteArray>> readListFile(const QString &path, std::string_
     if (!QFile::exists(path))
         return std::optional<QByteArray>();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(named(name, path) + " could not be read: " + file.errorString().toStdString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(named(name, path) + " could not be read: " + file.errorString().toStdString());
+    errno = 0;
+    bool read = file.open(QIODevice::ReadOnly);
+    QByteArray bytes = read ? file.readAll() : QByteArray();
+    if (!read || file.error() != QFileDevice::NoError)
+        return listFileFailed("list_file_not_read", name, path, fileErrorNumber(file.error(), errno));
     return std::optional<QByteArray>(std::move(bytes));
 }
 
@@ -185,7 +212,7 @@ Result<std::optional<json::Value>> readList(const QString &path, std::string_vie
     const QByteArray &bytes = **read;
     auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!value || !value->isArray())
-        return failure(named(name, path) + " is damaged.");
+        return listFileDamaged(name, path);
     return std::optional<json::Value>(std::move(*value));
 }
 
@@ -203,12 +230,14 @@ Result<void> writeListFile(const QString &path, std::string_view name, const Ele
     }
     text += '\n';
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return failure(named(name, path) + " could not be written: " + file.errorString().toStdString());
+        return listFileFailed("list_file_not_written", name, path, fileErrorNumber(file.error(), errno));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    errno = 0;
     file.write(text.data(), qint64(text.size()));
     if (!file.commit())
-        return failure(named(name, path) + " could not be written: " + file.errorString().toStdString());
+        return listFileFailed("list_file_not_written", name, path, fileErrorNumber(file.error(), errno));
     return {};
 }
 
@@ -257,18 +286,17 @@ Result<std::vector<MBOXLibrary>> readManifest(const QString &path)
     if (!*read)
         return std::vector<MBOXLibrary>();
     const QByteArray &bytes = **read;
-    const std::string what = named(kManifestName, path) + " is damaged: ";
     auto value = json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!value)
-        return failure(what + value.error().message);
+        return listFileDamaged(kManifestName, path, value.error().message);
     if (!value->isArray())
-        return failure(what + "it is not a list.");
+        return listFileDamaged(kManifestName, path, "It is not a list.");
     std::vector<MBOXLibrary> libraries;
     libraries.reserve(value->asArray().size());
     for (const json::Value &element : value->asArray()) {
         auto library = modeljson::readMBOXLibrary(element);
         if (!library)
-            return failure(what + library.error().message);
+            return listFileDamaged(kManifestName, path, library.error().message);
         libraries.push_back(std::move(*library));
     }
     sortNewestFirst(libraries);
@@ -343,10 +371,10 @@ Result<std::vector<LibraryStore::Change>> LibraryStore::unfinishedChanges() cons
         const auto known = kind ? kindNamed(*kind) : std::nullopt;
         const json::Value *library = element.isObject() ? element.find("library") : nullptr;
         if (!known || !library)
-            return failure(named(kChangesName, path) + " is damaged.");
+            return listFileDamaged(kChangesName, path);
         auto entry = modeljson::readMBOXLibrary(*library);
         if (!entry)
-            return failure(named(kChangesName, path) + " is damaged: " + entry.error().message);
+            return listFileDamaged(kChangesName, path, entry.error().message);
         Change change;
         change.kind = *known;
         change.library = std::move(*entry);
@@ -366,8 +394,9 @@ namespace {
 Result<void> writeChanges(const QString &path, const std::vector<LibraryStore::Change> &changes)
 {
     if (changes.empty()) {
+        errno = 0;
         if (QFile::exists(path) && !QFile::remove(path))
-            return failure(named(kChangesName, path) + " could not be removed.");
+            return listFileFailed("list_file_not_removed", kChangesName, path, errno != 0 ? errno : EIO);
         return {};
     }
     return writeListFile(path, kChangesName, [&](json::Writer &writer) {
@@ -518,8 +547,9 @@ Result<void> LibraryStore::markImports(const std::vector<std::string> &ids, bool
     if (marked.size() == before && current)
         return {};
     if (marked.empty()) {
+        errno = 0;
         if (QFile::exists(path) && !QFile::remove(path))
-            return failure(named(kImportsName, path) + " could not be removed.");
+            return listFileFailed("list_file_not_removed", kImportsName, path, errno != 0 ? errno : EIO);
         return {};
     }
     return writeListFile(path, kImportsName, [&](json::Writer &writer) {
@@ -531,7 +561,9 @@ Result<void> LibraryStore::markImports(const std::vector<std::string> &ids, bool
 Result<QString> LibraryStore::baseDirectory() const
 {
     if (m_base.isEmpty())
-        return failure("The application data folder is not available.");
+        //% "The application's data folder is not available."
+        //: Error: the desktop names no folder for the application's data
+        return Translations::failed(Failure::of(QT_TRID_NOOP("data_folder_unavailable")));
     return m_base;
 }
 
@@ -541,8 +573,13 @@ Result<void> LibraryStore::ensureDirectories() const
     if (!base)
         return unexpected(base.error());
     for (const QString &folder : {*base, librariesFolder()}) {
-        if (!Paths::ensurePrivateFolder(folder))
-            return failure("The folder " + inQuotes(folder) + " could not be created.");
+        errno = 0;
+        if (!Paths::ensurePrivateFolder(folder)) {
+            //% "The folder “%@” could not be created: %@"
+            //: Error: a folder of the application's data could not be made (its path, then the system's reason)
+            return Translations::failed(
+                Failure::of(QT_TRID_NOOP("folder_not_created"), {folder.toStdString()}, errno != 0 ? errno : EIO));
+        }
     }
     return {};
 }
@@ -635,8 +672,12 @@ Result<std::vector<MBOXLibrary>> LibraryStore::importFiles(
             latest = library.importedAt;
     }
     for (const QUrl &url : files) {
-        if (!url.isLocalFile())
-            return fail(Error {"The file " + inQuotes(url.toString()) + " is not a local file."});
+        if (!url.isLocalFile()) {
+            //% "The file “%@” is not a local file."
+            //: Import error: the picked address is not a file on this computer (the address)
+            Failure notLocal = Failure::of(QT_TRID_NOOP("file_not_local"), {url.toString().toStdString()});
+            return fail(Translations::failed(std::move(notLocal)).error);
+        }
         const std::string lastComponent = url.fileName().toStdString();
         const std::string stored = storedFileName(lastComponent);
         const std::string_view baseName = withoutExtension(lastComponent);
@@ -690,7 +731,7 @@ Result<void> LibraryStore::copyIn(const QString &source, const std::string &stor
     if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
         const int error = errno;
         QFile::remove(temporary);
-        return systemError("The file " + inQuotes(QFileInfo(source).fileName()) + " could not be copied", error);
+        return notCopied(source, error);
     }
     return {};
 }
@@ -707,7 +748,7 @@ Result<MBOXLibrary> LibraryStore::copyAgain(const Change &change, const std::ato
     };
     if (!loaded->position) {
         if (!isSinglePathComponent(library.fileName))
-            return ended(Error {"The library " + inQuotes(library.displayName) + " has no stored file."});
+            return ended(noStoredFile(library.displayName));
         if (auto r = copyIn(QFile::decodeName(change.source.c_str()), library.fileName, stop); !r) {
             if (r.error().code == ECANCELED)
                 return unexpected(r.error());
@@ -735,7 +776,7 @@ Result<QUrl> LibraryStore::fileURL(const MBOXLibrary &library) const
     if (auto r = ensureDirectories(); !r)
         return unexpected(r.error());
     if (!isSinglePathComponent(library.fileName))
-        return failure("The library " + inQuotes(library.displayName) + " has no stored file.");
+        return unexpected(noStoredFile(library.displayName));
     return QUrl::fromLocalFile(librariesFolder() + '/' + QString::fromStdString(library.fileName));
 }
 
@@ -807,9 +848,8 @@ Result<std::vector<MBOXLibrary>> LibraryStore::deleteLibrary(std::string_view id
             if (error != ENOENT && error != ENOTDIR) {
                 //% "The file of the library “%@” could not be removed: %@"
                 //: Delete error: the library's stored copy of its archive stays; the system's reason
-                const QString text = Translations::filled(qtTrId("library_file_not_removed"),
-                    {QString::fromStdString(removed.displayName), QString::fromLocal8Bit(std::strerror(error))});
-                return failure(text.toStdString(), error);
+                return Translations::failed(
+                    Failure::of(QT_TRID_NOOP("library_file_not_removed"), {removed.displayName}, error));
             }
         }
     }

@@ -201,7 +201,10 @@ std::optional<PersistedEmailMessage> readMessage(const QJsonValue &value)
 
 Unexpected<Error> refused(const char *why)
 {
-    return failure(std::string("The change file is incomplete or damaged: ") + why + ".");
+    //% "it is incomplete or damaged"
+    //: Why a change file of another device was not read (after "The change file … cannot be read:")
+    Failure said = Failure::of(QT_TRID_NOOP("sync_refused_damaged"));
+    return {Error {std::string("The change file is incomplete or damaged: ") + why + ".", 0, std::move(said)}};
 }
 
 } // namespace
@@ -255,8 +258,12 @@ Result<MirrorChangeFile> MirrorChangeFile::decode(const QByteArray &content)
     const qlonglong format = header[1].toLongLong(&numeric);
     if (!numeric || format < kWholeFormat || header[1] != QByteArray::number(format))
         return refused("a format this version does not read");
-    if (format > kPartialFormat)
-        return failure("The change file was made by a newer Tavrin.", newerFormatCode);
+    if (format > kPartialFormat) {
+        //% "it was made by a newer version of Tavrin"
+        //: Why a change file of another device was not read: update the application on this device
+        Failure said = Failure::of(QT_TRID_NOOP("sync_refused_newer"));
+        return unexpected(Error {"The change file was made by a newer Tavrin.", newerFormatCode, std::move(said)});
+    }
     bool sizeOk = false;
     const qlonglong size = header[2].toLongLong(&sizeOk);
     const QByteArray payload = content.mid(newline + 1);

@@ -2,6 +2,7 @@
 
 #include "foundation/Uuid.h"
 #include "platform/Paths.h"
+#include "platform/Translations.h"
 #include "platform/Workers.h"
 
 #include <QCoreApplication>
@@ -183,6 +184,14 @@ Result<void> setPageSize(const std::string &path)
     return {};
 }
 
+// The store at `path` cannot be created, for the system's reason `error`.
+Unexpected<Error> storeNotCreated(const QString &path, int error)
+{
+    //% "The store “%@” cannot be created: %@"
+    //: Error: the file that holds the stored messages could not be made (its path, then the system's reason)
+    return Translations::failed(Failure::of(QT_TRID_NOOP("store_not_created"), {path.toStdString()}, error));
+}
+
 // Makes a new store beside `path` and moves it into place, so that a store file only ever exists
 // complete. Returns false (and no error) when another file took the place meanwhile.
 Result<bool> createStoreFile(const QString &path)
@@ -191,7 +200,7 @@ Result<bool> createStoreFile(const QString &path)
     const QByteArray temporaryName = QFile::encodeName(temporary);
     int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        return failure("Cannot create the store " + describe(path) + ": " + std::strerror(errno), errno);
+        return storeNotCreated(path, errno);
     ::close(fd);
     auto removeTemporary = [&] {
         QFile::remove(temporary + "-wal");
@@ -239,7 +248,7 @@ Result<bool> createStoreFile(const QString &path)
         removeTemporary();
         if (error == EEXIST)
             return false;
-        return failure("Cannot create the store " + describe(path) + ": " + std::strerror(error), error);
+        return storeNotCreated(path, error);
     }
     return true;
 }
@@ -546,8 +555,11 @@ Result<ModelContainer> ModelContainer::open(const QString &path)
             return storeLost(absolute);
     } else {
         const QString folder = QFileInfo(path).absolutePath();
-        if (!QFileInfo(folder).isDir() && !Paths::ensurePrivateFolder(folder))
-            return failure("Cannot create the folder " + describe(folder) + ".");
+        errno = 0;
+        if (!QFileInfo(folder).isDir() && !Paths::ensurePrivateFolder(folder)) {
+            return Translations::failed(
+                Failure::of("folder_not_created", {folder.toStdString()}, errno != 0 ? errno : EIO));
+        }
         if (!QFileInfo::exists(path)) {
             auto created = createStoreFile(path);
             if (!created)

@@ -2,6 +2,7 @@
 
 #include "platform/CloudMirror.h"
 #include "platform/StandardSettings.h"
+#include "platform/Translations.h"
 
 #include <QThread>
 
@@ -40,9 +41,9 @@ void iCloudSyncMonitor::handleEvent(const QVariantMap &userInfo)
         return;
     const auto event = found->value<CloudMirrorEvent>();
 
-    if (event.errorDescription) {
-        setPhase(Phase::failed(*event.errorDescription));
-        m_logger.error("Evento CloudKit con error: %s", {event.errorDescription->toStdString()});
+    if (event.failure) {
+        setPhase(Phase::failed(*event.failure));
+        m_logger.error("Evento CloudKit con error: %s", {Translations::english(*event.failure)});
         return;
     }
 

@@ -3,9 +3,10 @@
 // settings, remembers when the last cloud import finished ("lastSuccessfulSync"), and announces
 // every finished import as `importDidComplete` on the notification hub.
 
+#include "foundation/Failure.h"
+#include "foundation/Log.h"
 #include "platform/NotificationHub.h"
 #include "platform/SettingsStore.h"
-#include "foundation/Log.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -21,10 +22,10 @@ public:
     struct Phase {
         enum Kind { Idle, Setup, Importing, Exporting, Completed, Failed };
         Kind kind = Idle;
-        QString failure; // the error's description, for Failed only
+        Failure failure; // what failed, for Failed only
         int waitingFiles = 0; // for Importing only: files of other devices still on their way
 
-        static Phase failed(const QString &description) { return {Failed, description}; }
+        static Phase failed(Failure failure) { return {Failed, std::move(failure)}; }
         friend bool operator==(const Phase &a, const Phase &b)
         {
             return a.kind == b.kind && (a.kind != Failed || a.failure == b.failure)

@@ -328,7 +328,7 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
     whenFinished(LibraryFileQueue::shared().enqueue([files, library] { return files.adoptDiscoveredLibrary(library); }),
         this, [this, finish](Result<MBOXLibrary> adopted) {
             if (!adopted) {
-                m_view.showAdoptionError(QString::fromStdString(adopted.error().message));
+                m_view.showAdoptionError(Translations::said(adopted.error()));
                 finish();
                 return;
             }
@@ -355,7 +355,7 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                 });
             whenFinished(reading, this, [this, library = *adopted, finish](Result<Fetched> fetched) {
                 if (!fetched) {
-                    m_view.showAdoptionError(QString::fromStdString(fetched.error().message));
+                    m_view.showAdoptionError(Translations::said(fetched.error()));
                     finish();
                     return;
                 }

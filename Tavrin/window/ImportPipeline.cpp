@@ -45,7 +45,7 @@ ImportStatus importing(bool resuming, Step step, std::optional<QString> fileName
 
 QString describe(const Error &error)
 {
-    return QString::fromStdString(error.message);
+    return Translations::said(error);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ QString formatted(const QString &format, const std::string &value)
 
 QString description(const Error &error)
 {
-    return QString::fromStdString(error.message);
+    return Translations::said(error);
 }
 
 using NewMessages = ContentView::NewMessages;

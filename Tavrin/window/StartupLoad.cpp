@@ -7,6 +7,7 @@
 #include "core/SearchFilters.h"
 #include "message/MessageRowStyle.h"
 #include "platform/ActivationRouter.h"
+#include "platform/Translations.h"
 #include "platform/Workers.h"
 #include "services/CategorizationService.h"
 #include "storage/MessageStore.h"
@@ -126,7 +127,7 @@ void StartupLoad::loadPersistedData(std::function<void()> done)
 void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::function<void()> done)
 {
     if (!manifest) {
-        failLoad(manifest.error().message);
+        failLoad(Translations::said(manifest.error()).toStdString());
         return finishLoad(std::move(done));
     }
     m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingMessages}});
@@ -188,7 +189,7 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
                     m_view.setLibraries({});
                     m_view.setMessages({});
                 }
-                failLoad(read.error().message);
+                failLoad(Translations::said(read.error()).toStdString());
                 return finishLoad(std::move(done));
             }
             StoredData data;

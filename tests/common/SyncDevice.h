@@ -90,7 +90,7 @@ struct SyncDevice {
     {
         int n = 0;
         for (const CloudMirrorEvent &e : events)
-            n += e.type == type && e.endDate && e.errorDescription.has_value() == failed;
+            n += e.type == type && e.endDate && e.failure.has_value() == failed;
         return n;
     }
 };

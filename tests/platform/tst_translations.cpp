@@ -4,6 +4,7 @@
 
 #include "core/SearchFilters.h"
 #include "foundation/Date.h"
+#include "platform/FileErrors.h"
 #include "platform/Translations.h"
 
 #include <QDir>
@@ -17,7 +18,12 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+
 using namespace tavrin;
+
+Q_DECLARE_METATYPE(tavrin::SystemReason)
+Q_DECLARE_METATYPE(tavrin::Failure)
 
 namespace {
 
@@ -244,6 +250,7 @@ private slots:
         QTest::newRow("ja") << "ja" << QStringLiteral(u"\u30A2\u30C9\u30EC\u30B9:");
         QTest::newRow("en") << "en"
                             << "Look in:";
+        QTest::newRow("hi, the application's own") << "hi" << QStringLiteral(u"यहाँ देखें:");
     }
     void qtTextsFollowTheLanguage()
     {
@@ -254,6 +261,159 @@ private slots:
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+    }
+
+    // Qt ships no Hindi catalog: the application's own gives the file dialog's labels, buttons,
+    // columns and menu in Hindi, and leaves other languages to Qt's.
+    void hindiFileDialogTexts_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("hindi");
+        QTest::newRow("file name") << "QFileDialog"
+                                   << "File &name:" << QStringLiteral(u"फ़ाइल का &नाम:");
+        QTest::newRow("files of type") << "QFileDialog"
+                                       << "Files of type:" << QStringLiteral(u"फ़ाइल का प्रकार:");
+        QTest::newRow("open button") << "QFileDialog"
+                                     << "&Open" << QStringLiteral(u"&खोलें");
+        QTest::newRow("context menu") << "QFileDialog"
+                                      << "Show &hidden files" << QStringLiteral(u"&छिपी फ़ाइलें दिखाएँ");
+        QTest::newRow("column") << "QFileSystemModel"
+                                << "Date Modified" << QStringLiteral(u"बदलने की तिथि");
+        QTest::newRow("file type") << "QAbstractFileIconProvider"
+                                   << "Folder" << QStringLiteral(u"फ़ोल्डर");
+        QTest::newRow("cancel") << "QPlatformTheme"
+                                << "Cancel" << QStringLiteral(u"रद्द करें");
+        QTest::newRow("name field's menu") << "QLineEdit"
+                                           << "&Paste" << QStringLiteral(u"&चिपकाएँ");
+    }
+    void hindiFileDialogTexts()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, hindi);
+        const QByteArray contextName = context.toUtf8();
+        const QByteArray sourceText = source.toUtf8();
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("hi-IN")}), QStringLiteral("hi"));
+        QCOMPARE(QCoreApplication::translate(contextName.constData(), sourceText.constData()), hindi);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("de")}), QStringLiteral("de"));
+        QVERIFY(QCoreApplication::translate(contextName.constData(), sourceText.constData()) != hindi);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+    }
+
+    // What a failed file operation hands up: the system's error number (or, after a QFile
+    // failure, the number read right after it, else the one its error kind stands for) and the
+    // kind of reason the interface says for it.
+    void systemReasons_data()
+    {
+        QTest::addColumn<int>("fileError");
+        QTest::addColumn<int>("errnoAfter");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<SystemReason>("reason");
+        const int none = QFileDevice::NoError;
+        const int open = QFileDevice::OpenError;
+        QTest::newRow("ENOSPC") << open << ENOSPC << ENOSPC << SystemReason::NoSpace;
+        QTest::newRow("EDQUOT") << open << EDQUOT << EDQUOT << SystemReason::NoSpace;
+        QTest::newRow("EACCES") << open << EACCES << EACCES << SystemReason::PermissionDenied;
+        QTest::newRow("EPERM") << open << EPERM << EPERM << SystemReason::PermissionDenied;
+        QTest::newRow("ENOENT") << open << ENOENT << ENOENT << SystemReason::NotFound;
+        QTest::newRow("ENOTDIR") << open << ENOTDIR << ENOTDIR << SystemReason::NotFound;
+        QTest::newRow("EROFS") << open << EROFS << EROFS << SystemReason::ReadOnly;
+        QTest::newRow("EBUSY") << open << EBUSY << EBUSY << SystemReason::Busy;
+        QTest::newRow("ETXTBSY") << open << ETXTBSY << ETXTBSY << SystemReason::Busy;
+        QTest::newRow("EIO") << open << EIO << EIO << SystemReason::Other;
+        QTest::newRow("EISDIR") << open << EISDIR << EISDIR << SystemReason::Other;
+        QTest::newRow("resource error without errno")
+            << int(QFileDevice::ResourceError) << 0 << ENOSPC << SystemReason::NoSpace;
+        QTest::newRow("permissions error without errno")
+            << int(QFileDevice::PermissionsError) << 0 << EACCES << SystemReason::PermissionDenied;
+        QTest::newRow("write error without errno") << int(QFileDevice::WriteError) << 0 << EIO << SystemReason::Other;
+        QTest::newRow("no error, a stale errno") << none << EACCES << 0 << SystemReason::None;
+    }
+    void systemReasons()
+    {
+        QFETCH(int, fileError);
+        QFETCH(int, errnoAfter);
+        QFETCH(int, number);
+        QFETCH(SystemReason, reason);
+        QCOMPARE(fileErrorNumber(QFileDevice::FileError(fileError), errnoAfter), number);
+        QCOMPARE(systemReason(number), reason);
+    }
+
+    // The common system reasons have words of their own in every language.
+    void reasonsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : Translations::catalogLanguages())
+            if (code != QLatin1String("en"))
+                QTest::newRow(qPrintable(code)) << code;
+    }
+    void reasonsInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        const QLocale before;
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {code}), code);
+        for (SystemReason reason : {SystemReason::NoSpace, SystemReason::PermissionDenied, SystemReason::NotFound,
+                 SystemReason::ReadOnly, SystemReason::Busy, SystemReason::Other}) {
+            const QString said = Translations::reasonText(reason, EIO);
+            const QString english
+                = QString::fromStdString(Translations::english(Failure {"sync_refused_system", {}, {}, reason, EIO}));
+            QVERIFY2(!said.isEmpty() && said != english, qPrintable(said));
+        }
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+        QLocale::setDefault(before);
+    }
+
+    // A failure is said from the catalog of the language chosen when it is shown, its values,
+    // causes and reason in their places; the log's English stays English.
+    void failuresAreSaidInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("english");
+        const Failure removed = Failure::of("library_file_not_removed", {"Rechnungen"}, EACCES);
+        QTest::newRow("de: a delete refused")
+            << "de" << removed
+            << QStringLiteral(u"Die Datei der Bibliothek „Rechnungen“ konnte nicht entfernt werden: "
+                              u"Zugriff verweigert")
+            << QStringLiteral(u"The file of the library “Rechnungen” could not be removed: "
+                              u"permission was denied");
+        const Failure refused = Failure::of("sync_change_file_unreadable", {"/s/a/0000000001.change"})
+                                    .because(Failure::of("sync_refused_system", {}, ENOSPC));
+        QTest::newRow("de: a change file unreadable for a system reason")
+            << "de" << refused
+            << QStringLiteral(u"Die Änderungsdatei „/s/a/0000000001.change“ kann nicht gelesen werden: kein "
+                              u"Speicherplatz mehr auf "
+                              u"dem Gerät")
+            << QStringLiteral(
+                   u"The change file “/s/a/0000000001.change” cannot be read: there is no space left on the device");
+        QTest::newRow("ar: the sync folder missing") << "ar" << Failure::of("sync_folder_missing", {"/home/u/Sync"})
+                                                     << QStringLiteral(u"مجلد المزامنة «/home/u/Sync» مفقود.")
+                                                     << QStringLiteral(u"The sync folder “/home/u/Sync” is missing.");
+        QTest::newRow("de: another reason, by its name")
+            << "de" << Failure::of("file_not_copied", {"a.mbox"}, EIO)
+            << QStringLiteral(u"Die Datei „a.mbox“ konnte nicht kopiert werden: Systemfehler EIO")
+            << QStringLiteral(u"The file “a.mbox” could not be copied: system error EIO");
+        QTest::newRow("de: a text from elsewhere, as it is")
+            << "de" << Failure::text("quota exceeded") << "quota exceeded"
+            << "quota exceeded";
+    }
+    void failuresAreSaidInTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(Failure, failure);
+        QFETCH(QString, said);
+        QFETCH(QString, english);
+        const QLocale before;
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {code}), code);
+        QString shown = Translations::said(failure);
+        shown.remove(QChar(0x2068)).remove(QChar(0x2069)); // the values' isolates
+        QCOMPARE(shown, said);
+        QCOMPARE(QString::fromStdString(Translations::english(failure)), english);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+        QLocale::setDefault(before);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
     // The core's texts reach the catalog too: the advanced-search summary in English, the user's

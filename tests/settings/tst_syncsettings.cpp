@@ -60,14 +60,15 @@ private slots:
         QTest::newRow("completed") << Phase {Phase::Completed, {}} << "checkmark.icloud.fill"
                                    << "green"
                                    << "iCloud sync is up to date";
-        QTest::newRow("failed") << Phase::failed("The sync folder is missing.") << "exclamationmark.icloud.fill"
+        QTest::newRow("failed") << Phase::failed(Failure::text("The sync folder is missing."))
+                                << "exclamationmark.icloud.fill"
                                 << "red"
                                 << "iCloud sync error: The sync folder is missing.";
-        QTest::newRow("failed without a text") << Phase::failed({}) << "exclamationmark.icloud.fill"
+        QTest::newRow("failed without a text") << Phase::failed(Failure::text({})) << "exclamationmark.icloud.fill"
                                                << "red"
                                                << "iCloud sync error: ";
         QTest::newRow("failed with a placeholder in its text")
-            << Phase::failed("50% done, %@ left") << "exclamationmark.icloud.fill"
+            << Phase::failed(Failure::text("50% done, %@ left")) << "exclamationmark.icloud.fill"
             << "red"
             << "iCloud sync error: 50% done, %@ left";
     }
@@ -94,7 +95,7 @@ private slots:
         QTest::newRow("importing, never synced: title alone")
             << Phase {Phase::Importing, {}} << std::optional<QDateTime>() << QString();
         QTest::newRow("idle with a last sync") << Phase {} << date << last;
-        QTest::newRow("failed with a last sync") << Phase::failed("x") << date << last;
+        QTest::newRow("failed with a last sync") << Phase::failed(Failure::text("x")) << date << last;
     }
     void detailLine()
     {
@@ -147,7 +148,7 @@ private slots:
         hub.post(CloudMirror::eventChangedNotification,
             {{CloudMirror::eventKey,
                 QVariant::fromValue(CloudMirrorEvent {
-                    CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), QStringLiteral("No folder.")})}});
+                    CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), Failure::text("No folder.")})}});
         QCOMPARE(
             find("icloud.phaseTitle")->property("text").toString(), QStringLiteral("iCloud sync error: No folder."));
         QVERIFY(!find("icloud.detail")->isVisible());

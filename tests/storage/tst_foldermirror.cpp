@@ -495,8 +495,8 @@ private slots:
         QTest::newRow("damaged, nothing in it current") << QByteArray() << "incomplete or damaged" << true << true << 1;
         QTest::newRow("two damaged") << QByteArray() << "2 change files cannot be read. The first, " << true << true
                                      << 2;
-        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false << false
-                                      << 1;
+        QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer version of Tavrin" << false
+                                      << false << 1;
     }
     void refusedFileIsReported()
     {
@@ -537,8 +537,9 @@ private slots:
         SyncDevice b(dir.filePath("b"), folder);
         QVERIFY(b.settle() && b.sync());
         QCOMPARE(b.monitor.phase().kind, Phase::Failed);
-        QVERIFY2(b.monitor.phase().failure.contains(QFileInfo(path).fileName()), qPrintable(b.monitor.phase().failure));
-        QVERIFY2(b.monitor.phase().failure.contains(reason), qPrintable(b.monitor.phase().failure));
+        const QString said = QString::fromStdString(Translations::english(b.monitor.phase().failure));
+        QVERIFY2(said.contains(QFileInfo(path).fileName()), qPrintable(said));
+        QVERIFY2(said.contains(reason), qPrintable(said));
         QCOMPARE(stored(b).size(), std::size_t(replaced && damaged == 1 ? 2 : 0));
 
         a = std::make_unique<SyncDevice>(dir.filePath("a"), folder); // its next start
@@ -765,7 +766,15 @@ PRAGMA user_version = 1;)sql"));
         SyncDevice a(dir.filePath("a"), folder);
         QVERIFY(a.settle());
         QCOMPARE(a.monitor.phase().kind, Phase::Failed);
-        QVERIFY(a.monitor.phase().failure.contains("is missing"));
+        QCOMPARE(a.monitor.phase().failure, Failure::of("sync_folder_missing", {folder.toStdString()}));
+        // Said in the interface's language when shown.
+        const QLocale before;
+        Translations::install(*QCoreApplication::instance(), {QStringLiteral("de")});
+        QString german = Translations::said(a.monitor.phase().failure);
+        Translations::install(*QCoreApplication::instance(), {});
+        QLocale::setDefault(before);
+        german.remove(QChar(0x2068)).remove(QChar(0x2069));
+        QCOMPARE(german, QStringLiteral(u"Der Synchronisierungsordner „%1“ fehlt.").arg(folder));
         QVERIFY(a.sync());
         QCOMPARE(a.count(Type::Setup, true), 1);
 
@@ -869,8 +878,8 @@ PRAGMA user_version = 1;)sql"));
             // Removed while both run: both say so; a change made meanwhile waits.
             QVERIFY(QDir(folder).removeRecursively());
             QVERIFY(a.sync() && b.sync());
-            QVERIFY(a.monitor.phase().failure.contains("is missing"));
-            QVERIFY(b.monitor.phase().failure.contains("is missing"));
+            QVERIFY(a.monitor.phase().failure.id == "sync_folder_missing");
+            QVERIFY(b.monitor.phase().failure.id == "sync_folder_missing");
             QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
             QVERIFY(a.settle());
             QVERIFY(QDir().mkpath(folder));

@@ -104,6 +104,17 @@ class tst_LibraryStore : public QObject {
         return path;
     }
 
+    // What `error` shows in the interface language `code`; the base catalog answers again after.
+    static QString saidIn(const QString &code, const Error &error)
+    {
+        const QLocale before;
+        Translations::install(*QCoreApplication::instance(), {code});
+        QString said = Translations::said(error);
+        Translations::install(*QCoreApplication::instance(), {});
+        QLocale::setDefault(before);
+        return said.remove(QChar(0x2068)).remove(QChar(0x2069)); // the values' isolates
+    }
+
 private slots:
     void initTestCase()
     {
@@ -398,22 +409,25 @@ private slots:
     }
 
     // A delete whose stored file cannot be removed says so, naming the library and the system's
-    // reason, and leaves the library listed; a library folder that is not a folder holds no file.
+    // reason (in the log's English, and in the interface's language when shown), and leaves the
+    // library listed; a library folder that is not a folder holds no file.
     void failedDeleteSaysWhatFailed_data()
     {
         QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("error"); // none: the delete succeeds
+        QTest::addColumn<QString>("german");
         QTest::newRow("a folder where the stored file is")
-            << "folder"
-            << QStringLiteral(u"The file of the library “target” could not be removed: ")
-                + QString::fromLocal8Bit(std::strerror(EISDIR));
+            << "folder" << QStringLiteral(u"The file of the library “target” could not be removed: system error EISDIR")
+            << QStringLiteral(u"Die Datei der Bibliothek „target“ konnte nicht entfernt werden: Systemfehler EISDIR");
         QTest::newRow("a file where the library folder is") << "file"
+                                                            << ""
                                                             << "";
     }
     void failedDeleteSaysWhatFailed()
     {
         QFETCH(QString, blocker);
         QFETCH(QString, error);
+        QFETCH(QString, german);
         LibraryStore s = store();
         QVERIFY(s.ensureDirectories());
         QVERIFY(s.saveLibraries({library("K", "keep", "keep.mbox", 100), library("T", "target", "x.mbox", 200)}));
@@ -436,8 +450,27 @@ private slots:
         } else {
             QVERIFY(!list);
             QCOMPARE(QString::fromStdString(list.error().message), error);
+            QCOMPARE(saidIn("de", list.error()), german);
             QCOMPARE(ids(*stored), (std::vector<std::string> {"T", "K"}));
         }
+    }
+
+    // A library folder that cannot be made (a file is where it must be) stops a copy, naming the
+    // folder and the system's reason in the interface's language.
+    void folderNotMadeIsSaidInTheLanguage()
+    {
+        LibraryStore s = store();
+        QVERIFY(s.ensureDirectories());
+        QVERIFY(QDir(libraries()).removeRecursively());
+        write(libraries(), "a file where the folder must be");
+        auto copied = s.importFiles({QUrl::fromLocalFile(picked("a.mbox"))});
+        QVERIFY(!copied);
+        QVERIFY(copied.error().failure);
+        QCOMPARE(copied.error().failure->id, std::string("folder_not_created"));
+        const QString german = saidIn("de", copied.error());
+        QVERIFY2(german.startsWith(QStringLiteral(u"Der Ordner „%1“ konnte nicht angelegt werden: ").arg(libraries())),
+            qPrintable(german));
+        QVERIFY(QFile::remove(libraries()));
     }
 
     void adopt()

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(settings.boolValue(QStringLiteral("iCloudSyncEnabled"), !syncAfter), syncAfter);
         QCOMPARE(mirrorsAsked, syncEnabled && !inMemory ? 1 : 0);
         if (mirrorReported)
-            QCOMPARE(monitor.phase(), iCloudSyncMonitor::Phase::failed(UnconfiguredCloudMirror::errorText()));
+            QCOMPARE(monitor.phase(), iCloudSyncMonitor::Phase::failed(UnconfiguredCloudMirror::notConfigured()));
         else
             QCOMPARE(monitor.phase().kind, iCloudSyncMonitor::Phase::Idle);
 

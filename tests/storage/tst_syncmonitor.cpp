@@ -25,9 +25,13 @@ Event ended(Event::Type type, qint64 seconds)
 {
     return {type, at(seconds), std::nullopt};
 }
+Event failed(Event::Type type, const Failure &failure, bool withEnd = false)
+{
+    return {type, withEnd ? std::optional(at(5)) : std::nullopt, failure};
+}
 Event failed(Event::Type type, const QString &description, bool withEnd = false)
 {
-    return {type, withEnd ? std::optional(at(5)) : std::nullopt, description};
+    return failed(type, Failure::text(description.toStdString()), withEnd);
 }
 
 // Counts log lines by level.
@@ -127,23 +131,24 @@ private slots:
             << QList<Event>{ended(T::Import, 100), ended(T::Import, 200)}
             << QList<int>{Phase::Completed, Phase::Completed} << completed << 1 << 2 << qint64(200) << 2 << 0;
         QTest::newRow("ended import with error fails and posts nothing")
-            << QList<Event>{failed(T::Import, QStringLiteral("quota exceeded"), true)} << QList<int>{Phase::Failed}
-            << Phase::failed(QStringLiteral("quota exceeded")) << 1 << 0 << qint64(-1) << 0 << 1;
+            << QList<Event> {failed(T::Import, QStringLiteral("quota exceeded"), true)} << QList<int> {Phase::Failed}
+            << Phase::failed(Failure::text("quota exceeded")) << 1 << 0 << qint64(-1) << 0 << 1;
         QTest::newRow("same failure twice tells observers once")
-            << QList<Event>{failed(T::Setup, QStringLiteral("no account")), failed(T::Export, QStringLiteral("no account"))}
-            << QList<int>{Phase::Failed, Phase::Failed} << Phase::failed(QStringLiteral("no account")) << 1 << 0
+            << QList<Event> {failed(T::Setup, QStringLiteral("no account")),
+                   failed(T::Export, QStringLiteral("no account"))}
+            << QList<int> {Phase::Failed, Phase::Failed} << Phase::failed(Failure::text("no account")) << 1 << 0
             << qint64(-1) << 0 << 2;
         QTest::newRow("different failures tell observers twice")
-            << QList<Event>{failed(T::Setup, QStringLiteral("a")), failed(T::Setup, QStringLiteral("b"))}
-            << QList<int>{Phase::Failed, Phase::Failed} << Phase::failed(QStringLiteral("b")) << 2 << 0 << qint64(-1)
+            << QList<Event> {failed(T::Setup, QStringLiteral("a")), failed(T::Setup, QStringLiteral("b"))}
+            << QList<int> {Phase::Failed, Phase::Failed} << Phase::failed(Failure::text("b")) << 2 << 0 << qint64(-1)
             << 0 << 2;
         QTest::newRow("failure is left by the next good event")
             << QList<Event>{failed(T::Import, QStringLiteral("offline")), running(T::Import)}
             << QList<int>{Phase::Failed, Phase::Importing} << Phase{Phase::Importing, {}} << 2 << 0 << qint64(-1) << 0 << 1;
         QTest::newRow("unconfigured mirror's setup")
-            << QList<Event> {running(T::Setup), failed(T::Setup, UnconfiguredCloudMirror::errorText(), true)}
-            << QList<int> {Phase::Setup, Phase::Failed} << Phase::failed(UnconfiguredCloudMirror::errorText()) << 2 << 0
-            << qint64(-1) << 0 << 1;
+            << QList<Event> {running(T::Setup), failed(T::Setup, UnconfiguredCloudMirror::notConfigured(), true)}
+            << QList<int> {Phase::Setup, Phase::Failed} << Phase::failed(UnconfiguredCloudMirror::notConfigured()) << 2
+            << 0 << qint64(-1) << 0 << 1;
     }
     void eventSequences()
     {
@@ -216,7 +221,7 @@ private slots:
         iCloudSyncMonitor monitor(*settings, hub);
         mirror.start();   // the store opens first ...
         monitor.start();  // ... the monitor starts right after, and still sees the events
-        QTRY_COMPARE(monitor.phase(), Phase::failed(UnconfiguredCloudMirror::errorText()));
+        QTRY_COMPARE(monitor.phase(), Phase::failed(UnconfiguredCloudMirror::notConfigured()));
     }
 
     void postsFromOtherThreadsArriveOnTheHubThread()

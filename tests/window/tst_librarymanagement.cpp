@@ -433,6 +433,32 @@ private slots:
         QVERIFY(f.view->isShowingManageLibrariesSheet());
     }
 
+    // A delete whose library file cannot be removed says why in the interface's language: the
+    // window words the failure the store hands up, from the catalog.
+    void failedDeleteSaysWhyInTheLanguage()
+    {
+        const QLocale before;
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("de")}), QStringLiteral("de"));
+        {
+            Fixture f;
+            QVERIFY(QFile::remove(f.file("l1.mbox")));
+            QVERIFY(QDir().mkpath(f.file("l1.mbox") + QStringLiteral("/inside")));
+            LibraryManagement &manager = f.view->libraryManagement();
+            manager.beginDelete(QStringLiteral("L1"));
+            QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
+            f.view->confirmDeleteLibrary();
+            QTRY_COMPARE(finished.count(), 1);
+            QVERIFY(f.view->importStatus());
+            QString text = std::get<ImportStatus::Error>(f.view->importStatus()->value).text;
+            text.remove(QChar(0x2068)).remove(QChar(0x2069)); // the values' isolates
+            QCOMPARE(text,
+                QStringLiteral(
+                    u"Die Datei der Bibliothek „Personal“ konnte nicht entfernt werden: Systemfehler EISDIR"));
+        }
+        Translations::install(*QCoreApplication::instance(), {});
+        QLocale::setDefault(before);
+    }
+
     void deleteFailures_data()
     {
         QTest::addColumn<QString>("failure");

@@ -3,6 +3,7 @@
 // temporary data root, opens a window and drives it into the state to render. Scenes register
 // themselves (one source file per area of the interface), so a new view adds a file.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,8 @@ struct Scene {
     int settleMs = 600;
     // The interface language, as a stored choice would give it.
     QString language = QStringLiteral("en");
+    // What is rendered instead of the window (a dialog of its own); none: the window.
+    std::function<QImage(QQuickWindow &window)> grab;
 };
 
 // Adds a scene to the table; used by the scene files through a static Registration.

@@ -38,8 +38,15 @@ void importIntoStore(const QStringList &archivePaths)
     }
     auto shared = std::make_shared<ModelContainer>(std::move(*container));
     MessageStore store(*shared);
-    if (!store.saveMessages(all) || !store.rebuildSearchIndex(all))
+    if (!store.saveMessages(all) || !store.rebuildSearchIndex(all)) {
         std::fprintf(stderr, "gallery: storing the messages failed\n");
+    } else {
+        // Stored as the window stores them: nothing is left for the window to finish at its start.
+        std::vector<std::string> ids;
+        for (const MBOXLibrary &library : *imported)
+            ids.push_back(library.id);
+        (void)libraries.markImports(ids, false);
+    }
     WindowEnvironment::setModelContainer(shared);
 }
 

@@ -4,16 +4,87 @@
 #include "Gallery.h"
 
 #include "core/DemoData.h"
+#include "platform/FileDialogs.h"
+#include "platform/Paths.h"
 #include "sheets/AdvancedSearchController.h"
 #include "window/ContentView.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QQuickWindow>
+#include <QTreeView>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace tavrin::gallery {
 
 namespace {
 
+// A home folder of the run's own with a few archives and folders, last changed at known times, so
+// that the file dialog shows the same list in every run.
+void prepareHomeFolder()
+{
+    const QString home = QDir(Paths::dataRoot()).filePath(QStringLiteral("home"));
+    const QDateTime changed(QDate(2025, 3, 14), QTime(9, 30));
+    for (const char *name : {"Archive", "Mail exports"}) {
+        const QString folder = QDir(home).filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder);
+        const timespec times[2] = {{0, UTIME_OMIT}, {changed.toSecsSinceEpoch(), 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0);
+    }
+    const struct {
+        const char *name;
+        qint64 size;
+    } files[] = {{"Work 2024.mbox", 48'213'504}, {"Family.mbox", 1'532'000}, {"Newsletters.mbox", 734}};
+    for (const auto &file : files) {
+        QFile out(QDir(home).filePath(QString::fromLatin1(file.name)));
+        if (out.open(QIODevice::WriteOnly) && out.resize(file.size))
+            out.setFileTime(changed.addDays(-file.size % 40), QFileDevice::FileModificationTime);
+    }
+    qputenv("HOME", QFile::encodeName(home));
+}
+
+QFileDialog *shownFileDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
 const Registration registration([] {
+    // The import's file dialog (Qt's own, where the desktop offers none): Qt ships no Hindi
+    // texts for it, the application does; its sizes and dates follow the chosen language.
+    add({.name = "file-dialog-hi",
+        .description = "the import's file dialog in Hindi: its labels, buttons and columns, sizes and dates",
+        .prepare = prepareHomeFolder,
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                FileDialogs::setShared(std::make_shared<DesktopFileDialogs>());
+                view->setIsPresentingImporter(true);
+                if (QFileDialog *dialog = shownFileDialog()) {
+                    dialog->setViewMode(QFileDialog::Detail);
+                    dialog->resize(820, 480);
+                }
+            },
+        .ready =
+            [](QQuickWindow &, ContentView *) {
+                QFileDialog *dialog = shownFileDialog();
+                auto *files = dialog ? dialog->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+                return files && files->model()->rowCount(files->rootIndex()) >= 5;
+            },
+        .settleMs = 900,
+        .language = QStringLiteral("hi"),
+        .grab =
+            [](QQuickWindow &) {
+                QFileDialog *dialog = shownFileDialog();
+                return dialog ? dialog->grab().toImage() : QImage();
+            }});
+
     for (const char *code : {"en", "fr", "ja", "ar"}) {
         const QString language = QString::fromLatin1(code);
         const QString prefix = QStringLiteral("language-%1-").arg(language);

@@ -7,6 +7,7 @@
 #include "message/AvatarLookupQueue.h"
 #include "platform/Paths.h"
 #include "platform/StandardSettings.h"
+#include "services/SpotlightIndexService.h"
 #include "storage/LibraryStore.h"
 #include "window/ContentView.h"
 #include "window/LibraryManagement.h"
@@ -17,6 +18,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQuickWindow>
+
+#include <utility>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace tavrin::gallery {
 
@@ -51,11 +59,35 @@ QFuture<QImage> samplePicture(const QString &address)
     return QtFuture::makeReadyFuture(image);
 }
 
-// An archive imported into the store whose library file cannot be removed: a folder with a file in
-// it stands in its place. The archive is written in the run's own data root, not a folder other
-// runs share.
+// Sets or clears the immutable flag of the file `path` (which the system then refuses to remove,
+// even for root); false where the file system has no such flag.
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// The file a scene made immutable, cleared once the scene's delete has finished.
+QString lockedFile;
+
+// An archive imported into the store whose library file cannot be removed: the file is immutable
+// (the system says "operation not permitted"), or, where the file system has no such flag, a
+// folder with a file in it stands in the file's place. The archive is written in the run's
+// own data root, not a folder other runs share.
 void importUndeletableLibrary()
 {
+    // Not indexed for the system search: its messages are gone before the file, and the index's
+    // own failure to read them would cover the delete's.
+    standardSettings().setValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), false);
     const QString folder = QDir(Paths::dataRoot()).filePath(QStringLiteral("picked"));
     QDir().mkpath(folder);
     const QString archive = folder + QStringLiteral("/Personal.mbox");
@@ -70,6 +102,10 @@ void importUndeletableLibrary()
     if (!url)
         return;
     const QString file = url->toLocalFile();
+    if (setImmutable(file, true)) {
+        lockedFile = file;
+        return;
+    }
     QFile::remove(file);
     QDir().mkpath(file);
     QFile inside(file + QStringLiteral("/kept"));
@@ -146,7 +182,13 @@ const Registration registration([] {
                     view->libraryManagement().beginDelete(QString::fromStdString(view->libraries().front().id));
                     view->confirmDeleteLibrary();
                 },
-            .ready = [](QQuickWindow &, ContentView *) { return deleteFinished; },
+            .ready =
+                [](QQuickWindow &, ContentView *) {
+                    // The run's data root goes at its end: the file can be removed again.
+                    if (deleteFinished && !lockedFile.isEmpty())
+                        setImmutable(std::exchange(lockedFile, QString()), false);
+                    return deleteFinished;
+                },
             .settleMs = 900,
             .language = language});
     }

@@ -83,7 +83,7 @@ void storeSyncedLibraries()
     WindowEnvironment::setModelContainer(shared);
 }
 
-void sendEvent(CloudMirrorEvent::Type type, std::optional<QDateTime> end, std::optional<QString> error = {})
+void sendEvent(CloudMirrorEvent::Type type, std::optional<QDateTime> end, std::optional<Failure> error = {})
 {
     iCloudSyncMonitor::shared().handleEvent(
         {{CloudMirror::eventKey, QVariant::fromValue(CloudMirrorEvent {type, std::move(end), std::move(error)})}});
@@ -130,9 +130,25 @@ const Registration registration([] {
         .drive = [](QQuickWindow &window, ContentView *) {
             sendEvent(CloudMirrorEvent::Type::Import, lastSync);
             sendEvent(CloudMirrorEvent::Type::Setup, lastSync.addDays(2),
-                QStringLiteral("The sync folder “/media/share/Tavrin” is missing."));
+                Failure::of("sync_folder_missing", {"/media/share/Tavrin"}));
             openSyncTab(window);
         }});
+    // The sync folder gone (an unmounted share): the status says so in the interface language.
+    for (const char *code : {"de", "ar"}) {
+        const QString language = QString::fromLatin1(code);
+        add({.name = QStringLiteral("sync-folder-missing-") + language,
+            .description
+            = QStringLiteral("the cloud-sync settings when the sync folder is missing, in %1").arg(language),
+            .window = Scene::Window::Settings,
+            .drive =
+                [](QQuickWindow &window, ContentView *) {
+                    sendEvent(CloudMirrorEvent::Type::Import, lastSync);
+                    sendEvent(CloudMirrorEvent::Type::Setup, lastSync.addDays(2),
+                        Failure::of("sync_folder_missing", {"/media/share/Tavrin"}));
+                    openSyncTab(window);
+                },
+            .language = language});
+    }
     add({.name = "sync-settings-waiting",
         .description = "the cloud-sync settings while change files of other devices are still arriving",
         .window = Scene::Window::Settings,
@@ -153,7 +169,7 @@ const Registration registration([] {
             .drive =
                 [](QQuickWindow &window, ContentView *) {
                     sendEvent(CloudMirrorEvent::Type::Setup, std::nullopt);
-                    sendEvent(CloudMirrorEvent::Type::Setup, lastSync, UnconfiguredCloudMirror::errorText());
+                    sendEvent(CloudMirrorEvent::Type::Setup, lastSync, UnconfiguredCloudMirror::notConfigured());
                     openSyncTab(window);
                 },
             .language = language});

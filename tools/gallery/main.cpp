@@ -150,7 +150,7 @@ int render(int argc, char *argv[], const Scene &scene, const QString &out)
             return;
         }
         QTimer::singleShot(scene.settleMs, &app, [&] {
-            const QImage image = window->grabWindow();
+            const QImage image = scene.grab ? scene.grab(*window) : window->grabWindow();
             const bool saved = !image.isNull() && image.save(out);
             std::fprintf(stderr, "%s: %dx%d %s\n", qPrintable(out), image.width(), image.height(),
                 saved ? "saved" : "NOT saved");

@@ -1848,20 +1848,10 @@ Error status title</extracomment>
         <extracomment>System requirement row in the language-model settings</extracomment>
         <translation>Apple Intelligence habilitado en Ajustes</translation>
     </message>
-    <message id="sync_change_files_unreadable">
-        <source>%1$@ change files cannot be read. The first, %2$@: %3$@</source>
-        <extracomment>Sync failure: how many change files of other devices stayed unreadable, the first one&apos;s path and why</extracomment>
-        <translation>No se pueden leer %1$@ archivos de cambios. El primero, %2$@: %3$@</translation>
-    </message>
     <message id="icloud_phase_waiting_files">
         <source>Waiting for files still arriving from other devices (%@)…</source>
         <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
         <translation>Esperando archivos que aún llegan de otros dispositivos (%@)…</translation>
-    </message>
-    <message id="sync_no_space_left">
-        <source>no space left on the device</source>
-        <extracomment>Why a file in the sync folder cannot be written</extracomment>
-        <translation>no queda espacio en el dispositivo</translation>
     </message>
     <message id="importing_resume_title">
         <source>Finishing an Interrupted Import…</source>
@@ -1957,6 +1947,176 @@ Error status title</extracomment>
         <source>The import of “%@” was cut short and could not be finished: its file “%@” is no longer there.</source>
         <extracomment>Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file&apos;s path)</extracomment>
         <translation>La importación de “%@” se interrumpió y no pudo terminarse: su archivo “%@” ya no está.</translation>
+    </message>
+    <message id="archive_not_read">
+        <source>The archive could not be read: %@</source>
+        <extracomment>Import error: the picked archive could not be opened (the system&apos;s reason)</extracomment>
+        <translation>No se pudo leer el archivo: %@</translation>
+    </message>
+    <message id="reason_no_space">
+        <source>there is no space left on the device</source>
+        <extracomment>Why a file operation failed (the end of a sentence such as &quot;The file … could not be written: …&quot;)</extracomment>
+        <translation>no queda espacio en el dispositivo</translation>
+    </message>
+    <message id="reason_permission_denied">
+        <source>permission was denied</source>
+        <extracomment>Why a file operation failed (the end of a sentence such as &quot;The file … could not be removed: …&quot;)</extracomment>
+        <translation>permiso denegado</translation>
+    </message>
+    <message id="reason_not_found">
+        <source>it does not exist</source>
+        <extracomment>Why a file operation failed: the file or folder is not there (the end of a sentence)</extracomment>
+        <translation>no existe</translation>
+    </message>
+    <message id="reason_read_only">
+        <source>the device is read-only</source>
+        <extracomment>Why a file operation failed: the disk can only be read (the end of a sentence)</extracomment>
+        <translation>el dispositivo es de solo lectura</translation>
+    </message>
+    <message id="reason_busy">
+        <source>it is in use</source>
+        <extracomment>Why a file operation failed: another program holds the file or device (the end of a sentence)</extracomment>
+        <translation>está en uso</translation>
+    </message>
+    <message id="reason_other">
+        <source>system error %@</source>
+        <extracomment>Why a file operation failed, for a reason without words of its own (%@: the system&apos;s name of the error, such as EIO)</extracomment>
+        <translation>error del sistema %@</translation>
+    </message>
+    <message id="file_not_copied">
+        <source>The file “%@” could not be copied: %@</source>
+        <extracomment>Import error: the picked archive could not be copied into the library folder (the file&apos;s name, then the system&apos;s reason)</extracomment>
+        <translation>No se pudo copiar el archivo «%@»: %@</translation>
+    </message>
+    <message id="file_not_copied_not_regular">
+        <source>The file “%@” could not be copied: it is not a regular file.</source>
+        <extracomment>Import error: the picked path is a folder, a device or a pipe (the file&apos;s name)</extracomment>
+        <translation>No se pudo copiar el archivo «%@»: no es un archivo normal.</translation>
+    </message>
+    <message id="list_file_not_read">
+        <source>The list file “%@” could not be read: %@</source>
+        <extracomment>Error: one of the application&apos;s own list files (of the libraries, of unfinished work) could not be read (its path, then the system&apos;s reason)</extracomment>
+        <translation>No se pudo leer el archivo de lista «%@»: %@</translation>
+    </message>
+    <message id="list_file_not_written">
+        <source>The list file “%@” could not be written: %@</source>
+        <extracomment>Error: one of the application&apos;s own list files could not be saved (its path, then the system&apos;s reason)</extracomment>
+        <translation>No se pudo escribir el archivo de lista «%@»: %@</translation>
+    </message>
+    <message id="list_file_not_removed">
+        <source>The list file “%@” could not be removed: %@</source>
+        <extracomment>Error: one of the application&apos;s own list files could not be removed (its path, then the system&apos;s reason)</extracomment>
+        <translation>No se pudo eliminar el archivo de lista «%@»: %@</translation>
+    </message>
+    <message id="list_file_damaged">
+        <source>The list file “%@” is damaged.</source>
+        <extracomment>Error: one of the application&apos;s own list files holds what it cannot hold (its path)</extracomment>
+        <translation>El archivo de lista «%@» está dañado.</translation>
+    </message>
+    <message id="folder_not_created">
+        <source>The folder “%@” could not be created: %@</source>
+        <extracomment>Error: a folder of the application&apos;s data could not be made (its path, then the system&apos;s reason)</extracomment>
+        <translation>No se pudo crear la carpeta «%@»: %@</translation>
+    </message>
+    <message id="library_no_stored_file">
+        <source>The library “%@” has no stored file.</source>
+        <extracomment>Error: a library&apos;s entry does not name a file in the library folder (the library&apos;s name)</extracomment>
+        <translation>La biblioteca «%@» no tiene ningún archivo guardado.</translation>
+    </message>
+    <message id="file_not_local">
+        <source>The file “%@” is not a local file.</source>
+        <extracomment>Import error: the picked address is not a file on this computer (the address)</extracomment>
+        <translation>El archivo «%@» no es un archivo local.</translation>
+    </message>
+    <message id="data_folder_unavailable">
+        <source>The application&apos;s data folder is not available.</source>
+        <extracomment>Error: the desktop names no folder for the application&apos;s data</extracomment>
+        <translation>La carpeta de datos de la aplicación no está disponible.</translation>
+    </message>
+    <message id="store_not_created">
+        <source>The store “%@” cannot be created: %@</source>
+        <extracomment>Error: the file that holds the stored messages could not be made (its path, then the system&apos;s reason)</extracomment>
+        <translation>No se puede crear el almacén «%@»: %@</translation>
+    </message>
+    <message id="sync_folder_not_absolute">
+        <source>The sync folder “%@” is not an absolute path.</source>
+        <extracomment>Sync failure: the configured sync folder (its path)</extracomment>
+        <translation>La carpeta de sincronización «%@» no es una ruta absoluta.</translation>
+    </message>
+    <message id="sync_folder_missing">
+        <source>The sync folder “%@” is missing.</source>
+        <extracomment>Sync failure: the configured sync folder is not there (its path)</extracomment>
+        <translation>Falta la carpeta de sincronización «%@».</translation>
+    </message>
+    <message id="sync_folder_not_a_folder">
+        <source>The sync folder “%@” is not a folder.</source>
+        <extracomment>Sync failure: the configured sync folder is a file (its path)</extracomment>
+        <translation>La carpeta de sincronización «%@» no es una carpeta.</translation>
+    </message>
+    <message id="sync_folder_unreadable">
+        <source>The sync folder “%@” cannot be read.</source>
+        <extracomment>Sync failure: this device may not read the configured sync folder (its path)</extracomment>
+        <translation>No se puede leer la carpeta de sincronización «%@».</translation>
+    </message>
+    <message id="sync_folder_unwritable">
+        <source>The sync folder “%@” cannot be written.</source>
+        <extracomment>Sync failure: this device may not write in the configured sync folder (its path)</extracomment>
+        <translation>No se puede escribir en la carpeta de sincronización «%@».</translation>
+    </message>
+    <message id="sync_own_folder_not_made">
+        <source>The folder “%@” cannot be made.</source>
+        <extracomment>Sync failure: this device&apos;s folder inside the sync folder could not be created (its path)</extracomment>
+        <translation>No se puede crear la carpeta «%@».</translation>
+    </message>
+    <message id="sync_file_unwritable">
+        <source>The file “%@” cannot be written: %@</source>
+        <extracomment>Sync failure: a file of this device in the sync folder could not be written (its path, then the system&apos;s reason)</extracomment>
+        <translation>No se puede escribir el archivo «%@»: %@</translation>
+    </message>
+    <message id="sync_send_stopped">
+        <source>The send was stopped.</source>
+        <extracomment>Sync failure: sending this device&apos;s changes was cut short because the application is quitting</extracomment>
+        <translation>El envío se detuvo.</translation>
+    </message>
+    <message id="sync_change_file_unreadable">
+        <source>The change file “%@” cannot be read: %@</source>
+        <extracomment>Sync failure: a change file of another device stayed unreadable (its path, then why)</extracomment>
+        <translation>No se puede leer el archivo de cambios «%@»: %@</translation>
+    </message>
+    <message id="sync_change_files_refused">
+        <source>%1$@ change files cannot be read. The first, “%2$@”: %3$@</source>
+        <extracomment>Sync failure: how many change files of other devices stayed unreadable, the first one&apos;s path and why</extracomment>
+        <translation>No se pueden leer %1$@ archivos de cambios. El primero, «%2$@»: %3$@</translation>
+    </message>
+    <message id="sync_change_file_unwritable">
+        <source>The change file “%@” cannot be written: %@</source>
+        <extracomment>Sync failure: a change file of this device could not be written in the sync folder (its path, then the system&apos;s reason)</extracomment>
+        <translation>No se puede escribir el archivo de cambios «%@»: %@</translation>
+    </message>
+    <message id="sync_refused_too_large">
+        <source>it is too large</source>
+        <extracomment>Why a change file of another device was not read (after &quot;The change file … cannot be read:&quot;)</extracomment>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message id="sync_refused_system">
+        <source>%@</source>
+        <extracomment>Why a change file of another device was not read: the system&apos;s reason alone (after &quot;The change file … cannot be read:&quot;)</extracomment>
+        <translation>%@</translation>
+    </message>
+    <message id="sync_refused_misplaced">
+        <source>it does not belong where it lies</source>
+        <extracomment>Why a change file of another device was not read: its content names another device or number than its place</extracomment>
+        <translation>no corresponde al lugar donde está</translation>
+    </message>
+    <message id="sync_refused_damaged">
+        <source>it is incomplete or damaged</source>
+        <extracomment>Why a change file of another device was not read (after &quot;The change file … cannot be read:&quot;)</extracomment>
+        <translation>está incompleto o dañado</translation>
+    </message>
+    <message id="sync_refused_newer">
+        <source>it was made by a newer version of Tavrin</source>
+        <extracomment>Why a change file of another device was not read: update the application on this device</extracomment>
+        <translation>lo creó una versión más reciente de Tavrin</translation>
     </message>
 </context>
 </TS>

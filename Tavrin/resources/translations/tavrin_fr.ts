@@ -1848,20 +1848,10 @@ Error status title</extracomment>
         <extracomment>System requirement row in the language-model settings</extracomment>
         <translation>Apple Intelligence activé dans les Réglages</translation>
     </message>
-    <message id="sync_change_files_unreadable">
-        <source>%1$@ change files cannot be read. The first, %2$@: %3$@</source>
-        <extracomment>Sync failure: how many change files of other devices stayed unreadable, the first one&apos;s path and why</extracomment>
-        <translation>Impossible de lire %1$@ fichiers de modifications. Le premier, %2$@ : %3$@</translation>
-    </message>
     <message id="icloud_phase_waiting_files">
         <source>Waiting for files still arriving from other devices (%@)…</source>
         <extracomment>Importing phase title while change files of other devices are not yet complete in the sync folder (the number of files)</extracomment>
         <translation>En attente de fichiers encore en cours d’arrivée depuis d’autres appareils (%@)…</translation>
-    </message>
-    <message id="sync_no_space_left">
-        <source>no space left on the device</source>
-        <extracomment>Why a file in the sync folder cannot be written</extracomment>
-        <translation>plus d’espace disponible sur l’appareil</translation>
     </message>
     <message id="importing_resume_title">
         <source>Finishing an Interrupted Import…</source>
@@ -1957,6 +1947,176 @@ Error status title</extracomment>
         <source>The import of “%@” was cut short and could not be finished: its file “%@” is no longer there.</source>
         <extracomment>Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file&apos;s path)</extracomment>
         <translation>L’importation de « %@ » a été interrompue et n’a pas pu être terminée : son fichier « %@ » n’existe plus.</translation>
+    </message>
+    <message id="archive_not_read">
+        <source>The archive could not be read: %@</source>
+        <extracomment>Import error: the picked archive could not be opened (the system&apos;s reason)</extracomment>
+        <translation>L’archive n’a pas pu être lue : %@</translation>
+    </message>
+    <message id="reason_no_space">
+        <source>there is no space left on the device</source>
+        <extracomment>Why a file operation failed (the end of a sentence such as &quot;The file … could not be written: …&quot;)</extracomment>
+        <translation>il n’y a plus d’espace libre sur l’appareil</translation>
+    </message>
+    <message id="reason_permission_denied">
+        <source>permission was denied</source>
+        <extracomment>Why a file operation failed (the end of a sentence such as &quot;The file … could not be removed: …&quot;)</extracomment>
+        <translation>l’autorisation a été refusée</translation>
+    </message>
+    <message id="reason_not_found">
+        <source>it does not exist</source>
+        <extracomment>Why a file operation failed: the file or folder is not there (the end of a sentence)</extracomment>
+        <translation>introuvable</translation>
+    </message>
+    <message id="reason_read_only">
+        <source>the device is read-only</source>
+        <extracomment>Why a file operation failed: the disk can only be read (the end of a sentence)</extracomment>
+        <translation>l’appareil est en lecture seule</translation>
+    </message>
+    <message id="reason_busy">
+        <source>it is in use</source>
+        <extracomment>Why a file operation failed: another program holds the file or device (the end of a sentence)</extracomment>
+        <translation>en cours d’utilisation</translation>
+    </message>
+    <message id="reason_other">
+        <source>system error %@</source>
+        <extracomment>Why a file operation failed, for a reason without words of its own (%@: the system&apos;s name of the error, such as EIO)</extracomment>
+        <translation>erreur système %@</translation>
+    </message>
+    <message id="file_not_copied">
+        <source>The file “%@” could not be copied: %@</source>
+        <extracomment>Import error: the picked archive could not be copied into the library folder (the file&apos;s name, then the system&apos;s reason)</extracomment>
+        <translation>Le fichier « %@ » n’a pas pu être copié : %@</translation>
+    </message>
+    <message id="file_not_copied_not_regular">
+        <source>The file “%@” could not be copied: it is not a regular file.</source>
+        <extracomment>Import error: the picked path is a folder, a device or a pipe (the file&apos;s name)</extracomment>
+        <translation>Le fichier « %@ » n’a pas pu être copié : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message id="list_file_not_read">
+        <source>The list file “%@” could not be read: %@</source>
+        <extracomment>Error: one of the application&apos;s own list files (of the libraries, of unfinished work) could not be read (its path, then the system&apos;s reason)</extracomment>
+        <translation>Le fichier de liste « %@ » n’a pas pu être lu : %@</translation>
+    </message>
+    <message id="list_file_not_written">
+        <source>The list file “%@” could not be written: %@</source>
+        <extracomment>Error: one of the application&apos;s own list files could not be saved (its path, then the system&apos;s reason)</extracomment>
+        <translation>Le fichier de liste « %@ » n’a pas pu être écrit : %@</translation>
+    </message>
+    <message id="list_file_not_removed">
+        <source>The list file “%@” could not be removed: %@</source>
+        <extracomment>Error: one of the application&apos;s own list files could not be removed (its path, then the system&apos;s reason)</extracomment>
+        <translation>Le fichier de liste « %@ » n’a pas pu être supprimé : %@</translation>
+    </message>
+    <message id="list_file_damaged">
+        <source>The list file “%@” is damaged.</source>
+        <extracomment>Error: one of the application&apos;s own list files holds what it cannot hold (its path)</extracomment>
+        <translation>Le fichier de liste « %@ » est endommagé.</translation>
+    </message>
+    <message id="folder_not_created">
+        <source>The folder “%@” could not be created: %@</source>
+        <extracomment>Error: a folder of the application&apos;s data could not be made (its path, then the system&apos;s reason)</extracomment>
+        <translation>Le dossier « %@ » n’a pas pu être créé : %@</translation>
+    </message>
+    <message id="library_no_stored_file">
+        <source>The library “%@” has no stored file.</source>
+        <extracomment>Error: a library&apos;s entry does not name a file in the library folder (the library&apos;s name)</extracomment>
+        <translation>La bibliothèque « %@ » n’a aucun fichier enregistré.</translation>
+    </message>
+    <message id="file_not_local">
+        <source>The file “%@” is not a local file.</source>
+        <extracomment>Import error: the picked address is not a file on this computer (the address)</extracomment>
+        <translation>Le fichier « %@ » n’est pas un fichier local.</translation>
+    </message>
+    <message id="data_folder_unavailable">
+        <source>The application&apos;s data folder is not available.</source>
+        <extracomment>Error: the desktop names no folder for the application&apos;s data</extracomment>
+        <translation>Le dossier de données de l’application n’est pas disponible.</translation>
+    </message>
+    <message id="store_not_created">
+        <source>The store “%@” cannot be created: %@</source>
+        <extracomment>Error: the file that holds the stored messages could not be made (its path, then the system&apos;s reason)</extracomment>
+        <translation>Le stockage « %@ » ne peut pas être créé : %@</translation>
+    </message>
+    <message id="sync_folder_not_absolute">
+        <source>The sync folder “%@” is not an absolute path.</source>
+        <extracomment>Sync failure: the configured sync folder (its path)</extracomment>
+        <translation>Le dossier de synchronisation « %@ » n’est pas un chemin absolu.</translation>
+    </message>
+    <message id="sync_folder_missing">
+        <source>The sync folder “%@” is missing.</source>
+        <extracomment>Sync failure: the configured sync folder is not there (its path)</extracomment>
+        <translation>Le dossier de synchronisation « %@ » est introuvable.</translation>
+    </message>
+    <message id="sync_folder_not_a_folder">
+        <source>The sync folder “%@” is not a folder.</source>
+        <extracomment>Sync failure: the configured sync folder is a file (its path)</extracomment>
+        <translation>Le dossier de synchronisation « %@ » n’est pas un dossier.</translation>
+    </message>
+    <message id="sync_folder_unreadable">
+        <source>The sync folder “%@” cannot be read.</source>
+        <extracomment>Sync failure: this device may not read the configured sync folder (its path)</extracomment>
+        <translation>Le dossier de synchronisation « %@ » ne peut pas être lu.</translation>
+    </message>
+    <message id="sync_folder_unwritable">
+        <source>The sync folder “%@” cannot be written.</source>
+        <extracomment>Sync failure: this device may not write in the configured sync folder (its path)</extracomment>
+        <translation>Impossible d’écrire dans le dossier de synchronisation « %@ ».</translation>
+    </message>
+    <message id="sync_own_folder_not_made">
+        <source>The folder “%@” cannot be made.</source>
+        <extracomment>Sync failure: this device&apos;s folder inside the sync folder could not be created (its path)</extracomment>
+        <translation>Le dossier « %@ » ne peut pas être créé.</translation>
+    </message>
+    <message id="sync_file_unwritable">
+        <source>The file “%@” cannot be written: %@</source>
+        <extracomment>Sync failure: a file of this device in the sync folder could not be written (its path, then the system&apos;s reason)</extracomment>
+        <translation>Le fichier « %@ » ne peut pas être écrit : %@</translation>
+    </message>
+    <message id="sync_send_stopped">
+        <source>The send was stopped.</source>
+        <extracomment>Sync failure: sending this device&apos;s changes was cut short because the application is quitting</extracomment>
+        <translation>L’envoi a été interrompu.</translation>
+    </message>
+    <message id="sync_change_file_unreadable">
+        <source>The change file “%@” cannot be read: %@</source>
+        <extracomment>Sync failure: a change file of another device stayed unreadable (its path, then why)</extracomment>
+        <translation>Le fichier de modifications « %@ » ne peut pas être lu : %@</translation>
+    </message>
+    <message id="sync_change_files_refused">
+        <source>%1$@ change files cannot be read. The first, “%2$@”: %3$@</source>
+        <extracomment>Sync failure: how many change files of other devices stayed unreadable, the first one&apos;s path and why</extracomment>
+        <translation>%1$@ fichiers de modifications ne peuvent pas être lus. Le premier, « %2$@ » : %3$@</translation>
+    </message>
+    <message id="sync_change_file_unwritable">
+        <source>The change file “%@” cannot be written: %@</source>
+        <extracomment>Sync failure: a change file of this device could not be written in the sync folder (its path, then the system&apos;s reason)</extracomment>
+        <translation>Le fichier de modifications « %@ » ne peut pas être écrit : %@</translation>
+    </message>
+    <message id="sync_refused_too_large">
+        <source>it is too large</source>
+        <extracomment>Why a change file of another device was not read (after &quot;The change file … cannot be read:&quot;)</extracomment>
+        <translation>il est trop volumineux</translation>
+    </message>
+    <message id="sync_refused_system">
+        <source>%@</source>
+        <extracomment>Why a change file of another device was not read: the system&apos;s reason alone (after &quot;The change file … cannot be read:&quot;)</extracomment>
+        <translation>%@</translation>
+    </message>
+    <message id="sync_refused_misplaced">
+        <source>it does not belong where it lies</source>
+        <extracomment>Why a change file of another device was not read: its content names another device or number than its place</extracomment>
+        <translation>il n’est pas à sa place</translation>
+    </message>
+    <message id="sync_refused_damaged">
+        <source>it is incomplete or damaged</source>
+        <extracomment>Why a change file of another device was not read (after &quot;The change file … cannot be read:&quot;)</extracomment>
+        <translation>il est incomplet ou endommagé</translation>
+    </message>
+    <message id="sync_refused_newer">
+        <source>it was made by a newer version of Tavrin</source>
+        <extracomment>Why a change file of another device was not read: update the application on this device</extracomment>
+        <translation>il a été créé par une version plus récente de Tavrin</translation>
     </message>
 </context>
 </TS>
