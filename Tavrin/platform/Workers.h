@@ -10,10 +10,11 @@
 //   lists. The pool has as many threads as the machine has processors, one or two on many
 //   machines: a task there computes and never waits, so the window's next task never waits long
 //   for a place.
-// - Long work (runLongWork) runs on a pool of its own, below the window: writing an export, building
-//   an in-memory index, merging an import into the list, reading the store at length (system-search
-//   items). A long task may take seconds and may wait for a read of the store, but never for
-//   another task of its pool; the window's short work never queues behind it.
+// - Long work (runLongWork) runs on a pool of its own, below the window: writing an export,
+//   building an in-memory index, merging an import into the list, reading the store at length
+//   (system-search items). A long task may take seconds and may wait for a read of the store or
+//   for parts of its own, but never for another task of its pool; the window's short work never
+//   queues behind it.
 // - Work that waits for other work (runOnOwnThread): a thread of its own per job, below the
 //   window, so that every job starts at once whatever the number of processors (idle threads are
 //   kept a while and reused): the start-up's read of the store and an import, which wait for parts
