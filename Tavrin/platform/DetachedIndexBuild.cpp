@@ -6,7 +6,7 @@ namespace tavrin {
 
 QFuture<FullTextSearchIndex> buildSearchIndexDetached(std::shared_ptr<const std::vector<EmailMessage>> messages)
 {
-    return runOnWorker([messages = std::move(messages)] {
+    return runLongWork([messages = std::move(messages)] {
         FullTextSearchIndex index;
         index.build(*messages);
         return index;

@@ -1,5 +1,5 @@
 #pragma once
-// The full-text index built on a worker thread, as a future. Receive it on the GUI thread with
+// The full-text index built as long work (platform/Workers.h), as a future. Receive it on the GUI thread with
 // whenFinished (platform/FutureWatch.h), never with QFuture::then(context, ...).
 
 #include "core/EmailMessage.h"

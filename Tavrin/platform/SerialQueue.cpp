@@ -6,8 +6,8 @@
 
 namespace tavrin {
 
-SerialQueue::SerialQueue(QString name)
-    : m_thread([this, name = std::move(name)] { run(name); })
+SerialQueue::SerialQueue(QString name, Priority priority)
+    : m_thread([this, name = std::move(name), priority] { run(name, priority); })
 {
 }
 
@@ -34,8 +34,9 @@ void SerialQueue::waitForDone()
     m_idle.wait(lock, [this] { return m_jobs.empty() && !m_running; });
 }
 
-void SerialQueue::run(const QString &name)
+void SerialQueue::run(const QString &name, Priority priority)
 {
+    runThisThreadAt(priority);
 #ifdef __linux__
     (void)pthread_setname_np(pthread_self(), name.left(15).toUtf8().constData());
 #else

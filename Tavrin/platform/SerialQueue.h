@@ -24,8 +24,8 @@ namespace tavrin {
 
 class SerialQueue {
 public:
-    // `name` names the thread (seen in a debugger and in `top -H`).
-    explicit SerialQueue(QString name);
+    // `name` names the thread (seen in a debugger and in `top -H`); its jobs run at `priority`.
+    explicit SerialQueue(QString name, Priority priority = Priority::Window);
     ~SerialQueue();
     SerialQueue(const SerialQueue &) = delete;
     SerialQueue &operator=(const SerialQueue &) = delete;
@@ -43,7 +43,7 @@ public:
 
 private:
     void post(std::function<void()> job);
-    void run(const QString &name);
+    void run(const QString &name, Priority priority);
 
     std::mutex m_mutex;
     std::condition_variable m_wake, m_idle;

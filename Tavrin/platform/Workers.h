@@ -1,14 +1,30 @@
 #pragma once
-// Work on threads other than the window's.
+// Work on threads other than the window's, by kind. Each kind has a place of its own and runs at
+// the priority of its kind, chosen here where the work is queued:
 //
-//   whenFinished(runOnWorker([] { return compute(); }), this, [this](auto result) { ... });
+//   whenFinished(runOnWorker([] { return filter(); }), this, [this](auto result) { ... });
+//   whenFinished(runLongWork([] { return writeExport(); }), this, [this](auto result) { ... });
 //
-// Short work that never waits for other work runs on the global thread pool (runOnWorker). It has
-// as many threads as the machine has processors, one or two on many machines: a task that runs for
-// seconds there (an import, the start-up's read of the store) holds a place that the window's short
-// tasks queue behind, and one that waits for work queued on the same pool may wait for ever. Such
-// work runs on a thread of its own (runOnOwnThread): every job starts at once, whatever the number
-// of processors (idle threads are kept a while and reused).
+// - Short work (runOnWorker) runs on the global thread pool, at the window's priority: filtering,
+//   search preparation, row text, HTML preparation, building the list after an edit, freeing large
+//   lists. The pool has as many threads as the machine has processors, one or two on many
+//   machines: a task there computes and never waits, so the window's next task never waits long
+//   for a place.
+// - Long work (runLongWork) runs on a pool of its own, below the window: writing an export,
+//   building an in-memory index, merging an import into the list, reading the store at length
+//   (system-search items). A long task may take seconds and may wait for a read of the store or
+//   for parts of its own, but never for another task of its pool; the window's short work never
+//   queues behind it.
+// - Work that waits for other work (runOnOwnThread): a thread of its own per job, below the
+//   window, so that every job starts at once whatever the number of processors (idle threads are
+//   kept a while and reused): the start-up's read of the store and an import, which wait for parts
+//   of their own and for the store's writer.
+// - Queues of one (SerialQueue) and the pools of a single owner (the store's readers, the folder
+//   mirror) name their priority where they are made (runOnPool).
+//
+// A thread runs below the window once a job of a background kind ran on it, and stays there: so
+// each pool holds work of one priority only. Threads a job starts (foundation/Parallel.h) take its
+// priority with them.
 //
 // What a task takes and gives back crosses threads inside Qt, whose locks a ThreadSanitizer build
 // does not see (Qt is not built with it): these functions, whenFinished() and SerialQueue mark the
@@ -22,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -80,8 +97,27 @@ public:
     PendingWork &operator=(const PendingWork &) = delete;
 };
 
+// How a thread's work stands against the window's when both want a processor.
+enum class Priority {
+    // As the window's thread.
+    Window,
+    // Gives way to the window's thread: the store's work, long work, work that waits.
+    Background,
+    // Gives way to background work too: work that only reads ahead for it (an archive read ahead
+    // of its storing, which is the slower step and would otherwise wait for a processor behind it).
+    BehindBackground,
+};
+
+// Runs the calling thread at `priority` from now on, unless it already runs lower (a thread never
+// comes back up); never the window's own thread. Called where a kind's threads take a job (the
+// functions below, SerialQueue), nowhere else. A hint: failing costs nothing, and systems without
+// a niceness per thread ignore it.
+void runThisThreadAt(Priority priority);
+
 // The threads of runOnOwnThread(): a job never waits for a place.
 QThreadPool &ownThreads();
+// The pool of runLongWork(): as many threads as processors, at least two.
+QThreadPool &longWork();
 
 // Starts `run` on `pool` unless the application is ending (its object is being destroyed, and the
 // pools with it): then nothing new starts, `run` is left as it was and false is returned. What a
@@ -115,20 +151,29 @@ template <typename Job> auto promised(Job &&job)
     return std::pair {promise->future(), std::move(run)};
 }
 
-// Runs `job` on `pool`; its future carries the job's result. A job always runs on the pool:
-// waiting for its future never runs it on the waiting thread.
-template <typename Job> auto runOnPool(QThreadPool *pool, Job &&job)
+// `job`, run at `priority` on whichever thread runs it.
+template <typename Job> auto atPriority(Priority priority, Job &&job)
 {
-    auto [future, run] = promised(std::forward<Job>(job));
+    return [priority, job = std::forward<Job>(job)]() mutable -> std::invoke_result_t<std::decay_t<Job> &> {
+        runThisThreadAt(priority);
+        return job();
+    };
+}
+
+// Runs `job` on `pool`, whose threads all run at `priority`; its future carries the job's result.
+// A job always runs on the pool: waiting for its future never runs it on the waiting thread.
+template <typename Job> auto runOnPool(QThreadPool *pool, Priority priority, Job &&job)
+{
+    auto [future, run] = promised(atPriority(priority, std::forward<Job>(job)));
     pool->start(std::move(run));
     return future;
 }
 
 // Runs `job` on one of the application's pools, unless the application is ending: then the job is
 // dropped where it was asked for and its future is cancelled.
-template <typename Job> auto runUnlessEnding(QThreadPool &pool, Job &&job)
+template <typename Job> auto runUnlessEnding(QThreadPool &pool, Priority priority, Job &&job)
 {
-    auto [future, run] = promised(std::forward<Job>(job));
+    auto [future, run] = promised(atPriority(priority, std::forward<Job>(job)));
     (void)startUnlessEnding(pool, run);
     return future;
 }
@@ -136,13 +181,27 @@ template <typename Job> auto runUnlessEnding(QThreadPool &pool, Job &&job)
 // Short work that never waits for other work, on the global thread pool.
 template <typename Job> auto runOnWorker(Job &&job)
 {
-    return runUnlessEnding(*QThreadPool::globalInstance(), std::forward<Job>(job));
+    return runUnlessEnding(*QThreadPool::globalInstance(), Priority::Window, std::forward<Job>(job));
 }
 
-// Long work, and work that waits for other work, on a thread of its own.
+// Long work, which may wait for a read of the store but never for another long task, on the pool
+// of long work.
+template <typename Job> auto runLongWork(Job &&job)
+{
+    return runUnlessEnding(longWork(), Priority::Background, std::forward<Job>(job));
+}
+
+// Work that waits for other work (parts of its own, another queue), on a thread of its own.
 template <typename Job> auto runOnOwnThread(Job &&job)
 {
-    return runUnlessEnding(ownThreads(), std::forward<Job>(job));
+    return runUnlessEnding(ownThreads(), Priority::Background, std::forward<Job>(job));
+}
+
+// A thread of its own for a part of a job, at `priority`, joined by whoever starts it (the reading
+// of an archive beside its storing).
+template <typename Work> std::thread threadAt(Priority priority, Work &&work)
+{
+    return std::thread(atPriority(priority, std::forward<Work>(work)));
 }
 
 } // namespace tavrin

@@ -506,7 +506,7 @@ void SpotlightIndexService::buildAhead(std::shared_ptr<IndexRun> run)
             return unexpected(std::move(*unreadable));
         return made;
     };
-    whenFinished(runOnWorker(std::move(build)), this, [this, run](Built made) {
+    whenFinished(runLongWork(std::move(build)), this, [this, run](Built made) {
         run->building = false;
         if (!made) {
             // A body that cannot be read ends the run with the reason, and nothing is indexed

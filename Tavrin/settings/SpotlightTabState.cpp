@@ -174,22 +174,18 @@ void SpotlightTabState::startRebuild(std::unique_ptr<StoredMessageBatches> recor
               if (self)
                   self->updateProgress(fraction);
           });
-    m_rebuild = new QFutureWatcher<Result<void>>(this);
-    connect(m_rebuild, &QFutureWatcherBase::finished, this, &SpotlightTabState::rebuildEnded);
-    m_rebuild->setFuture(future);
+    m_rebuild = future;
+    // A rebuild stopped by a switch (or by a cancelled pause) ends without a result.
+    whenFinished(
+        future, this, [this](Result<void> outcome) { rebuildEnded(std::move(outcome)); },
+        [this] { rebuildEnded(std::nullopt); });
 }
 
-void SpotlightTabState::rebuildEnded()
+void SpotlightTabState::rebuildEnded(std::optional<Result<void>> outcome)
 {
-    const QFuture<Result<void>> future = m_rebuild->future();
-    m_rebuild->deleteLater();
-    m_rebuild = nullptr;
-    // A rebuild stopped by a switch (or by a cancelled pause) ends without a result and is no error.
-    if (!future.isCanceled() && future.resultCount() > 0) {
-        const Result<void> outcome = future.result();
-        if (!outcome)
-            reportIndexingError(outcome.error());
-    }
+    m_rebuild.reset();
+    if (outcome && !*outcome)
+        reportIndexingError(outcome->error());
     finishIndexing();
     runFollowUp();
 }

@@ -11,8 +11,8 @@
 #include "foundation/Result.h"
 
 #include "settings/SettingsContext.h"
-#include <QFutureWatcher>
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -97,7 +97,8 @@ private:
     void setIsIndexing(bool on);
     void setNeedsRebuild(bool on);
     void startRebuild(std::unique_ptr<StoredMessageBatches> records);
-    void rebuildEnded();
+    // `outcome` is empty for a rebuild stopped by a switch (or by a cancelled pause): no error.
+    void rebuildEnded(std::optional<Result<void>> outcome);
     void runFollowUp();
     bool indexingEnabled() const;
 
@@ -109,7 +110,7 @@ private:
     std::optional<QString> m_indexError;
     bool m_needsRebuild = false;
     // This tab's running rebuild, and what runs once it has stopped.
-    QFutureWatcher<Result<void>> *m_rebuild = nullptr;
+    std::optional<QFuture<Result<void>>> m_rebuild;
     FollowUp m_followUp = FollowUp::None;
     bool m_counting = false; // a rebuild counts the stored messages before its first batch
 };

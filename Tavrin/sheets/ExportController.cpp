@@ -233,7 +233,7 @@ void ExportController::startExport()
         messages.push_back(m_binding.exported ? m_binding.exported(row) : m_binding.message(row));
     const ExportFormat chosen = format();
     const quint64 opening = m_opening;
-    auto produce = runOnWorker([writer = m_writer, messages = std::move(messages), chosen] {
+    auto produce = runLongWork([writer = m_writer, messages = std::move(messages), chosen] {
         ExportUtility::Output out = writer(messages, chosen);
         if (!out.ok())
             return Produced {nullptr, errorText(out.error())};

@@ -135,7 +135,7 @@ std::optional<int> writePrivateFile(const QString &path, const QByteArray &conte
 template <typename Work, typename Then> void FolderMirror::onWorker(Work work, Then then)
 {
     using Out = std::invoke_result_t<Work &>;
-    auto job = runOnPool(&m_worker, [this, work = std::move(work)]() mutable -> Out {
+    auto job = runOnPool(&m_worker, Priority::Window, [this, work = std::move(work)]() mutable -> Out {
         if (m_halted) { // stopped: nothing more is read or written (and nobody looks at this)
             if constexpr (std::is_default_constructible_v<Out>)
                 return Out {};

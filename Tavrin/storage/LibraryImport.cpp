@@ -6,7 +6,6 @@
 #include "core/MBOXImporter.h"
 #include "foundation/BoundedQueue.h"
 #include "foundation/Joined.h"
-#include "platform/ThreadPriority.h"
 #include "platform/Workers.h"
 
 #include <QFile>
@@ -40,12 +39,6 @@ constexpr std::size_t kSmallArchiveBytes = 32u << 20;
 // stored since the log last started over, the next batch waits until it is written back, so that
 // the log starts over instead of growing with the archive.
 constexpr std::size_t kLogBytes = 256u << 20;
-// How many nice levels the import's threads run below the window's.
-constexpr int kImportNiceness = 5;
-// How many the threads that read the archive run below the window's, more than the one that
-// stores it: storing is the slower step, and on a busy machine it would otherwise wait for a
-// processor behind the readers, which can only read ahead until the queue is full.
-constexpr int kReadingNiceness = kImportNiceness + 5;
 
 // Writes the store's log back into the store file through a connection of its own while the
 // import goes on, so that the storing never waits for the disk to take both copies. A batch
@@ -180,15 +173,10 @@ private:
 
 QFuture<StoreOwner::Imported> StoreOwner::importLibrary(LibraryStore files, MBOXLibrary library)
 {
-    // On a thread of its own, at a lower priority than the window's (and so are the threads it
-    // starts): it waits for its reading threads and for the writer.
+    // On a thread of its own, below the window (and so are the threads it starts): it waits for its
+    // reading threads and for the writer.
     return aside([this, files = std::move(files), library = std::move(library)] {
-        Imported out;
-        std::thread importing([&] {
-            runBelowTheWindow(kImportNiceness);
-            out = importThrough(files, library);
-        });
-        importing.join();
+        Imported out = importThrough(files, library);
         // The stored records reach the store's observer (the folder mirror) on the main thread.
         m_container->messagesChanged(out.keys);
         return out;
@@ -219,8 +207,10 @@ StoreOwner::Imported StoreOwner::importThrough(const LibraryStore &files, const 
     // The pieces' indexes are joined into the library's while the pieces are stored (a later
     // piece stands for an id it shares with an earlier one, as in the store).
     FullTextSearchIndex index;
-    std::thread reader([&] {
-        runBelowTheWindow(kReadingNiceness); // and the threads it starts
+    // The archive is read behind the storing: storing is the slower step, and on a busy machine it
+    // would otherwise wait for a processor behind the reading threads (this one and those it
+    // starts), which can only read ahead until the queue is full.
+    std::thread reader = threadAt(Priority::BehindBackground, [&] {
         std::vector<std::string_view> ids;
         auto read = MBOXImporter::parseFileInPieces(
             path, library.id, library.displayName,

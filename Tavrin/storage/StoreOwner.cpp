@@ -2,12 +2,9 @@
 
 #include "core/NewestFirst.h"
 #include "foundation/Parallel.h"
-#include "platform/ThreadPriority.h"
 #include "platform/Workers.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QThread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 namespace tavrin {
@@ -32,10 +30,6 @@ constexpr int messageReadParts = 4;
 constexpr int tokenReadParts = 4;
 // How many threads read the store (each with a connection of its own).
 constexpr int readerThreads = 3;
-// How many nice levels the store's threads run below the window's: each thread that reads a part
-// of the store yields the processors to the window's thread when both want one, so that the
-// window goes on drawing while the store is read.
-constexpr int storeNiceness = 5;
 
 // The keys from `low` to `high` in `parts` ranges, each as the key it starts after and its last.
 std::vector<std::pair<std::int64_t, std::int64_t>> keyParts(std::int64_t low, std::int64_t high, int parts)
@@ -62,7 +56,6 @@ Result<FullTextSearchIndex> readTokens(const QString &storePath, int parts)
     const auto ranges = keyParts(range->first, range->second, parts);
     std::vector<std::optional<Result<FullTextSearchIndex>>> pieces(ranges.size());
     inParallel(ranges.size(), [&](std::size_t part) {
-        runBelowTheWindow(storeNiceness);
         auto container = ModelContainer::open(storePath);
         pieces[part] = container ? MessageStore(*container).loadSearchIndex(ranges[part].first, ranges[part].second)
                                  : Result<FullTextSearchIndex>(unexpected(container.error()));
@@ -125,7 +118,6 @@ Result<std::vector<EmailMessage>> readAllMessages(const QString &storePath, int 
     // it: they wait for each other.
     std::vector<std::optional<Result<bool>>> reads(ranges.size());
     auto readPart = [&](std::size_t p) -> Result<bool> {
-        runBelowTheWindow(storeNiceness);
         std::size_t end = 0;
         std::size_t own = 0;
         auto counted = [&](std::size_t n) {
@@ -258,7 +250,7 @@ StoreOwner::StoreOwner(std::shared_ptr<ModelContainer> container, QObject *paren
     , m_container(std::move(container))
     , m_inMemory(m_container->isStoredInMemoryOnly())
     , m_path(m_inMemory ? QString() : m_container->path())
-    , m_writer(QStringLiteral("StoreWriter"))
+    , m_writer(QStringLiteral("StoreWriter"), Priority::Background)
 {
     // A store kept in memory has one connection, which the writer holds from now on: whoever
     // opened it (and filled it, maybe) hands it over here.
@@ -266,8 +258,6 @@ StoreOwner::StoreOwner(std::shared_ptr<ModelContainer> container, QObject *paren
         m_container->database().detachFromThread();
     m_readers.setObjectName(QStringLiteral("StoreReaders"));
     m_readers.setMaxThreadCount(readerThreads);
-    // The store's work is background work: its threads give way to the window's.
-    (void)m_writer.enqueue([] { runBelowTheWindow(storeNiceness); });
     if (!m_inMemory) {
         // The store file removed or replaced (a user's clean-up, a restored backup) shows as a
         // change of its folder.
@@ -275,6 +265,23 @@ StoreOwner::StoreOwner(std::shared_ptr<ModelContainer> container, QObject *paren
         m_folderWatcher->addPath(QFileInfo(m_path).absolutePath());
         connect(m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, &StoreOwner::lookForLoss);
     }
+}
+
+std::shared_ptr<StoreOwner> StoreOwner::of(const std::shared_ptr<ModelContainer> &container)
+{
+    // The living owners by their store; an owner holds its container, so an address names one
+    // container for as long as its owner lives.
+    static std::mutex mutex;
+    static std::map<const ModelContainer *, std::weak_ptr<StoreOwner>> owners;
+    std::lock_guard lock(mutex);
+    std::erase_if(owners, [](const auto &entry) { return entry.second.expired(); });
+    std::weak_ptr<StoreOwner> &slot = owners[container.get()];
+    std::shared_ptr<StoreOwner> owner = slot.lock();
+    if (!owner) {
+        owner = std::make_shared<StoreOwner>(container);
+        slot = owner;
+    }
+    return owner;
 }
 
 void StoreOwner::lookForLoss()
@@ -295,15 +302,6 @@ void StoreOwner::noteFailure(const Error &error)
             emit storeLost(description);
         },
         Qt::QueuedConnection);
-}
-
-void StoreOwner::belowTheWindow()
-{
-    // Never the window's own thread, should a job of the store ever run there.
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
-        return;
-    thread_local const bool lowered = (runBelowTheWindow(storeNiceness), true);
-    (void)lowered;
 }
 
 StoreOwner::~StoreOwner()
@@ -411,7 +409,6 @@ QFuture<Result<StoreOwner::Everything>> StoreOwner::readEverything(Alongside alo
         Result<Everything> out = Everything {};
         inParallel(2, [&](std::size_t part) {
             if (part == 1) {
-                runBelowTheWindow(storeNiceness);
                 loaded = readTokens(m_path, tokenReadParts);
                 return;
             }
@@ -445,7 +442,7 @@ QFuture<void> StoreOwner::writeLogBack()
 {
     if (m_inMemory)
         return write([](MessageStore &) {});
-    return runOnPool(&m_readers, [this] {
+    return runOnPool(&m_readers, Priority::Background, [this] {
         // Through a connection of its own, beside the writer: a log left behind is replayed at the
         // next start instead.
         if (auto lease = leaseReader()) {

@@ -53,7 +53,12 @@ class StoreOwner : public QObject {
     Q_OBJECT
 public:
     // The owner of the store that `container` (the main context) opened; made on the main thread.
+    // Outside tests of the owner alone, owners are made through of().
     explicit StoreOwner(std::shared_ptr<ModelContainer> container, QObject *parent = nullptr);
+    // The one owner of the store that `container` opened: the one that lives, else one made now
+    // (main thread). So every window, settings panel and environment over a store shares one
+    // owner, whichever asks first.
+    static std::shared_ptr<StoreOwner> of(const std::shared_ptr<ModelContainer> &container);
     // Stops long work (see stopLongWork()), then waits for the jobs asked for: writes asked for
     // land.
     ~StoreOwner() override;
@@ -83,8 +88,8 @@ public:
         using Out = std::invoke_result_t<Job &, MessageStore &>;
         if (m_inMemory)
             return write(std::move(job));
-        return runOnPool(&m_readers, [this, job = std::move(job)]() mutable -> Out {
-            belowTheWindow();
+        // The store's work is background work: its threads give way to the window's.
+        return runOnPool(&m_readers, Priority::Background, [this, job = std::move(job)]() mutable -> Out {
             auto lease = leaseReader();
             if (lease) {
                 if (auto here = (*lease)->checkInPlace(); !here)
@@ -162,8 +167,8 @@ signals:
     void storeLost(const QString &description);
 
 private:
-    // Runs `job` on a thread of its own (work that waits for parts of its own, or for the writer);
-    // the owner waits for it before it goes.
+    // Runs `job` on a thread of its own, below the window (work that waits for parts of its own, or
+    // for the writer; the threads it starts run as low); the owner waits for it before it goes.
     template <typename Job> auto aside(Job job)
     {
         {
@@ -194,8 +199,6 @@ private:
     void noteFailure(const Error &error);
     // Looks whether the store file is still in place (main thread).
     void lookForLoss();
-    // Lowers the calling reader thread below the window's, once.
-    static void belowTheWindow();
     // The writer's connection, opened on first use (on the writer's thread).
     Result<ModelContainer *> writerContainer();
     Imported importThrough(const LibraryStore &files, const MBOXLibrary &library);

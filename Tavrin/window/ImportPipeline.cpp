@@ -236,7 +236,7 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     StoreOwner *owner = m_view.store();
     if (!owner) {
         // Without a store the messages are only read, and shown.
-        whenFinished(runOnWorker([files, library] {
+        whenFinished(runLongWork([files, library] {
             StoreOwner::Imported out;
             if (auto url = files.fileURL(library); !url)
                 out.readError = url.error();
@@ -380,7 +380,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     if (owner)
         bodiesApart = owner->bodiesApart();
     whenFinished(
-        runOnWorker([snapshot, stored = std::exchange(run->stored, {}), keys = std::exchange(run->storedKeys, {}),
+        runLongWork([snapshot, stored = std::exchange(run->stored, {}), keys = std::exchange(run->storedKeys, {}),
                         bodiesApart, indexes = std::exchange(run->indexes, {}), basis = std::move(basis), keepIncoming,
                         replacing = resumedLibraries(*run),
                         libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {

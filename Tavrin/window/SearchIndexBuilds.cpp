@@ -1,9 +1,8 @@
 #include "window/SearchIndexBuilds.h"
 
 #include "platform/DetachedIndexBuild.h"
+#include "platform/FutureWatch.h"
 #include "window/ContentView.h"
-
-#include <QFutureWatcher>
 
 namespace tavrin {
 
@@ -60,16 +59,9 @@ void SearchIndexBuilds::start(Messages messages, std::uint64_t number)
     m_running = true;
     m_runningSource = messages;
     m_runningNumber = number;
-    // A watcher owned here hands the result over on a later turn of the event loop, and never
-    // once this object is gone (a continuation with a context object reads that pointer on the
-    // worker thread, which races with the window being destroyed).
-    auto *watcher = new QFutureWatcher<FullTextSearchIndex>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        FullTextSearchIndex index = watcher->future().takeResult();
-        watcher->deleteLater();
-        finish(std::move(index));
-    });
-    watcher->setFuture(buildSearchIndexDetached(std::move(messages)));
+    // The result comes on this object's thread, never once it is gone.
+    whenFinished(buildSearchIndexDetached(std::move(messages)), this,
+        [this](FullTextSearchIndex index) { finish(std::move(index)); });
 }
 
 void SearchIndexBuilds::finish(FullTextSearchIndex index)

@@ -1,6 +1,6 @@
 #pragma once
-// Builds of the in-memory full-text index from the window's messages, on a worker thread; the
-// window keeps searching the previous index until a build's result arrives on its thread.
+// Builds of the in-memory full-text index from the window's messages, as long work (see
+// platform/Workers.h); the window keeps searching the previous index until a build's result arrives on its thread.
 //
 // Builds are numbered in the order they are asked for. At most one runs; a build asked for while
 // one runs waits, and a later request replaces the waiting one (it would build from a newer list).

@@ -36,7 +36,7 @@ std::optional<WindowEnvironment> &installed()
 StoreOwner *WindowEnvironment::store() const
 {
     if (!storeOwner && modelContainer)
-        storeOwner = std::make_shared<StoreOwner>(modelContainer);
+        storeOwner = StoreOwner::of(modelContainer);
     return storeOwner.get();
 }
 
@@ -105,7 +105,7 @@ void WindowEnvironment::stopLongWork()
 
 void WindowEnvironment::setModelContainer(std::shared_ptr<ModelContainer> container)
 {
-    standardOwner() = container ? std::make_shared<StoreOwner>(container) : nullptr;
+    standardOwner() = container ? StoreOwner::of(container) : nullptr;
     standardContainer() = std::move(container);
 }
 

@@ -25,8 +25,8 @@ class StoreOwner;
 struct WindowEnvironment {
     // The store's main context; null when there is no store (a window that loads nothing).
     std::shared_ptr<ModelContainer> modelContainer;
-    // The store's owner, through which the window reads and writes it; made for `modelContainer`
-    // when first asked for if none is given.
+    // The store's owner, through which the window reads and writes it; when none is given, the
+    // one owner of `modelContainer` (StoreOwner::of), taken when first asked for.
     mutable std::shared_ptr<StoreOwner> storeOwner;
     // The library folder's base (the data root when empty).
     QString libraryFolder;

@@ -1,3 +1,4 @@
+#include "common/Quiet.h"
 #include "foundation/Localization.h"
 #include "platform/DetachedIndexBuild.h"
 #include "platform/FileDialogs.h"
@@ -7,6 +8,7 @@
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
 #include "platform/UrlOpener.h"
+#include "platform/Workers.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -18,11 +20,53 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QUuid>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace tavrin;
+
+namespace {
+
+// The calling thread's nice level (0 where threads have none of their own).
+int niceness()
+{
+#ifdef __linux__
+    return ::getpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)));
+#else
+    return 0;
+#endif
+}
+
+// Holds the jobs that wait on it until it is opened.
+struct Held {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    void wait()
+    {
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [this] { return open; });
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+        opened.notify_all();
+    }
+};
+
+} // namespace
 
 class TstPlatform : public QObject {
     Q_OBJECT
@@ -72,14 +116,18 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("path");
         const QString folder = QStringLiteral("/home/ana/Documents");
-        QTest::newRow("file URL") << "file:///home/ana/Documents/a.csv" << "/home/ana/Documents/a.csv";
-        QTest::newRow("file URL, escaped") << "file:///home/ana/Mis%20cosas/a%C3%B1o.csv"
-                                           << QStringLiteral("/home/ana/Mis cosas/año.csv");
-        QTest::newRow("absolute path, another folder") << "/tmp/other/b.csv" << "/tmp/other/b.csv";
+        QTest::newRow("file URL") << "file:///home/ana/Documents/a.csv"
+                                  << "/home/ana/Documents/a.csv";
+        QTest::newRow("file URL, escaped")
+            << "file:///home/ana/Mis%20cosas/a%C3%B1o.csv" << QStringLiteral("/home/ana/Mis cosas/año.csv");
+        QTest::newRow("absolute path, another folder") << "/tmp/other/b.csv"
+                                                       << "/tmp/other/b.csv";
         QTest::newRow("name typed alone") << "c.csv" << folder + "/c.csv";
         QTest::newRow("name typed with a subfolder") << "sub/d.csv" << folder + "/sub/d.csv";
-        QTest::newRow("name typed with ..") << "../e.csv" << "/home/ana/e.csv";
-        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("name typed with ..") << "../e.csv"
+                                            << "/home/ana/e.csv";
+        QTest::newRow("nothing") << ""
+                                 << "";
     }
     void fileDialogAnswersAreLocalPaths()
     {
@@ -98,7 +146,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
         QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), QDir::homePath());
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Downloads")));
-        QCOMPARE(FileDialogs::startFolder(QStandardPaths::DownloadLocation), home.filePath(QStringLiteral("Downloads")));
+        QCOMPARE(
+            FileDialogs::startFolder(QStandardPaths::DownloadLocation), home.filePath(QStringLiteral("Downloads")));
 
         const QString archives = home.filePath(QStringLiteral("mail/archives"));
         QVERIFY(QDir().mkpath(archives));
@@ -185,10 +234,10 @@ private slots:
         static QStringList lines;
         lines.clear();
         QtLogSink::install();
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
-                                                                     const QString &text) {
-            lines << QStringLiteral("%1 %2 %3").arg(int(type)).arg(QLatin1String(context.category), text);
-        });
+        const QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+                  lines << QStringLiteral("%1 %2 %3").arg(int(type)).arg(QLatin1String(context.category), text);
+              });
         const log::Logger logger("com.orrely", "Spotlight");
         logger.debug("Lote %ld indexado (%ld mensajes)", {3, 500});
         logger.info("Indexación completada: %ld mensajes", {500});
@@ -199,9 +248,10 @@ private slots:
         qInstallMessageHandler(previous);
         log::setSink(nullptr);
         QCOMPARE(lines,
-            QStringList({QStringLiteral("%1 com.orrely.Spotlight Indexación completada: 500 mensajes").arg(int(QtInfoMsg)),
-                QStringLiteral("%1 com.orrely.Spotlight Error: <private>").arg(int(QtCriticalMsg)),
-                QStringLiteral("%1 com.orrely.Spotlight Lote 4 indexado (500 mensajes)").arg(int(QtDebugMsg))}));
+            QStringList(
+                {QStringLiteral("%1 com.orrely.Spotlight Indexación completada: 500 mensajes").arg(int(QtInfoMsg)),
+                    QStringLiteral("%1 com.orrely.Spotlight Error: <private>").arg(int(QtCriticalMsg)),
+                    QStringLiteral("%1 com.orrely.Spotlight Lote 4 indexado (500 mensajes)").arg(int(QtDebugMsg))}));
     }
 
     void secondLaunchHandsOverItsArguments()
@@ -328,6 +378,55 @@ private slots:
         QCOMPARE(handled->first, 7);
         QVERIFY(handled->second == std::this_thread::get_id());
         QCOMPARE(pendingWork(), before);
+    }
+
+    // With the global pool down to one or two threads, as on a small machine, long work that holds
+    // as many threads as that never holds the window's short work back; it runs below the window,
+    // the short work at the window's priority, and both count as pending until they have run.
+    void shortWorkIsNotHeldBehindLongWork_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("one processor") << 1;
+        QTest::newRow("two processors") << 2;
+    }
+    void shortWorkIsNotHeldBehindLongWork()
+    {
+        QFETCH(int, threads);
+        auto held = std::make_shared<Held>();
+        // Whatever fails, the held jobs end and the pool is as it was.
+        struct Restore {
+            std::shared_ptr<Held> held;
+            int threads = QThreadPool::globalInstance()->maxThreadCount();
+            ~Restore()
+            {
+                held->release();
+                QThreadPool::globalInstance()->setMaxThreadCount(threads);
+            }
+        } restore {held};
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        const int window = niceness();
+        std::vector<QFuture<int>> longJobs;
+        for (int i = 0; i < threads; ++i)
+            longJobs.push_back(runLongWork([held] {
+                held->wait();
+                return niceness();
+            }));
+        QFuture<int> shortJob = runOnWorker([] { return niceness(); });
+        QTRY_VERIFY(shortJob.isFinished());
+        const bool longHeld = std::none_of(longJobs.begin(), longJobs.end(), [](auto &f) { return f.isFinished(); });
+        const bool pending = pendingWork() >= threads;
+        held->release();
+        QVERIFY(longHeld);
+        QVERIFY(pending);
+        QCOMPARE(shortJob.result(), window);
+        for (QFuture<int> &f : longJobs) {
+            QTRY_VERIFY(f.isFinished());
+#ifdef __linux__
+            QVERIFY(f.result() > window || window == 19);
+#endif
+        }
+        QVERIFY(testsupport::waitUntilQuiet());
+        QCOMPARE(pendingWork(), 0);
     }
 
     void socketLivesInTheUsersRuntimeFolder()

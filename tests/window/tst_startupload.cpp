@@ -10,12 +10,14 @@
 #include "core/SearchFilters.h"
 #include "foundation/Log.h"
 #include "platform/Translations.h"
+#include "settings/SettingsContext.h"
 #include "storage/LibraryStore.h"
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
 #include "window/StartupLoad.h"
+#include "window/WindowSettingsContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -398,6 +400,21 @@ private slots:
             QCOMPARE(throughStore(view, [](MessageStore &stored) { return stored.countMessages(); }).value(), std::size_t(0));
         }
         QCOMPARE(view.calls.contains(QStringLiteral("observe")), discovers);
+    }
+
+    // Copies of one environment made before any asked for the store's owner, and the window and
+    // the settings made from them, share one owner of the store: a second would be a second writer.
+    void oneOwnerPerStore()
+    {
+        WindowFixture fixture;
+        const WindowEnvironment first = fixture.environment;
+        const WindowEnvironment second = fixture.environment;
+        ContentView view(fixture.environment);
+        std::unique_ptr<SettingsContext> settings(WindowSettingsContext::make(second, nullptr));
+        QVERIFY(first.store());
+        QCOMPARE(second.store(), first.store());
+        QCOMPARE(view.store(), first.store());
+        QCOMPARE(settings->store().get(), first.store());
     }
 
     void categoriesFoundInTheBackground()
