@@ -1,7 +1,6 @@
 #include "window/ContentView.h"
 
 #include "message/MessageRowStyle.h"
-#include "platform/FileDialogs.h"
 
 #include "platform/FreedOnWorker.h"
 #include "platform/SettingsStore.h"
@@ -43,6 +42,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_categorizer(new CategorizationService(this))
     , m_settingsContext(WindowSettingsContext::make(m_env, this))
     , m_discoveredLibrariesModel(new DiscoveredLibrariesModel(this))
+    , m_sheets(new WindowSheets(m_env.clockService(), ImportPipeline::importContentTypes(), this))
     , m_sidebar(new Sidebar(*this))
     , m_filtering(new MessageFiltering(*this))
     , m_importPipeline(new ImportPipeline(*this))
@@ -52,8 +52,6 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_searchIndexBuilds(new SearchIndexBuilds(*this))
     , m_searchAndExportSheets(new SearchAndExportSheets(*this))
     , m_messageDetail(new MessageDetailController(m_env.settingsStore(), m_env.clockService(), this))
-    , m_importStatusPresenter(new ImportStatusPresenter(this))
-    , m_toastModifier(new ToastModifier(m_env.clockService(), this))
     , m_messageList(new FilteredMessageList(*this))
 {
     // The detail view shows the selected message, or is discarded when there is none.
@@ -74,16 +72,12 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     // user is told what happened and that Tavrin has to be started again.
     if (StoreOwner *owner = m_env.store()) {
         connect(owner, &StoreOwner::storeLost, this, [this](const QString &description) {
-            setImportStatus(ImportStatus {ImportStatus::Error {description}});
-            setShowImportStatusSheet(true);
-            setImportErrorMessage(description);
+            m_sheets->setImportStatus(ImportStatus {ImportStatus::Error {description}});
+            m_sheets->setShowImportStatusSheet(true);
+            m_sheets->setImportErrorMessage(description);
         });
     }
-    connect(this, &ContentView::importStatusChanged, m_importStatusPresenter,
-        [this] { m_importStatusPresenter->setStatus(m_importStatus); });
-    connect(this, &ContentView::currentToastChanged, m_toastModifier,
-        [this] { m_toastModifier->setToast(m_currentToast); });
-    connect(m_toastModifier, &ToastModifier::dismissRequested, this, &ContentView::clearToast);
+    connect(m_sheets, &WindowSheets::importSelected, this, &ContentView::handleImportSelection);
     connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
             emit intelligenceEnabledChanged();
@@ -310,68 +304,18 @@ void ContentView::setIsImporting(bool on)
 }
 
 TAVRIN_SETTER(setUnfinishedImports, m_unfinishedImports, unfinishedImportsChanged)
-TAVRIN_SETTER(setImportErrorMessage, m_importErrorMessage, importErrorMessageChanged)
 TAVRIN_SETTER(setHasLoadedPersistedLibraries, m_hasLoadedPersistedLibraries, hasLoadedPersistedLibrariesChanged)
 TAVRIN_SETTER(setLibraryPendingDeletion, m_libraryPendingDeletion, libraryPendingDeletionChanged)
 TAVRIN_SETTER(setLibraryPendingRename, m_libraryPendingRename, libraryPendingRenameChanged)
-// A confirmation or an outcome left on the delete card goes with the sheet (a running delete
-// keeps the sheet open).
-void ContentView::setIsShowingManageLibrariesSheet(bool on)
-{
-    if (m_isShowingManageLibrariesSheet == on)
-        return;
-    m_isShowingManageLibrariesSheet = on;
-    emit isShowingManageLibrariesSheetChanged();
-    if (on || m_isDeletingLibrary || !m_libraryManagement->showsDeleteCard())
-        return;
-    if (m_libraryManagement->deleteCardShowsStatus())
-        m_libraryManagement->dismissDeleteStatus();
-    else
-        m_libraryManagement->cancelDeleteLibrary();
-}
-TAVRIN_SETTER(setIsShowingAdvancedSearch, m_isShowingAdvancedSearch, isShowingAdvancedSearchChanged)
-TAVRIN_SETTER(setIsShowingExport, m_isShowingExport, isShowingExportChanged)
-TAVRIN_SETTER(setIsShowingSettings, m_isShowingSettings, isShowingSettingsChanged)
-TAVRIN_SETTER(setImportStatus, m_importStatus, importStatusChanged)
-TAVRIN_SETTER(setShowImportStatusSheet, m_showImportStatusSheet, showImportStatusSheetChanged)
-TAVRIN_SETTER(setCurrentToast, m_currentToast, currentToastChanged)
 TAVRIN_SETTER(setIsDeletingLibrary, m_isDeletingLibrary, isDeletingLibraryChanged)
 TAVRIN_SETTER(setShowDeleteConfirmation, m_showDeleteConfirmation, showDeleteConfirmationChanged)
 
-// The file picker is up while `isPresentingImporter` is true: the desktop's dialog, which takes
-// several files, starting in the home folder; what the user picks is imported in one run.
-void ContentView::setIsPresentingImporter(bool on)
-{
-    if (m_isPresentingImporter == on)
-        return;
-    m_isPresentingImporter = on;
-    emit isPresentingImporterChanged();
-    if (!on) {
-        FileDialogs::shared().dismiss(this);
-        return;
-    }
-    FileDialogs::Request request;
-    request.mode = FileDialogs::Mode::OpenFiles;
-    request.folder = FileDialogs::startFolder(QStandardPaths::HomeLocation);
-    request.nameFilters = importContentTypes();
-    FileDialogs::shared().present(request, this, [this](const QStringList &paths) {
-        m_isPresentingImporter = false;
-        emit isPresentingImporterChanged();
-        if (paths.isEmpty())
-            return;
-        QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls << QUrl::fromLocalFile(path);
-        handleImportSelection(urls);
-    });
-}
 TAVRIN_SETTER(setCachedFilteredMessages, m_cachedFilteredMessages, cachedFilteredMessagesChanged)
 TAVRIN_SETTER(setCachedConversationCounts, m_cachedConversationCounts, cachedConversationCountsChanged)
 TAVRIN_SETTER(setCachedLabelClassification, m_cachedLabelClassification, cachedLabelClassificationChanged)
 TAVRIN_SETTER(setIsRestoringFromiCloud, m_isRestoringFromiCloud, isRestoringFromiCloudChanged)
 TAVRIN_SETTER(setDiscoveredRemoteLibraries, m_discoveredRemoteLibraries, discoveredRemoteLibrariesChanged)
 TAVRIN_SETTER(setAdoptingLibraryIDs, m_adoptingLibraryIDs, adoptingLibraryIDsChanged)
-TAVRIN_SETTER(setIsShowingDiscoveredLibraries, m_isShowingDiscoveredLibraries, isShowingDiscoveredLibrariesChanged)
 
 void ContentView::setSearchIndex(FullTextSearchIndex index)
 {
@@ -397,12 +341,6 @@ void ContentView::setRenameDraft(const QString &text)
         return;
     m_renameDraft = text;
     emit renameDraftChanged();
-}
-
-void ContentView::dismissImportStatus()
-{
-    setShowImportStatusSheet(false);
-    setImportStatus(std::nullopt);
 }
 
 void ContentView::adoptLibrary(const DiscoveredLibrary &library)

@@ -33,10 +33,6 @@
 #include "sheets/AdvancedSearchController.h"
 #include "sheets/DiscoveredLibrariesModel.h"
 #include "sheets/ExportController.h"
-#include "sheets/ImportStatus.h"
-#include "sheets/ImportStatusPresenter.h"
-#include "sheets/Toast.h"
-#include "sheets/ToastModifier.h"
 #include "window/ConversationCounts.h"
 #include "window/FilteredList.h"
 #include "window/LibraryManagement.h"
@@ -44,6 +40,7 @@
 #include "window/MessageFiltering.h"
 #include "window/SidebarSelection.h"
 #include "window/WindowEnvironment.h"
+#include "window/WindowSheets.h"
 
 #include <QHash>
 #include <QObject>
@@ -99,37 +96,20 @@ class ContentView : public QObject {
     Q_PROPERTY(tavrin::MessageDetailController *messageDetail READ messageDetail CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isImporting READ isImporting WRITE setIsImporting NOTIFY isImportingChanged)
-    Q_PROPERTY(QString importErrorMessage READ importErrorText NOTIFY importErrorMessageChanged)
-    Q_PROPERTY(bool isShowingImportError READ isShowingImportError NOTIFY importErrorMessageChanged)
     Q_PROPERTY(
         bool hasLoadedPersistedLibraries READ hasLoadedPersistedLibraries NOTIFY hasLoadedPersistedLibrariesChanged)
     Q_PROPERTY(bool isShowingRenameSheet READ isShowingRenameSheet NOTIFY libraryPendingRenameChanged)
     Q_PROPERTY(QString renameDraft READ renameDraft WRITE setRenameDraft NOTIFY renameDraftChanged)
-    Q_PROPERTY(bool isShowingManageLibrariesSheet READ isShowingManageLibrariesSheet WRITE
-            setIsShowingManageLibrariesSheet NOTIFY isShowingManageLibrariesSheetChanged)
-    Q_PROPERTY(bool isShowingAdvancedSearch READ isShowingAdvancedSearch WRITE setIsShowingAdvancedSearch NOTIFY
-            isShowingAdvancedSearchChanged)
-    Q_PROPERTY(bool isShowingExport READ isShowingExport WRITE setIsShowingExport NOTIFY isShowingExportChanged)
+    // Which sheet is up, the status sheet, the import alert and the toast.
+    Q_PROPERTY(tavrin::WindowSheets *sheets READ sheetsObject CONSTANT)
     // The controllers of the advanced-search and export sheets.
     Q_PROPERTY(tavrin::AdvancedSearchController *advancedSearch READ advancedSearchController CONSTANT)
     Q_PROPERTY(tavrin::ExportController *exporter READ exportController CONSTANT)
-    Q_PROPERTY(bool isShowingSettings READ isShowingSettings WRITE setIsShowingSettings NOTIFY isShowingSettingsChanged)
-    Q_PROPERTY(bool hasImportStatus READ hasImportStatus NOTIFY importStatusChanged)
-    Q_PROPERTY(bool showImportStatusSheet READ showImportStatusSheet WRITE setShowImportStatusSheet NOTIFY
-            showImportStatusSheetChanged)
-    Q_PROPERTY(bool hasToast READ hasToast NOTIFY currentToastChanged)
-    // What the status card shows of `importStatus`, and the toast overlay's state.
-    Q_PROPERTY(tavrin::ImportStatusPresenter *importStatusPresenter READ importStatusPresenter CONSTANT)
-    Q_PROPERTY(tavrin::ToastModifier *toastModifier READ toastModifier CONSTANT)
     // The file picker's name filters.
     Q_PROPERTY(QStringList importContentTypes READ importContentTypes CONSTANT)
-    Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY currentToastChanged)
-    Q_PROPERTY(double toastDuration READ toastDuration NOTIFY currentToastChanged)
     Q_PROPERTY(bool isDeletingLibrary READ isDeletingLibrary WRITE setIsDeletingLibrary NOTIFY isDeletingLibraryChanged)
     Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation WRITE setShowDeleteConfirmation NOTIFY
             showDeleteConfirmationChanged)
-    Q_PROPERTY(bool isPresentingImporter READ isPresentingImporter WRITE setIsPresentingImporter NOTIFY
-            isPresentingImporterChanged)
     Q_PROPERTY(int filteredMessageCount READ filteredMessageCount NOTIFY cachedFilteredMessagesChanged)
     // The message list over the filtered messages, following the selected message.
     Q_PROPERTY(tavrin::MessageListModel *messageList READ messageList CONSTANT)
@@ -142,8 +122,6 @@ class ContentView : public QObject {
     Q_PROPERTY(bool isRestoringFromiCloud READ isRestoringFromiCloud WRITE setIsRestoringFromiCloud NOTIFY
             isRestoringFromiCloudChanged)
     Q_PROPERTY(int discoveredCount READ discoveredCount NOTIFY discoveredRemoteLibrariesChanged)
-    Q_PROPERTY(bool isShowingDiscoveredLibraries READ isShowingDiscoveredLibraries WRITE setIsShowingDiscoveredLibraries
-            NOTIFY isShowingDiscoveredLibrariesChanged)
     Q_PROPERTY(tavrin::DiscoveredLibrariesModel *discoveredLibrariesModel READ discoveredLibrariesModel CONSTANT)
 
     // Derived: what the content column and the toolbar show.
@@ -252,13 +230,6 @@ public:
     bool isImporting() const { return m_isImporting; }
     void setIsImporting(bool on);
 
-    const std::optional<QString> &importErrorMessage() const { return m_importErrorMessage; }
-    void setImportErrorMessage(std::optional<QString> message);
-    QString importErrorText() const { return m_importErrorMessage.value_or(QString()); }
-    bool isShowingImportError() const { return m_importErrorMessage.has_value(); }
-    // The alert's OK button, or the alert closed by the system.
-    Q_INVOKABLE void dismissImportError() { setImportErrorMessage(std::nullopt); }
-
     bool hasLoadedPersistedLibraries() const { return m_hasLoadedPersistedLibraries; }
     void setHasLoadedPersistedLibraries(bool on);
 
@@ -272,9 +243,6 @@ public:
     const QString &renameDraft() const { return m_renameDraft; }
     void setRenameDraft(const QString &text);
 
-    bool isShowingManageLibrariesSheet() const { return m_isShowingManageLibrariesSheet; }
-    void setIsShowingManageLibrariesSheet(bool on);
-
     // The in-memory full-text index (starts with no tokens). Every assignment counts as a change.
     const FullTextSearchIndex &searchIndex() const { return *m_searchIndex; }
     // The same index, shared: an index once set never changes, so a worker thread may read it
@@ -282,40 +250,14 @@ public:
     std::shared_ptr<const FullTextSearchIndex> sharedSearchIndex() const { return m_searchIndex; }
     void setSearchIndex(FullTextSearchIndex index);
 
-    bool isShowingAdvancedSearch() const { return m_isShowingAdvancedSearch; }
-    void setIsShowingAdvancedSearch(bool on);
-
     // The applied advanced filters (start as the default, inactive filters).
     const SearchFilters &advancedFilters() const { return m_advancedFilters; }
     void setAdvancedFilters(SearchFilters filters);
-    bool isShowingExport() const { return m_isShowingExport; }
-    void setIsShowingExport(bool on);
-    bool isShowingSettings() const { return m_isShowingSettings; }
-    void setIsShowingSettings(bool on);
-
-    const std::optional<ImportStatus> &importStatus() const { return m_importStatus; }
-    void setImportStatus(std::optional<ImportStatus> status);
-    bool hasImportStatus() const { return m_importStatus.has_value(); }
-    bool showImportStatusSheet() const { return m_showImportStatusSheet; }
-    void setShowImportStatusSheet(bool on);
-    // The status sheet's OK: closes the sheet, then clears the status.
-    Q_INVOKABLE void dismissImportStatus();
-
-    const std::optional<Toast> &currentToast() const { return m_currentToast; }
-    void setCurrentToast(std::optional<Toast> toast);
-    bool hasToast() const { return m_currentToast.has_value(); }
-    QString toastMessage() const { return m_currentToast ? m_currentToast->message : QString(); }
-    double toastDuration() const { return m_currentToast ? m_currentToast->duration : 0; }
-    Q_INVOKABLE void clearToast() { setCurrentToast(std::nullopt); }
-    ImportStatusPresenter *importStatusPresenter() const { return m_importStatusPresenter; }
-    ToastModifier *toastModifier() const { return m_toastModifier; }
 
     bool isDeletingLibrary() const { return m_isDeletingLibrary; }
     void setIsDeletingLibrary(bool on);
     bool showDeleteConfirmation() const { return m_showDeleteConfirmation; }
     void setShowDeleteConfirmation(bool on);
-    bool isPresentingImporter() const { return m_isPresentingImporter; }
-    void setIsPresentingImporter(bool on);
 
     // The filtered list: positions in the message list it was computed from (which it keeps), so
     // it describes that list until the next recompute replaces it.
@@ -343,8 +285,6 @@ public:
     int discoveredCount() const { return int(m_discoveredRemoteLibraries.size()); }
     const QSet<QString> &adoptingLibraryIDs() const { return m_adoptingLibraryIDs; }
     void setAdoptingLibraryIDs(QSet<QString> ids);
-    bool isShowingDiscoveredLibraries() const { return m_isShowingDiscoveredLibraries; }
-    void setIsShowingDiscoveredLibraries(bool on);
 
     // The discovered-libraries sheet's Add: starts adopting `library` unless it is already being adopted.
     void adoptLibrary(const DiscoveredLibrary &library);
@@ -365,14 +305,8 @@ public:
     bool discoveredButtonShown() const { return !m_discoveredRemoteLibraries.empty(); }
     QString discoveredBadge() const { return QString::number(qlonglong(m_discoveredRemoteLibraries.size())); }
 
-    // Toolbar actions.
-    Q_INVOKABLE void showManageLibraries() { setIsShowingManageLibrariesSheet(true); }
-    Q_INVOKABLE void showAdvancedSearch() { setIsShowingAdvancedSearch(true); }
+    // The toolbar's Clear Filters.
     Q_INVOKABLE void clearAdvancedFilters() { setAdvancedFilters(SearchFilters()); }
-    Q_INVOKABLE void showExport() { setIsShowingExport(true); }
-    Q_INVOKABLE void presentImporter() { setIsPresentingImporter(true); }
-    Q_INVOKABLE void showDiscoveredLibraries() { setIsShowingDiscoveredLibraries(true); }
-    Q_INVOKABLE void showSettings() { setIsShowingSettings(true); }
 
     // The window's lifecycle: it appeared on screen (runs the start-up task, then the activations
     // waiting for it) and went away.
@@ -418,6 +352,9 @@ public:
     virtual void showAdoptionError(const QString &description);
     virtual void finishAdoption(const QString &libraryID);
 
+    WindowSheets &sheets() const { return *m_sheets; }
+    WindowSheets *sheetsObject() const { return m_sheets; }
+
     // The classes that carry out the operations.
     Sidebar &sidebar() const { return *m_sidebar; }
     MessageFiltering &filtering() const { return *m_filtering; }
@@ -453,23 +390,14 @@ signals:
     void sidebarSelectionChanged();
     void searchTextChanged();
     void isImportingChanged();
-    void importErrorMessageChanged();
     void hasLoadedPersistedLibrariesChanged();
     void libraryPendingDeletionChanged();
     void libraryPendingRenameChanged();
     void renameDraftChanged();
-    void isShowingManageLibrariesSheetChanged();
     void searchIndexChanged();
-    void isShowingAdvancedSearchChanged();
     void advancedFiltersChanged();
-    void isShowingExportChanged();
-    void isShowingSettingsChanged();
-    void importStatusChanged();
-    void showImportStatusSheetChanged();
-    void currentToastChanged();
     void isDeletingLibraryChanged();
     void showDeleteConfirmationChanged();
-    void isPresentingImporterChanged();
     void cachedFilteredMessagesChanged();
     void cachedConversationCountsChanged();
     void cachedLabelClassificationChanged();
@@ -478,7 +406,6 @@ signals:
     void isRestoringFromiCloudChanged();
     void discoveredRemoteLibrariesChanged();
     void adoptingLibraryIDsChanged();
-    void isShowingDiscoveredLibrariesChanged();
     void showsWelcomeChanged();
 
 private:
@@ -507,23 +434,14 @@ private:
     SettingsContext *m_settingsContext; // a child of the window
     QString m_searchText;
     bool m_isImporting = false;
-    std::optional<QString> m_importErrorMessage;
     bool m_hasLoadedPersistedLibraries = false;
     std::optional<MBOXLibrary> m_libraryPendingDeletion;
     std::optional<MBOXLibrary> m_libraryPendingRename;
     QString m_renameDraft;
-    bool m_isShowingManageLibrariesSheet = false;
     std::shared_ptr<const FullTextSearchIndex> m_searchIndex = std::make_shared<const FullTextSearchIndex>();
-    bool m_isShowingAdvancedSearch = false;
     SearchFilters m_advancedFilters;
-    bool m_isShowingExport = false;
-    bool m_isShowingSettings = false;
-    std::optional<ImportStatus> m_importStatus;
-    bool m_showImportStatusSheet = false;
-    std::optional<Toast> m_currentToast;
     bool m_isDeletingLibrary = false;
     bool m_showDeleteConfirmation = false;
-    bool m_isPresentingImporter = false;
     FilteredList m_cachedFilteredMessages;
     ConversationCounts m_cachedConversationCounts;
     LabelClassification m_cachedLabelClassification = LabelClassification::empty();
@@ -533,8 +451,8 @@ private:
     QPointer<ScheduledCall> m_restoreTimeoutTask;
     std::vector<DiscoveredLibrary> m_discoveredRemoteLibraries;
     QSet<QString> m_adoptingLibraryIDs;
-    bool m_isShowingDiscoveredLibraries = false;
     DiscoveredLibrariesModel *m_discoveredLibrariesModel; // a child of the window
+    WindowSheets *m_sheets; // a child of the window
 
     unsigned m_pendingChanges = 0;
     // Row texts are being laid out ahead: the change handlers run when that is done.
@@ -553,8 +471,6 @@ private:
     SearchIndexBuilds *m_searchIndexBuilds;
     SearchAndExportSheets *m_searchAndExportSheets;
     MessageDetailController *m_messageDetail;
-    ImportStatusPresenter *m_importStatusPresenter;
-    ToastModifier *m_toastModifier;
     FilteredMessageList *m_messageList;
 };
 

@@ -94,8 +94,8 @@ void StartupLoad::loadPersistedData(std::function<void()> done)
     m_loading = true;
     m_basis = m_view.messagesBasis();
     m_view.setIsImporting(true);
-    m_view.setShowImportStatusSheet(true);
-    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingLibraries}});
+    m_view.sheets().setShowImportStatusSheet(true);
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingLibraries}});
     // What an earlier run left unfinished in the library folder is finished first: copies cut short
     // are removed or listed, and renames and deletes are done, so that the load shows no library
     // half deleted. The manifest is then read as a task of its own, once the window has drawn the
@@ -129,11 +129,11 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         failLoad(manifest.error().message);
         return finishLoad(std::move(done));
     }
-    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingMessages}});
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingMessages}});
     StoreOwner *store = m_view.store();
     if (!store) {
         // No store: nothing to show.
-        m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+        m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
         showStoredData(std::move(*manifest), StoredData {});
         return finishLoad(std::move(done));
     }
@@ -228,8 +228,8 @@ void StartupLoad::finishFirstPage(bool selectFirst)
     if (selectFirst && !m_view.selectedMessageID())
         m_view.selectFirstFilteredMessage();
     // The list can be used; the status goes on saying that the rest is loading.
-    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
-    m_view.setShowImportStatusSheet(false);
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+    m_view.sheets().setShowImportStatusSheet(false);
 }
 
 void StartupLoad::prepareSearchAndShow(
@@ -257,7 +257,7 @@ void StartupLoad::showStoredData(
         m_view.setSearchIndex(std::move(data.index));
         return failLoad(*data.tokenTableError);
     }
-    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
     m_view.setLibraries(std::move(libraries));
     const bool rebuild = !data.held->empty() && !data.indexMadeFromMessages;
     const bool carried = takeStoredMessages(data);
@@ -268,8 +268,8 @@ void StartupLoad::showStoredData(
     m_view.recomputeCaches();
     if (!m_view.selectedMessageID())
         m_view.selectFirstFilteredMessage();
-    m_view.setShowImportStatusSheet(false);
-    m_view.setImportStatus(std::nullopt);
+    m_view.sheets().setShowImportStatusSheet(false);
+    m_view.sheets().setImportStatus(std::nullopt);
     m_view.sidebar().refresh();
     m_view.startCategorizationIfNeeded();
 }
@@ -305,11 +305,11 @@ void StartupLoad::finishLoad(std::function<void()> done)
 void StartupLoad::failLoad(const std::string &description)
 {
     const QString text = QString::fromStdString(description);
-    m_view.setImportStatus(ImportStatus {ImportStatus::Error {text}});
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::Error {text}});
     // The sheet stays open on the error until confirmed: opened again when the first page of the
     // list had closed it before the rest of the load failed.
-    m_view.setShowImportStatusSheet(true);
-    m_view.setImportErrorMessage(text);
+    m_view.sheets().setShowImportStatusSheet(true);
+    m_view.sheets().setImportErrorMessage(text);
 }
 
 void StartupLoad::loadDemoData()
@@ -321,8 +321,8 @@ void StartupLoad::loadDemoData()
     m_view.scheduleSearchIndexRebuild();
     m_view.recomputeCaches();
     m_view.selectFirstFilteredMessage();
-    m_view.setImportStatus(std::nullopt);
-    m_view.setShowImportStatusSheet(false);
+    m_view.sheets().setImportStatus(std::nullopt);
+    m_view.sheets().setShowImportStatusSheet(false);
     m_view.setIsImporting(false);
 }
 
