@@ -12,9 +12,9 @@
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
 #include "storage/iCloudSyncMonitor.h"
-#include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/MessageFiltering.h"
+#include "window/WindowState.h"
 
 #include <algorithm>
 #include <functional>
@@ -45,7 +45,7 @@ void runWaiting(std::vector<std::pair<quint64, std::function<void()>>> &waiting,
 
 } // namespace
 
-CloudLibraries::CloudLibraries(ContentView &view)
+CloudLibraries::CloudLibraries(WindowState &view)
     : QObject(&view)
     , m_view(view)
 {

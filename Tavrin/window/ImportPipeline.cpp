@@ -12,10 +12,10 @@
 #include "platform/Translations.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/StoreOwner.h"
-#include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
+#include "window/WindowState.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +75,7 @@ struct ImportPipeline::Run {
     QPromise<void> done;
 };
 
-ImportPipeline::ImportPipeline(ContentView &view)
+ImportPipeline::ImportPipeline(WindowState &view)
     : QObject(&view)
     , m_view(view)
 {

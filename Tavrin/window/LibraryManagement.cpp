@@ -10,9 +10,9 @@
 #include "services/SpotlightIndexService.h"
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
-#include "window/ContentView.h"
 #include "window/LibraryListModel.h"
 #include "window/MessageFiltering.h"
+#include "window/WindowState.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -32,7 +32,7 @@ QString description(const Error &error)
     return QString::fromStdString(error.message);
 }
 
-using NewMessages = ContentView::NewMessages;
+using NewMessages = WindowState::NewMessages;
 
 // Makes the window's list from the basis with its edit made, and what the filtering works out
 // about it, on a worker, and hands it to `done` on `context`'s thread; the window takes it with the
@@ -51,14 +51,14 @@ void makeList(
 
 } // namespace
 
-LibraryManagement::LibraryManagement(ContentView &view)
+LibraryManagement::LibraryManagement(WindowState &view)
     : QObject(&view)
     , m_view(view)
     , m_libraries(new LibraryListModel(view, this))
 {
-    connect(&view, &ContentView::libraryPendingDeletionChanged, this, &LibraryManagement::pendingDeletionChanged);
-    for (auto signal : {&ContentView::libraryPendingDeletionChanged, &ContentView::showDeleteConfirmationChanged,
-             &ContentView::isDeletingLibraryChanged})
+    connect(&view, &WindowState::libraryPendingDeletionChanged, this, &LibraryManagement::pendingDeletionChanged);
+    for (auto signal : {&WindowState::libraryPendingDeletionChanged, &WindowState::showDeleteConfirmationChanged,
+             &WindowState::isDeletingLibraryChanged})
         connect(&view, signal, this, &LibraryManagement::deleteCardChanged);
     connect(&view.sheets(), &WindowSheets::importStatusChanged, this, &LibraryManagement::deleteCardChanged);
     // A confirmation or an outcome left on the delete card goes with the sheet (a running delete

@@ -2,11 +2,11 @@
 
 #include "sheets/AdvancedSearchController.h"
 #include "sheets/ExportController.h"
-#include "window/ContentView.h"
+#include "window/WindowState.h"
 
 namespace tavrin {
 
-SearchAndExportSheets::SearchAndExportSheets(ContentView &view)
+SearchAndExportSheets::SearchAndExportSheets(WindowState &view)
     : QObject(&view)
 {
     m_advancedSearch = new AdvancedSearchController(
@@ -36,7 +36,7 @@ SearchAndExportSheets::SearchAndExportSheets(ContentView &view)
         else
             m_exporter->end();
     });
-    connect(&view, &ContentView::cachedFilteredMessagesChanged, m_exporter, &ExportController::messagesUpdated);
+    connect(&view, &WindowState::cachedFilteredMessagesChanged, m_exporter, &ExportController::messagesUpdated);
 }
 
 } // namespace tavrin

@@ -1,13 +1,13 @@
 #include "window/SearchIndexBuilds.h"
 
 #include "platform/DetachedIndexBuild.h"
-#include "window/ContentView.h"
+#include "window/WindowState.h"
 
 #include <QFutureWatcher>
 
 namespace tavrin {
 
-SearchIndexBuilds::SearchIndexBuilds(ContentView &view)
+SearchIndexBuilds::SearchIndexBuilds(WindowState &view)
     : QObject(&view)
     , m_view(view)
 {

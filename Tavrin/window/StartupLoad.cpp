@@ -11,12 +11,12 @@
 #include "services/CategorizationService.h"
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
-#include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
+#include "window/WindowState.h"
 
 #include "platform/EventTurns.h"
 #include "platform/FutureWatch.h"
@@ -58,7 +58,7 @@ struct StartupLoad::StoredData {
     std::optional<std::string> tokenTableError;
 };
 
-StartupLoad::StartupLoad(ContentView &view)
+StartupLoad::StartupLoad(WindowState &view)
     : QObject(&view)
     , m_view(view)
 {
@@ -337,10 +337,10 @@ void StartupLoad::startCategorizationIfNeeded()
     m_view.store();
     std::shared_ptr<StoreOwner> store = m_view.environment().storeOwner;
     m_view.categorizer().categorize(
-        m_view.messages(), &m_view,
+        m_view.messages(), this,
         [store](QObject *window, const std::string &messageID, IntelligenceService::EmailCategory category) {
-            if (auto *view = qobject_cast<ContentView *>(window)) {
-                view->startupLoad().applyCategory(category, messageID);
+            if (auto *load = qobject_cast<StartupLoad *>(window)) {
+                load->applyCategory(category, messageID);
                 return;
             }
             if (store)
