@@ -12,9 +12,9 @@
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
 #include "storage/iCloudSyncMonitor.h"
-#include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/MessageFiltering.h"
+#include "window/WindowState.h"
 
 #include <algorithm>
 #include <functional>
@@ -45,7 +45,7 @@ void runWaiting(std::vector<std::pair<quint64, std::function<void()>>> &waiting,
 
 } // namespace
 
-CloudLibraries::CloudLibraries(ContentView &view)
+CloudLibraries::CloudLibraries(WindowState &view)
     : QObject(&view)
     , m_view(view)
 {
@@ -122,8 +122,8 @@ void CloudLibraries::restoreFromICloud()
         return;
     const quint64 run = ++m_restoreRun;
     m_view.setIsRestoringFromiCloud(true);
-    m_view.setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {0}});
-    m_view.setShowImportStatusSheet(true);
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {0}});
+    m_view.sheets().setShowImportStatusSheet(true);
 
     // Messages that arrived before the restore began; this does not end the restore.
     QMetaObject::invokeMethod(
@@ -284,7 +284,7 @@ void CloudLibraries::showRestored(const MessageEdits::Basis &basis, Restored res
         m_view.setLibraries(std::move(restored.libraries));
     // The count shows while the restore runs; a refresh read before its end changes no status.
     if (m_view.isRestoringFromiCloud())
-        m_view.setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {count}});
+        m_view.sheets().setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {count}});
 }
 
 void CloudLibraries::finishRestore(bool success)
@@ -302,16 +302,16 @@ void CloudLibraries::finishRestore(bool success)
     }
     m_view.setIsRestoringFromiCloud(false);
     if (success && !m_view.messages().empty()) {
-        m_view.setImportStatus(ImportStatus {ImportStatus::RestoreSuccess {m_view.messageCount()}});
+        m_view.sheets().setImportStatus(ImportStatus {ImportStatus::RestoreSuccess {m_view.messageCount()}});
         return;
     }
-    m_view.setShowImportStatusSheet(false);
-    m_view.setImportStatus(std::nullopt);
+    m_view.sheets().setShowImportStatusSheet(false);
+    m_view.sheets().setImportStatus(std::nullopt);
     if (m_view.messages().empty()) {
         //% "No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that "
         //% "has the data, then try again later."
         //: Restore empty error
-        m_view.setImportErrorMessage(qtTrId("restore_empty_error"));
+        m_view.sheets().setImportErrorMessage(qtTrId("restore_empty_error"));
     }
 }
 
@@ -340,19 +340,18 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
             }
             // The window's list with the library's messages merged in is made there as well.
             auto basis = m_view.messagesBasis();
-            auto reading = store->read(
-                [libraryID = adopted->id, basis, libraries = m_view.filtering().librariesToPrepare({*adopted})](
-                    MessageStore &stored) -> Result<Fetched> {
-                    auto messages = stored.fetchMessages(libraryID);
-                    if (!messages)
-                        return unexpected(messages.error());
-                    Fetched out {
-                        std::make_shared<const std::vector<EmailMessage>>(std::move(*messages)), basis, {}, {}};
-                    out.merged
-                        = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(*basis.list, *out.messages));
-                    out.prepared = MessageFiltering::prepare(out.merged, libraries);
-                    return out;
-                });
+            auto reading = store->read([libraryID = adopted->id, basis,
+                                           libraries = m_view.filtering().librariesToPrepare({*adopted})](
+                                           MessageStore &stored) -> Result<Fetched> {
+                auto messages = stored.fetchMessages(libraryID);
+                if (!messages)
+                    return unexpected(messages.error());
+                Fetched out {std::make_shared<const std::vector<EmailMessage>>(std::move(*messages)), basis, {}, {}};
+                out.merged
+                    = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(*basis.list, *out.messages));
+                out.prepared = MessageFiltering::prepare(out.merged, libraries);
+                return out;
+            });
             whenFinished(reading, this, [this, library = *adopted, finish](Result<Fetched> fetched) {
                 if (!fetched) {
                     m_view.showAdoptionError(Translations::said(fetched.error()));
@@ -363,7 +362,8 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                 // the list makes those rows without opening fonts.
                 auto held = std::make_shared<Fetched>(std::move(*fetched));
                 MessageRowStyle::layOutAhead(this,
-                    MessageRowStyle::unusedOnThisThread(MessageRowStyle::rowTexts(*held->merged, 0, MessageRowStyle::rowsAhead)),
+                    MessageRowStyle::unusedOnThisThread(
+                        MessageRowStyle::rowTexts(*held->merged, 0, MessageRowStyle::rowsAhead)),
                     [this, library, finish, held] {
                         m_premerged = std::make_unique<Fetched>(std::move(*held));
                         m_view.completeAdoption(library, *m_premerged->messages);
@@ -396,22 +396,22 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     m_view.discoverRemoteLibraries();
     //% "\"%@\" added from iCloud"
     //: Adopted library toast
-    m_view.setCurrentToast(
+    m_view.sheets().setCurrentToast(
         Toast {Translations::filled(qtTrId("library_adopted_toast"), {QString::fromStdString(library.displayName)}),
             ToastType::Success, 3});
     // The sheet closes when nothing is left to adopt, once the discovery has answered.
     afterDiscovery([this] {
         if (m_view.discoveredRemoteLibraries().empty())
-            m_view.setIsShowingDiscoveredLibraries(false);
+            m_view.sheets().setIsShowingDiscoveredLibraries(false);
     });
 }
 
 void CloudLibraries::showAdoptionError(const QString &description)
 {
-    m_view.setImportErrorMessage(description);
+    m_view.sheets().setImportErrorMessage(description);
     //% "Failed to add library from iCloud"
     //: Adopt library error toast
-    m_view.setCurrentToast(Toast {qtTrId("library_adopt_error_toast"), ToastType::Error, 4});
+    m_view.sheets().setCurrentToast(Toast {qtTrId("library_adopt_error_toast"), ToastType::Error, 4});
 }
 
 void CloudLibraries::finishAdoption(const QString &libraryID)

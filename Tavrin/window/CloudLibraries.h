@@ -30,7 +30,7 @@
 
 namespace tavrin {
 
-class ContentView;
+class WindowState;
 
 class MessageStore;
 
@@ -40,7 +40,7 @@ public:
     // The restore's time-out, on the continuous clock.
     static constexpr std::chrono::seconds restoreTimeout {60};
 
-    explicit CloudLibraries(ContentView &view);
+    explicit CloudLibraries(WindowState &view);
 
     // Recomputes the libraries present among the stored messages but not in the window's list.
     void discoverRemoteLibraries();
@@ -74,7 +74,7 @@ private:
     // Runs `work` once the refreshes asked for so far have been taken (at once when none runs).
     void afterRefresh(std::function<void()> work);
 
-    ContentView &m_view;
+    WindowState &m_view;
     // Discoveries are numbered as asked for; the list shows the newest one answered.
     quint64 m_discoveryRequested = 0;
     quint64 m_discoveryApplied = 0;

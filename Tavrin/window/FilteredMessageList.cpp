@@ -1,19 +1,19 @@
 #include "window/FilteredMessageList.h"
 
-#include "window/ContentView.h"
 #include "window/MessageFiltering.h"
+#include "window/WindowState.h"
 
 namespace tavrin {
 
-FilteredMessageList::FilteredMessageList(ContentView &view)
+FilteredMessageList::FilteredMessageList(WindowState &view)
     : QObject(&view)
     , m_view(view)
     , m_model(new MessageListModel(*this, this))
 {
     m_model->setSelectedMessageID(view.selectedMessageIDText());
-    connect(&view, &ContentView::cachedFilteredMessagesChanged, m_model, &MessageListModel::sourceReset);
-    connect(&view, &ContentView::cachedConversationCountsChanged, m_model, &MessageListModel::sourceCountsChanged);
-    connect(&view, &ContentView::selectedMessageIDChanged, m_model,
+    connect(&view, &WindowState::cachedFilteredMessagesChanged, m_model, &MessageListModel::sourceReset);
+    connect(&view, &WindowState::cachedConversationCountsChanged, m_model, &MessageListModel::sourceCountsChanged);
+    connect(&view, &WindowState::selectedMessageIDChanged, m_model,
         [this] { m_model->setSelectedMessageID(m_view.selectedMessageIDText()); });
 }
 

@@ -9,12 +9,12 @@
 
 namespace tavrin {
 
-class ContentView;
+class WindowState;
 
 class FilteredMessageList : public QObject, public MessageListSource {
     Q_OBJECT
 public:
-    explicit FilteredMessageList(ContentView &view);
+    explicit FilteredMessageList(WindowState &view);
 
     MessageListModel *model() const { return m_model; }
 
@@ -24,7 +24,7 @@ public:
     std::optional<int> knownRowOf(const std::string &id) const override;
 
 private:
-    ContentView &m_view;
+    WindowState &m_view;
     MessageListModel *m_model;
 };
 

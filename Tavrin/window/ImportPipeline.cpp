@@ -12,10 +12,10 @@
 #include "platform/Translations.h"
 #include "services/SpotlightIndexService.h"
 #include "storage/StoreOwner.h"
-#include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
+#include "window/WindowState.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +75,7 @@ struct ImportPipeline::Run {
     QPromise<void> done;
 };
 
-ImportPipeline::ImportPipeline(ContentView &view)
+ImportPipeline::ImportPipeline(WindowState &view)
     : QObject(&view)
     , m_view(view)
 {
@@ -105,7 +105,7 @@ void ImportPipeline::handleImportSelection(const QList<QUrl> &urls)
 {
     //% "Starting import…"
     //: Import started toast
-    m_view.setCurrentToast(Toast {qtTrId("import_started_toast"), ToastType::Info, 3});
+    m_view.sheets().setCurrentToast(Toast {qtTrId("import_started_toast"), ToastType::Info, 3});
     QMetaObject::invokeMethod(
         this, [this, urls] { importFiles(urls); }, Qt::QueuedConnection);
 }
@@ -118,8 +118,8 @@ QFuture<void> ImportPipeline::importFiles(const QList<QUrl> &urls)
     run->done.start();
     QFuture<void> future = run->done.future();
 
-    m_view.setImportStatus(importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
-    m_view.setShowImportStatusSheet(true);
+    m_view.sheets().setImportStatus(importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
+    m_view.sheets().setShowImportStatusSheet(true);
     m_view.setIsImporting(true);
     copyNext(run);
     return future;
@@ -142,7 +142,7 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
     const QUrl url = again
         ? QUrl::fromLocalFile(QFile::decodeName(run->copiesAgain[std::size_t(i - run->urls.size())].source.c_str()))
         : run->urls[i];
-    m_view.setImportStatus(importing(run->resuming, Step::CopyingFiles, url.fileName(), i, run->totalFiles,
+    m_view.sheets().setImportStatus(importing(run->resuming, Step::CopyingFiles, url.fileName(), i, run->totalFiles,
         std::int64_t(run->newLibraries.size() - run->listedBefore), 0));
     const LibraryStore store = m_view.environment().libraryStore();
     // The copy runs on the library files' queue, after any rename or delete queued before it.
@@ -188,8 +188,9 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         return;
     }
     const MBOXLibrary &library = run->newLibraries[j];
-    m_view.setImportStatus(importing(run->resuming, Step::ParsingMessages, QString::fromStdString(library.fileName),
-        std::int64_t(j), run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
+    m_view.sheets().setImportStatus(
+        importing(run->resuming, Step::ParsingMessages, QString::fromStdString(library.fileName), std::int64_t(j),
+            run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
     const LibraryStore files = m_view.environment().libraryStore();
     auto stored = [this, run, id = library.id](StoreOwner::Imported result) {
         // Stored whole, or nothing to finish (its file cannot be had): the import has ended. A
@@ -308,9 +309,9 @@ void ImportPipeline::finishUnfinishedImports()
                         {QString::fromStdString(change.library.displayName), QFile::decodeName(change.source.c_str())});
                 }
                 const QString text = lines.join(QLatin1Char('\n'));
-                m_view.setImportStatus(ImportStatus {ImportStatus::Error {text}});
-                m_view.setShowImportStatusSheet(true);
-                m_view.setImportErrorMessage(text);
+                m_view.sheets().setImportStatus(ImportStatus {ImportStatus::Error {text}});
+                m_view.sheets().setShowImportStatusSheet(true);
+                m_view.sheets().setImportErrorMessage(text);
             }
             // Of the libraries listed with a file of their own: the others have nothing to finish.
             auto run = std::make_shared<Run>();
@@ -329,8 +330,9 @@ void ImportPipeline::finishUnfinishedImports()
             m_view.setUnfinishedImports(std::move(unfinished));
             run->totalFiles = std::int64_t(run->newLibraries.size() + run->copiesAgain.size());
             run->done.start();
-            m_view.setImportStatus(importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
-            m_view.setShowImportStatusSheet(true);
+            m_view.sheets().setImportStatus(
+                importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
+            m_view.sheets().setShowImportStatusSheet(true);
             m_view.setIsImporting(true);
             copyNext(run);
         });
@@ -349,7 +351,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
 {
     const std::int64_t libraryCount = std::int64_t(run->newLibraries.size());
     if (!run->storeError)
-        m_view.setImportStatus(importing(run->resuming, Step::SavingMessages, std::nullopt, run->totalFiles,
+        m_view.sheets().setImportStatus(importing(run->resuming, Step::SavingMessages, std::nullopt, run->totalFiles,
             run->totalFiles, libraryCount, run->parsedCount));
     // The stored messages join the window's list; the merged list is made on a worker thread, and
     // so is what the filtering first works out about it. The window's index is brought in step
@@ -463,8 +465,8 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
                 fail(run, describe(*run->storeError));
                 return;
             }
-            m_view.setImportStatus(importing(run->resuming, Step::RebuildingIndex, std::nullopt, run->totalFiles,
-                run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
+            m_view.sheets().setImportStatus(importing(run->resuming, Step::RebuildingIndex, std::nullopt,
+                run->totalFiles, run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
             // The token table was written with the messages, and the in-memory index was brought
             // in step with them (or is made again in the background).
             m_view.scheduleSearchIndexRebuild();
@@ -489,7 +491,7 @@ void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
         succeed(run);
         return;
     }
-    m_view.setImportStatus(importing(run->resuming, Step::IndexingSpotlight, std::nullopt, run->totalFiles,
+    m_view.sheets().setImportStatus(importing(run->resuming, Step::IndexingSpotlight, std::nullopt, run->totalFiles,
         run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
     whenFinished(
         m_view.environment().spotlightService().indexMessages(std::move(*std::exchange(run->storedList, {})), 50), this,
@@ -501,7 +503,8 @@ void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
             const int indexedCount = int(std::min<std::int64_t>(run->parsedCount, std::numeric_limits<int>::max()));
             //% "%Ln messages indexed in Spotlight"
             //: Spotlight indexed toast
-            m_view.setCurrentToast(Toast {qtTrId("spotlight_indexed_toast", indexedCount), ToastType::Success, 3});
+            m_view.sheets().setCurrentToast(
+                Toast {qtTrId("spotlight_indexed_toast", indexedCount), ToastType::Success, 3});
             succeed(run);
         });
 }
@@ -510,7 +513,7 @@ void ImportPipeline::succeed(const std::shared_ptr<Run> &run)
 {
     // The new list's first rows are laid out first: the selection fills the list.
     m_view.afterRowsLaidOut([this, run] {
-        m_view.setImportStatus(
+        m_view.sheets().setImportStatus(
             ImportStatus {ImportStatus::Success {std::int64_t(run->newLibraries.size()), run->parsedCount}});
         selectAfterImport(run->newLibraries);
         finish(run);
@@ -519,8 +522,8 @@ void ImportPipeline::succeed(const std::shared_ptr<Run> &run)
 
 void ImportPipeline::fail(const std::shared_ptr<Run> &run, const QString &description)
 {
-    m_view.setImportStatus(ImportStatus {ImportStatus::Error {description}});
-    m_view.setImportErrorMessage(description);
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::Error {description}});
+    m_view.sheets().setImportErrorMessage(description);
     finish(run);
 }
 

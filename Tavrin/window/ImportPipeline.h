@@ -26,12 +26,12 @@
 
 namespace tavrin {
 
-class ContentView;
+class WindowState;
 
 class ImportPipeline : public QObject {
     Q_OBJECT
 public:
-    explicit ImportPipeline(ContentView &view);
+    explicit ImportPipeline(WindowState &view);
 
     // The file picker's content types as name filters, in order: the MBOX document type (when the
     // system knows `mboxMimeType`), files ending in ".mbox" (unless the type already covers them),
@@ -71,7 +71,7 @@ private:
     // The libraries whose unfinished import the run finishes (none for an import of picked files).
     static std::unordered_set<std::string> resumedLibraries(const Run &run);
 
-    ContentView &m_view;
+    WindowState &m_view;
 };
 
 } // namespace tavrin

@@ -1,21 +1,21 @@
 #include "window/LibraryListModel.h"
 
-#include "window/ContentView.h"
+#include "window/WindowState.h"
 
 #include <QDateTime>
 
 namespace tavrin {
 
-LibraryListModel::LibraryListModel(ContentView &view, QObject *manager)
+LibraryListModel::LibraryListModel(WindowState &view, QObject *manager)
     : QAbstractListModel(manager)
     , m_view(view)
     , m_manager(manager)
     , m_count(view.libraryCount())
     , m_messageCounts(size_t(m_count), -1)
 {
-    connect(&view, &ContentView::librariesChanged, this, &LibraryListModel::librariesChanged);
-    connect(&view, &ContentView::sidebarSelectionChanged, this, [this] { rolesChanged({IsSelectedRole}); });
-    connect(&view, &ContentView::messagesChanged, this, [this] {
+    connect(&view, &WindowState::librariesChanged, this, &LibraryListModel::librariesChanged);
+    connect(&view, &WindowState::sidebarSelectionChanged, this, [this] { rolesChanged({IsSelectedRole}); });
+    connect(&view, &WindowState::messagesChanged, this, [this] {
         m_messageCounts.assign(size_t(m_count), -1);
         rolesChanged({MessageCountRole});
     });

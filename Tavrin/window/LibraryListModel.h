@@ -10,7 +10,7 @@
 
 namespace tavrin {
 
-class ContentView;
+class WindowState;
 
 class LibraryListModel : public QAbstractListModel {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     };
     Q_ENUM(Role)
 
-    LibraryListModel(ContentView &view, QObject *manager);
+    LibraryListModel(WindowState &view, QObject *manager);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -45,7 +45,7 @@ private:
     void librariesChanged();
     void rolesChanged(const QList<int> &roles);
 
-    ContentView &m_view;
+    WindowState &m_view;
     QObject *m_manager;
     int m_count = 0;
     // Message counts by row, counted when first asked for; -1 until then.

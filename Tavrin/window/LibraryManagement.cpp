@@ -10,9 +10,9 @@
 #include "services/SpotlightIndexService.h"
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
-#include "window/ContentView.h"
 #include "window/LibraryListModel.h"
 #include "window/MessageFiltering.h"
+#include "window/WindowState.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -32,7 +32,7 @@ QString description(const Error &error)
     return Translations::said(error);
 }
 
-using NewMessages = ContentView::NewMessages;
+using NewMessages = WindowState::NewMessages;
 
 // Makes the window's list from the basis with its edit made, and what the filtering works out
 // about it, on a worker, and hands it to `done` on `context`'s thread; the window takes it with the
@@ -51,15 +51,26 @@ void makeList(
 
 } // namespace
 
-LibraryManagement::LibraryManagement(ContentView &view)
+LibraryManagement::LibraryManagement(WindowState &view)
     : QObject(&view)
     , m_view(view)
     , m_libraries(new LibraryListModel(view, this))
 {
-    connect(&view, &ContentView::libraryPendingDeletionChanged, this, &LibraryManagement::pendingDeletionChanged);
-    for (auto signal : {&ContentView::libraryPendingDeletionChanged, &ContentView::showDeleteConfirmationChanged,
-             &ContentView::isDeletingLibraryChanged, &ContentView::importStatusChanged})
+    connect(&view, &WindowState::libraryPendingDeletionChanged, this, &LibraryManagement::pendingDeletionChanged);
+    for (auto signal : {&WindowState::libraryPendingDeletionChanged, &WindowState::showDeleteConfirmationChanged,
+             &WindowState::isDeletingLibraryChanged})
         connect(&view, signal, this, &LibraryManagement::deleteCardChanged);
+    connect(&view.sheets(), &WindowSheets::importStatusChanged, this, &LibraryManagement::deleteCardChanged);
+    // A confirmation or an outcome left on the delete card goes with the sheet (a running delete
+    // keeps the sheet open).
+    connect(&view.sheets(), &WindowSheets::isShowingManageLibrariesSheetChanged, this, [this] {
+        if (m_view.sheets().isShowingManageLibrariesSheet() || m_view.isDeletingLibrary() || !showsDeleteCard())
+            return;
+        if (deleteCardShowsStatus())
+            dismissDeleteStatus();
+        else
+            cancelDeleteLibrary();
+    });
 }
 
 LibraryManagement::~LibraryManagement() = default;
@@ -93,7 +104,7 @@ bool LibraryManagement::showsDeleteCard() const
 bool LibraryManagement::deleteCardShowsStatus() const
 {
     // Only a status this delete set: a leftover one of an earlier import or load is not the card's.
-    const auto &status = m_view.importStatus();
+    const auto &status = m_view.sheets().importStatus();
     if (!status || status != m_deleteStatus)
         return false;
     return m_view.isDeletingLibrary() || std::holds_alternative<ImportStatus::DeleteSuccess>(status->value)
@@ -195,7 +206,7 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
                         m_view.setLibraryPendingRename(std::nullopt);
                         //% "Library renamed to \"%@\""
                         //: Library renamed toast
-                        m_view.setCurrentToast(
+                        m_view.sheets().setCurrentToast(
                             Toast {formatted(qtTrId("library_renamed_toast"), newName), ToastType::Success, 3});
                         emit renameFinished(true);
                     });
@@ -205,10 +216,10 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
 
 void LibraryManagement::failRename(const QString &description)
 {
-    m_view.setImportErrorMessage(description);
+    m_view.sheets().setImportErrorMessage(description);
     //% "Failed to rename library"
     //: Rename error toast
-    m_view.setCurrentToast(Toast {qtTrId("rename_error_toast"), ToastType::Error, 4});
+    m_view.sheets().setCurrentToast(Toast {qtTrId("rename_error_toast"), ToastType::Error, 4});
     emit renameFinished(false);
 }
 
@@ -217,7 +228,7 @@ void LibraryManagement::failRename(const QString &description)
 void LibraryManagement::selectLibrary(const QString &libraryID)
 {
     m_view.setSidebarSelection(SidebarSelection::library(libraryID));
-    m_view.setIsShowingManageLibrariesSheet(false);
+    m_view.sheets().setIsShowingManageLibrariesSheet(false);
 }
 
 void LibraryManagement::beginRename(const QString &libraryID)
@@ -250,7 +261,7 @@ void LibraryManagement::dismissDeleteStatus()
 {
     m_view.setShowDeleteConfirmation(false);
     m_deleteStatus.reset();
-    m_view.setImportStatus(std::nullopt);
+    m_view.sheets().setImportStatus(std::nullopt);
     m_view.setLibraryPendingDeletion(std::nullopt);
 }
 
@@ -271,7 +282,7 @@ void LibraryManagement::confirmDeleteLibrary()
 void LibraryManagement::setDeleteStatus(ImportStatus status)
 {
     m_deleteStatus = status;
-    m_view.setImportStatus(std::move(status));
+    m_view.sheets().setImportStatus(std::move(status));
 }
 
 void LibraryManagement::failDelete(const QString &description)
@@ -280,7 +291,7 @@ void LibraryManagement::failDelete(const QString &description)
     m_view.setIsDeletingLibrary(false);
     //% "Failed to delete library"
     //: Delete error toast
-    m_view.setCurrentToast(Toast {qtTrId("delete_error_toast"), ToastType::Error, 4});
+    m_view.sheets().setCurrentToast(Toast {qtTrId("delete_error_toast"), ToastType::Error, 4});
     emit deleteFinished(false);
 }
 
@@ -363,7 +374,7 @@ void LibraryManagement::finishDelete(
     setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, messageCount}});
     //% "Library \"%@\" deleted"
     //: Library deleted toast
-    m_view.setCurrentToast(
+    m_view.sheets().setCurrentToast(
         Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
     if (!ids.empty() && m_view.settings().boolValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
         // The removal's outcome changes nothing: the delete is done, and ends once it was tried.

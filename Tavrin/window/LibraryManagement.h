@@ -25,7 +25,7 @@
 
 namespace tavrin {
 
-class ContentView;
+class WindowState;
 class MessageStore;
 
 class LibraryManagement : public QObject {
@@ -44,7 +44,7 @@ class LibraryManagement : public QObject {
     Q_PROPERTY(bool deleteCardShowsStatus READ deleteCardShowsStatus NOTIFY deleteCardChanged)
 
 public:
-    explicit LibraryManagement(ContentView &view);
+    explicit LibraryManagement(WindowState &view);
     ~LibraryManagement() override;
 
     LibraryListModel *libraries() const { return m_libraries; }
@@ -109,7 +109,7 @@ private:
     // Ends the change noted for the library (on the library file queue).
     void endChange(LibraryStore::Change::Kind kind, const std::string &libraryID);
 
-    ContentView &m_view;
+    WindowState &m_view;
     LibraryListModel *m_libraries;
     // The status this window's delete set last; the card shows a status only while it is this one.
     std::optional<ImportStatus> m_deleteStatus;

@@ -10,7 +10,7 @@
 #include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
 #include "platform/Workers.h"
-#include "window/ContentView.h"
+#include "window/WindowState.h"
 
 #include <QStringList>
 
@@ -19,8 +19,8 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -487,7 +487,7 @@ struct MessageFiltering::Impl {
     std::shared_ptr<PreparedSearch> pendingSearch;
     std::uint64_t pendingSearchIndex = 0;
 
-    void ensureFacts(const ContentView &view)
+    void ensureFacts(const WindowState &view)
     {
         auto source = view.messagesSnapshot();
         if (facts.generation != 0 && facts.source == source)
@@ -539,7 +539,7 @@ struct MessageFiltering::Impl {
         pending.reset();
     }
 
-    const Scope &ensureScope(const ContentView &view)
+    const Scope &ensureScope(const WindowState &view)
     {
         ensureFacts(view);
         std::optional<std::string> library;
@@ -572,7 +572,7 @@ struct MessageFiltering::Impl {
         return scope;
     }
 
-    const Narrowed &ensureNarrowed(const ContentView &view)
+    const Narrowed &ensureNarrowed(const WindowState &view)
     {
         const Scope &s = ensureScope(view);
         const auto &selection = view.sidebarSelection();
@@ -589,7 +589,7 @@ struct MessageFiltering::Impl {
         return narrowed;
     }
 
-    Rows keptNarrow(const ContentView &view, const Scope &s, const std::optional<SidebarSelection> &selection)
+    Rows keptNarrow(const WindowState &view, const Scope &s, const std::optional<SidebarSelection> &selection)
     {
         // A row narrowed by categories is not kept: a category may be set on a message.
         if (!selection || selection->kind() == SidebarSelection::Category)
@@ -605,7 +605,7 @@ struct MessageFiltering::Impl {
         return keptNarrowed.back().rows;
     }
 
-    Rows narrow(const ContentView &view, const Rows &shared, const std::optional<SidebarSelection> &selection)
+    Rows narrow(const WindowState &view, const Rows &shared, const std::optional<SidebarSelection> &selection)
     {
         if (!selection)
             return shared;
@@ -653,7 +653,7 @@ struct MessageFiltering::Impl {
         return shared;
     }
 
-    const Filtered &ensureFiltered(const ContentView &view)
+    const Filtered &ensureFiltered(const WindowState &view)
     {
         const Narrowed &n = ensureNarrowed(view);
         std::optional<SearchFilters> filters;
@@ -673,7 +673,7 @@ struct MessageFiltering::Impl {
         return filtered;
     }
 
-    const Searched &ensureSearched(const ContentView &view)
+    const Searched &ensureSearched(const WindowState &view)
     {
         const Filtered &f = ensureFiltered(view);
         const std::string text(text::trimmed(view.searchText().toStdString()));
@@ -789,7 +789,7 @@ struct MessageFiltering::Impl {
         std::vector<FullTextSearchIndex::IDNumber> matchNumbers;
         std::vector<std::uint8_t> matchBuffer;
     };
-    void prepareSearchAside(QObject *context, const ContentView &view)
+    void prepareSearchAside(QObject *context, const WindowState &view)
     {
         if (facts.generation == 0 || facts.source != view.messagesSnapshot() || view.searchIndex().isEmpty())
             return;
@@ -848,7 +848,7 @@ struct MessageFiltering::Impl {
         return madeFor != 0 && (madeFor == s.generation || (madeFor == allScope.generation && s.rows == allScope.rows));
     }
 
-    unsigned smartCategoryBits(const ContentView &view)
+    unsigned smartCategoryBits(const WindowState &view)
     {
         const Scope &s = ensureScope(view);
         if (smartScope == s.generation && smartCategories == categoryGeneration)
@@ -872,12 +872,12 @@ struct MessageFiltering::Impl {
     }
 };
 
-MessageFiltering::MessageFiltering(ContentView &view)
+MessageFiltering::MessageFiltering(WindowState &view)
     : QObject(&view)
     , m_view(view)
     , d(std::make_unique<Impl>())
 {
-    connect(&view, &ContentView::searchIndexChanged, this, [this] {
+    connect(&view, &WindowState::searchIndexChanged, this, [this] {
         ++d->indexGeneration;
         // Ready before the first search: the look-ups from ids to the new index's numbers are done
         // once the index is in, for the messages the filtered list describes (made by then).

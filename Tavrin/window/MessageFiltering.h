@@ -24,13 +24,13 @@
 
 namespace tavrin {
 
-class ContentView;
+class WindowState;
 class FullTextSearchIndex;
 
 class MessageFiltering : public QObject {
     Q_OBJECT
 public:
-    explicit MessageFiltering(ContentView &view);
+    explicit MessageFiltering(WindowState &view);
     ~MessageFiltering() override;
 
     // Recomputes the filtered list, conversation counts and label classification.
@@ -51,7 +51,7 @@ public:
     std::optional<int> filteredRowOf(std::string_view id) const;
     // Messages of the window with this sourceLibraryID.
     int libraryMessageCount(std::string_view libraryID);
-    // The message at `index` of the window's list got another category (ContentView::categoryAt()).
+    // The message at `index` of the window's list got another category (WindowState::categoryAt()).
     void messageCategoryChanged(std::size_t index);
 
     // What recomputeCaches() first works out about a message list, worked out ahead, on any
@@ -83,7 +83,7 @@ public:
 
 private:
     struct Impl;
-    ContentView &m_view;
+    WindowState &m_view;
     std::unique_ptr<Impl> d;
 };
 

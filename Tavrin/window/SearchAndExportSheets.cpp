@@ -2,18 +2,18 @@
 
 #include "sheets/AdvancedSearchController.h"
 #include "sheets/ExportController.h"
-#include "window/ContentView.h"
+#include "window/WindowState.h"
 
 namespace tavrin {
 
-SearchAndExportSheets::SearchAndExportSheets(ContentView &view)
+SearchAndExportSheets::SearchAndExportSheets(WindowState &view)
     : QObject(&view)
 {
     m_advancedSearch = new AdvancedSearchController(
         {
             .appliedFilters = [&view] { return view.advancedFilters(); },
             .setAppliedFilters = [&view](SearchFilters filters) { view.setAdvancedFilters(std::move(filters)); },
-            .dismiss = [&view] { view.setIsShowingAdvancedSearch(false); },
+            .dismiss = [&view] { view.sheets().setIsShowingAdvancedSearch(false); },
         },
         view.environment().clockService(), this);
     m_exporter = new ExportController(
@@ -21,22 +21,22 @@ SearchAndExportSheets::SearchAndExportSheets(ContentView &view)
             .messageCount = [&view] { return view.filteredMessageCount(); },
             .message = [&view](int row) -> const EmailMessage & { return view.filteredMessage(row); },
             .exported = [&view](int row) { return view.shownMessage(view.filteredMessage(row)); },
-            .dismiss = [&view] { view.setIsShowingExport(false); },
+            .dismiss = [&view] { view.sheets().setIsShowingExport(false); },
         },
         nullptr, {}, this);
 
     // Connected before any view, so a sheet shows its fresh state from the moment it opens.
-    connect(&view, &ContentView::isShowingAdvancedSearchChanged, this, [this, &view] {
-        if (view.isShowingAdvancedSearch())
+    connect(&view.sheets(), &WindowSheets::isShowingAdvancedSearchChanged, this, [this, &view] {
+        if (view.sheets().isShowingAdvancedSearch())
             m_advancedSearch->begin();
     });
-    connect(&view, &ContentView::isShowingExportChanged, this, [this, &view] {
-        if (view.isShowingExport())
+    connect(&view.sheets(), &WindowSheets::isShowingExportChanged, this, [this, &view] {
+        if (view.sheets().isShowingExport())
             m_exporter->begin();
         else
             m_exporter->end();
     });
-    connect(&view, &ContentView::cachedFilteredMessagesChanged, m_exporter, &ExportController::messagesUpdated);
+    connect(&view, &WindowState::cachedFilteredMessagesChanged, m_exporter, &ExportController::messagesUpdated);
 }
 
 } // namespace tavrin

@@ -8,13 +8,13 @@
 namespace tavrin {
 
 class AdvancedSearchController;
-class ContentView;
+class WindowState;
 class ExportController;
 
 class SearchAndExportSheets : public QObject {
     Q_OBJECT
 public:
-    explicit SearchAndExportSheets(ContentView &view);
+    explicit SearchAndExportSheets(WindowState &view);
 
     AdvancedSearchController &advancedSearch() const { return *m_advancedSearch; }
     ExportController &exporter() const { return *m_exporter; }

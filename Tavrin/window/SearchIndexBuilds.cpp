@@ -2,11 +2,11 @@
 
 #include "platform/DetachedIndexBuild.h"
 #include "platform/FutureWatch.h"
-#include "window/ContentView.h"
+#include "window/WindowState.h"
 
 namespace tavrin {
 
-SearchIndexBuilds::SearchIndexBuilds(ContentView &view)
+SearchIndexBuilds::SearchIndexBuilds(WindowState &view)
     : QObject(&view)
     , m_view(view)
 {

@@ -20,12 +20,12 @@
 
 namespace tavrin {
 
-class ContentView;
+class WindowState;
 
 class SearchIndexBuilds : public QObject {
     Q_OBJECT
 public:
-    explicit SearchIndexBuilds(ContentView &view);
+    explicit SearchIndexBuilds(WindowState &view);
     // Starts a build from the current messages; the caller does not wait.
     void schedule();
     // The window's index was replaced by other means (an index read from the store): the builds
@@ -46,7 +46,7 @@ private:
     void start(Messages messages, std::uint64_t number);
     void finish(FullTextSearchIndex index);
 
-    ContentView &m_view;
+    WindowState &m_view;
     std::uint64_t m_requested = 0; // the number of the latest build asked for
     std::uint64_t m_inUse = 0; // the number the index in use counts as
     // The list the index in use was built from (none: read from elsewhere), not kept alive.

@@ -1,11 +1,10 @@
 #include "window/Sidebar.h"
 
 #include "core/LabelClassification.h"
-#include "foundation/CompactNumber.h"
 #include "platform/Translations.h"
 #include "services/CategorizationService.h"
-#include "window/ContentView.h"
 #include "window/SidebarModel.h"
+#include "window/WindowState.h"
 
 #include <QLocale>
 #include <QMetaObject>
@@ -78,15 +77,16 @@ void addLabelRows(std::vector<SidebarRow> &rows, const std::vector<LabelClassifi
 
 } // namespace
 
-Sidebar::Sidebar(ContentView &view)
+Sidebar::Sidebar(WindowState &view)
     : QObject(&view)
     , m_view(view)
-    , m_model(new SidebarModel(view, *this))
+    , m_model(new SidebarModel(view, this))
 {
+    connect(m_model, &SidebarModel::expansionRequested, this, &Sidebar::setExpanded);
     for (auto signal :
-        {&ContentView::messagesChanged, &ContentView::librariesChanged, &ContentView::unfinishedImportsChanged,
-            &ContentView::cachedLabelClassificationChanged, &ContentView::availableSmartCategoriesChanged,
-            &ContentView::intelligenceEnabledChanged, &ContentView::enableCategoryDetectionChanged})
+        {&WindowState::messagesChanged, &WindowState::librariesChanged, &WindowState::unfinishedImportsChanged,
+            &WindowState::cachedLabelClassificationChanged, &WindowState::availableSmartCategoriesChanged,
+            &WindowState::intelligenceEnabledChanged, &WindowState::enableCategoryDetectionChanged})
         connect(&view, signal, this, &Sidebar::scheduleRefresh);
     CategorizationService *categorizer = view.categorizerObject();
     for (auto signal : {&CategorizationService::isCategorizingChanged, &CategorizationService::processedCountChanged,
@@ -299,22 +299,6 @@ QColor Sidebar::labelColor(std::string_view path)
         hash *= 0x100000001b3ull;
     }
     return labelPalette[hash % 12];
-}
-
-QString Sidebar::badgeText(qint64 count)
-{
-    if (count < 1)
-        return {};
-    // The C locale has no number names of its own: it shows them as English does.
-    const QString locale = QLocale().name();
-    return QString::fromStdString(
-        compactnumber::format(count, locale == QLatin1String("C") ? std::string("en_US") : locale.toStdString()));
-}
-
-QString Sidebar::badgeAccessibleText(qint64 count)
-{
-    //% "%Ln"
-    return qtTrId("%lld", int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max())));
 }
 
 } // namespace tavrin

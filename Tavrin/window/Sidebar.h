@@ -7,6 +7,7 @@
 #include "core/GmailCategoryFolder.h"
 #include "core/GmailSystemMailbox.h"
 #include "services/IntelligenceService.h"
+#include "window/SidebarRow.h"
 #include "window/SidebarSelection.h"
 
 #include <QColor>
@@ -20,29 +21,8 @@
 
 namespace tavrin {
 
-class ContentView;
+class WindowState;
 class SidebarModel;
-
-// One row of the sidebar.
-struct SidebarRow {
-    enum class Kind { Header, Item, Progress };
-    Kind kind = Kind::Item;
-    QString key; // unique in the list; the same row keeps its key from one recompute to the next
-    QString title;
-    QString symbol;
-    QColor tint;
-    qint64 count = 0; // the badge; none below 1
-    std::optional<SidebarSelection> tag; // none: the row cannot be selected
-    int depth = 0; // label rows: the node's level
-    bool hasChildren = false;
-    bool expanded = false;
-    bool cloudDerived = false; // shows the cloud mark
-    bool singleLine = true;
-    QString identifier; // the accessibility identifier, where the row has one
-    double progress = 0; // the progress row's bar, 0 to 1
-
-    friend bool operator==(const SidebarRow &, const SidebarRow &) = default;
-};
 
 // A symbol and its colour.
 struct SidebarIcon {
@@ -53,7 +33,7 @@ struct SidebarIcon {
 class Sidebar : public QObject {
     Q_OBJECT
 public:
-    explicit Sidebar(ContentView &view);
+    explicit Sidebar(WindowState &view);
 
     SidebarModel &model() const { return *m_model; }
     // The sections as they stand: Libraries, Mailboxes, Gmail Categories, Smart Categories, Labels.
@@ -71,15 +51,11 @@ public:
     // A colour of the twelve-colour palette, the same for a path in every run: an unsigned hash
     // of its bytes, modulo 12.
     static QColor labelColor(std::string_view path);
-    // A badge: nothing below 1, else the count in the locale's compact notation ("1.5K").
-    static QString badgeText(qint64 count);
-    // What assistive technology reads for a badge: the full count.
-    static QString badgeAccessibleText(qint64 count);
 
 private:
     void scheduleRefresh();
 
-    ContentView &m_view;
+    WindowState &m_view;
     SidebarModel *m_model;
     QSet<QString> m_expanded;
     bool m_refreshPending = false;

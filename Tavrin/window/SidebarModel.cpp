@@ -1,17 +1,23 @@
 #include "window/SidebarModel.h"
 
-#include "window/ContentView.h"
+#include "window/WindowState.h"
+
+#include "foundation/CompactNumber.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
 
 namespace tavrin {
 
-SidebarModel::SidebarModel(ContentView &view, Sidebar &sidebar)
-    : QAbstractListModel(&sidebar)
+SidebarModel::SidebarModel(WindowState &view, QObject *parent)
+    : QAbstractListModel(parent)
     , m_view(view)
-    , m_sidebar(sidebar)
 {
-    connect(&view, &ContentView::sidebarSelectionChanged, this, [this] {
+    connect(&view, &WindowState::sidebarSelectionChanged, this, [this] {
         if (!m_rows.empty())
             emit dataChanged(index(0), index(int(m_rows.size()) - 1), {SelectedRole});
     });
@@ -52,9 +58,9 @@ QVariant SidebarModel::data(const QModelIndex &index, int role) const
     case TintRole:
         return row.tint;
     case BadgeRole:
-        return Sidebar::badgeText(row.count);
+        return badgeText(row.count);
     case BadgeAccessibleRole:
-        return row.count < 1 ? QString() : Sidebar::badgeAccessibleText(row.count);
+        return row.count < 1 ? QString() : badgeAccessibleText(row.count);
     case SelectableRole:
         return row.tag.has_value();
     case SelectedRole:
@@ -146,7 +152,23 @@ void SidebarModel::toggleExpanded(int row)
     if (row < 0 || row >= int(m_rows.size()) || !m_rows[std::size_t(row)].hasChildren)
         return;
     const SidebarRow &r = m_rows[std::size_t(row)];
-    m_sidebar.setExpanded(r.tag->payload(), !r.expanded);
+    emit expansionRequested(r.tag->payload(), !r.expanded);
+}
+
+QString SidebarModel::badgeText(qint64 count)
+{
+    if (count < 1)
+        return {};
+    // The C locale has no number names of its own: it shows them as English does.
+    const QString locale = QLocale().name();
+    return QString::fromStdString(
+        compactnumber::format(count, locale == QLatin1String("C") ? std::string("en_US") : locale.toStdString()));
+}
+
+QString SidebarModel::badgeAccessibleText(qint64 count)
+{
+    //% "%Ln"
+    return qtTrId("%lld", int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max())));
 }
 
 } // namespace tavrin

@@ -4,7 +4,7 @@
 // disclosure state. A new set of rows replaces the old one by the smallest run of removed and
 // inserted rows, so the view keeps its place while badges and sections change.
 
-#include "window/Sidebar.h"
+#include "window/SidebarRow.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +13,7 @@
 
 namespace tavrin {
 
-class ContentView;
+class WindowState;
 
 class SidebarModel : public QAbstractListModel {
     Q_OBJECT
@@ -38,11 +38,16 @@ public:
         ProgressRole,
     };
 
-    SidebarModel(ContentView &view, Sidebar &sidebar);
+    SidebarModel(WindowState &view, QObject *parent);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+    // A badge: nothing below 1, else the count in the locale's compact notation ("1.5K").
+    static QString badgeText(qint64 count);
+    // What assistive technology reads for a badge: the full count.
+    static QString badgeAccessibleText(qint64 count);
 
     const std::vector<SidebarRow> &rows() const { return m_rows; }
     void setRows(std::vector<SidebarRow> rows);
@@ -52,11 +57,14 @@ public:
     // Opens or closes a label row's children.
     Q_INVOKABLE void toggleExpanded(int row);
 
+signals:
+    // A label row (the label's path) is to be opened or closed.
+    void expansionRequested(const QString &path, bool expanded);
+
 private:
     bool isSelected(const SidebarRow &row) const;
 
-    ContentView &m_view;
-    Sidebar &m_sidebar;
+    WindowState &m_view;
     std::vector<SidebarRow> m_rows;
 };
 

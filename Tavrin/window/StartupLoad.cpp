@@ -12,12 +12,12 @@
 #include "services/CategorizationService.h"
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
-#include "window/ContentView.h"
 #include "window/LibraryFileQueue.h"
 #include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
+#include "window/WindowState.h"
 
 #include "platform/EventTurns.h"
 #include "platform/FutureWatch.h"
@@ -59,7 +59,7 @@ struct StartupLoad::StoredData {
     std::optional<std::string> tokenTableError;
 };
 
-StartupLoad::StartupLoad(ContentView &view)
+StartupLoad::StartupLoad(WindowState &view)
     : QObject(&view)
     , m_view(view)
 {
@@ -95,8 +95,8 @@ void StartupLoad::loadPersistedData(std::function<void()> done)
     m_loading = true;
     m_basis = m_view.messagesBasis();
     m_view.setIsImporting(true);
-    m_view.setShowImportStatusSheet(true);
-    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingLibraries}});
+    m_view.sheets().setShowImportStatusSheet(true);
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingLibraries}});
     // What an earlier run left unfinished in the library folder is finished first: copies cut short
     // are removed or listed, and renames and deletes are done, so that the load shows no library
     // half deleted. The manifest is then read as a task of its own, once the window has drawn the
@@ -130,11 +130,11 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
         failLoad(Translations::said(manifest.error()).toStdString());
         return finishLoad(std::move(done));
     }
-    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingMessages}});
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingMessages}});
     StoreOwner *store = m_view.store();
     if (!store) {
         // No store: nothing to show.
-        m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+        m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
         showStoredData(std::move(*manifest), StoredData {});
         return finishLoad(std::move(done));
     }
@@ -229,8 +229,8 @@ void StartupLoad::finishFirstPage(bool selectFirst)
     if (selectFirst && !m_view.selectedMessageID())
         m_view.selectFirstFilteredMessage();
     // The list can be used; the status goes on saying that the rest is loading.
-    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
-    m_view.setShowImportStatusSheet(false);
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+    m_view.sheets().setShowImportStatusSheet(false);
 }
 
 void StartupLoad::prepareSearchAndShow(
@@ -258,7 +258,7 @@ void StartupLoad::showStoredData(
         m_view.setSearchIndex(std::move(data.index));
         return failLoad(*data.tokenTableError);
     }
-    m_view.setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
     m_view.setLibraries(std::move(libraries));
     const bool rebuild = !data.held->empty() && !data.indexMadeFromMessages;
     const bool carried = takeStoredMessages(data);
@@ -269,8 +269,8 @@ void StartupLoad::showStoredData(
     m_view.recomputeCaches();
     if (!m_view.selectedMessageID())
         m_view.selectFirstFilteredMessage();
-    m_view.setShowImportStatusSheet(false);
-    m_view.setImportStatus(std::nullopt);
+    m_view.sheets().setShowImportStatusSheet(false);
+    m_view.sheets().setImportStatus(std::nullopt);
     m_view.sidebar().refresh();
     m_view.startCategorizationIfNeeded();
 }
@@ -306,11 +306,11 @@ void StartupLoad::finishLoad(std::function<void()> done)
 void StartupLoad::failLoad(const std::string &description)
 {
     const QString text = QString::fromStdString(description);
-    m_view.setImportStatus(ImportStatus {ImportStatus::Error {text}});
+    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::Error {text}});
     // The sheet stays open on the error until confirmed: opened again when the first page of the
     // list had closed it before the rest of the load failed.
-    m_view.setShowImportStatusSheet(true);
-    m_view.setImportErrorMessage(text);
+    m_view.sheets().setShowImportStatusSheet(true);
+    m_view.sheets().setImportErrorMessage(text);
 }
 
 void StartupLoad::loadDemoData()
@@ -322,8 +322,8 @@ void StartupLoad::loadDemoData()
     m_view.scheduleSearchIndexRebuild();
     m_view.recomputeCaches();
     m_view.selectFirstFilteredMessage();
-    m_view.setImportStatus(std::nullopt);
-    m_view.setShowImportStatusSheet(false);
+    m_view.sheets().setImportStatus(std::nullopt);
+    m_view.sheets().setShowImportStatusSheet(false);
     m_view.setIsImporting(false);
 }
 
@@ -338,10 +338,10 @@ void StartupLoad::startCategorizationIfNeeded()
     m_view.store();
     std::shared_ptr<StoreOwner> store = m_view.environment().storeOwner;
     m_view.categorizer().categorize(
-        m_view.messages(), &m_view,
+        m_view.messages(), this,
         [store](QObject *window, const std::string &messageID, IntelligenceService::EmailCategory category) {
-            if (auto *view = qobject_cast<ContentView *>(window)) {
-                view->startupLoad().applyCategory(category, messageID);
+            if (auto *load = qobject_cast<StartupLoad *>(window)) {
+                load->applyCategory(category, messageID);
                 return;
             }
             if (store)

@@ -24,12 +24,12 @@ class StoreOwner;
 
 struct Activation;
 struct MBOXLibrary;
-class ContentView;
+class WindowState;
 
 class StartupLoad : public QObject {
     Q_OBJECT
 public:
-    explicit StartupLoad(ContentView &view);
+    explicit StartupLoad(WindowState &view);
     ~StartupLoad() override;
     // The start-up task, run when the window appears: loads once per window, then (unless in
     // screenshot mode) discovers the cloud's libraries and keeps discovering after cloud imports.
@@ -77,7 +77,7 @@ private:
     void finishLoad(std::function<void()> done);
     void failLoad(const std::string &description);
 
-    ContentView &m_view;
+    WindowState &m_view;
     bool m_loading = false;
     // What the lists of the load are made from: the window's list when the load began.
     MessageEdits::Basis m_basis;

@@ -19,10 +19,10 @@
 #include "core/DiscoveredLibrary.h"
 #include "platform/ActivationRouter.h"
 #include "platform/LocalSearchableIndex.h"
-#include "storage/MessageStore.h"
 #include "platform/SettingsStore.h"
-#include "storage/ModelContainer.h"
 #include "services/SpotlightIndexService.h"
+#include "storage/MessageStore.h"
+#include "storage/ModelContainer.h"
 #include "window/ContentView.h"
 #include "window/ImportPipeline.h"
 #include "window/SearchIndexBuilds.h"
@@ -134,7 +134,8 @@ public:
     double lastWaitedMs = 0;
     void report(const char *what)
     {
-        std::fprintf(stderr, "bench_import: longest event during %s: %.1f ms, %s\n", what, longestMs, qPrintable(longest));
+        std::fprintf(
+            stderr, "bench_import: longest event during %s: %.1f ms, %s\n", what, longestMs, qPrintable(longest));
         for (const QString &line : long_)
             std::fprintf(stderr, "%s\n", qPrintable(line));
         long_.clear();
@@ -186,7 +187,8 @@ int main(int argc, char **argv)
         bytes += info.size();
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_import FILE... [--then FILE] [--keep DIR] [--no-adoption] [--system-search]\n");
+        std::fprintf(
+            stderr, "usage: bench_import FILE... [--then FILE] [--keep DIR] [--no-adoption] [--system-search]\n");
         return 2;
     }
 
@@ -217,10 +219,10 @@ int main(int argc, char **argv)
     std::map<std::string, double> stepSeconds;
     std::string step;
     double stepStart = 0;
-    QObject::connect(&view, &ContentView::importStatusChanged, &view, [&] {
-        if (!view.importStatus())
+    QObject::connect(&view.sheets(), &WindowSheets::importStatusChanged, &view, [&] {
+        if (!view.sheets().importStatus())
             return;
-        const std::string now = stepName(*view.importStatus());
+        const std::string now = stepName(*view.sheets().importStatus());
         if (now == step)
             return;
         const double t = clock.nsecsElapsed() / 1e9;
@@ -272,7 +274,7 @@ int main(int argc, char **argv)
     // processEvents would not wait at all, and its spinning would take a processor from the import.
     while (!done.isFinished() || (indexAt < 0 && view.messageCount() > 0)) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (successAt < 0 && view.importStatus() && view.importStatus()->isFinished())
+        if (successAt < 0 && view.sheets().importStatus() && view.sheets().importStatus()->isFinished())
             successAt = clock.nsecsElapsed() / 1e9;
     }
     const double total = std::max(successAt, indexAt);
@@ -283,9 +285,10 @@ int main(int argc, char **argv)
     const double importBusyMs = app.longestBusyCpuMs;
     app.report("the import");
 
-    if (!view.importStatus() || !std::holds_alternative<ImportStatus::Success>(view.importStatus()->value)) {
+    if (!view.sheets().importStatus()
+        || !std::holds_alternative<ImportStatus::Success>(view.sheets().importStatus()->value)) {
         std::fprintf(stderr, "bench_import: the import failed: %s\n",
-            view.importStatus() ? qPrintable(view.importStatus()->message()) : "no status");
+            view.sheets().importStatus() ? qPrintable(view.sheets().importStatus()->message()) : "no status");
         return 1;
     }
     const int messages = view.messageCount();
@@ -318,12 +321,14 @@ int main(int argc, char **argv)
         startMeasuring();
         app.longestMs = 0;
         QFuture<void> second = view.importPipeline().importFiles({then});
-        while (!second.isFinished() || view.searchIndexBuilds().isBuilding() || view.searchIndexBuilds().hasWaitingBuild())
+        while (
+            !second.isFinished() || view.searchIndexBuilds().isBuilding() || view.searchIndexBuilds().hasWaitingBuild())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double seconds = thenClock.nsecsElapsed() / 1e9;
         measuring = false;
         app.report("the second import");
-        if (!view.importStatus() || !std::holds_alternative<ImportStatus::Success>(view.importStatus()->value)) {
+        if (!view.sheets().importStatus()
+            || !std::holds_alternative<ImportStatus::Success>(view.sheets().importStatus()->value)) {
             std::fprintf(stderr, "bench_import: the second import failed\n");
             return 1;
         }

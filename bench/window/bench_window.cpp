@@ -37,6 +37,7 @@
 #include "../common/BenchSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -44,7 +45,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -106,8 +106,7 @@ double readWholeFile(const QString &path)
     if (fd < 0)
         return 0;
     std::vector<char> buffer(8 << 20);
-    while (::read(fd, buffer.data(), buffer.size()) > 0) {
-    }
+    while (::read(fd, buffer.data(), buffer.size()) > 0) { }
     ::close(fd);
     return secondsSince(start);
 }
@@ -338,9 +337,8 @@ int main(int argc, char **argv)
     window.resize(420, 800);
     QQmlComponent component(&engine, qmlView(QStringLiteral("Tavrin.Message"), QStringLiteral("MessagesListView")));
     auto makeListView = [&](MessageListModel *model) {
-        std::unique_ptr<QObject> made(
-            component.createWithInitialProperties({{"messages", QVariant::fromValue(model)},
-                {"searchText", QString()}, {"activeLibraryTitle", view.activeLibraryTitle()}}));
+        std::unique_ptr<QObject> made(component.createWithInitialProperties({{"messages", QVariant::fromValue(model)},
+            {"searchText", QString()}, {"activeLibraryTitle", view.activeLibraryTitle()}}));
         if (auto *item = qobject_cast<QQuickItem *>(made.get())) {
             item->setParentItem(window.contentItem());
             item->setSize(window.size());
@@ -386,7 +384,7 @@ int main(int argc, char **argv)
         // Waits for the next event (the ticker's at the latest): processEvents() with a time limit
         // does not wait, and would keep a processor busy beside the load.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (usable == 0 && !view.showImportStatusSheet() && view.filteredMessageCount() > 0
+        if (usable == 0 && !view.sheets().showImportStatusSheet() && view.filteredMessageCount() > 0
             && view.selectedMessageID() && view.messageList()->rowCount() > 0) {
             window.grabWindow();
             usable = msSince(start);
@@ -399,7 +397,8 @@ int main(int argc, char **argv)
     }
     ticker.stop();
     app.report("the start-up load");
-    std::fprintf(stderr, "bench_window: longest stall of the start-up load: %.1f ms, ended at %.0f ms\n", stallMax, stallEnd);
+    std::fprintf(
+        stderr, "bench_window: longest stall of the start-up load: %.1f ms, ended at %.0f ms\n", stallMax, stallEnd);
     if (usable == 0)
         usable = startup;
     const long rssLoaded = statusKiB("VmRSS:");
@@ -415,8 +414,8 @@ int main(int argc, char **argv)
     runTasks();
     malloc_trim(0);
     const long rssSettled = statusKiB("VmRSS:");
-    if (view.importErrorMessage()) {
-        std::fprintf(stderr, "the load failed: %s\n", qPrintable(*view.importErrorMessage()));
+    if (view.sheets().importErrorMessage()) {
+        std::fprintf(stderr, "the load failed: %s\n", qPrintable(*view.sheets().importErrorMessage()));
         return 1;
     }
     std::fprintf(stderr, "loaded %d messages, %zu tokens\n", view.messageCount(), view.searchIndex().tokenCount());

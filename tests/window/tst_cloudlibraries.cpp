@@ -88,7 +88,8 @@ struct Window {
     // Stored as another device's messages arrive: through the store's owner, beside the window.
     void save(const std::vector<EmailMessage> &messages)
     {
-        QVERIFY(view->store()->write([messages](MessageStore &stored) { return stored.saveMessages(messages); }).result());
+        QVERIFY(
+            view->store()->write([messages](MessageStore &stored) { return stored.saveMessages(messages); }).result());
     }
     // The cloud finished an import.
     void importEnded() { mirror.send({CloudMirrorEvent::Type::Import, clock.now(), std::nullopt}); }
@@ -153,10 +154,10 @@ private slots:
         if (arriving && !importEnds)
             w.save(batch);
         w.view->restoreFromICloud();
-        QVERIFY(w.view->isRestoringFromiCloud() && w.view->showImportStatusSheet());
-        QCOMPARE(w.view->importStatus(), restoring(0));
+        QVERIFY(w.view->isRestoringFromiCloud() && w.view->sheets().showImportStatusSheet());
+        QCOMPARE(w.view->sheets().importStatus(), restoring(0));
         w.settle();
-        QCOMPARE(w.view->importStatus(), restoring(importEnds ? 0 : arriving));
+        QCOMPARE(w.view->sheets().importStatus(), restoring(importEnds ? 0 : arriving));
 
         if (importEnds) {
             if (arriving)
@@ -168,9 +169,9 @@ private slots:
         w.settle();
 
         QCOMPARE(w.view->isRestoringFromiCloud(), stillRunning);
-        QCOMPARE(w.view->importStatus(), status);
-        QCOMPARE(w.view->showImportStatusSheet(), sheetShown);
-        QCOMPARE(w.view->importErrorMessage(), emptyAlert ? std::optional(restoreEmpty) : std::nullopt);
+        QCOMPARE(w.view->sheets().importStatus(), status);
+        QCOMPARE(w.view->sheets().showImportStatusSheet(), sheetShown);
+        QCOMPARE(w.view->sheets().importErrorMessage(), emptyAlert ? std::optional(restoreEmpty) : std::nullopt);
         if (!stillRunning) {
             QVERIFY(!w.view->restoreObserverToken() && !w.view->restoreTimeoutTask());
             QCOMPARE(w.clock.pendingCount(), 0);
@@ -203,22 +204,22 @@ private slots:
         w.view->restoreFromICloud(); // running: nothing
         QCOMPARE(w.clock.pendingCount(), 1);
         w.settle();
-        QCOMPARE(w.view->importStatus(), restoring(1)); // what was there before the restore
+        QCOMPARE(w.view->sheets().importStatus(), restoring(1)); // what was there before the restore
         QCOMPARE(w.view->refreshes, 1);
 
         // Two imports end before their tasks run: the first ends the restore, the second is late.
         w.importEnded();
         w.importEnded();
         w.settle();
-        QCOMPARE(w.view->importStatus(), restored(1));
+        QCOMPARE(w.view->sheets().importStatus(), restored(1));
         QCOMPARE(w.view->refreshes, 2);
-        w.view->dismissImportStatus();
+        w.view->sheets().dismissImportStatus();
         w.importEnded();
         w.view->finishRestore(false);
         w.clock.advance(61s);
         w.settle();
-        QVERIFY(!w.view->importStatus() && !w.view->showImportStatusSheet());
-        QCOMPARE(w.view->importErrorMessage(), std::nullopt);
+        QVERIFY(!w.view->sheets().importStatus() && !w.view->sheets().showImportStatusSheet());
+        QCOMPARE(w.view->sheets().importErrorMessage(), std::nullopt);
         QCOMPARE(w.view->refreshes, 2);
 
         // An empty restore's alert is not raised again by a late notification.
@@ -226,11 +227,11 @@ private slots:
         empty.view->restoreFromICloud();
         empty.clock.advance(60s);
         empty.settle();
-        QCOMPARE(empty.view->importErrorMessage(), std::optional(restoreEmpty));
-        empty.view->dismissImportError();
+        QCOMPARE(empty.view->sheets().importErrorMessage(), std::optional(restoreEmpty));
+        empty.view->sheets().dismissImportError();
         empty.importEnded();
         empty.settle();
-        QCOMPARE(empty.view->importErrorMessage(), std::nullopt);
+        QCOMPARE(empty.view->sheets().importErrorMessage(), std::nullopt);
     }
 
     void discoveryObserver()
@@ -275,7 +276,7 @@ private slots:
         if (available > 1)
             w.save({named("b1", "LB", "Other", 100)});
         w.view->discoverRemoteLibraries();
-        w.view->showDiscoveredLibraries();
+        w.view->sheets().showDiscoveredLibraries();
         w.settle();
         QCOMPARE(w.view->discoveredCount(), available);
         const DiscoveredLibrary archive = w.view->discoveredRemoteLibraries().front();
@@ -295,10 +296,11 @@ private slots:
         QVERIFY(manifest && manifest->size() == 1 && manifest->front() == adopted);
         QCOMPARE(w.view->messageCount(), 2);
         QCOMPARE(w.view->messages().front().id, std::string("a1")); // newest first
-        QCOMPARE(w.view->currentToast(), std::optional(Toast {"\"Archive\" added from iCloud", ToastType::Success, 3}));
+        QCOMPARE(w.view->sheets().currentToast(),
+            std::optional(Toast {"\"Archive\" added from iCloud", ToastType::Success, 3}));
         QCOMPARE(w.view->discoveredCount(), available - 1);
-        QCOMPARE(w.view->isShowingDiscoveredLibraries(), sheetStaysOpen);
-        QCOMPARE(w.view->importErrorMessage(), std::nullopt);
+        QCOMPARE(w.view->sheets().isShowingDiscoveredLibraries(), sheetStaysOpen);
+        QCOMPARE(w.view->sheets().importErrorMessage(), std::nullopt);
     }
 
     // A manifest that cannot be written: toast and alert, and the library can be adopted again.
@@ -313,18 +315,18 @@ private slots:
         const DiscoveredLibrary archive = w.view->discoveredRemoteLibraries().front();
         w.view->adoptLibrary(archive);
         w.settle();
-        QCOMPARE(
-            w.view->currentToast(), std::optional(Toast {"Failed to add library from iCloud", ToastType::Error, 4}));
-        QVERIFY(w.view->importErrorMessage() && !w.view->importErrorMessage()->isEmpty());
+        QCOMPARE(w.view->sheets().currentToast(),
+            std::optional(Toast {"Failed to add library from iCloud", ToastType::Error, 4}));
+        QVERIFY(w.view->sheets().importErrorMessage() && !w.view->sheets().importErrorMessage()->isEmpty());
         QVERIFY(w.view->adoptingLibraryIDs().isEmpty() && w.view->libraries().empty());
 
         QVERIFY(QFile::remove(w.dir.filePath("data")));
-        w.view->dismissImportError();
+        w.view->sheets().dismissImportError();
         w.view->adoptLibrary(archive);
         w.settle();
         QCOMPARE(w.view->adoptions, 2);
         QCOMPARE(w.view->libraryCount(), 1);
-        QCOMPARE(w.view->importErrorMessage(), std::nullopt);
+        QCOMPARE(w.view->sheets().importErrorMessage(), std::nullopt);
     }
 
     // Two devices over one sync folder: a library imported on A is offered on B, adopted there
@@ -377,7 +379,7 @@ private slots:
         onC.restoreFromICloud();
         QVERIFY(c.settle());
         QTRY_VERIFY(!onC.isRestoringFromiCloud());
-        QCOMPARE(onC.importStatus(), restored(2));
+        QCOMPARE(onC.sheets().importStatus(), restored(2));
         QCOMPARE(onC.libraryCount(), 1);
         QCOMPARE(onC.libraries().front().displayName, std::string("Holidays"));
     }

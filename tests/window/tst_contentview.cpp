@@ -2,9 +2,9 @@
 #include "platform/ActivationRouter.h"
 #include "platform/QmlViews.h"
 #include "platform/SettingsStore.h"
-#include "window/ApplicationSetup.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
+#include "window/ApplicationSetup.h"
 #include "window/ContentView.h"
 
 #include <QDirIterator>
@@ -109,12 +109,14 @@ private slots:
         QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
         QCOMPARE(view.searchText(), QString());
         QVERIFY(!view.isImporting() && !view.hasLoadedPersistedLibraries() && !view.isDeletingLibrary());
-        QCOMPARE(view.importErrorMessage(), std::nullopt);
+        QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
         QVERIFY(!view.libraryPendingDeletion() && !view.libraryPendingRename() && view.renameDraft().isEmpty());
-        QVERIFY(!view.isShowingManageLibrariesSheet() && !view.isShowingAdvancedSearch() && !view.isShowingExport()
-            && !view.isShowingSettings() && !view.isShowingDiscoveredLibraries() && !view.showImportStatusSheet()
-            && !view.showDeleteConfirmation() && !view.isPresentingImporter() && !view.isRestoringFromiCloud());
-        QVERIFY(!view.importStatus() && !view.currentToast());
+        QVERIFY(!view.sheets().isShowingManageLibrariesSheet() && !view.sheets().isShowingAdvancedSearch()
+            && !view.sheets().isShowingExport() && !view.sheets().isShowingSettings()
+            && !view.sheets().isShowingDiscoveredLibraries() && !view.sheets().showImportStatusSheet()
+            && !view.showDeleteConfirmation() && !view.sheets().isPresentingImporter()
+            && !view.isRestoringFromiCloud());
+        QVERIFY(!view.sheets().importStatus() && !view.sheets().currentToast());
         QVERIFY(view.cachedConversationCounts().isEmpty() && view.discoveredRemoteLibraries().empty()
             && view.adoptingLibraryIDs().isEmpty());
         QVERIFY(!view.restoreObserverToken() && !view.discoveredObserverToken() && !view.restoreTimeoutTask());
@@ -300,21 +302,21 @@ private slots:
     {
         auto s = settings();
         ContentView view(env(*s));
-        view.setImportStatus(ImportStatus {ImportStatus::Error {QStringLiteral("boom")}});
-        view.setShowImportStatusSheet(true);
+        view.sheets().setImportStatus(ImportStatus {ImportStatus::Error {QStringLiteral("boom")}});
+        view.sheets().setShowImportStatusSheet(true);
         QStringList order;
-        connect(&view, &ContentView::showImportStatusSheetChanged, this, [&] { order << "sheet"; });
-        connect(&view, &ContentView::importStatusChanged, this, [&] { order << "status"; });
-        view.dismissImportStatus();
+        connect(&view.sheets(), &WindowSheets::showImportStatusSheetChanged, this, [&] { order << "sheet"; });
+        connect(&view.sheets(), &WindowSheets::importStatusChanged, this, [&] { order << "status"; });
+        view.sheets().dismissImportStatus();
         QCOMPARE(order, (QStringList {"sheet", "status"}));
-        QVERIFY(!view.importStatus() && !view.showImportStatusSheet());
+        QVERIFY(!view.sheets().importStatus() && !view.sheets().showImportStatusSheet());
 
-        view.setImportErrorMessage(QStringLiteral("first"));
-        QVERIFY(view.isShowingImportError());
-        view.dismissImportError();
-        QCOMPARE(view.importErrorMessage(), std::nullopt);
-        view.setImportErrorMessage(QStringLiteral("second"));
-        QCOMPARE(view.property("importErrorMessage").toString(), QStringLiteral("second"));
+        view.sheets().setImportErrorMessage(QStringLiteral("first"));
+        QVERIFY(view.sheets().isShowingImportError());
+        view.sheets().dismissImportError();
+        QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
+        view.sheets().setImportErrorMessage(QStringLiteral("second"));
+        QCOMPARE(view.sheets().property("importErrorMessage").toString(), QStringLiteral("second"));
 
         view.setLibraryPendingRename(library("L"));
         QVERIFY(view.isShowingRenameSheet());
@@ -511,7 +513,7 @@ private slots:
         QVERIFY(!clear->property("visible").toBool());
 
         // A sheet opened by its value, then closed by the system, resets the value.
-        view->showSettings();
+        view->sheets().showSettings();
         QObject *sheet = window->findChild<QObject *>("sheet.settings");
         QTRY_VERIFY(sheet->property("opened").toBool());
         QObject *panel = sheet->findChild<QObject *>("settings.root");
@@ -519,9 +521,9 @@ private slots:
         QCOMPARE(panel->property("showsCloseButton"), QVariant(true));
         panel->setProperty("selectedTab", 2);
         QMetaObject::invokeMethod(sheet, "close");
-        QTRY_VERIFY(!view->isShowingSettings());
+        QTRY_VERIFY(!view->sheets().isShowingSettings());
         // Shown again, the panel is back on its General tab.
-        view->showSettings();
+        view->sheets().showSettings();
         QTRY_VERIFY(sheet->property("opened").toBool());
         QCOMPARE(panel->property("selectedTab"), QVariant(0));
     }

@@ -127,7 +127,7 @@ private slots:
         view.runStartupTask();
         QTRY_VERIFY_WITH_TIMEOUT(!view.isImporting(), 30000);
 
-        QCOMPARE(view.importErrorMessage(), std::nullopt);
+        QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
         QStringList expected = idsOf(messages);
         std::reverse(expected.begin(), expected.end()); // newest first
         QCOMPARE(idsOf(view.messages()), expected);
@@ -156,7 +156,7 @@ private slots:
         QFuture<void> done = view.importPipeline().importFiles({QUrl::fromLocalFile(picked)});
         QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 60000);
 
-        QCOMPARE(view.importErrorMessage(), std::nullopt);
+        QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
         QCOMPARE(view.messages().size(), std::size_t(2000));
         QCOMPARE(view.messages().front().id, std::string("Archive-1999@test"));
         QCOMPARE(*MessageStore(fixture.store()).countMessages(), std::size_t(2000));

@@ -71,16 +71,16 @@ public:
     explicit ImportingView(WindowEnvironment env)
         : ContentView(std::move(env))
     {
-        connect(this, &ContentView::importStatusChanged, this, [this] {
-            if (importStatus())
-                statuses << describe(*importStatus());
+        connect(&sheets(), &WindowSheets::importStatusChanged, this, [this] {
+            if (sheets().importStatus())
+                statuses << describe(*sheets().importStatus());
         });
-        connect(this, &ContentView::currentToastChanged, this, [this] {
-            if (currentToast())
+        connect(&sheets(), &WindowSheets::currentToastChanged, this, [this] {
+            if (sheets().currentToast())
                 toasts << QStringLiteral("%1 %2 %3")
-                              .arg(int(currentToast()->type))
-                              .arg(currentToast()->duration)
-                              .arg(currentToast()->message);
+                              .arg(int(sheets().currentToast()->type))
+                              .arg(sheets().currentToast()->duration)
+                              .arg(sheets().currentToast()->message);
         });
     }
     void startCategorizationIfNeeded() override { ++categorizationStarts; }
@@ -147,7 +147,7 @@ class TstImportPipeline : public QObject {
         QVERIFY(view.isImporting());
         QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 20000);
         QVERIFY(!view.isImporting());
-        QVERIFY(view.showImportStatusSheet()); // the sheet stays until confirmed
+        QVERIFY(view.sheets().showImportStatusSheet()); // the sheet stays until confirmed
     }
     static std::vector<MBOXLibrary> manifest(const Setup &s)
     {
@@ -189,8 +189,8 @@ private slots:
         QCOMPARE(view.toasts.last(), QStringLiteral("0 3 5 messages indexed in Spotlight"));
         QCOMPARE(library.displayName, std::string("Personal"));
         QCOMPARE(ids(manifest(*s)), ids(view.libraries()));
-        QVERIFY(view.showImportStatusSheet());
-        QVERIFY(!view.importErrorMessage());
+        QVERIFY(view.sheets().showImportStatusSheet());
+        QVERIFY(!view.sheets().importErrorMessage());
 
         // The messages: in the window newest first, in the store, in the token table, in the index.
         QCOMPARE(view.messages().size(), size_t(5));
@@ -220,12 +220,12 @@ private slots:
         QCOMPARE(view.categorizationStarts, 1);
 
         // The start toast ended after its 3 seconds; the Spotlight toast replaced it.
-        QVERIFY(view.currentToast());
+        QVERIFY(view.sheets().currentToast());
         s->clock.advance(3s);
-        QVERIFY(!view.currentToast());
+        QVERIFY(!view.sheets().currentToast());
 
-        view.dismissImportStatus();
-        QVERIFY(!view.showImportStatusSheet() && !view.importStatus());
+        view.sheets().dismissImportStatus();
+        QVERIFY(!view.sheets().showImportStatusSheet() && !view.sheets().importStatus());
     }
 
     void threeFilesWithoutSystemSearch()
@@ -278,7 +278,8 @@ private slots:
         QCOMPARE(view.statuses.at(2), QStringLiteral("copying missing.mbox 1/3 L1 M0"));
         QVERIFY2(view.statuses.last().startsWith(QStringLiteral("error The file “missing.mbox” could not be copied")),
             qPrintable(view.statuses.last()));
-        QCOMPARE(QStringLiteral("error ") + view.importErrorMessage().value_or(QString()), view.statuses.last());
+        QCOMPARE(
+            QStringLiteral("error ") + view.sheets().importErrorMessage().value_or(QString()), view.statuses.last());
         // The first file's library is in the manifest, not in the window; the third was not copied.
         QCOMPARE(manifest(*s).size(), size_t(1));
         QVERIFY(view.libraries().empty() && view.messages().empty());
@@ -295,7 +296,7 @@ private slots:
         run(view, {archive(QStringLiteral("a.mbox"), 3)});
         QCOMPARE(view.statuses.mid(view.statuses.size() - 2),
             (QStringList {"spotlight - 1/1 L1 M3", "error The index is full."}));
-        QCOMPARE(view.importErrorMessage(), std::optional<QString>(QStringLiteral("The index is full.")));
+        QCOMPARE(view.sheets().importErrorMessage(), std::optional<QString>(QStringLiteral("The index is full.")));
         QVERIFY(view.toasts.isEmpty() || !view.toasts.last().contains(QStringLiteral("Spotlight")));
         // Stored, merged and indexed in the window, but nothing selected and no categorisation.
         QCOMPARE(view.libraries().size(), size_t(1));
@@ -348,7 +349,7 @@ private slots:
         // The import ends in the error status naming the failure, and nothing claims success.
         QVERIFY2(view.statuses.last().startsWith(QStringLiteral("error ")), qPrintable(view.statuses.last()));
         QVERIFY2(view.statuses.last().contains(QStringLiteral("disk full")), qPrintable(view.statuses.last()));
-        QCOMPARE(view.importErrorMessage(), std::optional<QString>(view.statuses.last().mid(6)));
+        QCOMPARE(view.sheets().importErrorMessage(), std::optional<QString>(view.statuses.last().mid(6)));
         for (const QString &status : view.statuses)
             QVERIFY2(!status.startsWith(QStringLiteral("success")) && !status.startsWith(QStringLiteral("spotlight")),
                 qPrintable(status));
@@ -381,20 +382,20 @@ private slots:
         ImportingView view(s->env);
         run(view, {archive(QStringLiteral("a.mbox"), 2)});
         QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M2"));
-        view.dismissImportStatus();
+        view.sheets().dismissImportStatus();
         const QString path = s->store->path();
         for (const char *suffix : {"", "-wal", "-shm"})
             QFile::remove(path + QLatin1String(suffix));
 
-        QTRY_VERIFY_WITH_TIMEOUT(view.importErrorMessage().has_value(), 10000);
-        const QString said = *view.importErrorMessage();
+        QTRY_VERIFY_WITH_TIMEOUT(view.sheets().importErrorMessage().has_value(), 10000);
+        const QString said = *view.sheets().importErrorMessage();
         QVERIFY2(said.contains(QStringLiteral("was removed or replaced while Tavrin was running")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("Quit Tavrin and start it again")), qPrintable(said));
-        QVERIFY(view.showImportStatusSheet());
+        QVERIFY(view.sheets().showImportStatusSheet());
         QCOMPARE(view.statuses.last(), QStringLiteral("error ") + said);
 
-        view.dismissImportStatus();
-        view.setImportErrorMessage(std::nullopt);
+        view.sheets().dismissImportStatus();
+        view.sheets().setImportErrorMessage(std::nullopt);
         view.statuses.clear();
         run(view, {archive(QStringLiteral("b.mbox"), 3)});
         QVERIFY2(view.statuses.last().startsWith(QStringLiteral("error ")), qPrintable(view.statuses.last()));
@@ -452,12 +453,13 @@ private slots:
 
         ImportingView view(s->env);
         bool resuming = false, rowSaysSo = false;
-        connect(&view, &ContentView::importStatusChanged, this, [&] {
-            const auto *importing
-                = view.importStatus() ? std::get_if<ImportStatus::Importing>(&view.importStatus()->value) : nullptr;
+        connect(&view.sheets(), &WindowSheets::importStatusChanged, this, [&] {
+            const auto *importing = view.sheets().importStatus()
+                ? std::get_if<ImportStatus::Importing>(&view.sheets().importStatus()->value)
+                : nullptr;
             if (!importing || !importing->resuming)
                 return;
-            resuming = view.importStatus()->title() == QStringLiteral("Finishing an Interrupted Import…");
+            resuming = view.sheets().importStatus()->title() == QStringLiteral("Finishing an Interrupted Import…");
             view.sidebar().refresh();
             SidebarModel &rows = view.sidebar().model();
             const int titleRole = rows.roleNames().key("title");
@@ -564,7 +566,7 @@ private slots:
             const QString error = view.statuses.filter(QStringLiteral("error ")).last();
             QVERIFY2(
                 error.contains(picked.toLocalFile()) && error.contains(QStringLiteral("copied")), qPrintable(error));
-            QCOMPARE(view.importErrorMessage(), std::optional<QString>(error.mid(6)));
+            QCOMPARE(view.sheets().importErrorMessage(), std::optional<QString>(error.mid(6)));
             QVERIFY(view.libraries().empty());
             QVERIFY(manifest(*s).empty());
         }
@@ -752,7 +754,8 @@ private slots:
         QCOMPARE(window->findChild<QObject *>(QStringLiteral("toast.message"))->property("text").toString(),
             QStringLiteral("Starting import…"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            view->importStatus() && view->importStatus()->isFinished() && !view->isImporting(), 20000);
+            view->sheets().importStatus() && view->sheets().importStatus()->isFinished() && !view->isImporting(),
+            20000);
 
         // The status card in the sheet: success, with OK.
         QObject *sheet = window->findChild<QObject *>(QStringLiteral("sheet.importStatus"));
@@ -796,7 +799,7 @@ private slots:
         QTRY_VERIFY(ok->property("activeFocus").toBool());
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(!sheet->property("opened").toBool());
-        QVERIFY(!view->hasImportStatus());
+        QVERIFY(!view->sheets().hasImportStatus());
         QCOMPARE(warnings, QStringList());
         WindowEnvironment::install(WindowEnvironment::standard());
     }

@@ -308,10 +308,10 @@ private slots:
         QCOMPARE(f.libraryName(f.view->libraries(), id), windowName);
         QCOMPARE(f.messageLibraryName(f.stored(), id), messagesName);
         QCOMPARE(f.messageLibraryName(f.view->messages(), id), messagesName);
-        QCOMPARE(f.view->currentToast() ? f.view->currentToast()->message : QString(), toast);
+        QCOMPARE(f.view->sheets().currentToast() ? f.view->sheets().currentToast()->message : QString(), toast);
         if (!toast.isEmpty())
-            QCOMPARE(f.view->currentToast()->duration, alert ? 4.0 : 3.0);
-        QCOMPARE(f.view->isShowingImportError(), alert);
+            QCOMPARE(f.view->sheets().currentToast()->duration, alert ? 4.0 : 3.0);
+        QCOMPARE(f.view->sheets().isShowingImportError(), alert);
         QCOMPARE(f.view->isShowingRenameSheet(), formOpen);
         // Libraries that only the window lists stay listed.
         QVERIFY(ids(f.view->libraries()).contains("LM"));
@@ -362,14 +362,14 @@ private slots:
         if (!shown.isEmpty())
             f.view->setSidebarSelection(SidebarSelection::library(shown));
         f.view->setSelectedMessageID(QStringLiteral("m3"));
-        f.view->setIsShowingManageLibrariesSheet(true);
+        f.view->sheets().setIsShowingManageLibrariesSheet(true);
         QCoreApplication::processEvents();
         f.view->calls.clear();
         LibraryManagement &manager = f.view->libraryManagement();
         QStringList statuses;
-        connect(f.view.get(), &ContentView::importStatusChanged, this, [&] {
-            if (f.view->importStatus())
-                statuses << describe(*f.view->importStatus());
+        connect(&f.view->sheets(), &WindowSheets::importStatusChanged, this, [&] {
+            if (f.view->sheets().importStatus())
+                statuses << describe(*f.view->sheets().importStatus());
         });
 
         manager.beginDelete(target);
@@ -387,9 +387,9 @@ private slots:
             (QStringList {
                 d.arg(0), d.arg(1), d.arg(2), d.arg(3), QStringLiteral("deleted:%1:%2").arg(name).arg(count)}));
         QVERIFY(!f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
-        QCOMPARE(f.view->currentToast()->message, QStringLiteral("Library \"%1\" deleted").arg(name));
-        QCOMPARE(f.view->currentToast()->type, ToastType::Success);
-        QVERIFY(!f.view->isShowingImportError());
+        QCOMPARE(f.view->sheets().currentToast()->message, QStringLiteral("Library \"%1\" deleted").arg(name));
+        QCOMPARE(f.view->sheets().currentToast()->type, ToastType::Success);
+        QVERIFY(!f.view->sheets().isShowingImportError());
 
         // Lists, store and folder without the library; libraries only the window lists stay.
         QStringList libraries {"L1", "L2", "L3", "L4", "LM"};
@@ -428,9 +428,10 @@ private slots:
         }
 
         f.view->dismissDeleteStatus();
-        QVERIFY(!f.view->importStatus() && !f.view->libraryPendingDeletion() && !f.view->showDeleteConfirmation());
+        QVERIFY(
+            !f.view->sheets().importStatus() && !f.view->libraryPendingDeletion() && !f.view->showDeleteConfirmation());
         QVERIFY(!manager.showsDeleteCard());
-        QVERIFY(f.view->isShowingManageLibrariesSheet());
+        QVERIFY(f.view->sheets().isShowingManageLibrariesSheet());
     }
 
     // A delete whose library file cannot be removed says why in the interface's language: the
@@ -487,12 +488,13 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0), QVariant(false));
 
-        QVERIFY(f.view->importStatus());
-        QCOMPARE(describe(*f.view->importStatus()), QStringLiteral("error"));
-        QVERIFY(!std::get<ImportStatus::Error>(f.view->importStatus()->value).text.isEmpty());
+        QVERIFY(f.view->sheets().importStatus());
+        QCOMPARE(describe(*f.view->sheets().importStatus()), QStringLiteral("error"));
+        QVERIFY(!std::get<ImportStatus::Error>(f.view->sheets().importStatus()->value).text.isEmpty());
         QVERIFY(!f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
-        QCOMPARE(f.view->currentToast(), std::optional(Toast {"Failed to delete library", ToastType::Error, 4}));
-        QVERIFY(!f.view->isShowingImportError());
+        QCOMPARE(
+            f.view->sheets().currentToast(), std::optional(Toast {"Failed to delete library", ToastType::Error, 4}));
+        QVERIFY(!f.view->sheets().isShowingImportError());
         QCOMPARE(ids(f.view->libraries()), librariesBefore);
         QCOMPARE(ids(f.view->messages()), messagesBefore);
         QStringList storedAfter = messagesBefore;
@@ -505,7 +507,7 @@ private slots:
 
         // OK closes the card; the library stays listed where the failure left it.
         f.view->dismissDeleteStatus();
-        QVERIFY(!f.view->importStatus() && !manager.showsDeleteCard());
+        QVERIFY(!f.view->sheets().importStatus() && !manager.showsDeleteCard());
 
         // Once the cause is gone, deleting it again finishes the delete.
         if (failure == "manifest")
@@ -581,7 +583,7 @@ private slots:
         }
         QCOMPARE(told, refused ? std::set<std::int64_t>() : library);
         f.store->setChangeObserver({});
-        QCOMPARE(f.view->isShowingImportError(), refused && rename);
+        QCOMPARE(f.view->sheets().isShowingImportError(), refused && rename);
     }
 
     // A delete or rename cut short (the application ended between its steps) is finished at the
@@ -660,12 +662,12 @@ private slots:
     {
         Fixture f;
         LibraryManagement &manager = f.view->libraryManagement();
-        f.view->setIsShowingManageLibrariesSheet(true);
+        f.view->sheets().setIsShowingManageLibrariesSheet(true);
         manager.beginDelete(QStringLiteral("L1"));
         QVERIFY(manager.showsDeleteCard());
-        f.view->setIsShowingManageLibrariesSheet(false);
+        f.view->sheets().setIsShowingManageLibrariesSheet(false);
         QVERIFY(!manager.showsDeleteCard() && !f.view->libraryPendingDeletion() && !f.view->showDeleteConfirmation());
-        f.view->setIsShowingManageLibrariesSheet(true);
+        f.view->sheets().setIsShowingManageLibrariesSheet(true);
         QVERIFY(!manager.showsDeleteCard());
         QCOMPARE(ids(f.view->libraries()).size(), 5);
     }
@@ -675,13 +677,13 @@ private slots:
         Fixture f;
         LibraryManagement &manager = f.view->libraryManagement();
         // An import's error status was left behind when its sheet was closed.
-        f.view->setImportStatus(ImportStatus {ImportStatus::Error {QStringLiteral("earlier import failed")}});
+        f.view->sheets().setImportStatus(ImportStatus {ImportStatus::Error {QStringLiteral("earlier import failed")}});
         manager.beginDelete(QStringLiteral("L2"));
         QVERIFY(manager.showsDeleteCard());
         QVERIFY(!manager.deleteCardShowsStatus()); // the confirmation, not the old error
         f.view->cancelDeleteLibrary();
         QVERIFY(!manager.showsDeleteCard() && !f.view->libraryPendingDeletion());
-        QVERIFY(f.view->importStatus()); // cancelling touches no status
+        QVERIFY(f.view->sheets().importStatus()); // cancelling touches no status
         manager.beginDelete(QStringLiteral("L2"));
         QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
         f.view->confirmDeleteLibrary();
@@ -691,7 +693,7 @@ private slots:
         // Confirming with nothing pending does nothing.
         f.view->dismissDeleteStatus();
         f.view->confirmDeleteLibrary();
-        QVERIFY(!f.view->isDeletingLibrary() && !f.view->importStatus());
+        QVERIFY(!f.view->isDeletingLibrary() && !f.view->sheets().importStatus());
     }
 
     void libraryRowsAndTheirActions()
@@ -714,11 +716,11 @@ private slots:
         QCOMPARE(f.view->libraryMessageCount(QStringLiteral("L1")), 2);
 
         // Filter: the sidebar shows the library and the sheet closes.
-        f.view->setIsShowingManageLibrariesSheet(true);
+        f.view->sheets().setIsShowingManageLibrariesSheet(true);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         manager.selectLibrary(QStringLiteral("L2"));
         QCOMPARE(f.view->sidebarSelection(), std::optional(SidebarSelection::library("L2")));
-        QVERIFY(!f.view->isShowingManageLibrariesSheet());
+        QVERIFY(!f.view->sheets().isShowingManageLibrariesSheet());
         QCOMPARE(column(LibraryListModel::IsSelectedRole), (QVariantList {false, true, false, false, false}));
         QVERIFY(changed.count() >= 1);
 
@@ -735,7 +737,7 @@ private slots:
         f.view->cancelRename();
         QVERIFY(!f.view->isShowingRenameSheet());
         f.view->commitRename(); // nothing pending: nothing happens
-        QVERIFY(!f.view->currentToast());
+        QVERIFY(!f.view->sheets().currentToast());
 
         // Delete only asks.
         manager.beginDelete(QStringLiteral("L4"));
@@ -790,7 +792,7 @@ private slots:
         view->setLibraries(f.view->libraries());
         view->setMessages(f.view->messages());
         view->setSidebarSelection(SidebarSelection::library("L2"));
-        view->showManageLibraries();
+        view->sheets().showManageLibraries();
         QObject *manage = window->findChild<QObject *>(QStringLiteral("sheet.manageLibraries"));
         QTRY_VERIFY(manage->property("opened").toBool());
 

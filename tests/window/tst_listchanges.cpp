@@ -89,7 +89,7 @@ class TstListChanges : public QObject {
     {
         QFuture<void> done = view.importPipeline().importFiles(urls);
         QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 30000);
-        QCOMPARE(view.importErrorMessage(), std::nullopt);
+        QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
     }
 
     std::unique_ptr<Setup> setup()

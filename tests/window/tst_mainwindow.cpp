@@ -228,18 +228,18 @@ private slots:
         else
             QVERIFY(!settingsWindow());
         // A shown item with this text, among the window's items (its menu bar and menus among them).
-        const std::function<QQuickItem *(QQuickItem *, const QString &)> withTextIn = [&](QQuickItem *in,
-                                                                                         const QString &text) {
-            for (QQuickItem *item : in->childItems()) {
-                if (!item->isVisible())
-                    continue;
-                if (item->property("text").toString() == text)
-                    return item;
-                if (QQuickItem *found = withTextIn(item, text))
-                    return found;
-            }
-            return static_cast<QQuickItem *>(nullptr);
-        };
+        const std::function<QQuickItem *(QQuickItem *, const QString &)> withTextIn
+            = [&](QQuickItem *in, const QString &text) {
+                  for (QQuickItem *item : in->childItems()) {
+                      if (!item->isVisible())
+                          continue;
+                      if (item->property("text").toString() == text)
+                          return item;
+                      if (QQuickItem *found = withTextIn(item, text))
+                          return found;
+                  }
+                  return static_cast<QQuickItem *>(nullptr);
+              };
         const auto withText = [&](const QString &text) { return withTextIn(w.window->contentItem(), text); };
         w.click(withText(QStringLiteral("&Tavrin")));
         QTRY_VERIFY(withText(QStringLiteral("Settings…")));
@@ -264,9 +264,9 @@ private slots:
                                          << QByteArray("showAdvancedSearch");
         QTest::newRow("export") << "sheet.export" << QByteArray("isShowingExport") << QByteArray("showExport");
         QTest::newRow("settings") << "sheet.settings" << QByteArray("isShowingSettings") << QByteArray("showSettings");
-        QTest::newRow("discovered libraries") << "sheet.discoveredLibraries"
-                                              << QByteArray("isShowingDiscoveredLibraries")
-                                              << QByteArray("showDiscoveredLibraries");
+        QTest::newRow("discovered libraries")
+            << "sheet.discoveredLibraries" << QByteArray("isShowingDiscoveredLibraries")
+            << QByteArray("showDiscoveredLibraries");
     }
     void sheetsAreModalAndEscapeClosesThem()
     {
@@ -275,17 +275,17 @@ private slots:
         QFETCH(QByteArray, show);
         Window w({QStringLiteral("--demo-data")});
         QTRY_VERIFY(w.loaded());
-        QVERIFY(QMetaObject::invokeMethod(w.view, show.constData()));
+        QVERIFY(QMetaObject::invokeMethod(&w.view->sheets(), show.constData()));
         QTRY_VERIFY(w.isOpen(sheet));
         QTRY_VERIFY(w.focusInside(sheet));
 
         w.clickOutside();
         QTest::qWait(100);
-        QVERIFY(w.view->property(presented).toBool());
+        QVERIFY(w.view->sheets().property(presented).toBool());
         QVERIFY(w.isOpen(sheet));
 
         w.key(Qt::Key_Escape);
-        QTRY_VERIFY(!w.view->property(presented).toBool());
+        QTRY_VERIFY(!w.view->sheets().property(presented).toBool());
         QTRY_VERIFY(!w.isOpen(sheet));
     }
 
@@ -313,7 +313,7 @@ private slots:
         QFETCH(QString, english);
         Window w({QStringLiteral("--demo-data")});
         QTRY_VERIFY(w.loaded());
-        QVERIFY(QMetaObject::invokeMethod(w.view, show.constData()));
+        QVERIFY(QMetaObject::invokeMethod(&w.view->sheets(), show.constData()));
         QTRY_VERIFY(w.isOpen(sheet));
         if (tab >= 0) {
             QQuickItem *button = w.item(QStringLiteral("settings.tab%1").arg(tab));
@@ -341,7 +341,7 @@ private slots:
         Window w({QStringLiteral("--demo-data")});
         QTRY_VERIFY(w.loaded());
         QTRY_VERIFY(w.view->filteredMessageCount() > 0);
-        w.view->showExport();
+        w.view->sheets().showExport();
         QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.export")));
         w.key(Qt::Key_Return);
         QTRY_COMPARE(m_dialogs->requests.size(), 1);
@@ -350,7 +350,7 @@ private slots:
         const QString text = w.view->exportController()->exportErrorText();
         QVERIFY2(text.startsWith(QLatin1String("Couldn't save the file: ")) && text.size() > 24, qPrintable(text));
         QTRY_VERIFY(w.isOpen(QStringLiteral("export.errorAlert")));
-        QVERIFY(w.view->isShowingExport());
+        QVERIFY(w.view->sheets().isShowingExport());
     }
 
     // The delete card: Escape cancels the confirmation and leaves the sheet open; closing the
@@ -360,20 +360,20 @@ private slots:
         Window w({QStringLiteral("--demo-data")});
         QTRY_VERIFY(w.loaded());
         LibraryManagement &manager = w.view->libraryManagement();
-        w.view->showManageLibraries();
+        w.view->sheets().showManageLibraries();
         QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.manageLibraries")));
         manager.beginDelete(QString::fromStdString(w.view->libraries().front().id));
         QTRY_VERIFY(manager.showsDeleteCard());
 
         w.clickOutside();
         QTest::qWait(100);
-        QVERIFY(manager.showsDeleteCard() && w.view->isShowingManageLibrariesSheet());
+        QVERIFY(manager.showsDeleteCard() && w.view->sheets().isShowingManageLibrariesSheet());
 
         w.key(Qt::Key_Escape);
         QTRY_VERIFY(!manager.showsDeleteCard());
-        QVERIFY(w.view->isShowingManageLibrariesSheet());
+        QVERIFY(w.view->sheets().isShowingManageLibrariesSheet());
         w.key(Qt::Key_Escape);
-        QTRY_VERIFY(!w.view->isShowingManageLibrariesSheet());
+        QTRY_VERIFY(!w.view->sheets().isShowingManageLibrariesSheet());
     }
 
     // The status card of an import stays while it runs and until OK once it is finished; the
@@ -382,31 +382,32 @@ private slots:
     {
         Window w;
         QTRY_VERIFY(w.loaded());
-        w.view->setImportStatus(ImportStatus {ImportStatus::Error {QStringLiteral("The file could not be read.")}});
-        w.view->setShowImportStatusSheet(true);
-        w.view->setImportErrorMessage(QStringLiteral("The file could not be read."));
+        w.view->sheets().setImportStatus(
+            ImportStatus {ImportStatus::Error {QStringLiteral("The file could not be read.")}});
+        w.view->sheets().setShowImportStatusSheet(true);
+        w.view->sheets().setImportErrorMessage(QStringLiteral("The file could not be read."));
         QTRY_VERIFY(w.isOpen(QStringLiteral("importErrorAlert")));
         QTRY_VERIFY(w.focusInside(QStringLiteral("importErrorAlert")));
 
         w.clickOutside();
         QTest::qWait(100);
-        QVERIFY(w.view->isShowingImportError() && w.view->showImportStatusSheet());
+        QVERIFY(w.view->sheets().isShowingImportError() && w.view->sheets().showImportStatusSheet());
 
         // Return presses the alert's OK; the card below has the focus again.
         w.key(Qt::Key_Return);
-        QTRY_VERIFY(!w.view->isShowingImportError());
-        QVERIFY(w.view->showImportStatusSheet());
+        QTRY_VERIFY(!w.view->sheets().isShowingImportError());
+        QVERIFY(w.view->sheets().showImportStatusSheet());
         QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.importStatus")));
         // Space presses the card's OK, not a toolbar button behind it.
         w.key(Qt::Key_Space);
-        QTRY_VERIFY(!w.view->showImportStatusSheet());
-        QVERIFY(!w.view->isPresentingImporter() && m_dialogs->requests.isEmpty());
+        QTRY_VERIFY(!w.view->sheets().showImportStatusSheet());
+        QVERIFY(!w.view->sheets().isPresentingImporter() && m_dialogs->requests.isEmpty());
 
         // Escape closes an alert, too.
-        w.view->setImportErrorMessage(QStringLiteral("Again."));
+        w.view->sheets().setImportErrorMessage(QStringLiteral("Again."));
         QTRY_VERIFY(w.focusInside(QStringLiteral("importErrorAlert")));
         w.key(Qt::Key_Escape);
-        QTRY_VERIFY(!w.view->isShowingImportError());
+        QTRY_VERIFY(!w.view->sheets().isShowingImportError());
     }
 
     // Import: the toolbar button puts up the desktop's picker for several files; the two files
@@ -421,28 +422,28 @@ private slots:
         QCOMPARE(request.mode, FileDialogs::Mode::OpenFiles);
         QVERIFY(QFileInfo(request.folder).isDir() && request.folder != QDir::currentPath());
         QVERIFY(!request.nameFilters.isEmpty());
-        QVERIFY(w.view->isPresentingImporter());
+        QVERIFY(w.view->sheets().isPresentingImporter());
 
         m_dialogs->answer(0, {archive("threads.mbox"), QUrl::fromLocalFile(archive("charsets.mbox")).toString()});
-        QVERIFY(!w.view->isPresentingImporter());
-        QTRY_VERIFY_WITH_TIMEOUT(w.view->importStatus()
-                && std::holds_alternative<ImportStatus::Success>(w.view->importStatus()->value),
+        QVERIFY(!w.view->sheets().isPresentingImporter());
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->sheets().importStatus()
+                && std::holds_alternative<ImportStatus::Success>(w.view->sheets().importStatus()->value),
             20000);
-        QCOMPARE(std::get<ImportStatus::Success>(w.view->importStatus()->value).librariesCount, 2);
+        QCOMPARE(std::get<ImportStatus::Success>(w.view->sheets().importStatus()->value).librariesCount, 2);
         QCOMPARE(int(w.view->libraries().size()), 2);
 
         // Finished, the card stays through a press outside; Escape closes it as OK does.
         w.clickOutside();
         QTest::qWait(100);
-        QVERIFY(w.view->showImportStatusSheet());
+        QVERIFY(w.view->sheets().showImportStatusSheet());
         w.key(Qt::Key_Escape);
-        QTRY_VERIFY(!w.view->showImportStatusSheet());
+        QTRY_VERIFY(!w.view->sheets().showImportStatusSheet());
 
         // A cancelled picker imports nothing.
-        w.view->presentImporter();
+        w.view->sheets().presentImporter();
         QTRY_COMPARE(m_dialogs->requests.size(), 2);
         m_dialogs->answer(1, {});
-        QVERIFY(!w.view->isPresentingImporter());
+        QVERIFY(!w.view->sheets().isPresentingImporter());
         QCOMPARE(int(w.view->libraries().size()), 2);
     }
 
@@ -550,7 +551,8 @@ private slots:
         Window w({}, [](WindowFixture &f) {
             std::vector<EmailMessage> messages;
             for (int i = 0; i < 300; ++i)
-                messages.push_back(testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i)));
+                messages.push_back(
+                    testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i)));
             QVERIFY(MessageStore(f.store()).saveMessages(messages));
             const LibraryStore libraries(f.environment.libraryFolder);
             QVERIFY(libraries.ensureDirectories());
@@ -598,7 +600,7 @@ private slots:
         QVERIFY(list);
         // The first page: the newest message chosen, the status sheet gone.
         QTRY_VERIFY(list->property("count").toInt() > 0 && w.view->selectedMessageID());
-        QTRY_VERIFY(!w.view->showImportStatusSheet());
+        QTRY_VERIFY(!w.view->sheets().showImportStatusSheet());
         QCOMPARE(*w.view->selectedMessageID(), QStringLiteral("m599"));
         w.click(list->property("currentItem").value<QQuickItem *>());
         w.key(Qt::Key_Down);
@@ -643,8 +645,8 @@ private slots:
             std::vector<EmailMessage> messages;
             for (int i = 0; i < 300; ++i) {
                 const std::string subject = (i % 3 == 0 ? "alpha note " : "note ") + std::to_string(i);
-                messages.push_back(testsupport::message(
-                    "m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i), subject));
+                messages.push_back(
+                    testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i), subject));
             }
             QVERIFY(MessageStore(f.store()).saveMessages(messages));
             const LibraryStore libraries(f.environment.libraryFolder);
@@ -661,17 +663,17 @@ private slots:
         const auto inStep = [&](const QString &selected) {
             auto *current = list->property("currentItem").value<QQuickItem *>();
             const double top = list->property("contentY").toDouble();
-            if (selected.isEmpty() ? list->property("currentIndex").toInt() != -1
-                                   : (!current || current->objectName() != "messages.row." + selected
-                                         || model.messageID(list->property("currentIndex").toInt()) != selected
-                                         || current->y() < top - 0.5
-                                         || current->y() + current->height() > top + list->height() + 0.5))
+            if (selected.isEmpty()
+                    ? list->property("currentIndex").toInt() != -1
+                    : (!current || current->objectName() != "messages.row." + selected
+                        || model.messageID(list->property("currentIndex").toInt()) != selected
+                        || current->y() < top - 0.5 || current->y() + current->height() > top + list->height() + 0.5))
                 return false;
             // Every row the view shows is the message at its place in the list, with its texts.
             int shown = 0;
             int first = -1;
-            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, first), Q_ARG(qreal, list->width() / 2),
-                Q_ARG(qreal, top + 1));
+            QMetaObject::invokeMethod(
+                list, "indexAt", Q_RETURN_ARG(int, first), Q_ARG(qreal, list->width() / 2), Q_ARG(qreal, top + 1));
             for (int index = std::max(0, first); index < model.count(); ++index) {
                 QQuickItem *row = nullptr;
                 QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
@@ -745,9 +747,12 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("written"); // relative to the temporary folder
-        QTest::newRow("file URL") << "file://%1/a.html" << "a.html";
-        QTest::newRow("absolute path without a scheme") << "%1/b.html" << "b.html";
-        QTest::newRow("a name typed in another folder") << "%1/other/c.html" << "other/c.html";
+        QTest::newRow("file URL") << "file://%1/a.html"
+                                  << "a.html";
+        QTest::newRow("absolute path without a scheme") << "%1/b.html"
+                                                        << "b.html";
+        QTest::newRow("a name typed in another folder") << "%1/other/c.html"
+                                                        << "other/c.html";
     }
     void exportWritesWhereTheDialogSays()
     {
@@ -758,7 +763,7 @@ private slots:
         Window w({QStringLiteral("--demo-data")});
         QTRY_VERIFY(w.loaded());
         QTRY_VERIFY(w.view->filteredMessageCount() > 0);
-        w.view->showExport();
+        w.view->sheets().showExport();
         QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.export")));
         w.key(Qt::Key_Return);
         QTRY_COMPARE(m_dialogs->requests.size(), 1);
@@ -771,7 +776,7 @@ private slots:
         m_dialogs->answer(0, {answer.arg(out.path())});
         const QString path = QDir(out.path()).filePath(written);
         QTRY_VERIFY(QFileInfo(path).size() > 0);
-        QTRY_VERIFY(!w.view->isShowingExport());
+        QTRY_VERIFY(!w.view->sheets().isShowingExport());
         QVERIFY(!w.view->exportController()->hasError());
     }
 };

@@ -100,8 +100,8 @@ class TstReleasedBodies : public QObject {
     {
         QFuture<void> done = view.importPipeline().importFiles(urls);
         QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 60000);
-        QVERIFY(!view.importErrorMessage());
-        view.dismissImportStatus();
+        QVERIFY(!view.sheets().importErrorMessage());
+        view.sheets().dismissImportStatus();
     }
     static std::string libraryID(const ContentView &view, const std::string &name)
     {
@@ -199,7 +199,7 @@ private slots:
             QVERIFY(other.settle());
             QVERIFY(here.sync());
             // The export names one of the messages that are gone and writes nothing.
-            view.showExport();
+            view.sheets().showExport();
             sheet.setSelectedFormat(Format::json);
             sheet.startExport();
             QTRY_VERIFY_WITH_TIMEOUT(sheet.hasError() || requested.count() == 1, 20000);
@@ -216,7 +216,7 @@ private slots:
             expected.emplace(subject, std::move(m));
 
         for (Format format : Format::allCases()) {
-            view.showExport();
+            view.sheets().showExport();
             sheet.setSelectedFormat(format.value());
             sheet.startExport();
             QTRY_VERIFY_WITH_TIMEOUT(requested.count() == 1 || sheet.hasError(), 20000);

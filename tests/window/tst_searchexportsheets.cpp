@@ -81,17 +81,17 @@ private slots:
         QTRY_COMPARE(view->filteredMessageCount(), int(DemoData::messages().size()));
         AdvancedSearchController &sheet = *view->property("advancedSearch").value<AdvancedSearchController *>();
 
-        view->showAdvancedSearch();
+        view->sheets().showAdvancedSearch();
         QCOMPARE(sheet.filters(), view->advancedFilters());
         sheet.setSubjectQuery(QStringLiteral("zzz-no-such-subject"));
-        view->setIsShowingAdvancedSearch(false); // closed by the system: a cancel
+        view->sheets().setIsShowingAdvancedSearch(false); // closed by the system: a cancel
         QVERIFY(!view->advancedFilters().isActive());
 
-        view->showAdvancedSearch();
+        view->sheets().showAdvancedSearch();
         QCOMPARE(sheet.subjectQuery(), QString());
         sheet.setOnlyHTML(true);
         sheet.apply();
-        QVERIFY(!view->isShowingAdvancedSearch());
+        QVERIFY(!view->sheets().isShowingAdvancedSearch());
         QVERIFY(view->advancedFilters().onlyHTML);
         QTRY_VERIFY(view->filteredMessageCount() < int(DemoData::messages().size()));
         for (int row = 0; row < view->filteredMessageCount(); ++row)
@@ -120,7 +120,7 @@ private slots:
 
         std::map<Format::Case, QString> files;
         for (Format format : Format::allCases()) {
-            view->showExport();
+            view->sheets().showExport();
             QCOMPARE(sheet.selectedFormat(), int(Format::html));
             sheet.setSelectedFormat(format.value());
             sheet.startExport();
@@ -130,17 +130,17 @@ private slots:
             QCOMPARE(suggested.fileName(), name);
             const QString path = m_dir.filePath(name);
             dialog->accept(QUrl::fromLocalFile(path));
-            QVERIFY(!view->isShowingExport());
+            QVERIFY(!view->sheets().isShowingExport());
             QCOMPARE(opener->revealed.constLast(), path);
             files[format.value()] = path;
         }
 
         // Closing the sheet while its dialog is up takes the dialog away; its answer is dropped.
         QSignalSpy finished(dialog, &QuickSaveDialog::finished);
-        view->showExport();
+        view->sheets().showExport();
         sheet.startExport();
         QTRY_COMPARE(requested.count(), 1);
-        view->setIsShowingExport(false);
+        view->sheets().setIsShowingExport(false);
         QCOMPARE(finished.count(), 1);
         dialog->accept(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("late.html"))));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("late.html"))));

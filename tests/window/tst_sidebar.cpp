@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(row("label:Work").tint, Sidebar::labelColor("Work"));
         const QModelIndex badge = view.sidebar().model().index(2);
         QCOMPARE(view.sidebar().model().data(badge, SidebarModel::BadgeAccessibleRole).toString(), QStringLiteral("2"));
-        QCOMPARE(Sidebar::badgeAccessibleText(1500), QStringLiteral("1,500"));
+        QCOMPARE(SidebarModel::badgeAccessibleText(1500), QStringLiteral("1,500"));
 
         // Badges of the mailboxes, tabs and labels count the library scope.
         view.setSidebarSelection(SidebarSelection::library(QStringLiteral("L2")));
@@ -263,8 +263,8 @@ private slots:
         }
         settle();
         QStringList rows = render(view.sidebar().model());
-        QCOMPARE(rows.mid(2),
-            (QStringList {"# Smart Categories", "category:Work|Work", "progress|Categorizing 3 of 4…"}));
+        QCOMPARE(
+            rows.mid(2), (QStringList {"# Smart Categories", "category:Work|Work", "progress|Categorizing 3 of 4…"}));
         QCOMPARE(view.sidebar().model().rows().back().progress, 0.75);
 
         // Detection off: the section goes, running or not.
@@ -407,8 +407,8 @@ private slots:
         const int label = firstRowWithChildren(model);
         QVERIFY(label >= 0);
         model.toggleExpanded(label);
-        QTRY_VERIFY(label + 1 < model.rowCount() && model.rows()[std::size_t(label + 1)].depth
-                                                         > model.rows()[std::size_t(label)].depth);
+        QTRY_VERIFY(label + 1 < model.rowCount()
+            && model.rows()[std::size_t(label + 1)].depth > model.rows()[std::size_t(label)].depth);
         QQuickItem *list = findItem(window->contentItem(), QStringLiteral("sidebarList"));
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, label), Q_ARG(int, 4)));
         const auto titleAt = [&](int index) -> QQuickItem * {

@@ -74,8 +74,7 @@ std::int64_t tokenRows(ContentView &view)
         if (!statement || !statement->step())
             return std::int64_t(-1);
         return statement->columnInt64(0);
-    })
-        .value();
+    }).value();
 }
 
 void writeManifest(const QString &folder, const QByteArray &content)
@@ -158,14 +157,15 @@ private slots:
 
         RecordingView view(fixture.environment);
         QList<std::optional<ImportStatus>> statuses;
-        connect(&view, &ContentView::importStatusChanged, this, [&] { statuses << view.importStatus(); });
-        QSignalSpy sheet(&view, &ContentView::showImportStatusSheetChanged);
+        connect(&view.sheets(), &WindowSheets::importStatusChanged, this,
+            [&] { statuses << view.sheets().importStatus(); });
+        QSignalSpy sheet(&view.sheets(), &WindowSheets::showImportStatusSheetChanged);
         // The index as the load leaves it (a background build replaces it soon after).
         bool loadedIndexHasMarker = false;
         connect(&view, &ContentView::isImportingChanged, this,
             [&] { loadedIndexHasMarker = view.searchIndex().containsToken("zzmarker"); });
         view.runStartupTask();
-        QVERIFY(view.isImporting() && view.showImportStatusSheet()); // the list, not the welcome screen
+        QVERIFY(view.isImporting() && view.sheets().showImportStatusSheet()); // the list, not the welcome screen
         QVERIFY(!view.showsWelcome());
         QTRY_VERIFY(!view.isImporting());
 
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(ids(view.messages()), QStringLiteral("new mid old"));
         QCOMPARE(view.libraries().front().id, std::string("L1"));
         QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("new")));
-        QCOMPARE(view.importErrorMessage(), std::nullopt);
+        QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
         // The discovery follows the load (the observation with it), and list changes repeat it.
         const qsizetype observed = view.calls.indexOf(QStringLiteral("observe"));
         QVERIFY(observed >= 1);
@@ -209,7 +209,8 @@ private slots:
         QTemporaryDir folder;
         WindowFixture fixture({}, true, folder.filePath(QStringLiteral("default.store")));
         std::vector<EmailMessage> messages;
-        const std::optional<Date> dates[] = {at(5), std::nullopt, at(9), at(5), at(1), std::nullopt, at(9), at(5), at(7)};
+        const std::optional<Date> dates[]
+            = {at(5), std::nullopt, at(9), at(5), at(1), std::nullopt, at(9), at(5), at(7)};
         for (int i = 0; i < 9; ++i) {
             EmailMessage m = message("m" + std::to_string(i), i % 2 ? "L1" : "L2", {}, dates[i]);
             m.plainBody = SharedString("plain " + std::to_string(i));
@@ -284,7 +285,7 @@ private slots:
         RecordingView view(fixture.environment);
         view.runStartupTask();
         QTRY_VERIFY(!view.isImporting());
-        QVERIFY(!view.importErrorMessage());
+        QVERIFY(!view.sheets().importErrorMessage());
         QCOMPARE(ids(view.messages()), ids(*expected));
     }
 
@@ -303,9 +304,9 @@ private slots:
         RecordingView view(fixture.environment);
         view.runStartupTask();
         QTRY_VERIFY(!view.isImporting());
-        QVERIFY(view.importStatus());
-        QVERIFY(std::holds_alternative<ImportStatus::Error>(view.importStatus()->value));
-        QVERIFY(view.importErrorMessage());
+        QVERIFY(view.sheets().importStatus());
+        QVERIFY(std::holds_alternative<ImportStatus::Error>(view.sheets().importStatus()->value));
+        QVERIFY(view.sheets().importErrorMessage());
         QVERIFY(view.messages().empty());
     }
 
@@ -317,7 +318,7 @@ private slots:
         view.runStartupTask();
         QTRY_VERIFY(!view.isImporting());
         QVERIFY(view.libraries().empty() && view.messages().empty());
-        QVERIFY(!view.showImportStatusSheet() && !view.importStatus());
+        QVERIFY(!view.sheets().showImportStatusSheet() && !view.sheets().importStatus());
         QCOMPARE(tokenRows(view), 0);
         QVERIFY(view.showsWelcome());
         QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("kept")));
@@ -355,11 +356,11 @@ private slots:
         RecordingView view(fixture.environment);
         view.runStartupTask();
         QTRY_VERIFY(!view.isImporting());
-        QVERIFY(view.importStatus());
-        const auto *error = std::get_if<ImportStatus::Error>(&view.importStatus()->value);
+        QVERIFY(view.sheets().importStatus());
+        const auto *error = std::get_if<ImportStatus::Error>(&view.sheets().importStatus()->value);
         QVERIFY(error && !error->text.isEmpty());
-        QCOMPARE(view.importErrorMessage(), std::optional<QString>(error->text));
-        QVERIFY(view.showImportStatusSheet()); // open on the error until confirmed
+        QCOMPARE(view.sheets().importErrorMessage(), std::optional<QString>(error->text));
+        QVERIFY(view.sheets().showImportStatusSheet()); // open on the error until confirmed
         QCOMPARE(view.messages().size(), dataSet ? std::size_t(3) : std::size_t(0));
         QCOMPARE(view.libraries().size(), dataSet ? std::size_t(1) : std::size_t(0));
         QVERIFY(!view.categorizer().isCategorizing());
@@ -385,7 +386,7 @@ private slots:
         QFETCH(bool, discovers);
         WindowFixture fixture(arguments);
         RecordingView view(fixture.environment);
-        QSignalSpy sheet(&view, &ContentView::showImportStatusSheetChanged);
+        QSignalSpy sheet(&view.sheets(), &WindowSheets::showImportStatusSheetChanged);
         view.runStartupTask();
         QTRY_VERIFY(view.hasLoadedPersistedLibraries() && !view.isImporting());
         settle();
@@ -397,7 +398,8 @@ private slots:
             QVERIFY(view.selectedMessageID());
             QCOMPARE(view.selectedMessageID()->toStdString(), view.messages().front().id);
             QTRY_VERIFY(!view.searchIndex().isEmpty());
-            QCOMPARE(throughStore(view, [](MessageStore &stored) { return stored.countMessages(); }).value(), std::size_t(0));
+            QCOMPARE(throughStore(view, [](MessageStore &stored) { return stored.countMessages(); }).value(),
+                std::size_t(0));
         }
         QCOMPARE(view.calls.contains(QStringLiteral("observe")), discovers);
     }
@@ -431,15 +433,15 @@ private slots:
         // A category found for a loaded message is set in memory and stored.
         QTRY_COMPARE(view->categoryAt(0), std::optional<std::string>("Finance"));
         // It is stored by the store's writer, after it is set in memory.
-        QTRY_COMPARE(throughStore(*view, [](MessageStore &stored) { return stored.fetchMessage("new"); })
-                         .value()
-                         ->category,
+        QTRY_COMPARE(
+            throughStore(*view, [](MessageStore &stored) { return stored.fetchMessage("new"); }).value()->category,
             std::optional<std::string>("Finance"));
         // One for a message no longer loaded is stored all the same.
         view->startupLoad().applyCategory(IntelligenceService::EmailCategory::travel, "gone");
         // The window goes while the runner still works: the rest is stored without it.
         view.reset();
-        QTRY_COMPARE(store->read([](MessageStore &stored) { return stored.fetchMessage("old"); }).result().value()->category,
+        QTRY_COMPARE(
+            store->read([](MessageStore &stored) { return stored.fetchMessage("old"); }).result().value()->category,
             std::optional<std::string>("Finance"));
         LanguageModel::setShared(nullptr);
     }

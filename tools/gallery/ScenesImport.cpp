@@ -43,7 +43,7 @@ void openEmptyStore()
 
 bool importFinished(QQuickWindow &, ContentView *view)
 {
-    return view && view->importStatus() && view->importStatus()->isFinished() && !view->isImporting();
+    return view && view->sheets().importStatus() && view->sheets().importStatus()->isFinished() && !view->isImporting();
 }
 
 // A view of the sheets module placed over the window's content, centred, as a card over a dimmed
@@ -82,9 +82,9 @@ const Registration registration([] {
         .description = "the import status card while the second of three archives is parsed",
         .drive = [](QQuickWindow &, ContentView *view) {
             view->setIsImporting(true);
-            view->setImportStatus(ImportStatus {ImportStatus::Importing {ImportProgressStep::ParsingMessages,
+            view->sheets().setImportStatus(ImportStatus {ImportStatus::Importing {ImportProgressStep::ParsingMessages,
                 QStringLiteral("3f6c2a9e-54d1-4b7a-9c1e-0d2f8a7b6c5d-Work.mbox"), 1, 3, 3, 1204}});
-            view->setShowImportStatusSheet(true);
+            view->sheets().setShowImportStatusSheet(true);
         }});
     add({.name = "import-success",
         .description = "the status card after a generated archive of 120 messages was imported",
@@ -110,7 +110,7 @@ const Registration registration([] {
             [](QQuickWindow &window, ContentView *view) {
                 if (!importFinished(window, view))
                     return false;
-                view->dismissImportError(); // the card behind the alert is the subject here
+                view->sheets().dismissImportError(); // the card behind the alert is the subject here
                 return true;
             },
         .settleMs = 900});
@@ -142,14 +142,15 @@ const Registration registration([] {
                 ImportStatus::Importing importing {
                     ImportProgressStep::ParsingMessages, QString::fromStdString(library.fileName), 0, 1, 1, 312};
                 importing.resuming = true;
-                view->setImportStatus(ImportStatus {importing});
-                view->setShowImportStatusSheet(true);
+                view->sheets().setImportStatus(ImportStatus {importing});
+                view->sheets().setShowImportStatusSheet(true);
             },
         .ready = [](QQuickWindow &, ContentView *view) { return !view->unfinishedImports().empty(); }});
     add({.name = "toast",
         .description = "a success toast at the top of the window",
         .drive = [](QQuickWindow &, ContentView *view) {
-            view->setCurrentToast(Toast {QStringLiteral("1204 messages indexed in Spotlight"), ToastType::Success, 60});
+            view->sheets().setCurrentToast(
+                Toast {QStringLiteral("1204 messages indexed in Spotlight"), ToastType::Success, 60});
         }});
     add({.name = "welcome-cloud-off",
         .description = "the welcome screen with cloud sync off: Import only",
@@ -169,10 +170,11 @@ const Registration registration([] {
     add({.name = "delete-card-overlay",
         .description = "the status card in its floating form, as over the Manage Libraries list during a delete",
         .drive = [](QQuickWindow &window, ContentView *view) {
-            view->setImportStatus(ImportStatus {
+            view->sheets().setImportStatus(ImportStatus {
                 ImportStatus::Deleting {DeleteProgressStep::DeletingMessages, QStringLiteral("Work"), 1204}});
             showOverWindow(window, QStringLiteral("ImportStatusView"),
-                {{"status", QVariant::fromValue<QObject *>(view->importStatusPresenter())}, {"isOverlay", true}});
+                {{"status", QVariant::fromValue<QObject *>(view->sheets().importStatusPresenter())},
+                    {"isOverlay", true}});
         }});
     add({.name = "confirmation-destructive",
         .description = "a destructive confirmation card over the window",

@@ -98,7 +98,7 @@ const Registration registration([] {
                 [](QQuickWindow &, ContentView *view) {
                     view->setMessages(DemoData::messages());
                     view->recomputeCaches();
-                    view->showAdvancedSearch();
+                    view->sheets().showAdvancedSearch();
                     AdvancedSearchController &sheet = *view->advancedSearchController();
                     sheet.setSubjectQuery(QStringLiteral("roadmap"));
                     sheet.setUseDateFilter(true);

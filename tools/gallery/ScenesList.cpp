@@ -152,18 +152,19 @@ const Registration registration([] {
         .drive = [](QQuickWindow &, ContentView *view) {
             showDemoMessages(*view);
             std::vector<MBOXLibrary> libraries = DemoData::libraries();
-            libraries[1].fileName = "3f1c2d9e-8a7b-4c6d-9e0f-1a2b3c4d5e6f-work-mail-export-of-the-whole-year-2026-with-every-label-and-every-attachment-kept.mbox";
+            libraries[1].fileName = "3f1c2d9e-8a7b-4c6d-9e0f-1a2b3c4d5e6f-work-mail-export-of-the-whole-year-2026-with-"
+                                    "every-label-and-every-attachment-kept.mbox";
             libraries[2].isCloudDerived = true;
             libraries[2].fileName.clear();
             view->setLibraries(libraries);
             view->setSidebarSelection(SidebarSelection::library(QString::fromStdString(libraries[0].id)));
-            view->showManageLibraries();
+            view->sheets().showManageLibraries();
         }});
     add({.name = "rename-library",
         .description = "the rename form above the Manage Libraries sheet",
         .drive = [](QQuickWindow &, ContentView *view) {
             showDemoMessages(*view);
-            view->showManageLibraries();
+            view->sheets().showManageLibraries();
             view->libraryManagement().beginRename(QString::fromStdString(DemoData::libraries()[1].id));
         }});
     // A delete whose library file cannot be removed: the status card says so, in the interface
@@ -178,7 +179,7 @@ const Registration registration([] {
                 [](QQuickWindow &, ContentView *view) {
                     QObject::connect(&view->libraryManagement(), &LibraryManagement::deleteFinished, view,
                         [](bool) { deleteFinished = true; });
-                    view->showManageLibraries();
+                    view->sheets().showManageLibraries();
                     view->libraryManagement().beginDelete(QString::fromStdString(view->libraries().front().id));
                     view->confirmDeleteLibrary();
                 },
@@ -196,7 +197,7 @@ const Registration registration([] {
         .description = "the delete confirmation card over the Manage Libraries list",
         .drive = [](QQuickWindow &, ContentView *view) {
             showDemoMessages(*view);
-            view->showManageLibraries();
+            view->sheets().showManageLibraries();
             view->libraryManagement().beginDelete(QString::fromStdString(DemoData::libraries()[0].id));
         }});
 });

@@ -25,7 +25,7 @@ void showDemoMessages(ContentView &view)
 void fillAdvancedSearch(ContentView *view)
 {
     showDemoMessages(*view);
-    view->showAdvancedSearch();
+    view->sheets().showAdvancedSearch();
     AdvancedSearchController &sheet = *view->advancedSearchController();
     sheet.setSubjectQuery(QStringLiteral("factura"));
     sheet.setFromQuery(QStringLiteral("Ana García"));
@@ -53,12 +53,12 @@ const Registration registration([] {
         const QString language = QString::fromLatin1(code);
         const QString suffix = language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
         add({.name = QStringLiteral("export-csv") + suffix,
-            .description = QStringLiteral("the export sheet over the demonstration messages with CSV chosen, in %1")
-                               .arg(language),
+            .description
+            = QStringLiteral("the export sheet over the demonstration messages with CSV chosen, in %1").arg(language),
             .drive =
                 [](QQuickWindow &, ContentView *view) {
                     showDemoMessages(*view);
-                    view->showExport();
+                    view->sheets().showExport();
                     view->exportController()->setSelectedFormat(ExportUtility::ExportFormat::csv);
                 },
             .language = language});
@@ -68,7 +68,7 @@ const Registration registration([] {
             .drive =
                 [](QQuickWindow &, ContentView *view) {
                     showDemoMessages(*view);
-                    view->showExport();
+                    view->sheets().showExport();
                     ExportController &sheet = *view->exportController();
                     sheet.setSelectedFormat(ExportUtility::ExportFormat::csv);
                     // Answers the save dialog with a folder that does not exist.

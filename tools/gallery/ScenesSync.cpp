@@ -111,12 +111,12 @@ const Registration registration([] {
             [](QQuickWindow &, ContentView *view) {
                 view->discoverRemoteLibraries();
                 view->setAdoptingLibraryIDs({QStringLiteral("C41D7A09-E2B5-4F86-8A3C-7E0D5B9F2A14")});
-                view->showDiscoveredLibraries();
+                view->sheets().showDiscoveredLibraries();
             },
         .ready = [](QQuickWindow &, ContentView *view) { return view && view->discoveredCount() == 3; }});
     add({.name = "discovered-libraries-empty",
         .description = "the discovered-libraries sheet with nothing new in the cloud",
-        .drive = [](QQuickWindow &, ContentView *view) { view->showDiscoveredLibraries(); }});
+        .drive = [](QQuickWindow &, ContentView *view) { view->sheets().showDiscoveredLibraries(); }});
     add({.name = "sync-settings-up-to-date",
         .description = "the cloud-sync settings after a completed sync",
         .window = Scene::Window::Settings,

@@ -53,7 +53,7 @@ const Registration registration([] {
         add({.name = QStringLiteral("settings-sheet") + suffix,
             .description
             = QStringLiteral("the settings sheet over the main window, with its Close button, in %1").arg(language),
-            .drive = [](QQuickWindow &, ContentView *view) { view->showSettings(); },
+            .drive = [](QQuickWindow &, ContentView *view) { view->sheets().showSettings(); },
             .language = language});
     }
 });

@@ -21,7 +21,7 @@ AlertDialog {
 
     Label {
         width: parent.width
-        text: root.view.importErrorMessage
+        text: root.view.sheets.importErrorMessage
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
@@ -35,13 +35,13 @@ AlertDialog {
     }
 
     Connections {
-        target: root.view
+        target: root.view.sheets
         function onImportErrorMessageChanged() {
-            if (root.view.isShowingImportError)
+            if (root.view.sheets.isShowingImportError)
                 root.open()
             else
                 root.close()
         }
     }
-    onClosed: root.view.dismissImportError()
+    onClosed: root.view.sheets.dismissImportError()
 }

@@ -22,7 +22,7 @@ ToolBar {
             text: qsTrId("manage_libraries")
             symbol: "books.vertical.circle"
             enabled: !root.view.manageLibrariesDisabled
-            onClicked: root.view.showManageLibraries()
+            onClicked: root.view.sheets.showManageLibraries()
         }
         ToolBarItem {
             objectName: "toolbar.advancedSearch"
@@ -34,7 +34,7 @@ ToolBar {
             //: Advanced search help
             helpText: qsTrId("advanced_search_help")
             enabled: !root.view.advancedSearchDisabled
-            onClicked: root.view.showAdvancedSearch()
+            onClicked: root.view.sheets.showAdvancedSearch()
         }
         ToolBarItem {
             objectName: "toolbar.export"
@@ -46,7 +46,7 @@ ToolBar {
             //: Export help
             helpText: qsTrId("export_button_help")
             enabled: !root.view.exportDisabled
-            onClicked: root.view.showExport()
+            onClicked: root.view.sheets.showExport()
         }
         ToolBarItem {
             objectName: "toolbar.import"
@@ -56,7 +56,7 @@ ToolBar {
             symbol: "tray.and.arrow.down"
             highlighted: true
             enabled: !root.view.importDisabled
-            onClicked: root.view.presentImporter()
+            onClicked: root.view.sheets.presentImporter()
         }
         BusyIndicator {
             objectName: "toolbar.progress"
@@ -97,7 +97,7 @@ ToolBar {
             //: Discovered libraries toolbar help
             helpText: qsTrId("discovered_libraries_toolbar_help")
             visible: root.view.discoveredButtonShown
-            onClicked: root.view.showDiscoveredLibraries()
+            onClicked: root.view.sheets.showDiscoveredLibraries()
 
             Rectangle {
                 objectName: "toolbar.discoveredBadge"
@@ -127,7 +127,7 @@ ToolBar {
             //% "Configure the app"
             //: Settings help
             helpText: qsTrId("settings_button_help")
-            onClicked: root.view.showSettings()
+            onClicked: root.view.sheets.showSettings()
         }
     }
 }

@@ -109,9 +109,9 @@ ApplicationWindow {
                 isiCloudEnabled: state.iCloudSyncEnabled
                 isRestoring: state.isRestoringFromiCloud
                 discoveredCount: state.discoveredCount
-                onImportRequested: state.presentImporter()
+                onImportRequested: state.sheets.presentImporter()
                 onRestoreRequested: state.restoreFromICloud()
-                onShowDiscoveredRequested: state.showDiscoveredLibraries()
+                onShowDiscoveredRequested: state.sheets.showDiscoveredLibraries()
             }
             MessagesListView {
                 anchors.fill: parent
@@ -159,7 +159,7 @@ ApplicationWindow {
     }
 
     ToastOverlay {
-        toast: state.toastModifier
+        toast: state.sheets.toastModifier
     }
 
     // The settings window, over the window's settings.

@@ -33,7 +33,7 @@ Pane {
                 //: Close button
                 text: qsTrId("close_button")
                 enabled: !root.view.isDeletingLibrary
-                onClicked: root.view.isShowingManageLibrariesSheet = false
+                onClicked: root.view.sheets.isShowingManageLibrariesSheet = false
             }
             Label {
                 Layout.fillWidth: true
@@ -145,7 +145,7 @@ Pane {
                 onCancel: root.view.cancelDeleteLibrary()
             }
             ImportStatusView {
-                status: root.view.importStatusPresenter
+                status: root.view.sheets.importStatusPresenter
                 isOverlay: true
                 onDismiss: root.view.dismissDeleteStatus()
             }
@@ -154,7 +154,7 @@ Pane {
     // Escape closes the delete's outcome as OK does (the confirmation takes Escape itself).
     Shortcut {
         sequences: [StandardKey.Cancel] // qmllint disable unqualified
-        enabled: root.visible && root.manager.deleteCardShowsStatus && root.view.importStatusPresenter.isFinished
+        enabled: root.visible && root.manager.deleteCardShowsStatus && root.view.sheets.importStatusPresenter.isFinished
         onActivated: root.view.dismissDeleteStatus()
     }
 }

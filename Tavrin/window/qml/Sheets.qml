@@ -43,8 +43,8 @@ Item {
     SheetSlot {
         id: manageLibraries
         objectName: "sheet.manageLibraries"
-        presented: root.view.isShowingManageLibrariesSheet
-        onDismissed: root.view.isShowingManageLibrariesSheet = false
+        presented: root.view.sheets.isShowingManageLibrariesSheet
+        onDismissed: root.view.sheets.isShowingManageLibrariesSheet = false
         // Nothing closes it while a delete runs; the delete card over its list takes Escape.
         closesOnEscape: !root.view.isDeletingLibrary && !root.view.libraryManager.showsDeleteCard
         content: Component {
@@ -54,8 +54,8 @@ Item {
     SheetSlot {
         id: advancedSearch
         objectName: "sheet.advancedSearch"
-        presented: root.view.isShowingAdvancedSearch
-        onDismissed: root.view.isShowingAdvancedSearch = false
+        presented: root.view.sheets.isShowingAdvancedSearch
+        onDismissed: root.view.sheets.isShowingAdvancedSearch = false
         content: Component {
             AdvancedSearchView {
                 controller: root.view.advancedSearch
@@ -65,8 +65,8 @@ Item {
     SheetSlot {
         id: exporter
         objectName: "sheet.export"
-        presented: root.view.isShowingExport
-        onDismissed: root.view.isShowingExport = false
+        presented: root.view.sheets.isShowingExport
+        onDismissed: root.view.sheets.isShowingExport = false
         content: Component {
             ExportView {
                 controller: root.view.exporter
@@ -76,8 +76,8 @@ Item {
     SheetSlot {
         id: settingsSheet
         objectName: "sheet.settings"
-        presented: root.view.isShowingSettings
-        onDismissed: root.view.isShowingSettings = false
+        presented: root.view.sheets.isShowingSettings
+        onDismissed: root.view.sheets.isShowingSettings = false
         // Every time it is shown, the panel opens on its General tab, its tabs as new.
         onAboutToShow: {
             const panel = settingsSheet.view as SettingsPanel
@@ -96,29 +96,29 @@ Item {
     SheetSlot {
         id: discovered
         objectName: "sheet.discoveredLibraries"
-        presented: root.view.isShowingDiscoveredLibraries
-        onDismissed: root.view.isShowingDiscoveredLibraries = false
+        presented: root.view.sheets.isShowingDiscoveredLibraries
+        onDismissed: root.view.sheets.isShowingDiscoveredLibraries = false
         content: Component {
             DiscoveredLibrariesView {
                 discovered: root.view.discoveredLibrariesModel
-                onDismissed: root.view.isShowingDiscoveredLibraries = false
+                onDismissed: root.view.sheets.isShowingDiscoveredLibraries = false
             }
         }
     }
     SheetSlot {
         id: importStatus
         objectName: "sheet.importStatus"
-        presented: root.view.showImportStatusSheet
+        presented: root.view.sheets.showImportStatusSheet
         minimumY: root.statusTopInset
         // It stays while the work runs; once finished, Escape does what OK does.
-        closesOnEscape: root.view.importStatusPresenter.isFinished
-        onDismissed: root.view.dismissImportStatus()
+        closesOnEscape: root.view.sheets.importStatusPresenter.isFinished
+        onDismissed: root.view.sheets.dismissImportStatus()
         // The status view with the then-current status; nothing while there is none.
         content: Component {
             ImportStatusView {
-                visible: root.view.hasImportStatus
-                status: root.view.importStatusPresenter
-                onDismiss: root.view.dismissImportStatus()
+                visible: root.view.sheets.hasImportStatus
+                status: root.view.sheets.importStatusPresenter
+                onDismiss: root.view.sheets.dismissImportStatus()
             }
         }
     }
