@@ -5,6 +5,7 @@
 
 #include "platform/FreedOnWorker.h"
 #include "platform/SettingsStore.h"
+#include "platform/Workers.h"
 #include "storage/StoreOwner.h"
 #include "window/CloudLibraries.h"
 #include "window/FilteredMessageList.h"
@@ -17,7 +18,11 @@
 #include "window/StartupLoad.h"
 #include "window/WindowSettingsContext.h"
 
+#include <QTimer>
+
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace tavrin {
 
@@ -30,6 +35,11 @@ namespace tavrin {
         member = std::move(value);                                                                                     \
         emit signal();                                                                                                 \
     }
+
+namespace {
+// How long after a step through the list by key the next one counts as following it closely.
+constexpr int kDetailRestMs = 150;
+} // namespace
 
 ContentView::ContentView(QObject *parent)
     : ContentView(WindowEnvironment::current(), parent)
@@ -56,10 +66,32 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
     , m_toastModifier(new ToastModifier(m_env.clockService(), this))
     , m_messageList(new FilteredMessageList(*this))
 {
-    // The detail view shows the selected message, or is discarded when there is none.
-    connect(this, &ContentView::selectedMessageChanged, this, [this] {
+    // The detail view shows the selected message, or is discarded when there is none. A step by
+    // key that comes close after the one before (a key held down in the list) shows once the
+    // steps pause, the last of them only: the list moves a row for every key while the bodies on
+    // the way are not laid out and loaded. Until it shows, it counts as pending work.
+    auto *detailRest = new QTimer(this);
+    detailRest->setSingleShot(true);
+    detailRest->setInterval(kDetailRestMs);
+    auto detailDue = std::make_shared<std::unique_ptr<PendingWork>>();
+    const auto showSelected = [this] {
         const EmailMessage *selected = selectedMessage();
         m_messageDetail->setMessage(selected ? std::optional<EmailMessage>(shownMessage(*selected)) : std::nullopt);
+    };
+    connect(this, &ContentView::selectedMessageChanged, this, [this, detailRest, detailDue, showSelected] {
+        if (m_stepping && detailRest->isActive()) {
+            if (!*detailDue)
+                *detailDue = std::make_unique<PendingWork>();
+        } else {
+            detailDue->reset();
+            showSelected();
+        }
+        if (m_stepping)
+            detailRest->start();
+    });
+    connect(detailRest, &QTimer::timeout, this, [detailDue, showSelected] {
+        if (std::exchange(*detailDue, nullptr))
+            showSelected();
     });
     // Activations wait for the messages: those that came during the start-up load are taken once
     // it is done.
@@ -268,6 +300,13 @@ void ContentView::setSelectedMessageID(std::optional<QString> id)
     m_selectedMessageID = std::move(id);
     emit selectedMessageIDChanged();
     emit selectedMessageChanged();
+}
+
+void ContentView::stepSelectedMessageID(const QString &id)
+{
+    m_stepping = true;
+    setSelectedMessageIDText(id);
+    m_stepping = false;
 }
 
 const EmailMessage *ContentView::selectedMessage() const

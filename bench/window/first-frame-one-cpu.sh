@@ -7,13 +7,14 @@
 # Several launches, the median kept: the machine may be shared.
 #
 #   bench/window/first-frame-one-cpu.sh [--app PATH] [--cpu N] [--runs N] [--store DIR]
-#                                       [--keys N] [--wait S] [--shots DIR] [--nice N]
+#                                       [--keys N] [--wait S] [--shots DIR] [--nice N] [--after S]
 #
 # Each launch has data, settings, cache and runtime folders of its own, empty (an empty data
 # root), or with --store the data folder of a bench_window --keep run (its store and library
 # manifest, linked). With --keys N, once the window shows, the list is clicked and Down is pressed
 # N times 40 ms apart (key repeat), and the rows the selection moved are counted from the
-# application's log. --shots keeps the screenshots. --nice runs the display, the shots and the
+# application's log. --shots keeps the screenshots, taken until S seconds after the first frame
+# with --after (to see when the list and a message's body show). --nice runs the display, the shots and the
 # application at that niceness (-10, say, as root): on a machine busy with other work, that comes
 # closer to a processor of their own.
 #
@@ -31,6 +32,7 @@ keys=0
 wait_s=20
 keep_shots=""
 nice=0
+after=0
 while [ $# -gt 0 ]; do
     case "$1" in
     --app) app=$2; shift 2 ;;
@@ -41,7 +43,8 @@ while [ $# -gt 0 ]; do
     --wait) wait_s=$2; shift 2 ;;
     --shots) keep_shots=$2; shift 2 ;;
     --nice) nice=$2; shift 2 ;;
-    *) echo "usage: $0 [--app PATH] [--cpu N] [--runs N] [--store DIR] [--keys N] [--wait S] [--shots DIR] [--nice N]" >&2; exit 2 ;;
+    --after) after=$2; shift 2 ;;
+    *) echo "usage: $0 [--app PATH] [--cpu N] [--runs N] [--store DIR] [--keys N] [--wait S] [--shots DIR] [--nice N] [--after S]" >&2; exit 2 ;;
     esac
 done
 for tool in Xvfb xdotool import taskset bc; do
@@ -106,7 +109,7 @@ for run in $(seq 1 "$runs"); do
     launched=$(now)
     XDG_DATA_HOME=$home/run/data XDG_CONFIG_HOME=$home/run/config XDG_CACHE_HOME=$home/run/cache \
         XDG_RUNTIME_DIR=$home/run/runtime QTWEBENGINE_DISABLE_SANDBOX=1 \
-        QT_LOGGING_RULES="tavrin.*.debug=true" \
+        QT_LOGGING_RULES="com.orrely.MessageList.debug=true" \
         nice -n "$nice" taskset -c "$cpu" "$app" >"$home/run/out.log" 2>&1 &
     app_pid=$!
     # Shots in three loops, staggered (a shot takes longer than the gap wanted between two), each
@@ -144,6 +147,7 @@ for run in $(seq 1 "$runs"); do
         [ $alive = 1 ] || break
         sleep 0.05
     done
+    [ -n "$found" ] && sleep "$after"
     touch "$home/run/stop"
     wait "${shooters[@]}"
     look
@@ -170,11 +174,11 @@ for run in $(seq 1 "$runs"); do
         if [ -n "$window" ]; then
             xdotool mousemove --window "$window" 380 260 click 1
             sleep 1
-            before=$(grep -c "selected row" "$home/run/out.log")
-            xdotool key --window "$window" --delay 40 $(yes Down | head -n "$keys")
+            before=$(grep -c "Fila elegida" "$home/run/out.log")
+            xdotool key --delay 40 $(yes Down | head -n "$keys")
             sleep 3
-            last=$(grep "selected row" "$home/run/out.log" | tail -1 | grep -o 'row [0-9-]*' | grep -o '[0-9-]*$')
-            start=$(grep "selected row" "$home/run/out.log" | sed -n "${before}p" | grep -o 'row [0-9-]*' | grep -o '[0-9-]*$')
+            last=$(grep "Fila elegida" "$home/run/out.log" | tail -1 | grep -o 'elegida [0-9-]*' | grep -o '[0-9-]*$')
+            start=$(grep "Fila elegida" "$home/run/out.log" | sed -n "${before}p" | grep -o 'elegida [0-9-]*' | grep -o '[0-9-]*$')
             moved=$(( ${last:-0} - ${start:-0} ))
             moved_all+=("$moved")
             echo "launch $run: $keys presses of Down moved the selection $moved rows" >&2

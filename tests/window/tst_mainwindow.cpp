@@ -68,6 +68,15 @@ struct Window {
         return p && p->property("opened").toBool();
     }
     void key(Qt::Key key) { QTest::keyClick(window, key); }
+    // Presses of `key` that the window reads together, as it reads those that came while it was
+    // busy (key repeat): all of them are delivered before the timers and events that come after.
+    void keysTogether(Qt::Key key, int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        }
+    }
     // A press on the toolbar's far left, outside any sheet.
     void clickOutside() { QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(6, window->height() - 6)); }
     void click(QQuickItem *item)
@@ -228,18 +237,18 @@ private slots:
         else
             QVERIFY(!settingsWindow());
         // A shown item with this text, among the window's items (its menu bar and menus among them).
-        const std::function<QQuickItem *(QQuickItem *, const QString &)> withTextIn = [&](QQuickItem *in,
-                                                                                         const QString &text) {
-            for (QQuickItem *item : in->childItems()) {
-                if (!item->isVisible())
-                    continue;
-                if (item->property("text").toString() == text)
-                    return item;
-                if (QQuickItem *found = withTextIn(item, text))
-                    return found;
-            }
-            return static_cast<QQuickItem *>(nullptr);
-        };
+        const std::function<QQuickItem *(QQuickItem *, const QString &)> withTextIn
+            = [&](QQuickItem *in, const QString &text) {
+                  for (QQuickItem *item : in->childItems()) {
+                      if (!item->isVisible())
+                          continue;
+                      if (item->property("text").toString() == text)
+                          return item;
+                      if (QQuickItem *found = withTextIn(item, text))
+                          return found;
+                  }
+                  return static_cast<QQuickItem *>(nullptr);
+              };
         const auto withText = [&](const QString &text) { return withTextIn(w.window->contentItem(), text); };
         w.click(withText(QStringLiteral("&Tavrin")));
         QTRY_VERIFY(withText(QStringLiteral("Settings…")));
@@ -264,9 +273,9 @@ private slots:
                                          << QByteArray("showAdvancedSearch");
         QTest::newRow("export") << "sheet.export" << QByteArray("isShowingExport") << QByteArray("showExport");
         QTest::newRow("settings") << "sheet.settings" << QByteArray("isShowingSettings") << QByteArray("showSettings");
-        QTest::newRow("discovered libraries") << "sheet.discoveredLibraries"
-                                              << QByteArray("isShowingDiscoveredLibraries")
-                                              << QByteArray("showDiscoveredLibraries");
+        QTest::newRow("discovered libraries")
+            << "sheet.discoveredLibraries" << QByteArray("isShowingDiscoveredLibraries")
+            << QByteArray("showDiscoveredLibraries");
     }
     void sheetsAreModalAndEscapeClosesThem()
     {
@@ -425,8 +434,8 @@ private slots:
 
         m_dialogs->answer(0, {archive("threads.mbox"), QUrl::fromLocalFile(archive("charsets.mbox")).toString()});
         QVERIFY(!w.view->isPresentingImporter());
-        QTRY_VERIFY_WITH_TIMEOUT(w.view->importStatus()
-                && std::holds_alternative<ImportStatus::Success>(w.view->importStatus()->value),
+        QTRY_VERIFY_WITH_TIMEOUT(
+            w.view->importStatus() && std::holds_alternative<ImportStatus::Success>(w.view->importStatus()->value),
             20000);
         QCOMPARE(std::get<ImportStatus::Success>(w.view->importStatus()->value).librariesCount, 2);
         QCOMPARE(int(w.view->libraries().size()), 2);
@@ -550,7 +559,8 @@ private slots:
         Window w({}, [](WindowFixture &f) {
             std::vector<EmailMessage> messages;
             for (int i = 0; i < 300; ++i)
-                messages.push_back(testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i)));
+                messages.push_back(
+                    testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i)));
             QVERIFY(MessageStore(f.store()).saveMessages(messages));
             const LibraryStore libraries(f.environment.libraryFolder);
             QVERIFY(libraries.ensureDirectories());
@@ -570,6 +580,52 @@ private slots:
             const double top = list->property("contentY").toDouble();
             return current->y() >= top && current->y() + current->height() <= top + list->height();
         }());
+    }
+
+    // Down held in the list moves the selection a row for every key, also when the keys are read
+    // together (key repeat while the window was busy), and Up brings it back; the detail ends on
+    // the message chosen last.
+    void everyHeldKeyMovesOneRow()
+    {
+        constexpr int count = 50, presses = 30;
+        Window w({}, [](WindowFixture &f) {
+            std::vector<EmailMessage> messages;
+            for (int i = 0; i < count; ++i) {
+                EmailMessage m = testsupport::message("m" + std::to_string(i), "L1", {"Inbox"},
+                    testsupport::at(1000 + i), "Subject " + std::to_string(i));
+                if (i % 2)
+                    m.htmlBody = SharedString("<p>Rich words " + std::to_string(i) + "</p>");
+                else
+                    m.plainBody = SharedString("Plain words " + std::to_string(i));
+                messages.push_back(std::move(m));
+            }
+            QVERIFY(MessageStore(f.store()).saveMessages(messages));
+            const LibraryStore libraries(f.environment.libraryFolder);
+            QVERIFY(libraries.ensureDirectories());
+            QVERIFY(libraries.saveLibraries({testsupport::library("L1", "Archive")}));
+        });
+        QVERIFY(w.window && w.view);
+        auto *list = qobject_cast<QQuickItem *>(w.item(QStringLiteral("messages.list")));
+        QVERIFY(list);
+        QTRY_VERIFY(w.loaded() && list->property("count").toInt() == count);
+        QTRY_VERIFY(!w.view->showImportStatusSheet());
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m49"));
+        QTRY_VERIFY(list->property("currentItem").value<QQuickItem *>());
+        w.click(list->property("currentItem").value<QQuickItem *>());
+        QTRY_COMPARE(w.view->messageDetail()->messageID(), QStringLiteral("m49"));
+
+        w.keysTogether(Qt::Key_Down, presses);
+        const QString last = QStringLiteral("m%1").arg(count - 1 - presses);
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), last);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), presses);
+        QTRY_COMPARE(w.view->messageDetail()->messageID(), last);
+
+        // One key at a time, each read in a turn of its own.
+        for (int i = 0; i < presses; ++i)
+            w.key(Qt::Key_Up);
+        QCOMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m49"));
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
+        QTRY_COMPARE(w.view->messageDetail()->messageID(), QStringLiteral("m49"));
     }
 
     // The list can be used as soon as its first page is shown, while the rest of the store is
@@ -643,8 +699,8 @@ private slots:
             std::vector<EmailMessage> messages;
             for (int i = 0; i < 300; ++i) {
                 const std::string subject = (i % 3 == 0 ? "alpha note " : "note ") + std::to_string(i);
-                messages.push_back(testsupport::message(
-                    "m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i), subject));
+                messages.push_back(
+                    testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i), subject));
             }
             QVERIFY(MessageStore(f.store()).saveMessages(messages));
             const LibraryStore libraries(f.environment.libraryFolder);
@@ -661,17 +717,17 @@ private slots:
         const auto inStep = [&](const QString &selected) {
             auto *current = list->property("currentItem").value<QQuickItem *>();
             const double top = list->property("contentY").toDouble();
-            if (selected.isEmpty() ? list->property("currentIndex").toInt() != -1
-                                   : (!current || current->objectName() != "messages.row." + selected
-                                         || model.messageID(list->property("currentIndex").toInt()) != selected
-                                         || current->y() < top - 0.5
-                                         || current->y() + current->height() > top + list->height() + 0.5))
+            if (selected.isEmpty()
+                    ? list->property("currentIndex").toInt() != -1
+                    : (!current || current->objectName() != "messages.row." + selected
+                        || model.messageID(list->property("currentIndex").toInt()) != selected
+                        || current->y() < top - 0.5 || current->y() + current->height() > top + list->height() + 0.5))
                 return false;
             // Every row the view shows is the message at its place in the list, with its texts.
             int shown = 0;
             int first = -1;
-            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, first), Q_ARG(qreal, list->width() / 2),
-                Q_ARG(qreal, top + 1));
+            QMetaObject::invokeMethod(
+                list, "indexAt", Q_RETURN_ARG(int, first), Q_ARG(qreal, list->width() / 2), Q_ARG(qreal, top + 1));
             for (int index = std::max(0, first); index < model.count(); ++index) {
                 QQuickItem *row = nullptr;
                 QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
@@ -745,9 +801,12 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("written"); // relative to the temporary folder
-        QTest::newRow("file URL") << "file://%1/a.html" << "a.html";
-        QTest::newRow("absolute path without a scheme") << "%1/b.html" << "b.html";
-        QTest::newRow("a name typed in another folder") << "%1/other/c.html" << "other/c.html";
+        QTest::newRow("file URL") << "file://%1/a.html"
+                                  << "a.html";
+        QTest::newRow("absolute path without a scheme") << "%1/b.html"
+                                                        << "b.html";
+        QTest::newRow("a name typed in another folder") << "%1/other/c.html"
+                                                        << "other/c.html";
     }
     void exportWritesWhereTheDialogSays()
     {
