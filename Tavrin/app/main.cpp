@@ -115,10 +115,7 @@ int main(int argc, char *argv[])
 
     AppCommands::setHandlers({[&orrely] { orrely.showMBOXFileHelp(); }, [&orrely] { orrely.showHelp(); }});
 
-    // The web engine starts before the window is made rather than when the first HTML message is
-    // shown, which would hold the window up for as long.
-    ApplicationSetup::startWebEngine();
-
+    ApplicationSetup::chooseRenderer();
     ViewEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
@@ -127,6 +124,10 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     QObject *mainWindow = engine.rootObjects().constFirst();
+    // The web engine starts once the window has drawn itself rather than when the first HTML
+    // message is shown, which would hold the window up for as long.
+    if (auto *window = qobject_cast<QQuickWindow *>(mainWindow))
+        ApplicationSetup::startWebEngineAfterFirstFrame(*window);
 
     // A second launch's command line: the window comes to the front and takes its activations.
     QObject::connect(

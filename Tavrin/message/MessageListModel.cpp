@@ -1,6 +1,7 @@
 #include "message/MessageListModel.h"
 
 #include "core/MessageDateFormatter.h"
+#include "foundation/Log.h"
 #include "platform/Translations.h"
 
 #include <algorithm>
@@ -215,6 +216,9 @@ void MessageListModel::updateSelectedRow(bool force)
     if (row == m_selectedRow && !force)
         return;
     m_selectedRow = row;
+    // (Read by the key-repeat measurement of the real window.)
+    static const log::Logger logger(std::string(log::kSubsystem), "MessageList");
+    logger.debug("Fila elegida %d", {row});
     // After a reset the row is announced even when its number stayed: it may be another message's.
     emit selectedRowChanged();
 }

@@ -7,9 +7,13 @@
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -48,6 +52,42 @@ void configure(QCoreApplication &)
     QtLogSink::install();
 }
 
+namespace {
+
+// The OpenGL renderer's name, or nothing when no context can be made current.
+QByteArray openGLRenderer()
+{
+    // The web engine has the application make a context that the others share: it is asked first.
+    QOpenGLContext made;
+    QOpenGLContext *context = QOpenGLContext::globalShareContext();
+    if (!context) {
+        if (!made.create())
+            return {};
+        context = &made;
+    }
+    QOffscreenSurface surface;
+    surface.setFormat(context->format());
+    surface.create();
+    if (!surface.isValid() || !context->makeCurrent(&surface))
+        return {};
+    const auto *name = reinterpret_cast<const char *>(context->functions()->glGetString(GL_RENDERER));
+    const QByteArray renderer(name ? name : "");
+    context->doneCurrent();
+    return renderer;
+}
+
+} // namespace
+
+void chooseRenderer()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        return;
+    const QByteArray renderer = openGLRenderer().toLower();
+    if (renderer.isEmpty() || renderer.contains("llvmpipe") || renderer.contains("softpipe")
+        || renderer.contains("software rasterizer"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 void startWebEngine()
 {
     // A web view is made with the default profile before it takes the message profile: both are
@@ -69,6 +109,22 @@ void startWebEngine()
     }
     // The view makes its page on the next turn of the event loop; here, now.
     QCoreApplication::sendPostedEvents(view.get(), QEvent::MetaCall);
+}
+
+void startWebEngineAfterFirstFrame(QQuickWindow &window)
+{
+    // The frame is swapped on the render thread; the engine starts on this one, once.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [connection] {
+            if (!*connection)
+                return; // a later frame, told before the first was taken
+            QObject::disconnect(*connection);
+            *connection = {};
+            startWebEngine();
+        },
+        Qt::QueuedConnection);
 }
 
 void applyLanguage(SettingsStore &settings, const QString &rawValue)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QQuickWindow;
 
 namespace tavrin {
 class SettingsStore;
@@ -19,13 +20,26 @@ void prepare();
 // installed once the language is known: Translations::install.)
 void configure(QCoreApplication &app);
 
+// Once the application object exists, before a window is made: draws the windows with the scene
+// graph's own software renderer where OpenGL is only a software rasterizer (a virtual display, a
+// machine without graphics) or is missing. The rasterizer compiles its shaders as it first draws,
+// which keeps a window black for a second or more on one processor; the software renderer draws
+// the window's plain shapes and text at once. A renderer chosen through Qt's own environment
+// variables is kept.
+void chooseRenderer();
+
 // Starts the web engine's browser side and its helper processes, makes the profiles the message
 // views use, and makes and drops one web view with the message profile (nothing loaded into it).
 // Done on first use instead, all of this would hold up the window's thread (a start of the helper
 // processes it waits for, a copy of the grown process to make them, and the first view's set-up,
 // several times a later view's) when the first HTML message is shown. Call once the application
-// object exists, before the window is made: the process is small then, and no window waits.
+// object exists, before the first HTML message is shown.
 void startWebEngine();
+
+// Starts the web engine (startWebEngine) once `window` has drawn its first frame: started before,
+// it would keep the window black for as long (seconds on one processor). The process is still
+// small then, and the first HTML message rarely comes before it.
+void startWebEngineAfterFirstFrame(QQuickWindow &window);
 
 // Makes the interface language named by a stored raw value ("system", "fr", ...; an unknown one
 // counts as "system") the one the next interface catalog install takes.

@@ -4,10 +4,15 @@
 
 #include "platform/FreedOnWorker.h"
 #include "platform/SettingsStore.h"
+#include "platform/Workers.h"
 #include "storage/StoreOwner.h"
 #include "window/WindowSettingsContext.h"
 
+#include <QTimer>
+
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace tavrin {
 
@@ -21,6 +26,11 @@ namespace tavrin {
         emit signal();                                                                                                 \
     }
 
+namespace {
+// How long after a step through the list by key the next one counts as following it closely.
+constexpr int kDetailRestMs = 150;
+} // namespace
+
 WindowState::WindowState(WindowEnvironment environment, QStringList importNameFilters, QObject *parent)
     : QObject(parent)
     , m_env(std::move(environment))
@@ -31,10 +41,32 @@ WindowState::WindowState(WindowEnvironment environment, QStringList importNameFi
     , m_sheets(new WindowSheets(m_env.clockService(), std::move(importNameFilters), this))
     , m_messageDetail(new MessageDetailController(m_env.settingsStore(), m_env.clockService(), this))
 {
-    // The detail view shows the selected message, or is discarded when there is none.
-    connect(this, &WindowState::selectedMessageChanged, this, [this] {
+    // The detail view shows the selected message, or is discarded when there is none. A step by
+    // key that comes close after the one before (a key held down in the list) shows once the
+    // steps pause, the last of them only: the list moves a row for every key while the bodies on
+    // the way are not laid out and loaded. Until it shows, it counts as pending work.
+    auto *detailRest = new QTimer(this);
+    detailRest->setSingleShot(true);
+    detailRest->setInterval(kDetailRestMs);
+    auto detailDue = std::make_shared<std::unique_ptr<PendingWork>>();
+    const auto showSelected = [this] {
         const EmailMessage *selected = selectedMessage();
         m_messageDetail->setMessage(selected ? std::optional<EmailMessage>(shownMessage(*selected)) : std::nullopt);
+    };
+    connect(this, &WindowState::selectedMessageChanged, this, [this, detailRest, detailDue, showSelected] {
+        if (m_stepping && detailRest->isActive()) {
+            if (!*detailDue)
+                *detailDue = std::make_unique<PendingWork>();
+        } else {
+            detailDue->reset();
+            showSelected();
+        }
+        if (m_stepping)
+            detailRest->start();
+    });
+    connect(detailRest, &QTimer::timeout, this, [detailDue, showSelected] {
+        if (std::exchange(*detailDue, nullptr))
+            showSelected();
     });
     // The store file removed or replaced while the window is open: nothing more is stored, and the
     // user is told what happened and that Tavrin has to be started again.
@@ -219,6 +251,13 @@ void WindowState::setSelectedMessageID(std::optional<QString> id)
     m_selectedMessageID = std::move(id);
     emit selectedMessageIDChanged();
     emit selectedMessageChanged();
+}
+
+void WindowState::stepSelectedMessageID(const QString &id)
+{
+    m_stepping = true;
+    setSelectedMessageIDText(id);
+    m_stepping = false;
 }
 
 const EmailMessage *WindowState::selectedMessage() const

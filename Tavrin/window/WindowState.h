@@ -190,6 +190,9 @@ public:
     {
         setSelectedMessageID(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
     }
+    // A step through the list by key to `id`: selected as above, the detail following once the
+    // steps pause when they come close together (a key held down).
+    Q_INVOKABLE void stepSelectedMessageID(const QString &id);
     // The first loaded message (of all, not only the filtered ones) whose id is the selected id.
     const EmailMessage *selectedMessage() const;
     bool hasSelectedMessage() const { return selectedMessage() != nullptr; }
@@ -436,6 +439,7 @@ private:
     std::vector<std::function<void()>> m_afterRowsLaidOut;
     bool rowsLaidOut() const { return !m_layingOutRows && !(m_pendingChanges & MessagesWatch); }
     bool m_hasAppeared = false;
+    bool m_stepping = false; // the selection changes by a step of stepSelectedMessageID
 };
 
 } // namespace tavrin

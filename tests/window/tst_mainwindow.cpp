@@ -68,6 +68,15 @@ struct Window {
         return p && p->property("opened").toBool();
     }
     void key(Qt::Key key) { QTest::keyClick(window, key); }
+    // Presses of `key` that the window reads together, as it reads those that came while it was
+    // busy (key repeat): all of them are delivered before the timers and events that come after.
+    void keysTogether(Qt::Key key, int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        }
+    }
     // A press on the toolbar's far left, outside any sheet.
     void clickOutside() { QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(6, window->height() - 6)); }
     void click(QQuickItem *item)
@@ -572,6 +581,52 @@ private slots:
             const double top = list->property("contentY").toDouble();
             return current->y() >= top && current->y() + current->height() <= top + list->height();
         }());
+    }
+
+    // Down held in the list moves the selection a row for every key, also when the keys are read
+    // together (key repeat while the window was busy), and Up brings it back; the detail ends on
+    // the message chosen last.
+    void everyHeldKeyMovesOneRow()
+    {
+        constexpr int count = 50, presses = 30;
+        Window w({}, [](WindowFixture &f) {
+            std::vector<EmailMessage> messages;
+            for (int i = 0; i < count; ++i) {
+                EmailMessage m = testsupport::message("m" + std::to_string(i), "L1", {"Inbox"},
+                    testsupport::at(1000 + i), "Subject " + std::to_string(i));
+                if (i % 2)
+                    m.htmlBody = SharedString("<p>Rich words " + std::to_string(i) + "</p>");
+                else
+                    m.plainBody = SharedString("Plain words " + std::to_string(i));
+                messages.push_back(std::move(m));
+            }
+            QVERIFY(MessageStore(f.store()).saveMessages(messages));
+            const LibraryStore libraries(f.environment.libraryFolder);
+            QVERIFY(libraries.ensureDirectories());
+            QVERIFY(libraries.saveLibraries({testsupport::library("L1", "Archive")}));
+        });
+        QVERIFY(w.window && w.view);
+        auto *list = qobject_cast<QQuickItem *>(w.item(QStringLiteral("messages.list")));
+        QVERIFY(list);
+        QTRY_VERIFY(w.loaded() && list->property("count").toInt() == count);
+        QTRY_VERIFY(!w.view->showImportStatusSheet());
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m49"));
+        QTRY_VERIFY(list->property("currentItem").value<QQuickItem *>());
+        w.click(list->property("currentItem").value<QQuickItem *>());
+        QTRY_COMPARE(w.view->messageDetail()->messageID(), QStringLiteral("m49"));
+
+        w.keysTogether(Qt::Key_Down, presses);
+        const QString last = QStringLiteral("m%1").arg(count - 1 - presses);
+        QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), last);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), presses);
+        QTRY_COMPARE(w.view->messageDetail()->messageID(), last);
+
+        // One key at a time, each read in a turn of its own.
+        for (int i = 0; i < presses; ++i)
+            w.key(Qt::Key_Up);
+        QCOMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m49"));
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
+        QTRY_COMPARE(w.view->messageDetail()->messageID(), QStringLiteral("m49"));
     }
 
     // The list can be used as soon as its first page is shown, while the rest of the store is

@@ -19,10 +19,17 @@ Item {
     signal searchTextEdited(string text)
     // The user chose a row.
     signal messageSelected(string id)
+    // While messageSelected is told: the row was chosen by a key that steps through the list.
+    property bool steppingByKey: false
 
     function selectRow(row: int) {
         if (row >= 0 && row < root.messages.count)
             root.messageSelected(root.messages.messageID(row))
+    }
+    function stepToRow(row: int) {
+        root.steppingByKey = true
+        root.selectRow(row)
+        root.steppingByKey = false
     }
     // The chosen row is scrolled into view whenever the choice changes, also when it was made in
     // the same turn as the rows themselves (an item opened from system search at start): once the
@@ -248,18 +255,22 @@ Item {
                         root.selectRow(list.indexAt(point.position.x, point.position.y))
                     }
                 }
-                Keys.onUpPressed: root.selectRow(Math.max(0, list.currentIndex - 1))
-                Keys.onDownPressed: root.selectRow(list.currentIndex + 1)
+                // Each key moves from the chosen row, which follows every choice at once; the view's
+                // current row follows it only a turn later, so that keys read together (key repeat
+                // while the window was busy) would each move from the same row.
+                Keys.onUpPressed: root.stepToRow(Math.max(0, root.messages.selectedRow - 1))
+                Keys.onDownPressed: root.stepToRow(root.messages.selectedRow + 1)
                 Keys.onPressed: event => {
                     const page = Math.max(1, Math.floor(list.height / Math.max(1, list.currentItem ? list.currentItem.height : 60)))
+                    const row = root.messages.selectedRow
                     if (event.key === Qt.Key_Home)
-                        root.selectRow(0)
+                        root.stepToRow(0)
                     else if (event.key === Qt.Key_End)
-                        root.selectRow(root.messages.count - 1)
+                        root.stepToRow(root.messages.count - 1)
                     else if (event.key === Qt.Key_PageUp)
-                        root.selectRow(Math.max(0, list.currentIndex - page))
+                        root.stepToRow(Math.max(0, row - page))
                     else if (event.key === Qt.Key_PageDown)
-                        root.selectRow(Math.min(root.messages.count - 1, list.currentIndex + page))
+                        root.stepToRow(Math.min(root.messages.count - 1, row + page))
                     else
                         return
                     event.accepted = true

@@ -114,13 +114,19 @@ ApplicationWindow {
                 onShowDiscoveredRequested: state.sheets.showDiscoveredLibraries()
             }
             MessagesListView {
+                id: messagesList
                 anchors.fill: parent
                 visible: !state.showsWelcome
                 messages: state.messageList
                 searchText: state.searchText
                 activeLibraryTitle: state.activeLibraryTitle
                 onSearchTextEdited: text => state.searchText = text
-                onMessageSelected: id => state.selectedMessageID = id
+                onMessageSelected: id => {
+                    if (messagesList.steppingByKey)
+                        state.stepSelectedMessageID(id)
+                    else
+                        state.selectedMessageID = id
+                }
             }
         }
         ColumnPane {
