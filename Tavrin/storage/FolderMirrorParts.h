@@ -4,7 +4,7 @@
 // another device's change file does, weighed against the bookkeeping, without reading or writing
 // anything), the apply (FolderMirrorApply.cpp: reading other devices' files, journal, store and
 // bookkeeping; recovery and reconcile) and the upkeep (FolderMirrorUpkeep.cpp: this device's own
-// files, sending, acknowledgements and compaction). Private to those files.
+// files, sending, acknowledgements and compaction). Private to those files and the mirror's tests.
 
 #include "foundation/Log.h"
 #include "storage/FolderMirror.h"
