@@ -131,6 +131,9 @@ public:
     struct Taken;
     struct Upkeep;
     struct Sent;
+    struct KnownRecord;
+    struct ApplyPlan;
+    struct StoreWrite;
 
 signals:
     // Everything asked for so far has been done (or has failed).
@@ -165,8 +168,20 @@ private:
     // The next generation of the store's stamp, once the store holds what the bookkeeping is about
     // to note (none before the setup noted a stamp).
     std::optional<MessageStore::Stamp> nextStamp();
-    // `attempt` counts the times the file was weighed again because the store changed meanwhile.
+    // Takes another device's change file in: decides what it does (mirror::decideApply), writes
+    // that into the journal, the store and the bookkeeping, in this order. `attempt` counts the
+    // times the file was weighed again because the store changed meanwhile.
     Result<void> applyFile(const MirrorChangeFile &file, bool recovering, int attempt = 0);
+    // What the bookkeeping knows of the records the file changes.
+    Result<std::map<std::string, KnownRecord>> knownRecords(const MirrorChangeFile &file);
+    // The file is being applied, and what it changes in the store (the journal that recovery reads).
+    Result<void> writeJournal(const FolderMirrorState::FileKey &fileKey, const ApplyPlan &plan);
+    // Writes the plan's steps into the store in one transaction, unless a record changed here
+    // meanwhile; `recovering`: records an earlier cut-short apply stored are found by content.
+    Result<StoreWrite> writeToStore(ModelContainer &container, const ApplyPlan &plan, bool recovering);
+    // Notes in the bookkeeping what the apply stored: the records, the clock, the file applied.
+    Result<void> noteApplied(
+        const FolderMirrorState::FileKey &fileKey, const ApplyPlan &plan, const StoreWrite &written);
     Result<void> recoverInterruptedApply();
     Result<std::multimap<std::string, std::int64_t>> unclaimedRecords(
         const std::vector<std::pair<std::int64_t, std::string>> &digests);

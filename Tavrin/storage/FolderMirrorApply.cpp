@@ -20,30 +20,6 @@ using namespace mirror;
 
 namespace mirror {
 
-// The digest of a record without the library name and category: what a partial change keeps.
-std::string restDigest(const PersistedEmailMessage &m)
-{
-    PersistedEmailMessage rest;
-    rest.id = m.id;
-    rest.sourceLibraryID = m.sourceLibraryID;
-    rest.subject = m.subject;
-    rest.fromName = m.fromName;
-    rest.fromAddress = m.fromAddress;
-    rest.date = m.date;
-    rest.snippet = m.snippet;
-    rest.labelsData = m.labelsData;
-    rest.conversationID = m.conversationID;
-    rest.inReplyTo = m.inReplyTo;
-    return MessageStore::recordDigest(rest);
-}
-
-// True when the change (version, writer) is later than (otherVersion, otherWriter): the higher
-// version, then the higher device id.
-bool later(std::int64_t version, const std::string &writer, std::int64_t otherVersion, const std::string &otherWriter)
-{
-    return std::tie(version, writer) > std::tie(otherVersion, otherWriter);
-}
-
 FolderMirror::ReadResult readChangeFile(const QString &path, const FolderMirrorState::FileKey &key)
 {
     FolderMirror::ReadResult out;
@@ -372,171 +348,78 @@ Result<void> FolderMirror::retakeOwnFiles(const std::set<std::int64_t> &sequence
     return {};
 }
 
+Result<std::map<std::string, FolderMirror::KnownRecord>> FolderMirror::knownRecords(const MirrorChangeFile &file)
+{
+    std::map<std::string, KnownRecord> out;
+    for (const std::string &identity : changedRecords(file)) {
+        auto found = m_state.recordByIdentity(identity);
+        if (!found)
+            return unexpected(found.error());
+        KnownRecord &known = out[identity];
+        known.current = std::move(*found);
+        if (known.current && known.current->storeKey) {
+            auto isPending = m_state.isPending(*known.current->storeKey);
+            if (!isPending)
+                return unexpected(isPending.error());
+            known.pending = *isPending;
+        }
+    }
+    return out;
+}
+
 Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recovering, int attempt)
 {
-    using Record = FolderMirrorState::Record;
-    using JournalEntry = FolderMirrorState::JournalEntry;
-    using Kind = FolderMirrorState::JournalKind;
     const FolderMirrorState::FileKey fileKey {file.device, file.sequence};
     auto aside = storeAside();
     if (!aside)
         return unexpected(aside.error());
-    ModelContainer &container = **aside;
-
-    // The last writer wins, so of the changes a file holds for one record only the latest whole
-    // change (or deletion) and the latest partial change count.
-    struct Latest {
-        const MirrorChange *whole = nullptr;
-        const MirrorChange *partial = nullptr;
-    };
-    std::map<std::string, Latest> latestOf;
-    std::int64_t latest = 0;
-    for (const MirrorChange &change : file.changes) {
-        latest = std::max(latest, change.version);
-        Latest &slot = latestOf[change.record];
-        const MirrorChange *&kept = change.fields ? slot.partial : slot.whole;
-        if (!kept || kept->version <= change.version)
-            kept = &change;
-    }
-
-    // What the file changes, decided against the bookkeeping before anything is written. A whole
-    // record and a deletion are weighed against the record's last whole change, the fields of a
-    // partial change (and those of a whole record) against the last change of those fields.
-    struct Step {
-        JournalEntry entry;
-        std::optional<PersistedEmailMessage> message; // a whole record to store
-        // The digest the stored record has while nothing changed it here since it was last sent or
-        // taken in; none when that is not known or the change here is already noted.
-        std::optional<std::string> unchanged;
-    };
-    std::vector<Step> steps;
-    std::vector<Record> noted; // changes of the bookkeeping alone
-    for (const auto &[identity, changes] : latestOf) {
-        auto found = m_state.recordByIdentity(identity);
-        if (!found)
-            return unexpected(found.error());
-        const std::optional<Record> &current = *found;
-        Record next;
-        if (current)
-            next = *current;
-        next.identity = identity;
-        bool pending = false;
-        if (current && current->storeKey) {
-            auto isPending = m_state.isPending(*current->storeKey);
-            if (!isPending)
-                return unexpected(isPending.error());
-            pending = *isPending;
-        }
-        bool note = false;
-        std::optional<Kind> kind;
-        std::optional<PersistedEmailMessage> message;
-
-        if (const MirrorChange *whole = changes.whole) {
-            if (current && whole->version == current->version && file.device == current->writer) {
-                // The same change again (its writer compacted its files): the file that holds it now.
-                note = note || current->sequence != file.sequence;
-                next.sequence = file.sequence;
-            } else if (current && !later(whole->version, file.device, current->version, current->writer)) {
-                // older than what is here
-            } else if (pending) {
-                // A change made here and not sent yet is later than anything taken in. It goes out
-                // whole, so that every device ends with the same record.
-                note = note || next.restDigest.has_value();
-                next.restDigest.reset();
-            } else {
-                next.version = whole->version;
-                next.writer = file.device;
-                next.sequence = file.sequence;
-                if (whole->isDeletion()) {
-                    kind = Kind::Deleted;
-                    next.digest.clear();
-                    next.restDigest.reset();
-                    next.fields.reset();
-                } else {
-                    kind = Kind::Whole;
-                    message = *whole->message;
-                    // Fields changed later than this record (here, or by a partial change held until
-                    // the record came) keep their values.
-                    if (next.fields && later(next.fields->version, next.fields->writer, whole->version, file.device)) {
-                        message->sourceLibraryName = next.libraryName;
-                        message->category = next.category;
-                    } else {
-                        next.fields.reset();
-                        next.libraryName = message->sourceLibraryName;
-                        next.category = message->category;
-                    }
-                    next.restDigest = restDigest(*message);
-                }
-            }
-        }
-
-        if (const MirrorChange *partial = changes.partial) {
-            const bool live = kind ? *kind == Kind::Whole : current && current->storeKey.has_value();
-            const bool waiting = !live && next.version == 0; // the record has not come yet
-            const bool same
-                = next.fields && partial->version == next.fields->version && file.device == next.fields->writer;
-            if (same) {
-                note = note || next.fields->sequence != file.sequence;
-                next.fields->sequence = file.sequence;
-            } else if (!live && !waiting) {
-                // Deleted: a deletion wins over changes of the fields.
-            } else if (next.fields ? !later(partial->version, file.device, next.fields->version, next.fields->writer)
-                                   : !later(partial->version, file.device, next.version, next.writer)) {
-                // older than what is here
-            } else if (live && !kind && pending) {
-                // The change made here goes out later and wins.
-            } else {
-                next.fields = FolderMirrorState::Change {partial->version, file.device, file.sequence};
-                next.libraryName = partial->fields->sourceLibraryName;
-                next.category = partial->fields->category;
-                if (message) {
-                    message->sourceLibraryName = next.libraryName;
-                    message->category = next.category;
-                } else if (live) {
-                    kind = Kind::Partial;
-                } else {
-                    note = true; // held until the record comes
-                }
-            }
-        }
-
-        if (kind) {
-            JournalEntry entry;
-            entry.record = next;
-            entry.record.storeKey.reset();
-            if (message)
-                entry.record.digest = MessageStore::recordDigest(*message);
-            entry.previousKey = current ? current->storeKey : std::nullopt;
-            entry.kind = *kind;
-            std::optional<std::string> unchanged;
-            if (current && current->storeKey && !pending && !current->digest.empty())
-                unchanged = current->digest;
-            steps.push_back({std::move(entry), std::move(message), std::move(unchanged)});
-        } else if (note) {
-            noted.push_back(std::move(next));
-        }
-    }
+    // What the file changes, decided against the bookkeeping before anything is written.
+    auto known = knownRecords(file);
+    if (!known)
+        return unexpected(known.error());
+    const ApplyPlan plan = decideApply(file, *known);
 
     // The outcome goes into the bookkeeping first: should the process end after the store's
     // commit and before the bookkeeping's, the next open finds it (recoverInterruptedApply).
-    {
-        std::vector<JournalEntry> entries;
-        entries.reserve(steps.size());
-        for (const Step &step : steps)
-            entries.push_back(step.entry);
-        sql::Transaction tx(m_state.database());
-        if (auto r = tx.begin(); !r)
-            return r;
-        if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applying); !r)
-            return r;
-        if (auto r = m_state.setJournal(fileKey, entries); !r)
-            return r;
-        if (auto r = tx.commit(); !r)
-            return r;
-    }
+    if (auto r = writeJournal(fileKey, plan); !r)
+        return r;
     if (interrupted(ApplyStep::JournalWritten))
         return failure("interrupted");
 
+    auto written = writeToStore(**aside, plan, recovering);
+    if (!written)
+        return unexpected(written.error());
+    if (!written->changedMeanwhile.empty()) {
+        if (auto r = m_state.markPending(written->changedMeanwhile); !r)
+            return r;
+        if (attempt >= 3)
+            return failure("The store kept changing while a change file was taken in.");
+        return applyFile(file, recovering, attempt + 1);
+    }
+    return noteApplied(fileKey, plan, *written);
+}
+
+Result<void> FolderMirror::writeJournal(const FolderMirrorState::FileKey &fileKey, const ApplyPlan &plan)
+{
+    std::vector<FolderMirrorState::JournalEntry> entries;
+    entries.reserve(plan.steps.size());
+    for (const ApplyPlan::Step &step : plan.steps)
+        entries.push_back(step.entry);
+    sql::Transaction tx(m_state.database());
+    if (auto r = tx.begin(); !r)
+        return r;
+    if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applying); !r)
+        return r;
+    if (auto r = m_state.setJournal(fileKey, entries); !r)
+        return r;
+    return tx.commit();
+}
+
+Result<FolderMirror::StoreWrite> FolderMirror::writeToStore(
+    ModelContainer &container, const ApplyPlan &plan, bool recovering)
+{
+    using Record = FolderMirrorState::Record;
+    using Kind = FolderMirrorState::JournalKind;
     MessageStore store(container);
     std::multimap<std::string, std::int64_t> unclaimed; // digest -> store key of records with no identity
     if (recovering) {
@@ -549,41 +432,36 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
         unclaimed = std::move(*found);
     }
 
-    std::vector<Record> applied;
-    applied.reserve(steps.size());
+    StoreWrite out;
+    out.applied.reserve(plan.steps.size());
     sql::Transaction tx(container.database());
     if (auto r = tx.begin(); !r)
-        return r;
+        return unexpected(r.error());
     // The window writes through connections of its own, so a record may have been renamed,
-    // categorised or deleted here after the weighing above and before this transaction took the
-    // write lock. Such a record no longer has the digest it was last sent or taken in with: it
-    // counts as changed here (as the store's observer will say too), and the file is weighed again,
-    // so that the later change made here is not overwritten.
-    std::vector<std::int64_t> changedMeanwhile;
-    for (const Step &step : steps) {
+    // categorised or deleted here after the weighing and before this transaction took the write
+    // lock. Such a record no longer has the digest it was last sent or taken in with: it counts as
+    // changed here (as the store's observer will say too), nothing is written, and the file is
+    // weighed again, so that the later change made here is not overwritten.
+    for (const ApplyPlan::Step &step : plan.steps) {
         if (!step.unchanged)
             continue;
         auto digest = store.storedDigest(*step.entry.previousKey);
         if (!digest)
             return unexpected(digest.error());
         if (!*digest || **digest != *step.unchanged)
-            changedMeanwhile.push_back(*step.entry.previousKey);
+            out.changedMeanwhile.push_back(*step.entry.previousKey);
     }
-    if (!changedMeanwhile.empty()) {
+    if (!out.changedMeanwhile.empty()) {
         tx.rollback();
-        if (auto r = m_state.markPending(changedMeanwhile); !r)
-            return r;
-        if (attempt >= 3)
-            return failure("The store kept changing while a change file was taken in.");
-        return applyFile(file, recovering, attempt + 1);
+        return out;
     }
-    for (const Step &step : steps) {
+    for (const ApplyPlan::Step &step : plan.steps) {
         Record next = step.entry.record;
         const auto &previous = step.entry.previousKey;
         if (step.entry.kind == Kind::Deleted) {
             if (previous) {
                 if (auto r = store.deleteRecord(*previous); !r)
-                    return r;
+                    return unexpected(r.error());
             }
         } else if (step.entry.kind == Kind::Partial) {
             auto digest = store.updateRecordFields(*previous, next.libraryName, next.category);
@@ -619,45 +497,50 @@ Result<void> FolderMirror::applyFile(const MirrorChangeFile &file, bool recoveri
                 next.storeKey = *inserted;
             }
         }
-        applied.push_back(std::move(next));
+        out.applied.push_back(std::move(next));
     }
     // The store holds more than the bookkeeping noted so far: an older copy of it shows as older.
-    const std::optional<MessageStore::Stamp> stamp = nextStamp();
-    if (stamp) {
-        if (auto r = store.writeStamp(*stamp); !r)
-            return r;
+    out.stamp = nextStamp();
+    if (out.stamp) {
+        if (auto r = store.writeStamp(*out.stamp); !r)
+            return unexpected(r.error());
     }
     if (interrupted(ApplyStep::StoreWritten))
         return failure("interrupted");
     if (auto r = tx.commit(); !r)
-        return r;
+        return unexpected(r.error());
     if (interrupted(ApplyStep::StoreCommitted))
         return failure("interrupted");
+    return out;
+}
 
+Result<void> FolderMirror::noteApplied(
+    const FolderMirrorState::FileKey &fileKey, const ApplyPlan &plan, const StoreWrite &written)
+{
     sql::Transaction bookkeeping(m_state.database());
     if (auto r = bookkeeping.begin(); !r)
         return r;
-    for (const std::vector<Record> *records : {&applied, &noted}) {
-        for (const Record &record : *records) {
+    for (const std::vector<FolderMirrorState::Record> *records : {&written.applied, &plan.noted}) {
+        for (const FolderMirrorState::Record &record : *records) {
             if (auto r = m_state.putRecord(record); !r)
                 return r;
         }
     }
-    m_state.observeVersion(latest);
+    m_state.observeVersion(plan.latest);
     if (auto r = m_state.saveClock(); !r)
         return r;
     if (auto r = m_state.setFileState(fileKey, FolderMirrorState::FileState::Applied); !r)
         return r;
     if (auto r = m_state.setJournal(fileKey, {}); !r)
         return r;
-    if (stamp) {
-        if (auto r = m_state.setStoreStamp(stamp->identity, stamp->generation); !r)
+    if (written.stamp) {
+        if (auto r = m_state.setStoreStamp(written.stamp->identity, written.stamp->generation); !r)
             return r;
     }
     if (auto r = bookkeeping.commit(); !r)
         return r;
-    if (stamp)
-        m_stamp = stamp;
+    if (written.stamp)
+        m_stamp = written.stamp;
     return {};
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// What the three parts of the folder mirror share: the event pump (FolderMirror.cpp: the watcher,
-// the timers and the events, on the mirror's thread), the apply (FolderMirrorApply.cpp: reading
-// other devices' files, weighing, journal, store and bookkeeping; recovery and reconcile) and the
-// upkeep (FolderMirrorUpkeep.cpp: this device's own files, sending, acknowledgements and
-// compaction). Private to those three files.
+// What the parts of the folder mirror share: the event pump (FolderMirror.cpp: the watcher, the
+// timers and the events, on the mirror's thread), the decision (FolderMirrorDecide.cpp: what
+// another device's change file does, weighed against the bookkeeping, without reading or writing
+// anything), the apply (FolderMirrorApply.cpp: reading other devices' files, journal, store and
+// bookkeeping; recovery and reconcile) and the upkeep (FolderMirrorUpkeep.cpp: this device's own
+// files, sending, acknowledgements and compaction). Private to those files and the mirror's tests.
 
 #include "foundation/Log.h"
 #include "storage/FolderMirror.h"
@@ -58,6 +59,16 @@ std::string restDigest(const PersistedEmailMessage &m);
 // True when the change (version, writer) is later than (otherVersion, otherWriter): the higher
 // version, then the higher device id.
 bool later(std::int64_t version, const std::string &writer, std::int64_t otherVersion, const std::string &otherWriter);
+
+// The records a change file changes, by identity, in ascending order.
+std::vector<std::string> changedRecords(const MirrorChangeFile &file);
+// What taking the file in does, given what the bookkeeping knows of the records it changes
+// (`known`, by identity; a record left out is one the bookkeeping does not know). The last writer
+// wins: a whole record and a deletion are weighed against the record's last whole change, the
+// fields of a partial change (and those of a whole record) against the last change of those
+// fields; a change made here and not sent yet wins over anything taken in.
+FolderMirror::ApplyPlan decideApply(
+    const MirrorChangeFile &file, const std::map<std::string, FolderMirror::KnownRecord> &known);
 
 std::optional<FolderMirror::Acknowledgement> decodeAcknowledgement(const QByteArray &content, const QString &device);
 FolderMirror::ReadResult readChangeFile(const QString &path, const FolderMirrorState::FileKey &key);
@@ -115,6 +126,35 @@ struct FolderMirror::WriteResult {
     std::vector<std::pair<std::int64_t, std::int64_t>> files; // sequence, records it holds changes of
     std::int64_t nextSequence = 1;
     std::optional<Failure> error;
+};
+
+// What the bookkeeping knows of a record a change file changes.
+struct FolderMirror::KnownRecord {
+    std::optional<FolderMirrorState::Record> current;
+    bool pending = false; // a change made here to its stored record waits to be sent
+};
+
+// What taking a change file in does, decided before anything is written.
+struct FolderMirror::ApplyPlan {
+    struct Step {
+        FolderMirrorState::JournalEntry entry;
+        std::optional<PersistedEmailMessage> message; // a whole record to store
+        // The digest the stored record has while nothing changed it here since it was last sent or
+        // taken in; none when that is not known or the change here is already noted.
+        std::optional<std::string> unchanged;
+    };
+    std::vector<Step> steps; // changes of the store, noted in the bookkeeping once stored
+    std::vector<FolderMirrorState::Record> noted; // changes of the bookkeeping alone
+    std::int64_t latest = 0; // the highest version the file holds
+};
+
+// What the store's write of an apply did.
+struct FolderMirror::StoreWrite {
+    // Nothing was written: these records changed here after the plan was made (the file is
+    // weighed again).
+    std::vector<std::int64_t> changedMeanwhile;
+    std::vector<FolderMirrorState::Record> applied; // each step's record, with its store key
+    std::optional<MessageStore::Stamp> stamp; // written with them
 };
 
 // A change file of another device read and, when it checked out, applied.

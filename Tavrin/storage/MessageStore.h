@@ -6,6 +6,8 @@
 //
 // Every writing operation is one transaction: it commits all of its changes or, on any failure,
 // none. Where several stored records share an id, the record chosen is fixed by insertion order.
+//
+// The operations are kept in files by duty; MessageStoreRows.h lists them.
 
 #include "core/DiscoveredLibrary.h"
 #include "core/EmailMessage.h"

@@ -1,6 +1,7 @@
 // The folder mirror: two data roots sharing one sync folder stand in for two devices.
 #include "common/SyncDevice.h"
 #include "platform/Translations.h"
+#include "storage/FolderMirrorParts.h"
 #include "storage/FolderMirrorState.h"
 #include "storage/MirrorChangeFile.h"
 #include "storage/StoreTestSupport.h"
@@ -439,6 +440,99 @@ private slots:
         QCOMPARE(QString::fromStdString(stored(b).front().category.value_or("")), category);
         QVERIFY(b.sync());
         QCOMPARE(changeFiles(QDir(folder).filePath(b.mirror->deviceID())), QStringList());
+    }
+
+    // What taking a file in does is decided from the file and the bookkeeping alone: against a
+    // record stored here at version 5 by device "m" (or one not known here), each row's changes
+    // ("whole N", "delete N", "partial N", from device "n" unless `sameWriter`) give at most one
+    // step for the store and, without one, at most one note for the bookkeeping.
+    void decisionWeighsChangesAgainstTheBookkeeping_data()
+    {
+        using Kind = FolderMirrorState::JournalKind;
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<bool>("pending"); // a change made here waits to be sent
+        QTest::addColumn<bool>("sameWriter");
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<int>("step"); // the step's kind; -1: none
+        QTest::addColumn<qint64>("version"); // of the whole change or deletion the step takes in
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("older change") << true << false << false << "whole 4" << -1 << qint64(0) << false;
+        QTest::newRow("later change") << true << false << false << "whole 6" << int(Kind::Whole) << qint64(6) << false;
+        QTest::newRow("the same change from a compacted file")
+            << true << false << true << "whole 5" << -1 << qint64(0) << true;
+        QTest::newRow("later change while one made here waits")
+            << true << true << false << "whole 6" << -1 << qint64(0) << true;
+        QTest::newRow("later partial change while one made here waits")
+            << true << true << false << "partial 6" << -1 << qint64(0) << false;
+        QTest::newRow("later partial change")
+            << true << false << false << "partial 6" << int(Kind::Partial) << qint64(0) << false;
+        QTest::newRow("deletion, then a later partial change")
+            << true << false << false << "delete 6; partial 7" << int(Kind::Deleted) << qint64(6) << false;
+        QTest::newRow("later of two whole changes in one file")
+            << true << false << false << "whole 7; whole 6" << int(Kind::Whole) << qint64(7) << false;
+        QTest::newRow("record not known here")
+            << false << false << false << "whole 1" << int(Kind::Whole) << qint64(1) << false;
+        QTest::newRow("partial change before its record")
+            << false << false << false << "partial 1" << -1 << qint64(0) << true;
+    }
+    void decisionWeighsChangesAgainstTheBookkeeping()
+    {
+        QFETCH(bool, known);
+        QFETCH(bool, pending);
+        QFETCH(bool, sameWriter);
+        QFETCH(QString, changes);
+        QFETCH(int, step);
+        QFETCH(qint64, version);
+        QFETCH(bool, noted);
+        const std::string identity = MirrorChangeFile::newIdentity();
+        MirrorChangeFile file;
+        file.device = sameWriter ? "m" : "n";
+        file.sequence = 9;
+        std::int64_t highest = 0;
+        for (const QString &each : changes.split(u';')) {
+            const QStringList words = each.trimmed().split(u' ');
+            MirrorChange change {identity, words[1].toLongLong(), std::nullopt, std::nullopt};
+            if (words[0] == u"whole")
+                change.message = PersistedEmailMessage::from(fullMessage("m1", "L1", 100));
+            else if (words[0] == u"partial")
+                change.fields = MirrorFields {"Renamed", "Travel"};
+            highest = std::max(highest, change.version);
+            file.changes.push_back(std::move(change));
+        }
+        std::map<std::string, FolderMirror::KnownRecord> bookkeeping;
+        if (known) {
+            FolderMirrorState::Record here;
+            here.identity = identity;
+            here.storeKey = 42;
+            here.version = 5;
+            here.writer = "m";
+            here.sequence = 2;
+            here.digest = "digest";
+            here.restDigest = "rest";
+            bookkeeping[identity] = FolderMirror::KnownRecord {here, pending};
+        }
+
+        const FolderMirror::ApplyPlan plan = mirror::decideApply(file, bookkeeping);
+        QCOMPARE(plan.latest, highest);
+        QCOMPARE(plan.steps.size(), std::size_t(step >= 0 ? 1 : 0));
+        QCOMPARE(plan.noted.size(), std::size_t(noted ? 1 : 0));
+        if (step < 0)
+            return;
+        const FolderMirror::ApplyPlan::Step &taken = plan.steps.front();
+        QCOMPARE(int(taken.entry.kind), step);
+        QCOMPARE(taken.entry.previousKey, known ? std::optional<std::int64_t>(42) : std::nullopt);
+        // The stored record is overwritten only while it still has the digest noted here.
+        QCOMPARE(taken.unchanged, known ? std::optional<std::string>("digest") : std::nullopt);
+        QCOMPARE(taken.message.has_value(), taken.entry.kind == FolderMirrorState::JournalKind::Whole);
+        if (taken.entry.kind == FolderMirrorState::JournalKind::Partial) {
+            QVERIFY(taken.entry.record.fields);
+            QCOMPARE(taken.entry.record.fields->writer, std::string("n"));
+            QCOMPARE(taken.entry.record.fields->version, highest);
+            QCOMPARE(taken.entry.record.category, std::optional<std::string>("Travel"));
+        } else {
+            QCOMPARE(taken.entry.record.writer, std::string("n"));
+            QCOMPARE(taken.entry.record.version, version);
+        }
     }
 
     // A change file that arrives cut short is skipped without taking anything from it, and taken
