@@ -449,8 +449,8 @@ private slots:
             QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
             f.view->confirmDeleteLibrary();
             QTRY_COMPARE(finished.count(), 1);
-            QVERIFY(f.view->importStatus());
-            QString text = std::get<ImportStatus::Error>(f.view->importStatus()->value).text;
+            QVERIFY(f.view->sheets().importStatus());
+            QString text = std::get<ImportStatus::Error>(f.view->sheets().importStatus()->value).text;
             text.remove(QChar(0x2068)).remove(QChar(0x2069)); // the values' isolates
             QCOMPARE(text,
                 QStringLiteral(

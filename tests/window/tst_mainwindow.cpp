@@ -609,7 +609,7 @@ private slots:
         auto *list = qobject_cast<QQuickItem *>(w.item(QStringLiteral("messages.list")));
         QVERIFY(list);
         QTRY_VERIFY(w.loaded() && list->property("count").toInt() == count);
-        QTRY_VERIFY(!w.view->showImportStatusSheet());
+        QTRY_VERIFY(!w.view->sheets().showImportStatusSheet());
         QTRY_COMPARE(w.view->selectedMessageID().value_or(QString()), QStringLiteral("m49"));
         QTRY_VERIFY(list->property("currentItem").value<QQuickItem *>());
         w.click(list->property("currentItem").value<QQuickItem *>());

@@ -65,7 +65,7 @@ const Registration registration([] {
         .drive =
             [](QQuickWindow &, ContentView *view) {
                 FileDialogs::setShared(std::make_shared<DesktopFileDialogs>());
-                view->setIsPresentingImporter(true);
+                view->sheets().setIsPresentingImporter(true);
                 if (QFileDialog *dialog = shownFileDialog()) {
                     dialog->setViewMode(QFileDialog::Detail);
                     dialog->resize(820, 480);
