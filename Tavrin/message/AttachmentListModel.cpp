@@ -1,7 +1,7 @@
 #include "message/AttachmentListModel.h"
 
 #include "foundation/ByteCount.h"
-#include "message/BidiText.h"
+#include "platform/BidiText.h"
 #include "foundation/Localization.h"
 #include "platform/SavePanel.h"
 

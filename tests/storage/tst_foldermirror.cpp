@@ -493,8 +493,9 @@ private slots:
         QTest::addColumn<int>("damaged"); // files
         QTest::newRow("damaged") << QByteArray() << "incomplete or damaged" << true << false << 1;
         QTest::newRow("damaged, nothing in it current") << QByteArray() << "incomplete or damaged" << true << true << 1;
-        QTest::newRow("two damaged") << QByteArray() << "2 change files cannot be read. The first, " << true << true
-                                     << 2;
+        QTest::newRow("two damaged") << QByteArray()
+                                     << QStringLiteral(u"\u20682\u2069 change files cannot be read. The first, ")
+                                     << true << true << 2;
         QTest::newRow("newer format") << QByteArray("TAVRIN-CHANGES 7 ") << "made by a newer Tavrin" << false << false
                                       << 1;
     }

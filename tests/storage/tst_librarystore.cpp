@@ -405,8 +405,8 @@ private slots:
         QTest::addColumn<QString>("error"); // none: the delete succeeds
         QTest::newRow("a folder where the stored file is")
             << "folder"
-            << QStringLiteral(u"The file of the library “target” could not be removed: ")
-                + QString::fromLocal8Bit(std::strerror(EISDIR));
+            << QStringLiteral(u"The file of the library “\u2068target\u2069” could not be removed: \u2068")
+                + QString::fromLocal8Bit(std::strerror(EISDIR)) + QChar(0x2069);
         QTest::newRow("a file where the library folder is") << "file"
                                                             << "";
     }

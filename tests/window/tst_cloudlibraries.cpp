@@ -88,7 +88,8 @@ struct Window {
     // Stored as another device's messages arrive: through the store's owner, beside the window.
     void save(const std::vector<EmailMessage> &messages)
     {
-        QVERIFY(view->store()->write([messages](MessageStore &stored) { return stored.saveMessages(messages); }).result());
+        QVERIFY(
+            view->store()->write([messages](MessageStore &stored) { return stored.saveMessages(messages); }).result());
     }
     // The cloud finished an import.
     void importEnded() { mirror.send({CloudMirrorEvent::Type::Import, clock.now(), std::nullopt}); }
@@ -295,7 +296,8 @@ private slots:
         QVERIFY(manifest && manifest->size() == 1 && manifest->front() == adopted);
         QCOMPARE(w.view->messageCount(), 2);
         QCOMPARE(w.view->messages().front().id, std::string("a1")); // newest first
-        QCOMPARE(w.view->currentToast(), std::optional(Toast {"\"Archive\" added from iCloud", ToastType::Success, 3}));
+        QCOMPARE(w.view->currentToast(),
+            std::optional(Toast {QStringLiteral(u"\"\u2068Archive\u2069\" added from iCloud"), ToastType::Success, 3}));
         QCOMPARE(w.view->discoveredCount(), available - 1);
         QCOMPARE(w.view->isShowingDiscoveredLibraries(), sheetStaysOpen);
         QCOMPARE(w.view->importErrorMessage(), std::nullopt);

@@ -4,9 +4,9 @@
 
 #include "app/StaticQmlPlugins.h"
 #include "core/DemoData.h"
-#include "message/BidiText.h"
 #include "message/HTMLViewCoordinator.h"
 #include "message/MessageListModel.h"
+#include "platform/BidiText.h"
 #include "platform/FileDialogs.h"
 #include "platform/QmlViews.h"
 #include "platform/Translations.h"
@@ -228,18 +228,18 @@ private slots:
         else
             QVERIFY(!settingsWindow());
         // A shown item with this text, among the window's items (its menu bar and menus among them).
-        const std::function<QQuickItem *(QQuickItem *, const QString &)> withTextIn = [&](QQuickItem *in,
-                                                                                         const QString &text) {
-            for (QQuickItem *item : in->childItems()) {
-                if (!item->isVisible())
-                    continue;
-                if (item->property("text").toString() == text)
-                    return item;
-                if (QQuickItem *found = withTextIn(item, text))
-                    return found;
-            }
-            return static_cast<QQuickItem *>(nullptr);
-        };
+        const std::function<QQuickItem *(QQuickItem *, const QString &)> withTextIn
+            = [&](QQuickItem *in, const QString &text) {
+                  for (QQuickItem *item : in->childItems()) {
+                      if (!item->isVisible())
+                          continue;
+                      if (item->property("text").toString() == text)
+                          return item;
+                      if (QQuickItem *found = withTextIn(item, text))
+                          return found;
+                  }
+                  return static_cast<QQuickItem *>(nullptr);
+              };
         const auto withText = [&](const QString &text) { return withTextIn(w.window->contentItem(), text); };
         w.click(withText(QStringLiteral("&Tavrin")));
         QTRY_VERIFY(withText(QStringLiteral("Settings…")));
@@ -264,9 +264,9 @@ private slots:
                                          << QByteArray("showAdvancedSearch");
         QTest::newRow("export") << "sheet.export" << QByteArray("isShowingExport") << QByteArray("showExport");
         QTest::newRow("settings") << "sheet.settings" << QByteArray("isShowingSettings") << QByteArray("showSettings");
-        QTest::newRow("discovered libraries") << "sheet.discoveredLibraries"
-                                              << QByteArray("isShowingDiscoveredLibraries")
-                                              << QByteArray("showDiscoveredLibraries");
+        QTest::newRow("discovered libraries")
+            << "sheet.discoveredLibraries" << QByteArray("isShowingDiscoveredLibraries")
+            << QByteArray("showDiscoveredLibraries");
     }
     void sheetsAreModalAndEscapeClosesThem()
     {
@@ -425,8 +425,8 @@ private slots:
 
         m_dialogs->answer(0, {archive("threads.mbox"), QUrl::fromLocalFile(archive("charsets.mbox")).toString()});
         QVERIFY(!w.view->isPresentingImporter());
-        QTRY_VERIFY_WITH_TIMEOUT(w.view->importStatus()
-                && std::holds_alternative<ImportStatus::Success>(w.view->importStatus()->value),
+        QTRY_VERIFY_WITH_TIMEOUT(
+            w.view->importStatus() && std::holds_alternative<ImportStatus::Success>(w.view->importStatus()->value),
             20000);
         QCOMPARE(std::get<ImportStatus::Success>(w.view->importStatus()->value).librariesCount, 2);
         QCOMPARE(int(w.view->libraries().size()), 2);
@@ -550,7 +550,8 @@ private slots:
         Window w({}, [](WindowFixture &f) {
             std::vector<EmailMessage> messages;
             for (int i = 0; i < 300; ++i)
-                messages.push_back(testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i)));
+                messages.push_back(
+                    testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i)));
             QVERIFY(MessageStore(f.store()).saveMessages(messages));
             const LibraryStore libraries(f.environment.libraryFolder);
             QVERIFY(libraries.ensureDirectories());
@@ -643,8 +644,8 @@ private slots:
             std::vector<EmailMessage> messages;
             for (int i = 0; i < 300; ++i) {
                 const std::string subject = (i % 3 == 0 ? "alpha note " : "note ") + std::to_string(i);
-                messages.push_back(testsupport::message(
-                    "m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i), subject));
+                messages.push_back(
+                    testsupport::message("m" + std::to_string(i), "L1", {"Inbox"}, testsupport::at(1000 + i), subject));
             }
             QVERIFY(MessageStore(f.store()).saveMessages(messages));
             const LibraryStore libraries(f.environment.libraryFolder);
@@ -661,17 +662,17 @@ private slots:
         const auto inStep = [&](const QString &selected) {
             auto *current = list->property("currentItem").value<QQuickItem *>();
             const double top = list->property("contentY").toDouble();
-            if (selected.isEmpty() ? list->property("currentIndex").toInt() != -1
-                                   : (!current || current->objectName() != "messages.row." + selected
-                                         || model.messageID(list->property("currentIndex").toInt()) != selected
-                                         || current->y() < top - 0.5
-                                         || current->y() + current->height() > top + list->height() + 0.5))
+            if (selected.isEmpty()
+                    ? list->property("currentIndex").toInt() != -1
+                    : (!current || current->objectName() != "messages.row." + selected
+                        || model.messageID(list->property("currentIndex").toInt()) != selected
+                        || current->y() < top - 0.5 || current->y() + current->height() > top + list->height() + 0.5))
                 return false;
             // Every row the view shows is the message at its place in the list, with its texts.
             int shown = 0;
             int first = -1;
-            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, first), Q_ARG(qreal, list->width() / 2),
-                Q_ARG(qreal, top + 1));
+            QMetaObject::invokeMethod(
+                list, "indexAt", Q_RETURN_ARG(int, first), Q_ARG(qreal, list->width() / 2), Q_ARG(qreal, top + 1));
             for (int index = std::max(0, first); index < model.count(); ++index) {
                 QQuickItem *row = nullptr;
                 QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
@@ -745,9 +746,12 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("written"); // relative to the temporary folder
-        QTest::newRow("file URL") << "file://%1/a.html" << "a.html";
-        QTest::newRow("absolute path without a scheme") << "%1/b.html" << "b.html";
-        QTest::newRow("a name typed in another folder") << "%1/other/c.html" << "other/c.html";
+        QTest::newRow("file URL") << "file://%1/a.html"
+                                  << "a.html";
+        QTest::newRow("absolute path without a scheme") << "%1/b.html"
+                                                        << "b.html";
+        QTest::newRow("a name typed in another folder") << "%1/other/c.html"
+                                                        << "other/c.html";
     }
     void exportWritesWhereTheDialogSays()
     {

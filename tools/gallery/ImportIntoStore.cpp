@@ -40,6 +40,12 @@ void importIntoStore(const QStringList &archivePaths)
     MessageStore store(*shared);
     if (!store.saveMessages(all) || !store.rebuildSearchIndex(all))
         std::fprintf(stderr, "gallery: storing the messages failed\n");
+    // Stored whole: the imports have ended, as the application notes it.
+    std::vector<std::string> ids;
+    for (const MBOXLibrary &library : *imported)
+        ids.push_back(library.id);
+    if (!libraries.markImports(ids, false))
+        std::fprintf(stderr, "gallery: the imports could not be noted as ended\n");
     WindowEnvironment::setModelContainer(shared);
 }
 
