@@ -54,14 +54,13 @@ RowLayout {
                         widest = Math.max(widest, weekdayMetrics.advanceWidth(grid.locale.dayName(day, Locale.ShortFormat)))
                     return Math.ceil(widest) + 8
                 }
-                readonly property bool mirrored: LayoutMirroring.enabled
                 spacing: 4
                 RowLayout {
                     Layout.fillWidth: true
                     ToolButton {
                         objectName: root.objectName + ".previousMonth"
-                        // Points to the leading side: the earlier month.
-                        text: calendarContent.mirrored ? "›" : "‹"
+                        // A mirrored glyph: it turns with the writing direction.
+                        text: "‹"
                         onClicked: {
                             if (grid.month === 0) {
                                 grid.month = 11
@@ -81,7 +80,7 @@ RowLayout {
                     }
                     ToolButton {
                         objectName: root.objectName + ".nextMonth"
-                        text: calendarContent.mirrored ? "‹" : "›"
+                        text: "›"
                         onClicked: {
                             if (grid.month === 11) {
                                 grid.month = 0
