@@ -5,7 +5,7 @@
 #include "core/HTMLTextExtractor.h"
 #include "core/MessageDateFormatter.h"
 #include "foundation/Text.h"
-#include "message/BidiText.h"
+#include "platform/BidiText.h"
 #include "message/HTMLPreparation.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"

@@ -1,7 +1,7 @@
 #include "message/MessageRowStyle.h"
 
 #include "message/AvatarStyle.h"
-#include "message/BidiText.h"
+#include "platform/BidiText.h"
 #include "message/MessageListModel.h"
 #include "platform/Workers.h"
 

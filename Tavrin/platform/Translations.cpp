@@ -1,5 +1,7 @@
 #include "platform/Translations.h"
 
+#include "platform/BidiText.h"
+
 #include "foundation/Date.h"
 #include "foundation/Localization.h"
 
@@ -271,11 +273,10 @@ QString text(const char *id, const QString &defaultText)
 
 QString filled(const QString &format, std::initializer_list<QString> args)
 {
-    const bool isolate = QLocale().textDirection() == Qt::RightToLeft;
     std::vector<std::string> utf8;
     utf8.reserve(args.size());
     for (const QString &arg : args)
-        utf8.push_back((isolate && !arg.isEmpty() ? QChar(0x2068) + arg + QChar(0x2069) : arg).toStdString());
+        utf8.push_back(bidi::isolatedValue(arg).toStdString());
     const std::vector<std::string_view> views(utf8.begin(), utf8.end());
     return QString::fromStdString(l10n::substitute(format.toStdString(), views));
 }

@@ -44,9 +44,11 @@ QStringList preferredLanguages(const QStringList &storedChoice);
 QString text(const char *id, const QString &defaultText);
 
 // `format` with its printf-style placeholders (%@, %d, %lld, %1$@ ...) filled in one pass with
-// `args`, so that an argument holding a placeholder is kept as it is. In a right-to-left interface
-// each argument is isolated (first strong isolate ... pop directional isolate): a name, a path or
-// a reason in another script keeps its own direction, and its punctuation stays in it.
+// `args`, so that an argument holding a placeholder is kept as it is. Each argument is isolated
+// (first strong isolate ... pop directional isolate) in every language, without the embeddings
+// and overrides it carries and without an isolate it leaves open (bidi::isolatedValue): a name, a
+// path or a reason in another script keeps its own direction and its punctuation, and an override
+// in a file name can neither disguise the name nor reorder the sentence around it.
 QString filled(const QString &format, std::initializer_list<QString> args);
 
 // What failed, in the interface language: the sentence of `failure`'s kind filled with its values

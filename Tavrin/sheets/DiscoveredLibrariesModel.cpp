@@ -1,6 +1,7 @@
 #include "sheets/DiscoveredLibrariesModel.h"
 
 #include "foundation/Date.h"
+#include "platform/BidiText.h"
 #include "platform/Translations.h"
 
 #include <QVariantMap>
@@ -14,12 +15,13 @@ QString abbreviatedDate(Date date)
     return QString::fromStdString(date::format(date, date::Style::Medium, date::Style::None));
 }
 
+// Names from another device's records, shown isolated and without the overrides they may carry.
 QStringList texts(const std::vector<std::string> &items)
 {
     QStringList out;
     out.reserve(qsizetype(items.size()));
     for (const std::string &item : items)
-        out << QString::fromStdString(item);
+        out << bidi::isolated(QString::fromStdString(item));
     return out;
 }
 
@@ -118,7 +120,7 @@ QVariant DiscoveredLibrariesModel::data(const QModelIndex &index, int role) cons
     case LibraryIDRole:
         return QString::fromStdString(library.id);
     case DisplayNameRole:
-        return QString::fromStdString(library.displayName);
+        return bidi::isolated(QString::fromStdString(library.displayName));
     case MetricsRole: {
         QVariantList cells;
         for (const Metric &metric : metrics(library)) {

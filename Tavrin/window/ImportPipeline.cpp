@@ -70,6 +70,7 @@ struct ImportPipeline::Run {
     std::vector<FullTextSearchIndex> indexes;
     bool indexed = true;
     std::optional<Error> storeError;
+    QStringList notArchives; // the picked files that are not MBOX archives, by name
     std::shared_ptr<std::vector<EmailMessage>> storedList; // once merged, for system search
     QFuture<void> logWrittenBack; // started with the merge, awaited after it
     QPromise<void> done;
@@ -79,6 +80,22 @@ ImportPipeline::ImportPipeline(WindowState &view)
     : QObject(&view)
     , m_view(view)
 {
+}
+
+bool ImportPipeline::looksLikeArchive(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the copy says what is wrong with it
+    // Line breaks before the first line are skipped; a file of nothing but breaks holds no
+    // message at all, which any archive may.
+    const QByteArray head = file.read(64 * 1024);
+    qsizetype start = 0;
+    while (start < head.size() && (head[start] == '\n' || head[start] == '\r'))
+        ++start;
+    if (start == head.size())
+        return file.atEnd();
+    return head.mid(start, 5) == "From ";
 }
 
 QStringList ImportPipeline::importContentTypes(const QString &mboxMimeType)
@@ -153,16 +170,23 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
     std::optional<LibraryStore::Change> change;
     if (again)
         change = run->copiesAgain[std::size_t(i - run->urls.size())];
-    whenFinished(LibraryFileQueue::shared().enqueue([store, url, change, stop]() -> Result<std::vector<MBOXLibrary>> {
+    struct Copied {
+        Result<std::vector<MBOXLibrary>> libraries;
+        bool isArchive = true;
+    };
+    whenFinished(LibraryFileQueue::shared().enqueue([store, url, change, stop]() -> Copied {
         if (change) {
             auto copied = store.copyAgain(*change, stop);
             if (!copied)
-                return unexpected(copied.error());
-            return std::vector<MBOXLibrary> {*copied};
+                return {unexpected(copied.error())};
+            return {std::vector<MBOXLibrary> {*copied}};
         }
-        return store.importFiles({url}, stop);
+        return {store.importFiles({url}, stop), looksLikeArchive(url.toLocalFile())};
     }),
-        this, [this, run](Result<std::vector<MBOXLibrary>> added) {
+        this, [this, run, name = url.fileName()](Copied copied) {
+            Result<std::vector<MBOXLibrary>> &added = copied.libraries;
+            if (added && !copied.isArchive)
+                run->notArchives << name;
             if (!added) {
                 fail(run, describe(added.error()));
                 return;
@@ -515,6 +539,13 @@ void ImportPipeline::succeed(const std::shared_ptr<Run> &run)
     m_view.afterRowsLaidOut([this, run] {
         m_view.sheets().setImportStatus(
             ImportStatus {ImportStatus::Success {std::int64_t(run->newLibraries.size()), run->parsedCount}});
+        if (!run->notArchives.isEmpty()) {
+            //% "Not an MBOX archive, read as a single message: %@"
+            //: Toast after an import of picked files that are not MBOX archives (their names)
+            m_view.sheets().setCurrentToast(Toast {
+                Translations::filled(qtTrId("import_not_mbox_toast"), {run->notArchives.join(QStringLiteral(", "))}),
+                ToastType::Warning, 6});
+        }
         selectAfterImport(run->newLibraries);
         finish(run);
     });

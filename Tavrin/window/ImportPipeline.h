@@ -37,6 +37,10 @@ public:
     // system knows `mboxMimeType`), files ending in ".mbox" (unless the type already covers them),
     // and any file.
     static QStringList importContentTypes(const QString &mboxMimeType = QStringLiteral("application/mbox"));
+    // Whether the file at `path` reads as an MBOX archive: its first line that is not blank is a
+    // separator line ("From "), or it holds nothing but blank lines. The picker offers every file,
+    // so a file of another kind is imported (as one message) and the user is told.
+    static bool looksLikeArchive(const QString &path);
 
     // The file picker's completion with the picked files: shows the start toast, then imports
     // them in a task of their own.

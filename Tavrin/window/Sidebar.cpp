@@ -1,6 +1,7 @@
 #include "window/Sidebar.h"
 
 #include "core/LabelClassification.h"
+#include "platform/BidiText.h"
 #include "platform/Translations.h"
 #include "services/CategorizationService.h"
 #include "window/SidebarModel.h"
@@ -63,7 +64,7 @@ void addLabelRows(std::vector<SidebarRow> &rows, const std::vector<LabelClassifi
     for (const auto &node : nodes) {
         const QString path = QString::fromStdString(node.path);
         const bool hasChildren = !node.children.empty();
-        SidebarRow row = item(QStringLiteral("label:") + path, QString::fromStdString(node.name),
+        SidebarRow row = item(QStringLiteral("label:") + path, bidi::isolated(QString::fromStdString(node.name)),
             {hasChildren ? "folder.fill" : "tag.fill", Sidebar::labelColor(node.path)}, SidebarSelection::label(path));
         row.count = node.count;
         row.depth = depth;
@@ -144,7 +145,7 @@ std::vector<SidebarRow> Sidebar::sidebarSections() const
         //% "%@ (import not finished)"
         //: A library's row in the sidebar while its import, cut short, is not finished
         SidebarRow row = item(QStringLiteral("library:") + id,
-            unfinished ? Translations::filled(qtTrId("library_import_unfinished"), {name}) : name,
+            unfinished ? Translations::filled(qtTrId("library_import_unfinished"), {name}) : bidi::isolated(name),
             unfinished                   ? SidebarIcon {"exclamationmark.triangle.fill", colour::orange}
                 : library.isCloudDerived ? SidebarIcon {"icloud.square.fill", colour::blue}
                                          : SidebarIcon {"archivebox.fill", colour::indigo},

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(travel.toolTip.isEmpty());
         const MessageBadge tone = MessageBadge::toneChip(Sentiment::negative);
         QCOMPARE(tone.title, QStringLiteral("Negative"));
-        QCOMPARE(tone.toolTip, QStringLiteral("Tone: Negative"));
+        QCOMPARE(tone.toolTip, QStringLiteral(u"Tone: \u2068Negative\u2069"));
         QCOMPARE(tone.systemImage, QStringLiteral("face.frowning.fill"));
 
         // The row: category, tone, then the labels; empty without any.

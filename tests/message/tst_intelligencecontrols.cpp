@@ -209,8 +209,10 @@ private slots:
         QTest::newRow("a failure keeps the results and shows the alert")
             << QStringList {"Gist", "!server down", "!overloaded"}
             << QStringList {"summary", "answer", "close summary", "regen summary", "answer", "?summary=Gist",
-                   "?summaryPopover=0", "?loading=", "?error=Error al generar respuesta: server down", "category",
-                   "answer", "?error=Error al generar respuesta: overloaded", "?category=-", "dismiss", "?error=-"};
+                   "?summaryPopover=0",
+                   "?loading=", QStringLiteral(u"?error=Error al generar respuesta: \u2068server down\u2069"),
+                   "category", "answer", QStringLiteral(u"?error=Error al generar respuesta: \u2068overloaded\u2069"),
+                   "?category=-", "dismiss", "?error=-"};
         QTest::newRow("a message without text: no request, the alert")
             << QStringList {}
             << QStringList {"show empty", "summary", "answer", "?asked=0", "?error=El mensaje está vacío", "?summary=-",
@@ -238,7 +240,8 @@ private slots:
             "!timed out"} << QStringList {"replies", "show b", "answer", "?error=-", "?loading=", "?replies="};
         QTest::newRow("an error outlives a message change")
             << QStringList {"!timed out"}
-            << QStringList {"replies", "answer", "show b", "?error=Error al generar respuesta: timed out"};
+            << QStringList {"replies", "answer", "show b",
+                   QStringLiteral(u"?error=Error al generar respuesta: \u2068timed out\u2069")};
         QTest::newRow("no message: the view starts afresh, old answers leave no trace")
             << QStringList {"!timed out", "Stale", "Fresh"}
             << QStringList {"replies", "answer", "summary", "show none", "?error=-", "?loading=", "show b", "summary",

@@ -3,11 +3,11 @@
 // image replacement, and the view loading over a controller.
 
 #include "app/StaticQmlPlugins.h"
-#include "message/BidiText.h"
 #include "message/HTMLPreparation.h"
 #include "message/MessageDetailController.h"
 #include "message/MessageDocumentScheme.h"
 #include "message/TextBlockModel.h"
+#include "platform/BidiText.h"
 #include "platform/QmlViews.h"
 #include "platform/SavePanel.h"
 #include "platform/SettingsStore.h"
@@ -147,7 +147,8 @@ private slots:
         QTest::newRow("neither") << no << no << false << "No body available";
         QTest::newRow("empty plain, no HTML") << no << is("") << false << "No body available";
         // A body that cannot be read (its message is no longer in the store) says so.
-        const QString unreadable = QStringLiteral("The message's text could not be read: The message is gone.");
+        const QString unreadable
+            = QStringLiteral(u"The message's text could not be read: \u2068The message is gone.\u2069");
         QTest::newRow("unreadable plain") << no << is("<unreadable>") << false << unreadable;
         QTest::newRow("unreadable HTML, no plain") << is("<unreadable>") << no << false << unreadable;
         QTest::newRow("unreadable HTML, plain shown") << is("<unreadable>") << is("Plain hi") << false << "Plain hi";
@@ -262,17 +263,18 @@ private slots:
         MessageDetailController detail(*m_settings);
         EmailMessage m = message("m1", std::nullopt, std::string("x"));
         detail.setMessage(m);
-        QCOMPARE(detail.fromLine(), QStringLiteral(u"From: \u2068Ann Lee\u2069 <\u2068ann@example.com\u2069>"));
-        QCOMPARE(detail.toLine(), QStringLiteral("To: -"));
+        QCOMPARE(
+            detail.fromLine(), QStringLiteral(u"From: \u2068\u2068Ann Lee\u2069 <\u2068ann@example.com\u2069>\u2069"));
+        QCOMPARE(detail.toLine(), QStringLiteral(u"To: \u2068-\u2069"));
         QVERIFY(!detail.hasCc());
-        QCOMPARE(detail.dateLine(), QStringLiteral("Date: No date"));
+        QCOMPARE(bare(detail.dateLine()), QStringLiteral("Date: No date"));
         m.to = {{std::string(""), "a@x.org"}, {std::nullopt, "b@x.org"}, {std::string("Bo"), "bo@x.org"}};
         m.cc = {{std::string("Cy"), "cy@x.org"}};
         m.date = date::fromIso8601("2025-03-14T09:30:00Z");
         detail.setMessage(m);
         QCOMPARE(bare(detail.toLine()), QStringLiteral("To: a@x.org, b@x.org, Bo <bo@x.org>"));
         QCOMPARE(bare(detail.ccLine()), QStringLiteral("Cc: Cy <cy@x.org>"));
-        QVERIFY(detail.dateLine().startsWith(QStringLiteral("Date: Mar 14, 2025")));
+        QVERIFY(bare(detail.dateLine()).startsWith(QStringLiteral("Date: Mar 14, 2025")));
     }
 
     // Subjects, names and addresses show without the explicit embedding, override and isolate
@@ -306,9 +308,10 @@ private slots:
         const QString from = shown.isEmpty()
             ? isolate(QStringLiteral("ann@x.org"))
             : isolate(shown) + QStringLiteral(" <") + isolate(QStringLiteral("ann@x.org")) + QLatin1Char('>');
-        QCOMPARE(detail.fromLine(), QStringLiteral("From: ") + from);
+        // The line fills the address in as one value, isolated once more.
+        QCOMPARE(detail.fromLine(), QStringLiteral("From: ") + isolate(from));
         QVERIFY(!detail.toLine().contains(QChar(0x202E)) && !detail.toLine().contains(QChar(0x202A)));
-        QVERIFY(detail.toLine().endsWith(isolate(shown + QStringLiteral("@x.org"))));
+        QVERIFY(detail.toLine().endsWith(isolate(shown + QStringLiteral("@x.org")) + QChar(0x2069)));
         QCOMPARE(detail.toLine().count(QChar(0x2068)), detail.toLine().count(QChar(0x2069)));
     }
 

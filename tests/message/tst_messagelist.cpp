@@ -19,8 +19,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <functional>
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(index.data(MessageListModel::ConversationCountRole).toInt(), conversation);
         QCOMPARE(index.data(MessageListModel::ShowsBadgeLineRole).toBool(), badgeLine);
         QCOMPARE(index.data(MessageListModel::ConversationTextRole).toString(),
-            QStringLiteral("%1 in conversation").arg(conversation));
+            QStringLiteral(u"\u2068%1\u2069 in conversation").arg(conversation));
     }
 
     // Texts are laid out ahead only for what no text laid out on this thread used yet (a font with
@@ -451,16 +451,15 @@ private slots:
         QTest::newRow("same messages") << five << five << 5 << "" << five << "";
         QTest::newRow("a few change") << five << QStringList {"a", "x", "y", "d", "z"} << 5 << "1-2,4" << five
                                       << "1-2,4";
-        QTest::newRow("only read rows") << five << QStringList {"v", "w", "x", "y", "z"} << 2 << "0-1" << five
-                                        << "0-1";
+        QTest::newRow("only read rows") << five << QStringList {"v", "w", "x", "y", "z"} << 2 << "0-1" << five << "0-1";
         QTest::newRow("narrowed to the top") << five << QStringList {"a", "c"} << 5 << "1" << five << "1";
         // Rows added at the end are read as they are added, so a later change announces them.
-        QTest::newRow("widened") << QStringList {"a", "c"} << five << 2 << "1"
-                                 << QStringList {"a", "c", "x", "d", "z"} << "1-2,4";
+        QTest::newRow("widened") << QStringList {"a", "c"} << five << 2 << "1" << QStringList {"a", "c", "x", "d", "z"}
+                                 << "1-2,4";
         QTest::newRow("from empty") << QStringList() << five << 0 << "" << QStringList {"e", "d", "c", "b", "a"}
                                     << "0-1,3-4";
-        QTest::newRow("same id, other snippet") << five << QStringList {"a", "b", "c*", "d", "e"} << 5 << "2" << five
-                                                << "2";
+        QTest::newRow("same id, other snippet")
+            << five << QStringList {"a", "b", "c*", "d", "e"} << 5 << "2" << five << "2";
     }
 
     void readRowsRefreshOnlyWhenWhatTheyShowChanged()
@@ -492,10 +491,11 @@ private slots:
                 model.index(row).data(MessageListModel::IdRole);
         });
         QStringList runs;
-        connect(&model, &QAbstractItemModel::dataChanged, &model, [&](const QModelIndex &first, const QModelIndex &last) {
-            runs << (first.row() == last.row() ? QString::number(first.row())
-                                               : QStringLiteral("%1-%2").arg(first.row()).arg(last.row()));
-        });
+        connect(
+            &model, &QAbstractItemModel::dataChanged, &model, [&](const QModelIndex &first, const QModelIndex &last) {
+                runs << (first.row() == last.row() ? QString::number(first.row())
+                                                   : QStringLiteral("%1-%2").arg(first.row()).arg(last.row()));
+            });
         source.list = list(after);
         model.sourceReset();
         QCOMPARE(runs.join(','), announced);
@@ -646,7 +646,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QQuickItem *placeholder = child(view, "messages.placeholder");
         QVERIFY(placeholder && placeholder->isVisible());
-        QCOMPARE(child(placeholder, "contentUnavailable.description")->property("text"), QVariant("Work Mail"));
+        QCOMPARE(child(placeholder, "contentUnavailable.description")->property("text"),
+            QVariant(QStringLiteral(u"\u2068Work Mail\u2069")));
         QCOMPARE(child(view, "messages.count")->property("text"), QVariant("0"));
         QCOMPARE(child(view, "messages.searchField")->property("text"), QVariant("zeppelin"));
 
@@ -661,7 +662,8 @@ private slots:
         QCOMPARE(child(view, "messages.count")->property("text"), QVariant("2"));
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = child(view, "messages.row.<id-1@example.com>")));
-        QCOMPARE(child(row, "row.subject")->property("text"), QVariant(QStringLiteral(u"\u2068Subject <id-1@example.com>\u2069")));
+        QCOMPARE(child(row, "row.subject")->property("text"),
+            QVariant(QStringLiteral(u"\u2068Subject <id-1@example.com>\u2069")));
         QCOMPARE(child(row, "row.sender")->property("text"),
             QVariant(QStringLiteral(u"\u2068Ann  Lee\u2069 <\u2068ann@example.com\u2069>")));
         QCOMPARE(child(row, "row.snippet")->property("text"), QVariant(QStringLiteral(u"\u2068gnp.exe\u2069")));
@@ -798,7 +800,10 @@ Item {
         senderAddress: "ann@example.com"; dateText: "Jun 8, 2026"; snippet: "Snippet"
         attachmentCount: 1; conversationCount: 2; conversationText: "2 in conversation"; showsBadgeLine: true
     }
-})").arg(mirrored ? QStringLiteral("true") : QStringLiteral("false")).toUtf8(), QUrl());
+})")
+                              .arg(mirrored ? QStringLiteral("true") : QStringLiteral("false"))
+                              .toUtf8(),
+            QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         QQuickWindow window;
@@ -830,10 +835,12 @@ Item {
         QTest::addColumn<bool>("selected");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("origin"); // "" for no origin line
-        QTest::newRow("one message, selected") << 1 << "a.mbox" << false << true << "message"
-                                               << "a.mbox";
-        QTest::newRow("none") << 0 << "a.mbox" << false << false << "messages"
-                              << "a.mbox";
+        QTest::newRow("one message, selected")
+            << 1 << "a.mbox" << false << true << "message" << QStringLiteral(u"\u2068a.mbox\u2069");
+        QTest::newRow("none") << 0 << "a.mbox" << false << false << "messages" << QStringLiteral(u"\u2068a.mbox\u2069");
+        QTest::newRow("a stored name with an override")
+            << 3 << QStringLiteral(u"Rechnung\u202Efdp.exe.mbox") << false << false << "messages"
+            << QStringLiteral(u"\u2068Rechnungfdp.exe.mbox\u2069");
         QTest::newRow("local without a file") << 7 << "" << false << false << "messages"
                                               << "";
         QTest::newRow("from the cloud, never its file name") << 2 << "stale.mbox" << true << false << "messages"

@@ -167,7 +167,8 @@ void tst_LanguageModel::availabilityFromProbe_data()
     QTest::newRow("named model offered") << 200 << two << "qwen2.5:7b" << int(Status::Available) << "";
     QTest::newRow("name without :latest") << 200 << two << "llama3" << int(Status::Available) << "";
     QTest::newRow("named model missing") << 200 << two << "mistral" << int(Status::Unavailable) << "mistral";
-    QTest::newRow("server error") << 500 << QStringList() << "" << int(Status::Unavailable) << "HTTP status 500";
+    QTest::newRow("server error") << 500 << QStringList() << "" << int(Status::Unavailable)
+                                  << QStringLiteral(u"HTTP status \u2068500\u2069");
 }
 
 void tst_LanguageModel::availabilityFromProbe()
@@ -291,12 +292,14 @@ void tst_LanguageModel::respondFailures_data()
 
     QTest::newRow("server error with message")
         << 500 << QByteArray(R"({"error":{"message":"out of memory"}})")
-        << "The local language model server answered with HTTP status 500. out of memory";
+        << QStringLiteral(u"The local language model server answered with HTTP status \u2068500\u2069. out of memory");
     QTest::newRow("error as text")
         << 404 << QByteArray(R"({"error":"model 'x' not found"})")
-        << "The local language model server answered with HTTP status 404. model 'x' not found";
+        << QStringLiteral(
+               u"The local language model server answered with HTTP status \u2068404\u2069. model 'x' not found");
     QTest::newRow("redirect not followed")
-        << 302 << QByteArray() << "The local language model server answered with HTTP status 302.";
+        << 302 << QByteArray()
+        << QStringLiteral(u"The local language model server answered with HTTP status \u2068302\u2069.");
     QTest::newRow("no choices") << 200 << QByteArray(R"({"choices":[]})")
                                 << "The local language model server sent an answer without text.";
     QTest::newRow("not json") << 200 << QByteArray("<html>")
@@ -440,8 +443,8 @@ void tst_LanguageModel::unreachableServer()
     QTRY_VERIFY(!model.isProbing());
     const LanguageModelAvailability availability = model.availability();
     QCOMPARE(availability.status, Status::Unavailable);
-    QVERIFY2(availability.reason.startsWith(
-                 QStringLiteral("The local language model server at ") + url + QStringLiteral(" cannot be reached: ")),
+    QVERIFY2(availability.reason.startsWith(QStringLiteral(u"The local language model server at \u2068") + url
+                 + QStringLiteral(u"\u2069 cannot be reached: ")),
         qPrintable(availability.reason));
 
     const Result<QString> answer = waitFor(model.respond(QStringLiteral("i"), QStringLiteral("p")));

@@ -82,8 +82,8 @@ Catalog read(const QString &path)
 // counted (%n, %Ln) ones.
 QStringList placeholders(const QString &text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(%(?:\d+\$[-+ #0-9.]*(?:ll|l|h|q|z)?[@sdiuxXfFeEgGc]|L?n|\d+|[-+ #0-9.]*(?:ll|l|h|q|z)?[@sdiuxXfFeEgGc]))"));
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(%(?:\d+\$[-+ #0-9.]*(?:ll|l|h|q|z)?[@sdiuxXfFeEgGc]|L?n|\d+|[-+ #0-9.]*(?:ll|l|h|q|z)?[@sdiuxXfFeEgGc]))"));
     QStringList found;
     for (auto it = pattern.globalMatch(text); it.hasNext();)
         found << it.next().captured();
@@ -155,10 +155,12 @@ private slots:
                                                  expected.join(QLatin1Char(' ')));
             }
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("ids missing from tavrin_%1.ts:").arg(code) + list(missing)));
+        QVERIFY2(
+            missing.isEmpty(), qPrintable(QStringLiteral("ids missing from tavrin_%1.ts:").arg(code) + list(missing)));
         QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("ids not translated:") + list(untranslated)));
         QVERIFY2(wrongForms.isEmpty(), qPrintable(QStringLiteral("wrong plural forms:") + list(wrongForms)));
-        QVERIFY2(wrongPlaceholders.isEmpty(), qPrintable(QStringLiteral("placeholders differ:") + list(wrongPlaceholders)));
+        QVERIFY2(
+            wrongPlaceholders.isEmpty(), qPrintable(QStringLiteral("placeholders differ:") + list(wrongPlaceholders)));
     }
 
     void countedTexts_data()
@@ -220,23 +222,43 @@ private slots:
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
     }
 
-    // Values filled into a text of a right-to-left interface keep their own direction (each is
-    // isolated); a left-to-right interface leaves them as they are. One pass: a value that holds
-    // a placeholder is kept as it is.
-    void filledValuesKeepTheirDirection_data()
+    // Values filled into a text keep their own direction in every language: each is isolated,
+    // without the embeddings, overrides and isolates it carries, so that a name cannot disguise
+    // itself ("Rechnung<RLO>fdp.exe" shown as "Rechnungexe.pdf") nor reverse the sentence after
+    // it. One pass: a value that holds a placeholder is kept as it is.
+    void filledValuesAreIsolated_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("filled");
-        QTest::newRow("en") << "en"
-                            << "Error: /home/ana/Sync %@.";
-        QTest::newRow("ar") << "ar" << QStringLiteral(u"Error: \u2068/home/ana/Sync %@\u2069.");
+        const struct {
+            const char *name;
+            QString value;
+            QString shown;
+        } values[] = {
+            {"plain", QStringLiteral("/home/ana/Sync %@"), QStringLiteral("/home/ana/Sync %@")},
+            {"override", QStringLiteral(u"Rechnung\u202Efdp.exe.mbox"), QStringLiteral("Rechnungfdp.exe.mbox")},
+            {"embedding", QStringLiteral(u"\u202BAnna\u202C Archiv"), QStringLiteral("Anna Archiv")},
+            {"isolate left open", QStringLiteral(u"Archiv\u2067 2026"), QStringLiteral("Archiv 2026")},
+            {"isolates it closes itself", QStringLiteral(u"\u2068Ann\u2069 <\u2066a@x\u2069>"),
+                QStringLiteral(u"\u2068Ann\u2069 <\u2066a@x\u2069>")},
+            {"right-to-left", QStringLiteral(u"\u0623\u0631\u0634\u064A\u0641 1"),
+                QStringLiteral(u"\u0623\u0631\u0634\u064A\u0641 1")},
+        };
+        for (const char *language : {"en", "de", "ar"}) {
+            for (const auto &v : values) {
+                QTest::addRow("%s, %s", language, v.name) << QString::fromLatin1(
+                    language) << v.value << QStringLiteral(u"Error: \u2068") + v.shown + QStringLiteral(u"\u2069.");
+            }
+        }
     }
-    void filledValuesKeepTheirDirection()
+    void filledValuesAreIsolated()
     {
         QFETCH(QString, language);
+        QFETCH(QString, value);
         QFETCH(QString, filled);
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
-        QCOMPARE(Translations::filled(QStringLiteral("Error: %@."), {QStringLiteral("/home/ana/Sync %@")}), filled);
+        QCOMPARE(Translations::filled(QStringLiteral("Error: %@."), {value}), filled);
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
     }
 
@@ -433,15 +455,24 @@ private slots:
     {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("catalog");
-        QTest::newRow("stored choice pt-BR") << "pt-BR" << "pt_BR";
-        QTest::newRow("stored choice zh-Hans") << "zh-Hans" << "zh_Hans";
-        QTest::newRow("desktop fr_CA") << "fr_CA" << "fr";
-        QTest::newRow("Portuguese of Portugal") << "pt_PT" << "pt_BR";
-        QTest::newRow("mainland Chinese") << "zh_CN" << "zh_Hans";
-        QTest::newRow("traditional Chinese has none") << "zh_TW" << "";
-        QTest::newRow("Dutch has none") << "nl_NL" << "";
-        QTest::newRow("unknown tag") << "xx-YY" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("stored choice pt-BR") << "pt-BR"
+                                             << "pt_BR";
+        QTest::newRow("stored choice zh-Hans") << "zh-Hans"
+                                               << "zh_Hans";
+        QTest::newRow("desktop fr_CA") << "fr_CA"
+                                       << "fr";
+        QTest::newRow("Portuguese of Portugal") << "pt_PT"
+                                                << "pt_BR";
+        QTest::newRow("mainland Chinese") << "zh_CN"
+                                          << "zh_Hans";
+        QTest::newRow("traditional Chinese has none") << "zh_TW"
+                                                      << "";
+        QTest::newRow("Dutch has none") << "nl_NL"
+                                        << "";
+        QTest::newRow("unknown tag") << "xx-YY"
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void catalogFor()
     {
@@ -455,8 +486,8 @@ private slots:
         QTest::addColumn<QStringList>("variables"); // NAME=value
         QTest::addColumn<QStringList>("languages");
         QTest::newRow("LANG") << QStringList {"LANG=fr_FR.UTF-8"} << QStringList {"fr_FR"};
-        QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
-            << QStringList {"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=ja_JP.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList {"de_DE"};
+        QTest::newRow("LC_ALL before LC_MESSAGES and LANG") << QStringList {"LC_ALL=de_DE.UTF-8",
+            "LC_MESSAGES=ja_JP.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList {"de_DE"};
         QTest::newRow("LC_MESSAGES before LANG")
             << QStringList {"LC_MESSAGES=ja_JP.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList {"ja_JP"};
         QTest::newRow("LANGUAGE list first")
@@ -484,9 +515,12 @@ private slots:
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("catalog");
-        QTest::newRow("Japanese desktop") << "ja_JP.UTF-8" << "ja";
-        QTest::newRow("Dutch desktop") << "nl_NL.UTF-8" << "en";
-        QTest::newRow("C locale") << "C.UTF-8" << "en";
+        QTest::newRow("Japanese desktop") << "ja_JP.UTF-8"
+                                          << "ja";
+        QTest::newRow("Dutch desktop") << "nl_NL.UTF-8"
+                                       << "en";
+        QTest::newRow("C locale") << "C.UTF-8"
+                                  << "en";
     }
     void systemChoiceFollowsTheDesktop()
     {
@@ -508,14 +542,30 @@ private slots:
         QTest::addColumn<bool>("rightToLeft");
         QTest::addColumn<QString>("font");
         QTest::addColumn<QString>("dateText"); // in the short date of 3 February 2025
-        QTest::newRow("fr") << "fr" << "fr_FR" << false << "" << "03/02/2025";
-        QTest::newRow("desktop fr_CA") << "fr_CA" << "fr_CA" << false << "" << "2025-02-03";
-        QTest::newRow("pt-BR") << "pt-BR" << "pt_BR" << false << "" << "03/02/2025";
-        QTest::newRow("ar") << "ar" << "ar_EG" << true << "Noto Sans Arabic" << "";
-        QTest::newRow("hi") << "hi" << "hi_IN" << false << "Noto Sans Devanagari" << "";
-        QTest::newRow("ja") << "ja" << "ja_JP" << false << "Noto Sans CJK JP" << "2025/02/03";
-        QTest::newRow("zh-Hans") << "zh-Hans" << "zh_CN" << false << "Noto Sans CJK SC" << "2025/2/3";
-        QTest::newRow("en last") << "en" << "en_US" << false << "" << "2/3/25";
+        QTest::newRow("fr") << "fr"
+                            << "fr_FR" << false << ""
+                            << "03/02/2025";
+        QTest::newRow("desktop fr_CA") << "fr_CA"
+                                       << "fr_CA" << false << ""
+                                       << "2025-02-03";
+        QTest::newRow("pt-BR") << "pt-BR"
+                               << "pt_BR" << false << ""
+                               << "03/02/2025";
+        QTest::newRow("ar") << "ar"
+                            << "ar_EG" << true << "Noto Sans Arabic"
+                            << "";
+        QTest::newRow("hi") << "hi"
+                            << "hi_IN" << false << "Noto Sans Devanagari"
+                            << "";
+        QTest::newRow("ja") << "ja"
+                            << "ja_JP" << false << "Noto Sans CJK JP"
+                            << "2025/02/03";
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "zh_CN" << false << "Noto Sans CJK SC"
+                                 << "2025/2/3";
+        QTest::newRow("en last") << "en"
+                                 << "en_US" << false << ""
+                                 << "2/3/25";
     }
     void languageSetsLocaleDirectionAndFont()
     {
@@ -532,7 +582,8 @@ private slots:
         // The core's dates follow the same locale.
         if (!dateText.isEmpty()) {
             const Date d = Date(std::chrono::seconds(1738584000)); // 2025-02-03 12:00 UTC
-            QCOMPARE(QString::fromStdString(date::format(d, date::Style::Short, date::Style::None, {}, "UTC")), dateText);
+            QCOMPARE(
+                QString::fromStdString(date::format(d, date::Style::Short, date::Style::None, {}, "UTC")), dateText);
         }
     }
 };

@@ -191,7 +191,8 @@ private slots:
         // So is a change made outside the views.
         f.settings.setValue(QStringLiteral("maxMessagesPerImport"), 42000);
         QCOMPARE(Fixture::find(first, "settings.importLimitStepper")->property("value").toInt(), 42000);
-        QCOMPARE(GeneralTabState::importLimitText(42000), QStringLiteral("Máximo de mensajes por importación: 42000"));
+        QCOMPARE(GeneralTabState::importLimitText(42000),
+            QStringLiteral(u"Máximo de mensajes por importación: \u206842000\u2069"));
     }
 
     void importLimitStepper_data()
@@ -283,7 +284,8 @@ private slots:
         Fixture none(ApplicationInformation {});
         QObject *view = none.addView();
         QCOMPARE(Fixture::state(view)->appVersion(), QStringLiteral("Desconocida"));
-        QVERIFY(Fixture::state(view)->avatarPrivacyNote().contains(QStringLiteral(" a www.gravatar.com para buscar")));
+        QVERIFY(Fixture::state(view)->avatarPrivacyNote().contains(
+            QStringLiteral(u" a \u2068www.gravatar.com\u2069 para buscar")));
     }
 };
 

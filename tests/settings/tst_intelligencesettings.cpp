@@ -150,12 +150,12 @@ private slots:
         QTest::newRow("another reason") << int(Case::unavailable) << kNotConfigured << "questionmark.circle.fill"
                                         << "#8e8e93"
                                         << "No disponible"
-                                        << "Razón: " + kNotConfigured;
-        QTest::newRow("a reason with placeholders") << int(Case::unavailable) << "50% of %@ failed"
-                                                    << "questionmark.circle.fill"
-                                                    << "#8e8e93"
-                                                    << "No disponible"
-                                                    << "Razón: 50% of %@ failed";
+                                        << QStringLiteral(u"Razón: \u2068") + kNotConfigured + QChar(0x2069);
+        QTest::newRow("a reason with placeholders")
+            << int(Case::unavailable) << "50% of %@ failed"
+            << "questionmark.circle.fill"
+            << "#8e8e93"
+            << "No disponible" << QStringLiteral(u"Razón: \u206850% of %@ failed\u2069");
     }
     void statusRows()
     {
@@ -190,7 +190,7 @@ private slots:
         f.clock.advance(1ms);
         QVERIFY(!tab.isCheckingAvailability());
         QCOMPARE(tab.modelAvailability().kind, Case::unavailable);
-        QCOMPARE(tab.statusSubtitle(), "Razón: " + kNotConfigured);
+        QCOMPARE(tab.statusSubtitle(), QStringLiteral(u"Razón: \u2068") + kNotConfigured + QChar(0x2069));
         auto lines = f.statusLines();
         QCOMPARE(lines.size(), std::size_t(1));
         QCOMPARE(lines[0].level, log::Level::Info);

@@ -8,10 +8,10 @@
 #include "platform/SettingsStore.h"
 #include "services/SpotlightIndexService.h"
 #include "settings/SettingsContext.h"
-#include "storage/StoreOwner.h"
 #include "settings/SpotlightTabState.h"
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
+#include "storage/StoreOwner.h"
 
 #include <QDateTime>
 #include <QQmlComponent>
@@ -170,9 +170,11 @@ private slots:
         f.settings.setValue(QStringLiteral("spotlightIndexedCount"), 120);
         f.settings.setValue(QStringLiteral("lastIndexUpdate"), 1000.0);
         if (storeFails)
-            QVERIFY(f.store->write([](MessageStore &stored) {
-                               return stored.container().database().execute("DROP TABLE attachment; DROP TABLE message");
-                           }).result());
+            QVERIFY(f.store
+                        ->write([](MessageStore &stored) {
+                            return stored.container().database().execute("DROP TABLE attachment; DROP TABLE message");
+                        })
+                        .result());
         else
             f.index->failCall(Operation::IndexItems, 2, Error {"disk full", 28});
         f.tab.indexingOptionChanged();
@@ -183,7 +185,7 @@ private slots:
         QVERIFY2(f.tab.indexError()->startsWith(QStringLiteral("Error al indexar mensajes: ")),
             qPrintable(*f.tab.indexError()));
         if (!storeFails)
-            QCOMPARE(*f.tab.indexError(), QStringLiteral("Error al indexar mensajes: disk full"));
+            QCOMPARE(*f.tab.indexError(), QStringLiteral(u"Error al indexar mensajes: \u2068disk full\u2069"));
         QVERIFY(!f.tab.needsRebuild()); // any finished rebuild hides the warning
         QCOMPARE(qint64(f.index->items().size()), indexedBefore); // what was indexed stays
         QCOMPARE(f.lastUpdate(), 1000.0);

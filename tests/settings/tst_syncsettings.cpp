@@ -5,8 +5,8 @@
 #include "platform/CloudMirror.h"
 #include "platform/QmlViews.h"
 #include "platform/Setting.h"
-#include "platform/Symbols.h"
 #include "platform/SettingsStore.h"
+#include "platform/Symbols.h"
 #include "platform/Translations.h"
 #include "settings/SyncStatus.h"
 
@@ -51,9 +51,9 @@ private slots:
         QTest::newRow("importing") << Phase {Phase::Importing, {}} << "icloud.and.arrow.down"
                                    << "blue"
                                    << "Downloading from iCloud…";
-        QTest::newRow("importing, files on their way") << Phase {Phase::Importing, {}, 3} << "icloud.and.arrow.down"
-                                                       << "blue"
-                                                       << "Waiting for files still arriving from other devices (3)…";
+        QTest::newRow("importing, files on their way")
+            << Phase {Phase::Importing, {}, 3} << "icloud.and.arrow.down"
+            << "blue" << QStringLiteral(u"Waiting for files still arriving from other devices (\u20683\u2069)…");
         QTest::newRow("exporting") << Phase {Phase::Exporting, {}} << "icloud.and.arrow.up"
                                    << "blue"
                                    << "Uploading to iCloud…";
@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<std::optional<QDateTime>>("lastImport");
         QTest::addColumn<QString>("detail");
         const std::optional<QDateTime> date = QDateTime(QDate(2025, 3, 14), QTime(9, 30), Qt::UTC);
-        const QString last = QStringLiteral("Last sync: Mar 14, 2025, 9:30\u202fAM");
+        const QString last = QStringLiteral(u"Last sync: \u2068Mar 14, 2025, 9:30\u202fAM\u2069");
         QTest::newRow("idle, never synced")
             << Phase {} << std::optional<QDateTime>() << "Waiting for the first sync to complete…";
         QTest::newRow("completed, never synced: title alone")

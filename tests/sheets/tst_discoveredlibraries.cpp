@@ -161,8 +161,10 @@ private slots:
         QCOMPARE(model.rowCount(), 2);
         const QModelIndex first = model.index(0);
         QCOMPARE(first.data(DiscoveredLibrariesModel::LibraryIDRole).toString(), QStringLiteral("A"));
-        QCOMPARE(first.data(DiscoveredLibrariesModel::LabelsRole).toStringList(), (QStringList {"Inbox", "Work"}));
-        QCOMPARE(first.data(DiscoveredLibrariesModel::CategoriesRole).toStringList(), QStringList {"Finance"});
+        QCOMPARE(first.data(DiscoveredLibrariesModel::LabelsRole).toStringList(),
+            (QStringList {QStringLiteral(u"\u2068Inbox\u2069"), QStringLiteral(u"\u2068Work\u2069")}));
+        QCOMPARE(first.data(DiscoveredLibrariesModel::CategoriesRole).toStringList(),
+            QStringList {QStringLiteral(u"\u2068Finance\u2069")});
         QCOMPARE(first.data(DiscoveredLibrariesModel::MetricsRole).toList().size(), 4);
 
         // Only the card whose state changed is told.

@@ -14,8 +14,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSemaphore>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -163,23 +163,27 @@ private slots:
         QVERIFY(!sheet.hasError() && !sheet.isExporting() && sheet.exportEnabled());
         QCOMPARE(sheet.formatTitles(),
             QStringList({"Texto Plano (.txt)", "HTML (.html)", "JSON (.json)", "CSV (.csv)", "MBOX (.mbox)"}));
-        QCOMPARE(sheet.formatExtensions(), QStringList({".txt", ".html", ".json", ".csv", ".mbox"}));
+        QCOMPARE(sheet.formatExtensions(),
+            QStringList({QStringLiteral(u".\u2068txt\u2069"), QStringLiteral(u".\u2068html\u2069"),
+                QStringLiteral(u".\u2068json\u2069"), QStringLiteral(u".\u2068csv\u2069"),
+                QStringLiteral(u".\u2068mbox\u2069")}));
         QCOMPARE(sheet.formatDescription(),
             QStringLiteral("Página web con formato visual, incluye estilos y estructura HTML"));
         sheet.setSelectedFormat(Format::csv);
         QCOMPARE(
             sheet.formatDescription(), QStringLiteral("Tabla compatible con Excel y hojas de cálculo, solo metadatos"));
-        QCOMPARE(sheet.countText(), QStringLiteral("2 mensajes seleccionados"));
+        QCOMPARE(sheet.countText(), QStringLiteral(u"\u20682\u2069 mensajes seleccionados"));
         QCOMPARE(sheet.estimatedSize(), std::uint64_t(4 + 11 + 100 + 6));
-        QCOMPARE(sheet.sizeText(), QStringLiteral("Tamaño aproximado: 121 bytes"));
+        QCOMPARE(sheet.sizeText(), QStringLiteral(u"Tamaño aproximado: \u2068121 bytes\u2069"));
 
         // An empty list: count 0, the formatter's text for 0 bytes, no export; closing still works.
         m_opener.messages.clear();
         sheet.messagesUpdated();
         QCOMPARE(figures.count(), 2);
-        QCOMPARE(sheet.countText(), QStringLiteral("0 mensajes seleccionados"));
-        QCOMPARE(
-            sheet.sizeText(), QStringLiteral("Tamaño aproximado: ") + QString::fromStdString(bytecount::formatFile(0)));
+        QCOMPARE(sheet.countText(), QStringLiteral(u"\u20680\u2069 mensajes seleccionados"));
+        QCOMPARE(sheet.sizeText(),
+            QStringLiteral(u"Tamaño aproximado: \u2068") + QString::fromStdString(bytecount::formatFile(0))
+                + QChar(0x2069));
         QVERIFY(!sheet.exportEnabled() && sheet.closeEnabled());
         sheet.startExport();
         QVERIFY(!sheet.isExporting());
@@ -262,14 +266,20 @@ private slots:
     void desktopDialogAnswersAreWritten_data()
     {
         QTest::addColumn<bool>("answeredByTheViews"); // through QuickSaveDialog::accept(url)
-        QTest::addColumn<QString>("answer");          // %1: the temporary home
-        QTest::addColumn<QString>("written");         // relative to it
-        QTest::newRow("file URL") << false << "file://%1/Documents/a.csv" << "Documents/a.csv";
-        QTest::newRow("absolute path, no scheme") << false << "%1/Documents/b.csv" << "Documents/b.csv";
-        QTest::newRow("name typed in another folder") << false << "%1/other/c.csv" << "other/c.csv";
-        QTest::newRow("name typed alone") << false << "d.csv" << "Documents/d.csv";
-        QTest::newRow("views: absolute path, no scheme") << true << "%1/other/e.csv" << "other/e.csv";
-        QTest::newRow("views: name typed alone") << true << "f.csv" << "Documents/f.csv";
+        QTest::addColumn<QString>("answer"); // %1: the temporary home
+        QTest::addColumn<QString>("written"); // relative to it
+        QTest::newRow("file URL") << false << "file://%1/Documents/a.csv"
+                                  << "Documents/a.csv";
+        QTest::newRow("absolute path, no scheme") << false << "%1/Documents/b.csv"
+                                                  << "Documents/b.csv";
+        QTest::newRow("name typed in another folder") << false << "%1/other/c.csv"
+                                                      << "other/c.csv";
+        QTest::newRow("name typed alone") << false << "d.csv"
+                                          << "Documents/d.csv";
+        QTest::newRow("views: absolute path, no scheme") << true << "%1/other/e.csv"
+                                                         << "other/e.csv";
+        QTest::newRow("views: name typed alone") << true << "f.csv"
+                                                 << "Documents/f.csv";
     }
     void desktopDialogAnswersAreWritten()
     {
@@ -277,7 +287,8 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, written);
         QTemporaryDir home;
-        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")) && QDir(home.path()).mkpath(QStringLiteral("other")));
+        QVERIFY(
+            QDir(home.path()).mkpath(QStringLiteral("Documents")) && QDir(home.path()).mkpath(QStringLiteral("other")));
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
@@ -302,7 +313,8 @@ private slots:
             dialogs->answer(0, {answer.replace(QStringLiteral("%1"), home.path())});
         }
         const QString path = QDir(home.path()).filePath(written);
-        QCOMPARE(readAll(path), QByteArray::fromStdString(*ExportUtility::exportMessages(m_opener.messages, Format::csv)));
+        QCOMPARE(
+            readAll(path), QByteArray::fromStdString(*ExportUtility::exportMessages(m_opener.messages, Format::csv)));
         QVERIFY(!sheet.hasError());
         QCOMPARE(m_opener.urls->revealed, QStringList {path});
 
@@ -334,7 +346,8 @@ private slots:
         QTest::newRow("unreadable body")
             << true
             << QStringLiteral(
-                   "No se pudo leer el mensaje “Subject of b@x” (b@x): The message is no longer in the store.");
+                   u"No se pudo leer el mensaje “\u2068Subject of b@x\u2069” (\u2068b@x\u2069): \u2068The message "
+                   u"is no longer in the store.\u2069");
     }
     void writerFailure()
     {
@@ -474,8 +487,10 @@ ApplicationWindow {
                 qFatal("no %s", qPrintable(name));
             return o;
         };
-        QCOMPARE(find("export.count")->property("text").toString(), QStringLiteral("2 mensajes seleccionados"));
-        QCOMPARE(find("export.size")->property("text").toString(), QStringLiteral("Tamaño aproximado: 121 bytes"));
+        QCOMPARE(
+            find("export.count")->property("text").toString(), QStringLiteral(u"\u20682\u2069 mensajes seleccionados"));
+        QCOMPARE(find("export.size")->property("text").toString(),
+            QStringLiteral(u"Tamaño aproximado: \u2068121 bytes\u2069"));
         QVERIFY(find("export.format.1")->property("checked").toBool());
         QMetaObject::invokeMethod(find("export.format.3"), "toggled");
         QCOMPARE(sheet.selectedFormat(), int(Format::csv));

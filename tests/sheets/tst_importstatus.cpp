@@ -61,26 +61,31 @@ private slots:
         const QString blue = QString::number(int(SheetColor::Blue));
         QTest::newRow("importing, no files: no division")
             << importing(IS::CopyingFiles, std::nullopt, 0, 0, 0, 0) << "Importing Messages…"
-            << "Copying MBOX files into the app library…\n0 of 0 file(s)" << 1.0 / 6
+            << QStringLiteral(u"Copying MBOX files into the app library…\n\u20680\u2069 of 0 file(s)") << 1.0 / 6
             << "C:Prepare import|A:Copy files|P:Parse messages and attachments|P:Save messages|P:Rebuild search "
                "index|P:Index in Spotlight"
             << "arrow.down.doc" << int(SheetColor::Blue);
         QTest::newRow("importing, last step done: never a full bar")
             << importing(IS::IndexingSpotlight, std::nullopt, 3, 3, 3, 12) << "Importing Messages…"
-            << "Updating Spotlight, if enabled…\n3 of 3 file(s)" << 0.98
+            << QStringLiteral(u"Updating Spotlight, if enabled…\n\u20683\u2069 of 3 file(s)") << 0.98
             << "C:Prepare import|C:Copy files - 3 library(ies)|C:Parse messages and attachments|C:Save messages - 12 "
                "message(s)|C:Rebuild search index|A:Index in Spotlight"
             << "arrow.down.doc" << int(SheetColor::Blue);
         QTest::newRow("importing, parsing the first of three")
             << importing(IS::ParsingMessages, QStringLiteral("a.mbox"), 1, 3, 2, 0) << "Importing Messages…"
-            << "Reading headers, bodies, labels, and attachments…\nCurrent file: a.mbox\n1 of 3 file(s)"
+            << QStringLiteral(u"Reading headers, bodies, labels, and attachments…\nCurrent file: "
+                              u"\u2068a.mbox\u2069\n\u20681\u2069 of 3 "
+                              u"file(s)")
             << (2.0 / 6 + (1.0 / 3) / 6)
             << "C:Prepare import|C:Copy files - 2 library(ies)|A:Parse messages and attachments|P:Save "
                "messages|P:Rebuild search index|P:Index in Spotlight"
             << "arrow.down.doc" << int(SheetColor::Blue);
         QTest::newRow("a file name with placeholders is shown as it is")
             << importing(IS::CopyingFiles, QStringLiteral("%d of %@ 100%.mbox"), 0, 1, 0, 0) << "Importing Messages…"
-            << "Copying MBOX files into the app library…\nCurrent file: %d of %@ 100%.mbox\n0 of 1 file(s)" << 1.0 / 6
+            << QStringLiteral(u"Copying MBOX files into the app library…\nCurrent file: \u2068%d of %@ "
+                              u"100%.mbox\u2069\n\u20680\u2069 "
+                              u"of 1 file(s)")
+            << 1.0 / 6
             << "C:Prepare import|A:Copy files|P:Parse messages and attachments|P:Save messages|P:Rebuild search "
                "index|P:Index in Spotlight"
             << "arrow.down.doc" << int(SheetColor::Blue);
@@ -100,7 +105,7 @@ private slots:
             << "Waiting for iCloud to finish syncing your data… 1 message(s) so far." << -1.0 << ""
             << "icloud.and.arrow.down" << int(SheetColor::Blue);
         QTest::newRow("success") << S {S::Success {2, 150}} << "Import Successful"
-                                 << "Imported 150 message(s) from 2 library(ies)" << -1.0
+                                 << QStringLiteral(u"Imported 150 message(s) from \u20682 library(ies)\u2069") << -1.0
                                  << "C:Messages are now searchable|C:Libraries have been saved|C:Search index updated"
                                  << "checkmark.circle.fill" << int(SheetColor::Green);
         QTest::newRow("restore success") << S {S::RestoreSuccess {7}} << "Restore Complete"
@@ -112,11 +117,12 @@ private slots:
                                  << "magnifyingglass.circle.fill" << int(SheetColor::Purple);
         QTest::newRow("deleting, first step")
             << S {S::Deleting {DeleteProgressStep::Preparing, QStringLiteral("Work %@"), 40}} << "Deleting Library…"
-            << "Work %@\n40 message(s) affected\nPreparing deletion…" << 0.25
+            << QStringLiteral(u"\u2068Work %@\u2069\n40 message(s) affected\n\u2068Preparing deletion…\u2069") << 0.25
             << "A:Prepare deletion|P:Remove library file|P:Remove stored messages|P:Rebuild search index"
             << "trash" << int(SheetColor::Red);
         QTest::newRow("delete success") << S {S::DeleteSuccess {QStringLiteral("Work"), 40}} << "Library Deleted"
-                                        << "Deleted \"Work\" and removed 40 message(s)." << -1.0
+                                        << QStringLiteral(u"Deleted \"\u2068Work\u2069\" and removed 40 message(s).")
+                                        << -1.0
                                         << "C:Library file removed|C:Imported messages removed|C:Search index rebuilt"
                                         << "checkmark.circle.fill" << int(SheetColor::Green);
         QTest::newRow("error: its text, unchanged")

@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(w.view->messageCount(), 2);
         QCOMPARE(w.view->messages().front().id, std::string("a1")); // newest first
         QCOMPARE(w.view->sheets().currentToast(),
-            std::optional(Toast {"\"Archive\" added from iCloud", ToastType::Success, 3}));
+            std::optional(Toast {QStringLiteral(u"\"\u2068Archive\u2069\" added from iCloud"), ToastType::Success, 3}));
         QCOMPARE(w.view->discoveredCount(), available - 1);
         QCOMPARE(w.view->sheets().isShowingDiscoveredLibraries(), sheetStaysOpen);
         QCOMPARE(w.view->sheets().importErrorMessage(), std::nullopt);

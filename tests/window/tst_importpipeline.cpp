@@ -333,6 +333,42 @@ private slots:
         QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M3"));
     }
 
+    // The picker offers every file; a picked file that is not an MBOX archive is read as the
+    // reader reads any file (one message), and a warning names it once the import is done.
+    void filesThatAreNotArchives_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("archive") << QByteArray("From a@b Mon Jan  1 00:00:00 2024\nSubject: x\n\nbody\n") << true;
+        QTest::newRow("archive after blank lines") << QByteArray("\r\n\nFrom a@b\nSubject: x\n\nbody\n") << true;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("a document") << QByteArray("%PDF-1.7\nFrom here on\n") << false;
+        QTest::newRow("one mail without separator") << QByteArray("Subject: x\n\nbody\n") << false;
+        QTest::newRow("indented separator") << QByteArray(" From a@b\nSubject: x\n") << false;
+        QTest::newRow("lower case") << QByteArray("from a@b\nSubject: x\n") << false;
+    }
+    void filesThatAreNotArchives()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, archive);
+        auto s = setup(false);
+        ImportingView view(s->env);
+        const QString folder = m_dir.filePath(QStringLiteral("picked%1").arg(m_round));
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/Rechnung.pdf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(ImportPipeline::looksLikeArchive(path), archive);
+        run(view, {QUrl::fromLocalFile(path)});
+        QVERIFY(view.statuses.last().startsWith(QStringLiteral("success L1")));
+        const QString warning
+            = QStringLiteral("%1 6 Not an MBOX archive, read as a single message: \u2068Rechnung.pdf\u2069")
+                  .arg(int(ToastType::Warning));
+        QCOMPARE(view.toasts.contains(warning), !archive);
+    }
+
     void aFailedSaveIsReported()
     {
         // System search on: messages that were not stored must not reach it either.
@@ -465,7 +501,8 @@ private slots:
             const int titleRole = rows.roleNames().key("title");
             for (int row = 0; row < rows.rowCount(); ++row)
                 rowSaysSo = rowSaysSo
-                    || rows.data(rows.index(row), titleRole).toString() == QStringLiteral("cut (import not finished)");
+                    || rows.data(rows.index(row), titleRole).toString()
+                        == QStringLiteral(u"\u2068cut\u2069 (import not finished)");
         });
         view.runStartupTask();
         if (removalFails) {
@@ -763,7 +800,7 @@ private slots:
         QCOMPARE(sheet->findChild<QObject *>(QStringLiteral("importStatus.title"))->property("text").toString(),
             QStringLiteral("Import Successful"));
         QCOMPARE(sheet->findChild<QObject *>(QStringLiteral("importStatus.message"))->property("text").toString(),
-            QStringLiteral("Imported 40 message(s) from 1 library(ies)"));
+            QStringLiteral(u"Imported 40 message(s) from \u20681 library(ies)\u2069"));
         QObject *ok = sheet->findChild<QObject *>(QStringLiteral("importStatus.ok"));
         QVERIFY(ok->property("visible").toBool());
 
@@ -784,8 +821,9 @@ private slots:
         SidebarModel *sidebar = view->sidebarModel();
         bool listed = false;
         for (int row = 0; row < sidebar->rowCount(); ++row)
-            listed
-                = listed || sidebar->index(row).data(SidebarModel::TitleRole).toString() == QStringLiteral("Archive");
+            listed = listed
+                || sidebar->index(row).data(SidebarModel::TitleRole).toString()
+                    == QStringLiteral(u"\u2068Archive\u2069");
         QVERIFY(listed);
         QCOMPARE(view->sidebarSelection()->kind(), SidebarSelection::Library);
         QTRY_VERIFY(view->hasSelectedMessage());

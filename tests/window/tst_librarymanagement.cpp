@@ -245,13 +245,13 @@ private slots:
                                      << "Personal"
                                      << "Personal"
                                      << "" << false << true;
-        QTest::newRow("name framed by spaces") << "L1"
-                                               << "  Family\n"
-                                               << ""
-                                               << "Family"
-                                               << "Family"
-                                               << "Family"
-                                               << "Library renamed to \"Family\"" << false << false;
+        QTest::newRow("name framed by spaces")
+            << "L1"
+            << "  Family\n"
+            << ""
+            << "Family"
+            << "Family"
+            << "Family" << QStringLiteral(u"Library renamed to \"\u2068Family\u2069\"") << false << false;
         QTest::newRow("library store fails") << "L1"
                                              << "Family"
                                              << "manifest"
@@ -266,13 +266,13 @@ private slots:
                                              << "Family"
                                              << "Personal"
                                              << "Failed to rename library" << true << true;
-        QTest::newRow("library listed only in memory") << "LM"
-                                                       << "Old Mail"
-                                                       << ""
-                                                       << "<absent>"
-                                                       << "Old Mail"
-                                                       << "Old Mail"
-                                                       << "Library renamed to \"Old Mail\"" << false << false;
+        QTest::newRow("library listed only in memory")
+            << "LM"
+            << "Old Mail"
+            << ""
+            << "<absent>"
+            << "Old Mail"
+            << "Old Mail" << QStringLiteral(u"Library renamed to \"\u2068Old Mail\u2069\"") << false << false;
     }
     void rename()
     {
@@ -375,7 +375,7 @@ private slots:
         manager.beginDelete(target);
         QVERIFY(manager.showsDeleteCard() && !manager.deleteCardShowsStatus());
         QCOMPARE(manager.deleteConfirmationMessage(),
-            QStringLiteral("Delete \"%1\" and remove its imported messages?").arg(name));
+            QStringLiteral(u"Delete \"\u2068%1\u2069\" and remove its imported messages?").arg(name));
         QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
         f.view->confirmDeleteLibrary();
         QVERIFY(f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
@@ -387,7 +387,7 @@ private slots:
             (QStringList {
                 d.arg(0), d.arg(1), d.arg(2), d.arg(3), QStringLiteral("deleted:%1:%2").arg(name).arg(count)}));
         QVERIFY(!f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
-        QCOMPARE(f.view->sheets().currentToast()->message, QStringLiteral("Library \"%1\" deleted").arg(name));
+        QCOMPARE(f.view->sheets().currentToast()->message, QStringLiteral(u"Library \"\u2068%1\u2069\" deleted").arg(name));
         QCOMPARE(f.view->sheets().currentToast()->type, ToastType::Success);
         QVERIFY(!f.view->sheets().isShowingImportError());
 

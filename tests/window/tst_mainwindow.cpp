@@ -4,9 +4,9 @@
 
 #include "app/StaticQmlPlugins.h"
 #include "core/DemoData.h"
-#include "message/BidiText.h"
 #include "message/HTMLViewCoordinator.h"
 #include "message/MessageListModel.h"
+#include "platform/BidiText.h"
 #include "platform/FileDialogs.h"
 #include "platform/QmlViews.h"
 #include "platform/Translations.h"

@@ -204,7 +204,8 @@ private slots:
             sheet.startExport();
             QTRY_VERIFY_WITH_TIMEOUT(sheet.hasError() || requested.count() == 1, 20000);
             QVERIFY2(sheet.hasError(), "the export wrote messages that are no longer stored");
-            QVERIFY2(sheet.exportErrorText().startsWith(QStringLiteral("No se pudo leer el mensaje “Travel message ")),
+            QVERIFY2(sheet.exportErrorText().startsWith(
+                         QStringLiteral(u"No se pudo leer el mensaje “\u2068Travel message ")),
                 qPrintable(sheet.exportErrorText()));
             QCOMPARE(requested.count(), 0);
             UrlOpener::setShared(nullptr);

@@ -5,11 +5,13 @@
 
 #include "app/StaticQmlPlugins.h"
 #include "core/FullTextSearchIndex.h"
+#include "platform/BidiText.h"
 #include "platform/LanguageModel.h"
 #include "platform/QmlViews.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
 #include "platform/WarningWatch.h"
+#include "window/LibraryManagement.h"
 #include "window/MessageFiltering.h"
 #include "window/Sidebar.h"
 #include "window/SidebarModel.h"
@@ -68,7 +70,8 @@ QStringList render(const SidebarModel &model)
             continue;
         }
         const SidebarRow &row = model.rows()[std::size_t(i)];
-        QString line = row.key + "|" + row.title;
+        // Names are shown isolated (namesAreShownAsTheyAre checks how).
+        QString line = row.key + "|" + bidi::withoutOverrides(row.title);
         const QString badge = model.data(index, SidebarModel::BadgeRole).toString();
         if (!badge.isEmpty())
             line += "|" + badge;
@@ -200,6 +203,49 @@ private slots:
         QVERIFY(!scoped.contains("# Gmail Categories"));
         QVERIFY(scoped.contains("category:Spam|Spam") && !scoped.contains("category:Work|Work"));
         QVERIFY(scoped.contains("allLibraries|All Libraries|1.5K")); // all messages, whatever the scope
+    }
+
+    // A name from a file or a mail (a library's, a label's) is shown as what it is: isolated, and
+    // without the embeddings, overrides and isolates it carries, in the sidebar, in the row of an
+    // unfinished import and in the delete confirmation, here in German.
+    void namesAreShownAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Rechnungen"
+                               << "Rechnungen";
+        QTest::newRow("override") << QStringLiteral(u"Rechnung\u202Efdp.exe") << "Rechnungfdp.exe";
+        QTest::newRow("embedding") << QStringLiteral(u"\u202BAnna\u202C Archiv") << "Anna Archiv";
+        QTest::newRow("isolate left open") << QStringLiteral(u"Archiv\u2067 2026") << "Archiv 2026";
+    }
+    void namesAreShownAsTheyAre()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("de")}), QStringLiteral("de"));
+        const auto english = qScopeGuard([] { Translations::install(*QCoreApplication::instance(), {}); });
+        const QString isolated = QChar(0x2068) + shown + QChar(0x2069);
+        WindowFixture fixture;
+        SidebarView view(fixture.environment);
+        view.setLibraries({library("L1", name.toStdString(), 30), library("L2", "Zweite", 20)});
+        view.setMessages({message("a", "L1", {name.toStdString()})});
+        settle();
+        const auto title = [&](const QString &key) {
+            const auto &rows = view.sidebar().model().rows();
+            const auto row = std::find_if(rows.begin(), rows.end(), [&](const SidebarRow &r) { return r.key == key; });
+            return row == rows.end() ? QString() : row->title;
+        };
+        QCOMPARE(title("library:L1"), isolated);
+        QCOMPARE(title(QStringLiteral("label:") + name), isolated);
+
+        view.setUnfinishedImports({"L1"});
+        settle();
+        QVERIFY2(title("library:L1").startsWith(isolated + QLatin1Char(' ')), qPrintable(title("library:L1")));
+
+        view.libraryManagement().beginDelete(QStringLiteral("L1"));
+        const QString question = view.libraryManagement().deleteConfirmationMessage();
+        QVERIFY2(question.contains(isolated), qPrintable(question));
+        QCOMPARE(bidi::withoutOverrides(question).size(), question.size() - 2); // only its own isolate
     }
 
     void labelTreeOpensAndKeepsItsState()

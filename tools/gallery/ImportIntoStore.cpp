@@ -45,7 +45,8 @@ void importIntoStore(const QStringList &archivePaths)
         std::vector<std::string> ids;
         for (const MBOXLibrary &library : *imported)
             ids.push_back(library.id);
-        (void)libraries.markImports(ids, false);
+        if (!libraries.markImports(ids, false))
+            std::fprintf(stderr, "gallery: the imports could not be noted as ended\n");
     }
     WindowEnvironment::setModelContainer(shared);
 }

@@ -29,6 +29,8 @@ ColumnLayout {
             SymbolIcon {
                 symbol: root.detail.isAttachmentsExpanded ? "chevron.down" : "chevron.right"
                 size: 10
+                // Closed, it points to the leading side: to the left in a right-to-left window.
+                mirror: LayoutMirroring.enabled
             }
             SymbolIcon {
                 symbol: "paperclip"

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Tavrin.Platform
 
 // One chip of the badge row: symbol and title in the chip's colour on a capsule of it. The title
-// stays on one line; a chip wider than the row is not shrunk.
+// stays on one line; a chip wider than the row is not shrunk. A label's name comes from the mail:
+// it is isolated, without the overrides it may carry.
 Rectangle {
     id: root
 
@@ -32,7 +34,7 @@ Rectangle {
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            text: root.title
+            text: BidiText.isolated(root.title)
             textFormat: Text.PlainText
             color: root.tint
             font.pixelSize: 11

@@ -55,7 +55,8 @@ Item {
                     // Its own width while there is room, elided when there is not.
                     Layout.preferredWidth: implicitWidth
                     Layout.minimumWidth: 24
-                    text: root.displayName
+                    // Names come from files: isolated, without the overrides they may carry.
+                    text: BidiText.isolated(root.displayName)
                     textFormat: Text.PlainText
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
@@ -182,8 +183,10 @@ Item {
                 Layout.fillWidth: true
                 //% "Synced from iCloud (no local file)"
                 //: Cloud-derived library origin caption
-                text: root.isCloudDerived ? qsTrId("library_cloud_origin") : root.fileName
+                text: root.isCloudDerived ? qsTrId("library_cloud_origin") : BidiText.isolated(root.fileName)
                 textFormat: Text.PlainText
+                // On the leading side: the isolated name lends the line no direction of its own.
+                horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 10
                 color: palette.placeholderText
                 elide: Text.ElideMiddle

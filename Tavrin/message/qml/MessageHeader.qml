@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrin.Message
+import Tavrin.Platform
 
 // The header of the message detail: subject, badges, sender, recipients, date and the pickers.
 ColumnLayout {
@@ -13,17 +14,33 @@ ColumnLayout {
 
     spacing: 6
 
-    // At most two lines of the subject show; all of it can be selected and copied.
+    // At most two lines of the subject show, ending in "…" when it is cut; all of it can be
+    // selected and copied: a click puts the whole subject, selectable, in the cut one's place.
     SelectableText {
+        id: subject
         objectName: "messageDetail.subject"
         Layout.fillWidth: true
         Layout.maximumHeight: subjectMetrics.lineSpacing * 2
         clip: true
         text: BidiText.isolated(root.detail.subject)
-        color: root.palette.windowText
+        horizontalAlignment: TextEdit.AlignLeft
+        color: subject.activeFocus ? root.palette.windowText : "transparent"
         font.pixelSize: 20
         font.weight: Font.DemiBold
 
+        Text {
+            objectName: "messageDetail.subjectShown"
+            anchors.fill: parent
+            visible: !subject.activeFocus
+            text: subject.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            color: root.palette.windowText
+            font: subject.font
+        }
         FontMetrics {
             id: subjectMetrics
             font.pixelSize: 20

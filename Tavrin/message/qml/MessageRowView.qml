@@ -4,7 +4,8 @@ import Tavrin.Message
 
 // One row of the message list: the sender's avatar, subject and date, sender, snippet, and a
 // badge line for attachments and conversations. Every text from the mail is plain text, isolated
-// from the text around it. The row only draws; the list decides what a click on it does.
+// from the text around it, and set to the leading side: an isolate lends its line no direction of
+// its own, so unaligned it would stand on the left in a right-to-left window. The row only draws; the list decides what a click on it does.
 // A list makes a screenful of rows at once when it first shows messages, so a row is kept to
 // plain items placed by hand: no controls, layouts or deferred parts, which cost several times as
 // much to make. Its fonts are MessageRowStyle's, in which rows' texts can be laid out ahead.
@@ -66,6 +67,7 @@ Item {
                 width: Math.max(4, parent.width - date.width - 8)
                 text: BidiText.isolated(root.subject)
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 font: MessageRowStyle.subjectFont
                 color: root.highlighted ? palette.highlightedText : palette.text
                 elide: Text.ElideRight
@@ -87,6 +89,7 @@ Item {
             width: content.width
             text: BidiText.address(root.senderName, root.senderAddress)
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             font: MessageRowStyle.lineFont
             color: root.secondaryColor
             elide: Text.ElideRight
@@ -97,6 +100,7 @@ Item {
             width: content.width
             text: BidiText.isolated(root.snippet)
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             font: MessageRowStyle.lineFont
             color: root.secondaryColor
             wrapMode: Text.Wrap

@@ -186,8 +186,11 @@ Item {
                 Label {
                     objectName: "messages.activeLibraryTitle"
                     Layout.fillWidth: true
-                    text: root.activeLibraryTitle
+                    // A library's or a label's name: isolated, without the overrides it may carry,
+                    // and on the leading side, since the isolate lends the line no direction.
+                    text: BidiText.isolated(root.activeLibraryTitle)
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     font.pixelSize: 12
                     color: palette.placeholderText
                     elide: Text.ElideRight
@@ -284,7 +287,7 @@ Item {
                 //: Empty list placeholder
                 text: qsTrId("no_messages_placeholder")
                 symbol: "envelope"
-                description: root.activeLibraryTitle
+                description: BidiText.isolated(root.activeLibraryTitle)
             }
         }
     }

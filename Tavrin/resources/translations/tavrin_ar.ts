@@ -1387,6 +1387,11 @@ Error status title</extracomment>
         <extracomment>Import started toast</extracomment>
         <translation>جارٍ بدء الاستيراد…</translation>
     </message>
+    <message id="import_not_mbox_toast">
+        <source>Not an MBOX archive, read as a single message: %@</source>
+        <extracomment>Toast after an import of picked files that are not MBOX archives (their names)</extracomment>
+        <translation>ليس أرشيف MBOX، قُرئ كرسالة واحدة: %@</translation>
+    </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
         <extracomment>Spotlight indexed toast</extracomment>

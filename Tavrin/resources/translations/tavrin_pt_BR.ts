@@ -1327,6 +1327,11 @@ Error status title</extracomment>
         <extracomment>Import started toast</extracomment>
         <translation>Iniciando a importação…</translation>
     </message>
+    <message id="import_not_mbox_toast">
+        <source>Not an MBOX archive, read as a single message: %@</source>
+        <extracomment>Toast after an import of picked files that are not MBOX archives (their names)</extracomment>
+        <translation>Não é um arquivo MBOX, lido como uma única mensagem: %@</translation>
+    </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
         <extracomment>Spotlight indexed toast</extracomment>

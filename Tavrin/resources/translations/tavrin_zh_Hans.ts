@@ -1312,6 +1312,11 @@ Error status title</extracomment>
         <extracomment>Import started toast</extracomment>
         <translation>正在开始导入…</translation>
     </message>
+    <message id="import_not_mbox_toast">
+        <source>Not an MBOX archive, read as a single message: %@</source>
+        <extracomment>Toast after an import of picked files that are not MBOX archives (their names)</extracomment>
+        <translation>不是 MBOX 归档，已作为单封邮件读取：%@</translation>
+    </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
         <extracomment>Spotlight indexed toast</extracomment>

@@ -7,8 +7,43 @@ MenuBar {
 
     signal settingsRequested()
 
+    // A menu's items show their shortcut on the trailing side, as the desktop writes it.
+    component ShortcutMenuItem: MenuItem {
+        id: menuItem
+
+        Shortcut {
+            id: keys
+            // Read for its text only: the action takes the keys.
+            enabled: false
+            sequence: menuItem.action ? menuItem.action.shortcut : ""
+        }
+        contentItem: Item {
+            implicitWidth: title.implicitWidth + (keyText.text.length > 0 ? 24 + keyText.implicitWidth : 0)
+            implicitHeight: Math.max(title.implicitHeight, keyText.implicitHeight)
+            Label {
+                id: title
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: menuItem.text
+                font: menuItem.font
+                color: menuItem.highlighted ? menuItem.palette.highlightedText : menuItem.palette.text
+            }
+            Label {
+                id: keyText
+                objectName: "shortcutText"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: keys.nativeText
+                font: menuItem.font
+                color: title.color
+                opacity: 0.7
+            }
+        }
+    }
+
     Menu {
         title: "&Tavrin"
+        delegate: ShortcutMenuItem {}
         Action {
             //% "Settings…"
             text: qsTrId("settings_menu_item")
@@ -26,6 +61,7 @@ MenuBar {
     Menu {
         //% "&Help"
         title: qsTrId("help_menu")
+        delegate: ShortcutMenuItem {}
         Action {
             objectName: "command.mboxHelp"
             //% "Acerca de los archivos MBOX"

@@ -54,7 +54,7 @@ ToolBar {
             //: Toolbar import action
             text: qsTrId("import_mbox_button")
             symbol: "tray.and.arrow.down"
-            highlighted: true
+            primary: true
             enabled: !root.view.importDisabled
             onClicked: root.view.sheets.presentImporter()
         }

@@ -226,6 +226,11 @@ Item {
             icon.source: Symbols.source(row.expanded ? "chevron.down" : "chevron.right")
             icon.width: 12
             icon.height: 12
+            // Closed, it points to the leading side: to the left in a right-to-left window.
+            transform: Scale {
+                origin.x: 8
+                xScale: row.mirrored ? -1 : 1
+            }
             icon.color: row.textColor
             onClicked: row.ListView.view.model.toggleExpanded(row.index)
         }

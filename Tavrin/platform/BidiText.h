@@ -1,5 +1,6 @@
 #pragma once
-// Text from a mail shown among the application's own text: each piece is set apart as a
+// Text from a mail or a name from outside (a library, a stored file, an attachment, a label) shown
+// among the application's own text: each piece is set apart as a
 // first-strong isolate, so that right-to-left letters in it cannot reorder what stands around it,
 // and it is shown without the explicit embedding, override and isolate controls it may carry, so
 // that a subject or a name with an override inside ("Invoice <RLO>fdp.exe") reads as what it
@@ -19,6 +20,11 @@ QString withoutOverrides(const QString &text);
 // U+2068 FIRST STRONG ISOLATE, the text without overrides, U+2069 POP DIRECTIONAL ISOLATE. Empty
 // text stays empty.
 QString isolated(const QString &text);
+
+// A value filled into a sentence: isolated as above, without embeddings and overrides, but keeping
+// the isolates it opens and closes itself (a name and an address isolated each, filled in as one
+// value); an isolate it leaves open, or closes without opening, is dropped.
+QString isolatedValue(const QString &text);
 
 // "Name <address>", or the address when the name shows nothing, each part isolated.
 QString address(const QString &name, const QString &address);

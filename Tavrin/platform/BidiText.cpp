@@ -1,4 +1,6 @@
-#include "message/BidiText.h"
+#include "platform/BidiText.h"
+
+#include <vector>
 
 namespace tavrin::bidi {
 
@@ -28,6 +30,37 @@ QString withoutOverrides(const QString &text)
 QString isolated(const QString &text)
 {
     const QString shown = withoutOverrides(text);
+    if (shown.isEmpty())
+        return shown;
+    return QChar(fsi) + shown + QChar(pdi);
+}
+
+QString isolatedValue(const QString &text)
+{
+    // First the isolate initiators that find their closer, then the text without the rest.
+    std::vector<qsizetype> open;
+    std::vector<bool> kept(std::size_t(text.size()), true);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x202A && c <= 0x202E) {
+            kept[std::size_t(i)] = false;
+        } else if (c >= 0x2066 && c <= 0x2068) {
+            open.push_back(i);
+        } else if (c == pdi) {
+            if (open.empty())
+                kept[std::size_t(i)] = false;
+            else
+                open.pop_back();
+        }
+    }
+    for (const qsizetype i : open)
+        kept[std::size_t(i)] = false;
+    QString shown;
+    shown.reserve(text.size() + 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (kept[std::size_t(i)])
+            shown += text[i];
+    }
     if (shown.isEmpty())
         return shown;
     return QChar(fsi) + shown + QChar(pdi);
