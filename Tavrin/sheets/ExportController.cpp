@@ -271,7 +271,9 @@ void ExportController::saveExport(const std::string &bytes, const QString &path)
     const bool written = file.open(QIODevice::WriteOnly)
         && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
     if (!written) {
-        const int error = fileErrorNumber(file.error(), errno);
+        // A commit that fails may leave no error on the file: the system's own reason is then used.
+        const int error = fileErrorNumber(
+            file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error(), errno);
         //% "Error al guardar: %@"
         //: Export error: the file could not be written; the system's reason
         setExportError(Translations::filled(

@@ -344,7 +344,7 @@ void tst_LanguageModel::boundedAnswers_data()
 
     constexpr qint64 limit = 1024 * 1024; // the limit the test sets
     const QString tooLarge
-        = QStringLiteral("The local language model’s answer is larger than 1 MB; it was not read further.");
+        = QStringLiteral(u"The local language model’s answer is larger than \u20681\u2069 MB; it was not read further.");
     // A long answer just under the limit arrives in many pieces and is read whole.
     const QString longText(int(limit / 2), QLatin1Char('a'));
     QTest::newRow("long answer within the limit")
@@ -359,8 +359,8 @@ void tst_LanguageModel::boundedAnswers_data()
         << QByteArray(R"({"choices":[{"message":{"content":")") + QByteArray(limit + 1, 'a') << qint64(-1) << true
         << false << 60000 << tooLarge << int(LanguageModel::kAnswerTooLarge);
     QTest::newRow("no answer in time") << completion(QStringLiteral("late")) << qint64(-1) << false << true << 1500
-                                       << "The local language model took longer than 2 seconds to answer; the "
-                                          "request was stopped."
+                                       << QStringLiteral(u"The local language model took longer than \u20682\u2069 seconds to "
+                                                          u"answer; the request was stopped.")
                                        << int(LanguageModel::kAnswerTimedOut);
 }
 

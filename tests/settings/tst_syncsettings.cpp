@@ -63,14 +63,14 @@ private slots:
         QTest::newRow("failed") << Phase::failed(Failure::text("The sync folder is missing."))
                                 << "exclamationmark.icloud.fill"
                                 << "red"
-                                << "iCloud sync error: The sync folder is missing.";
+                                << QStringLiteral(u"iCloud sync error: \u2068The sync folder is missing.\u2069");
         QTest::newRow("failed without a text") << Phase::failed(Failure::text({})) << "exclamationmark.icloud.fill"
                                                << "red"
                                                << "iCloud sync error: ";
         QTest::newRow("failed with a placeholder in its text")
             << Phase::failed(Failure::text("50% done, %@ left")) << "exclamationmark.icloud.fill"
             << "red"
-            << "iCloud sync error: 50% done, %@ left";
+            << QStringLiteral(u"iCloud sync error: \u206850% done, %@ left\u2069");
     }
     void phaseRows()
     {
@@ -150,7 +150,7 @@ private slots:
                 QVariant::fromValue(CloudMirrorEvent {
                     CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), Failure::text("No folder.")})}});
         QCOMPARE(
-            find("icloud.phaseTitle")->property("text").toString(), QStringLiteral("iCloud sync error: No folder."));
+            find("icloud.phaseTitle")->property("text").toString(), QStringLiteral(u"iCloud sync error: \u2068No folder.\u2069"));
         QVERIFY(!find("icloud.detail")->isVisible());
 
         QQuickItem *toggle = find("icloud.toggle");

@@ -276,7 +276,7 @@ private slots:
         run(view, {first, missing, third});
         QCOMPARE(view.statuses.size(), 4);
         QCOMPARE(view.statuses.at(2), QStringLiteral("copying missing.mbox 1/3 L1 M0"));
-        QVERIFY2(view.statuses.last().startsWith(QStringLiteral("error The file “missing.mbox” could not be copied")),
+        QVERIFY2(view.statuses.last().startsWith(QStringLiteral(u"error The file “\u2068missing.mbox\u2069” could not be copied")),
             qPrintable(view.statuses.last()));
         QCOMPARE(
             QStringLiteral("error ") + view.sheets().importErrorMessage().value_or(QString()), view.statuses.last());

@@ -98,7 +98,9 @@ int render(int argc, char *argv[], const Scene &scene, const QString &out)
     // A scene that makes Qt or QML warn fails: no warning may reach the terminal. (Offscreen, the
     // web engine finds no graphics to draw with and says so: that is the gallery's set-up.)
     WarningWatch warnings(qgetenv("QT_QPA_PLATFORM") == "offscreen"
-            ? QStringList {QStringLiteral("No suitable graphics backend found")}
+            ? QStringList {QStringLiteral("No suitable graphics backend found"),
+                  // the offscreen platform tells every widget window (the file dialog's) so
+                  QStringLiteral("This plugin does not support propagateSizeHints()")}
             : QStringList {});
     ApplicationSetup::prepare();
     QApplication app(argc, argv);
