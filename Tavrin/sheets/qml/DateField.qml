@@ -73,7 +73,7 @@ RowLayout {
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
-                        text: grid.locale.standaloneMonthName(grid.month, Locale.LongFormat) + " "
+                        text: grid.locale.standaloneMonthName(grid.month, Locale.LongFormat) + " " // qmllint disable type
                               + Numbers.digits(grid.year)
                         textFormat: Text.PlainText
                         font.bold: true

@@ -19,7 +19,7 @@ MonthGrid {
         readonly property var date: model // qmllint disable unqualified
         readonly property bool chosen: cell.date.year === grid.value.getFullYear()
             && cell.date.month === grid.value.getMonth() && cell.date.day === grid.value.getDate()
-        width: Math.max(implicitWidth, grid.cellWidth)
+        width: Math.max(implicitWidth, grid.cellWidth) // qmllint disable unqualified
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         padding: 4

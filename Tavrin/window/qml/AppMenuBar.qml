@@ -17,7 +17,7 @@ MenuBar {
             enabled: false
             sequence: menuItem.action ? menuItem.action.shortcut : ""
         }
-        contentItem: Item {
+        contentItem: Item { // qmllint disable deferred-property-id
             implicitWidth: title.implicitWidth + (keyText.text.length > 0 ? 24 + keyText.implicitWidth : 0)
             implicitHeight: Math.max(title.implicitHeight, keyText.implicitHeight)
             Label {

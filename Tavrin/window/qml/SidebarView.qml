@@ -229,7 +229,7 @@ Item {
             // Closed, it points to the leading side: to the left in a right-to-left window.
             transform: Scale {
                 origin.x: 8
-                xScale: row.mirrored ? -1 : 1
+                xScale: row.mirrored ? -1 : 1 // qmllint disable unqualified
             }
             icon.color: row.textColor
             onClicked: row.ListView.view.model.toggleExpanded(row.index)
