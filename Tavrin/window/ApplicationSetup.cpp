@@ -113,13 +113,16 @@ void startWebEngine()
 
 void startWebEngineAfterFirstFrame(QQuickWindow &window)
 {
-    // The frame is swapped on the render thread; the engine starts on this one, once.
+    // The frame is swapped on the render thread; the engine starts on this one, once. A frame
+    // drawn before the display has shown the window (before its first expose) is not seen: the
+    // engine waits for one drawn once the window is exposed, as it holds this thread and, on one
+    // processor, the whole machine for a second or more.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
-        [connection] {
-            if (!*connection)
-                return; // a later frame, told before the first was taken
+        [connection, &window] {
+            if (!*connection || !window.isExposed())
+                return; // a later frame, told before the first was taken; or one not seen
             QObject::disconnect(*connection);
             *connection = {};
             startWebEngine();

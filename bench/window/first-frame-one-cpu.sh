@@ -18,7 +18,8 @@
 # application at that niceness (-10, say, as root): on a machine busy with other work, that comes
 # closer to a processor of their own.
 #
-# Needs Xvfb, xdotool and ImageMagick (apt-get install -y xvfb xdotool imagemagick). Not run by CI.
+# Needs Xvfb, xdotool and ImageMagick (apt-get install -y xvfb xdotool imagemagick), and a C compiler
+# with the X11 headers for the 10 ms screen reader (libx11-dev). Not run by CI.
 #
 # Figures: first_frame_one_cpu_s (median; min and max too), with --keys keys_moved_one_cpu.
 
@@ -99,6 +100,14 @@ link_store() {
     ln -s "$store" "$data/Orrely"
 }
 
+# The screen is read every 10 ms by a small X program when it can be built (a screenshot program
+# takes a few tenths of a second per shot, which the figure would otherwise carry); the shots are
+# still taken when they are to be kept, or when it cannot be built.
+poller=""
+if [ -z "$keep_shots" ] && cc -O2 -o "$home/first-light" "$here/first-light.c" -lX11 2>/dev/null; then
+    poller=$home/first-light
+fi
+
 figures=()
 moved_all=()
 for run in $(seq 1 "$runs"); do
@@ -112,6 +121,16 @@ for run in $(seq 1 "$runs"); do
         QT_LOGGING_RULES="com.orrely.MessageList.debug=true" \
         nice -n "$nice" taskset -c "$cpu" "$app" >"$home/run/out.log" 2>&1 &
     app_pid=$!
+    if [ -n "$poller" ]; then
+        first=$(nice -n "$nice" taskset -c "$others" "$poller" "$launched" "$wait_s")
+        if [ -z "$first" ]; then
+            echo "launch $run: the window showed nothing within ${wait_s}s" >&2
+            cat "$home/run/out.log" >&2
+            exit 1
+        fi
+        figures+=("$first")
+        echo "launch $run: first frame at $(printf %.2f "$first") s (the screen read every 10 ms)" >&2
+    else
     # Shots in three loops, staggered (a shot takes longer than the gap wanted between two), each
     # named by the time it ended; looked at beside them until one shows something, then all of
     # them: the first is the earliest that shows something. All on the other processors.
@@ -167,6 +186,7 @@ for run in $(seq 1 "$runs"); do
     fi
     figures+=("$first")
     echo "launch $run: first frame at $(printf %.2f "$first") s (the shot before, black, ended at $black s)" >&2
+    fi
     if [ "$keys" -gt 0 ]; then
         # Give the start a moment, choose the first row with a click, then hold Down.
         sleep 3
