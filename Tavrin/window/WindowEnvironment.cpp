@@ -31,6 +31,21 @@ std::optional<WindowEnvironment> &installed()
     static std::optional<WindowEnvironment> environment;
     return environment;
 }
+
+// The store's owner kept here, with its writer thread, goes while the application object still
+// exists: let go after main() returned, its thread would end after Qt's own per-thread data.
+void releaseWithApplication()
+{
+    static bool registered = false;
+    if (!registered && QCoreApplication::instance()) {
+        qAddPostRoutine([] {
+            installed().reset();
+            standardOwner().reset();
+            standardContainer().reset();
+        });
+        registered = true;
+    }
+}
 } // namespace
 
 StoreOwner *WindowEnvironment::store() const
@@ -94,6 +109,7 @@ void WindowEnvironment::install(WindowEnvironment environment)
     // Made now, so that every window and settings panel made from it shares one owner.
     environment.store();
     installed() = std::move(environment);
+    releaseWithApplication();
 }
 
 void WindowEnvironment::stopLongWork()
@@ -107,6 +123,7 @@ void WindowEnvironment::setModelContainer(std::shared_ptr<ModelContainer> contai
 {
     standardOwner() = container ? StoreOwner::of(container) : nullptr;
     standardContainer() = std::move(container);
+    releaseWithApplication();
 }
 
 } // namespace tavrin

@@ -148,8 +148,13 @@ private slots:
     {
         // Without a display the web engine finds no graphics to draw with, and the off-screen
         // platform cannot raise a window; both say so: that is this test's set-up, not the window's.
+        // Qt's animation timer (6.4) warns of itself when a pause-only animation (the scroll bar's
+        // fade begins with one) starts in the turn in which the last running animation ended: the
+        // pause stops the animation driver directly, and the stop queued for the ended animation
+        // then finds it stopped. Nothing is lost; the window cannot avoid it.
         m_warnings = std::make_unique<WarningWatch>(QStringList {QStringLiteral("No suitable graphics backend found"),
-            QStringLiteral("This plugin does not support raise()")});
+            QStringLiteral("This plugin does not support raise()"),
+            QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running")});
         ApplicationSetup::configure(*QCoreApplication::instance());
         Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
         // The web engine starts as the application starts it, before any window.
