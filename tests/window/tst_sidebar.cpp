@@ -378,7 +378,9 @@ private slots:
         // The web engine's start in a test (no display, no schemes registered early) is not the sidebar's.
         WarningWatch warnings({QStringLiteral("No suitable graphics backend found"),
             QStringLiteral("This plugin does not support raise()"), QStringLiteral("QWebEngine"),
-            QStringLiteral("Please register the custom scheme")});
+            QStringLiteral("Please register the custom scheme"),
+            // Qt's own (6.4), when the scroll bar's fade starts as the last animation ends.
+            QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running")});
         DemoWindow demo;
         QVERIFY(demo.window);
         QQuickWindow *window = demo.window;
