@@ -429,6 +429,10 @@ private slots:
             QVERIFY(a.messages().saveMessages({m}));
             QVERIFY(a.settle());
         }
+        // a's own folder holds the file all along; only b's view of the shared folder lacks it. So
+        // a goes first: it would otherwise see its file gone and write its record again.
+        const auto onA = stored(a);
+        a.close();
         QVERIFY(QFile::rename(first, first + ".syncing"));
 
         SyncDevice b(dir.filePath("b"), folder);
@@ -436,7 +440,7 @@ private slots:
         QCOMPARE(stored(b).size(), std::size_t(storedAgain ? 1 : 0));
         QVERIFY(QFile::rename(first + ".syncing", first));
         QVERIFY(b.sync());
-        QCOMPARE(stored(b), stored(a));
+        QCOMPARE(stored(b), onA);
         QCOMPARE(QString::fromStdString(stored(b).front().category.value_or("")), category);
         QVERIFY(b.sync());
         QCOMPARE(changeFiles(QDir(folder).filePath(b.mirror->deviceID())), QStringList());
@@ -779,6 +783,11 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
         SyncDevice b(dir.filePath("b"), folder);
+        // The second device is known, and says it has read nothing, before the first writes. It
+        // reads the first's files only once that one has gone: the first would otherwise compact
+        // them as soon as it sees them read.
+        QVERIFY(a->settle() && b.settle());
+        b.close();
         QVERIFY(a->messages().saveMessages(
             {fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200), fullMessage("m3", "L1", 300)}));
         QVERIFY(a->settle());
@@ -787,11 +796,10 @@ private slots:
         EmailMessage m2 = fullMessage("m2", "L1", 200);
         m1.subject = m2.subject = "Again";
         QVERIFY(a->messages().saveMessages({m1, m2}));
-        // The first device goes before the second reads its files: it would otherwise compact
-        // them as soon as it sees them read.
         QVERIFY(a->settle());
         a.reset();
-        QVERIFY(b.sync());
+        b.open(folder);
+        QVERIFY(b.settle() && b.sync());
         {
             // What the earlier version's bookkeeping holds once opened by this one.
             auto db = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
