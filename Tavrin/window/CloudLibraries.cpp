@@ -59,7 +59,7 @@ void CloudLibraries::discoverRemoteLibraries()
         return;
     }
     std::set<std::string> known;
-    for (const MBOXLibrary &library : m_view.libraries())
+    for (const MBOXLibrary &library : m_view.libraryState().libraries())
         known.insert(library.id);
     const quint64 number = ++m_discoveryRequested;
     // Every stored record is read, by the store's owner.
@@ -281,7 +281,7 @@ void CloudLibraries::showRestored(const MessageEdits::Basis &basis, Restored res
         m_view.scheduleSearchIndexRebuild();
     }
     if (!restored.libraries.empty())
-        m_view.setLibraries(std::move(restored.libraries));
+        m_view.libraryState().setLibraries(std::move(restored.libraries));
     // The count shows while the restore runs; a refresh read before its end changes no status.
     if (m_view.isRestoringFromiCloud())
         m_view.sheets().setImportStatus(ImportStatus {ImportStatus::RestoringFromiCloud {count}});
@@ -379,11 +379,11 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
 
 void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vector<EmailMessage> &messages)
 {
-    std::vector<MBOXLibrary> libraries = m_view.libraries();
+    std::vector<MBOXLibrary> libraries = m_view.libraryState().libraries();
     if (std::none_of(libraries.begin(), libraries.end(), [&](const MBOXLibrary &l) { return l.id == library.id; })) {
         libraries.push_back(library);
         sortNewestFirst(libraries);
-        m_view.setLibraries(std::move(libraries));
+        m_view.libraryState().setLibraries(std::move(libraries));
     }
     // The list merged on the worker that read the messages is taken, with what changed since carried
     // over to it.

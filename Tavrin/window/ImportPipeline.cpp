@@ -147,11 +147,11 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
     const qsizetype i = run->copied;
     if (i == run->urls.size() + qsizetype(run->copiesAgain.size())) {
         // The new libraries join the list, newest import first: the last picked one on top.
-        std::vector<MBOXLibrary> libraries = m_view.libraries();
+        std::vector<MBOXLibrary> libraries = m_view.libraryState().libraries();
         libraries.insert(
             libraries.end(), run->newLibraries.begin() + std::ptrdiff_t(run->listedBefore), run->newLibraries.end());
         sortNewestFirst(libraries);
-        m_view.setLibraries(std::move(libraries));
+        m_view.libraryState().setLibraries(std::move(libraries));
         parseNext(run);
         return;
     }
@@ -195,10 +195,10 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
             run->newLibraries.insert(run->newLibraries.end(), added->begin(), added->end());
             if (run->resuming) {
                 // A library copied again is marked as unfinished until its messages are stored.
-                std::set<std::string> unfinished = m_view.unfinishedImports();
+                std::set<std::string> unfinished = m_view.libraryState().unfinishedImports();
                 for (const MBOXLibrary &library : *added)
                     unfinished.insert(library.id);
-                m_view.setUnfinishedImports(std::move(unfinished));
+                m_view.libraryState().setUnfinishedImports(std::move(unfinished));
             }
             copyNext(run);
         });
@@ -281,12 +281,12 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
 
 void ImportPipeline::noteImportEnded(const std::string &libraryID, bool ended)
 {
-    std::set<std::string> unfinished = m_view.unfinishedImports();
+    std::set<std::string> unfinished = m_view.libraryState().unfinishedImports();
     if (ended)
         unfinished.erase(libraryID);
     else
         unfinished.insert(libraryID);
-    m_view.setUnfinishedImports(std::move(unfinished));
+    m_view.libraryState().setUnfinishedImports(std::move(unfinished));
     if (ended) {
         const LibraryStore files = m_view.environment().libraryStore();
         (void)LibraryFileQueue::shared().enqueue([files, libraryID] { (void)files.markImports({libraryID}, false); });
@@ -341,7 +341,7 @@ void ImportPipeline::finishUnfinishedImports()
             auto run = std::make_shared<Run>();
             run->resuming = true;
             if (left.marked)
-                for (const MBOXLibrary &library : m_view.libraries())
+                for (const MBOXLibrary &library : m_view.libraryState().libraries())
                     if (left.marked->count(library.id) && !library.isCloudDerived && !library.fileName.empty())
                         run->newLibraries.push_back(library);
             run->listedBefore = run->newLibraries.size();
@@ -351,7 +351,7 @@ void ImportPipeline::finishUnfinishedImports()
             std::set<std::string> unfinished;
             for (const MBOXLibrary &library : run->newLibraries)
                 unfinished.insert(library.id);
-            m_view.setUnfinishedImports(std::move(unfinished));
+            m_view.libraryState().setUnfinishedImports(std::move(unfinished));
             run->totalFiles = std::int64_t(run->newLibraries.size() + run->copiesAgain.size());
             run->done.start();
             m_view.sheets().setImportStatus(

@@ -10,10 +10,10 @@ LibraryListModel::LibraryListModel(WindowState &view, QObject *manager)
     : QAbstractListModel(manager)
     , m_view(view)
     , m_manager(manager)
-    , m_count(view.libraryCount())
+    , m_count(view.libraryState().libraryCount())
     , m_messageCounts(size_t(m_count), -1)
 {
-    connect(&view, &WindowState::librariesChanged, this, &LibraryListModel::librariesChanged);
+    connect(&view.libraryState(), &WindowLibraries::librariesChanged, this, &LibraryListModel::librariesChanged);
     connect(&view, &WindowState::sidebarSelectionChanged, this, [this] { rolesChanged({IsSelectedRole}); });
     connect(&view, &WindowState::messagesChanged, this, [this] {
         m_messageCounts.assign(size_t(m_count), -1);
@@ -44,7 +44,7 @@ QVariant LibraryListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const MBOXLibrary &library = m_view.libraries()[size_t(index.row())];
+    const MBOXLibrary &library = m_view.libraryState().libraries()[size_t(index.row())];
     const QString id = QString::fromStdString(library.id);
     switch (role) {
     case LibraryIDRole:
@@ -77,7 +77,7 @@ void LibraryListModel::librariesChanged()
 {
     const int before = m_count;
     beginResetModel();
-    m_count = m_view.libraryCount();
+    m_count = m_view.libraryState().libraryCount();
     m_messageCounts.assign(size_t(m_count), -1);
     endResetModel();
     if (before != m_count)

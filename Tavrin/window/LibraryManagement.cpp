@@ -56,15 +56,18 @@ LibraryManagement::LibraryManagement(WindowState &view)
     , m_view(view)
     , m_libraries(new LibraryListModel(view, this))
 {
-    connect(&view, &WindowState::libraryPendingDeletionChanged, this, &LibraryManagement::pendingDeletionChanged);
-    for (auto signal : {&WindowState::libraryPendingDeletionChanged, &WindowState::showDeleteConfirmationChanged,
-             &WindowState::isDeletingLibraryChanged})
-        connect(&view, signal, this, &LibraryManagement::deleteCardChanged);
+    WindowLibraries &libraries = view.libraryState();
+    connect(
+        &libraries, &WindowLibraries::libraryPendingDeletionChanged, this, &LibraryManagement::pendingDeletionChanged);
+    for (auto signal : {&WindowLibraries::libraryPendingDeletionChanged,
+             &WindowLibraries::showDeleteConfirmationChanged, &WindowLibraries::isDeletingLibraryChanged})
+        connect(&libraries, signal, this, &LibraryManagement::deleteCardChanged);
     connect(&view.sheets(), &WindowSheets::importStatusChanged, this, &LibraryManagement::deleteCardChanged);
     // A confirmation or an outcome left on the delete card goes with the sheet (a running delete
     // keeps the sheet open).
     connect(&view.sheets(), &WindowSheets::isShowingManageLibrariesSheetChanged, this, [this] {
-        if (m_view.sheets().isShowingManageLibrariesSheet() || m_view.isDeletingLibrary() || !showsDeleteCard())
+        if (m_view.sheets().isShowingManageLibrariesSheet() || m_view.libraryState().isDeletingLibrary()
+            || !showsDeleteCard())
             return;
         if (deleteCardShowsStatus())
             dismissDeleteStatus();
@@ -77,13 +80,13 @@ LibraryManagement::~LibraryManagement() = default;
 
 QString LibraryManagement::pendingDeletionID() const
 {
-    const auto &pending = m_view.libraryPendingDeletion();
+    const auto &pending = m_view.libraryState().libraryPendingDeletion();
     return pending ? QString::fromStdString(pending->id) : QString();
 }
 
 QString LibraryManagement::deleteConfirmationMessage() const
 {
-    const auto &pending = m_view.libraryPendingDeletion();
+    const auto &pending = m_view.libraryState().libraryPendingDeletion();
     if (!pending)
         return {};
     //% "Delete \"%@\" and remove its imported messages?"
@@ -93,12 +96,12 @@ QString LibraryManagement::deleteConfirmationMessage() const
 
 bool LibraryManagement::isDeleting() const
 {
-    return m_view.isDeletingLibrary();
+    return m_view.libraryState().isDeletingLibrary();
 }
 
 bool LibraryManagement::showsDeleteCard() const
 {
-    return m_view.showDeleteConfirmation() && m_view.libraryPendingDeletion().has_value();
+    return m_view.libraryState().showDeleteConfirmation() && m_view.libraryState().libraryPendingDeletion().has_value();
 }
 
 bool LibraryManagement::deleteCardShowsStatus() const
@@ -107,14 +110,15 @@ bool LibraryManagement::deleteCardShowsStatus() const
     const auto &status = m_view.sheets().importStatus();
     if (!status || status != m_deleteStatus)
         return false;
-    return m_view.isDeletingLibrary() || std::holds_alternative<ImportStatus::DeleteSuccess>(status->value)
+    return m_view.libraryState().isDeletingLibrary()
+        || std::holds_alternative<ImportStatus::DeleteSuccess>(status->value)
         || std::holds_alternative<ImportStatus::Error>(status->value);
 }
 
 const MBOXLibrary *LibraryManagement::findLibrary(const QString &libraryID) const
 {
     const std::string id = libraryID.toStdString();
-    const auto &libraries = m_view.libraries();
+    const auto &libraries = m_view.libraryState().libraries();
     const auto found
         = std::find_if(libraries.begin(), libraries.end(), [&](const MBOXLibrary &l) { return l.id == id; });
     return found == libraries.end() ? nullptr : &*found;
@@ -127,7 +131,7 @@ std::vector<MBOXLibrary> LibraryManagement::withMemoryOnlyLibraries(std::vector<
     for (const MBOXLibrary &library : manifest)
         listed.insert(library.id);
     bool added = false;
-    for (const MBOXLibrary &library : m_view.libraries()) {
+    for (const MBOXLibrary &library : m_view.libraryState().libraries()) {
         if (listed.count(library.id) || library.id == removedID)
             continue;
         manifest.push_back(library);
@@ -145,15 +149,15 @@ std::vector<MBOXLibrary> LibraryManagement::withMemoryOnlyLibraries(std::vector<
 
 void LibraryManagement::cancelRename()
 {
-    m_view.setLibraryPendingRename(std::nullopt);
+    m_view.libraryState().setLibraryPendingRename(std::nullopt);
 }
 
 void LibraryManagement::commitRename()
 {
-    const auto pending = m_view.libraryPendingRename();
+    const auto pending = m_view.libraryState().libraryPendingRename();
     if (!pending)
         return;
-    const QString name = m_view.renameDraft().trimmed();
+    const QString name = m_view.libraryState().renameDraft().trimmed();
     if (name.isEmpty())
         return; // the form stays open
     renameLibrary(*pending, name);
@@ -183,7 +187,7 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
                 failRename(description(renamed.error()));
                 return;
             }
-            m_view.setLibraries(withMemoryOnlyLibraries(std::move(*renamed), {}, id, newName));
+            m_view.libraryState().setLibraries(withMemoryOnlyLibraries(std::move(*renamed), {}, id, newName));
             const MessageEdits::ListEdit rename = [id, newName](std::vector<EmailMessage> &messages) {
                 for (EmailMessage &message : messages) {
                     if (message.sourceLibraryID == id)
@@ -203,7 +207,7 @@ void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString 
                     endChange(LibraryStore::Change::Kind::Rename, id);
                     makeList(this, std::move(basis), std::move(libraries), [this, newName](NewMessages changed) {
                         m_view.takeMessages(std::move(changed));
-                        m_view.setLibraryPendingRename(std::nullopt);
+                        m_view.libraryState().setLibraryPendingRename(std::nullopt);
                         //% "Library renamed to \"%@\""
                         //: Library renamed toast
                         m_view.sheets().setCurrentToast(
@@ -236,8 +240,8 @@ void LibraryManagement::beginRename(const QString &libraryID)
     const MBOXLibrary *library = findLibrary(libraryID);
     if (!library)
         return;
-    m_view.setRenameDraft(QString::fromStdString(library->displayName));
-    m_view.setLibraryPendingRename(*library);
+    m_view.libraryState().setRenameDraft(QString::fromStdString(library->displayName));
+    m_view.libraryState().setLibraryPendingRename(*library);
 }
 
 void LibraryManagement::beginDelete(const QString &libraryID)
@@ -245,29 +249,29 @@ void LibraryManagement::beginDelete(const QString &libraryID)
     const MBOXLibrary *library = findLibrary(libraryID);
     if (!library)
         return;
-    m_view.setLibraryPendingDeletion(*library);
-    m_view.setShowDeleteConfirmation(true);
+    m_view.libraryState().setLibraryPendingDeletion(*library);
+    m_view.libraryState().setShowDeleteConfirmation(true);
 }
 
 // Deleting
 
 void LibraryManagement::cancelDeleteLibrary()
 {
-    m_view.setShowDeleteConfirmation(false);
-    m_view.setLibraryPendingDeletion(std::nullopt);
+    m_view.libraryState().setShowDeleteConfirmation(false);
+    m_view.libraryState().setLibraryPendingDeletion(std::nullopt);
 }
 
 void LibraryManagement::dismissDeleteStatus()
 {
-    m_view.setShowDeleteConfirmation(false);
+    m_view.libraryState().setShowDeleteConfirmation(false);
     m_deleteStatus.reset();
     m_view.sheets().setImportStatus(std::nullopt);
-    m_view.setLibraryPendingDeletion(std::nullopt);
+    m_view.libraryState().setLibraryPendingDeletion(std::nullopt);
 }
 
 void LibraryManagement::confirmDeleteLibrary()
 {
-    const auto pending = m_view.libraryPendingDeletion();
+    const auto pending = m_view.libraryState().libraryPendingDeletion();
     if (!pending)
         return;
     std::vector<std::string> ids;
@@ -288,7 +292,7 @@ void LibraryManagement::setDeleteStatus(ImportStatus status)
 void LibraryManagement::failDelete(const QString &description)
 {
     setDeleteStatus(ImportStatus {ImportStatus::Error {description}});
-    m_view.setIsDeletingLibrary(false);
+    m_view.libraryState().setIsDeletingLibrary(false);
     //% "Failed to delete library"
     //: Delete error toast
     m_view.sheets().setCurrentToast(Toast {qtTrId("delete_error_toast"), ToastType::Error, 4});
@@ -302,7 +306,7 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
     const auto deleting = [name, messageCount](DeleteProgressStep step) {
         return ImportStatus {ImportStatus::Deleting {step, name, messageCount}};
     };
-    m_view.setIsDeletingLibrary(true);
+    m_view.libraryState().setIsDeletingLibrary(true);
     setDeleteStatus(deleting(DeleteProgressStep::Preparing));
     setDeleteStatus(deleting(DeleteProgressStep::DeletingFile));
 
@@ -339,7 +343,7 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
                                 return;
                             }
                             setDeleteStatus(deleting(DeleteProgressStep::DeletingMessages));
-                            m_view.setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
+                            m_view.libraryState().setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
                             const MessageEdits::ListEdit remove = [id](std::vector<EmailMessage> &messages) {
                                 std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
                             };
@@ -370,7 +374,7 @@ void LibraryManagement::finishDelete(
     m_view.recomputeCaches();
     m_view.selectFirstFilteredMessage();
 
-    m_view.setIsDeletingLibrary(false);
+    m_view.libraryState().setIsDeletingLibrary(false);
     setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, messageCount}});
     //% "Library \"%@\" deleted"
     //: Library deleted toast

@@ -582,7 +582,7 @@ std::vector<std::string> MessageFiltering::librariesToPrepare(const std::vector<
         add(selection->payload().toStdString());
     for (const MBOXLibrary &library : added)
         add(library.id);
-    for (const MBOXLibrary &library : m_view.libraries())
+    for (const MBOXLibrary &library : m_view.libraryState().libraries())
         add(library.id);
     return ids;
 }
@@ -706,7 +706,7 @@ QString MessageFiltering::activeLibraryTitle() const
         return parts.isEmpty() ? selection->payload() : parts.last();
     }
     case SidebarSelection::Library:
-        for (const MBOXLibrary &library : m_view.libraries())
+        for (const MBOXLibrary &library : m_view.libraryState().libraries())
             if (library.id == payload)
                 return QString::fromStdString(library.displayName);
         return all;

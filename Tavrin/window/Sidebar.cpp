@@ -84,10 +84,11 @@ Sidebar::Sidebar(WindowState &view)
     , m_model(new SidebarModel(view, this))
 {
     connect(m_model, &SidebarModel::expansionRequested, this, &Sidebar::setExpanded);
-    for (auto signal :
-        {&WindowState::messagesChanged, &WindowState::librariesChanged, &WindowState::unfinishedImportsChanged,
-            &WindowState::cachedLabelClassificationChanged, &WindowState::availableSmartCategoriesChanged,
-            &WindowState::intelligenceEnabledChanged, &WindowState::enableCategoryDetectionChanged})
+    for (auto signal : {&WindowLibraries::librariesChanged, &WindowLibraries::unfinishedImportsChanged})
+        connect(&view.libraryState(), signal, this, &Sidebar::scheduleRefresh);
+    for (auto signal : {&WindowState::messagesChanged, &WindowState::cachedLabelClassificationChanged,
+             &WindowState::availableSmartCategoriesChanged, &WindowState::intelligenceEnabledChanged,
+             &WindowState::enableCategoryDetectionChanged})
         connect(&view, signal, this, &Sidebar::scheduleRefresh);
     CategorizationService *categorizer = view.categorizerObject();
     for (auto signal : {&CategorizationService::isCategorizingChanged, &CategorizationService::processedCountChanged,
@@ -137,11 +138,11 @@ std::vector<SidebarRow> Sidebar::sidebarSections() const
     all.singleLine = false;
     all.identifier = QStringLiteral("sidebar.allLibraries");
     rows.push_back(std::move(all));
-    for (const MBOXLibrary &library : m_view.libraries()) {
+    for (const MBOXLibrary &library : m_view.libraryState().libraries()) {
         const QString id = QString::fromStdString(library.id);
         const QString name = QString::fromStdString(library.displayName);
         // A library whose import was cut short says so until the import is finished.
-        const bool unfinished = m_view.unfinishedImports().count(library.id) != 0;
+        const bool unfinished = m_view.libraryState().unfinishedImports().count(library.id) != 0;
         //% "%@ (import not finished)"
         //: A library's row in the sidebar while its import, cut short, is not finished
         SidebarRow row = item(QStringLiteral("library:") + id,

@@ -186,7 +186,7 @@ void StartupLoad::continueLoad(Result<std::vector<MBOXLibrary>> manifest, std::f
                 // The first page, if shown, goes with the load: what shows is the error.
                 m_fullDataShown = true;
                 if (m_firstPageShown) {
-                    m_view.setLibraries({});
+                    m_view.libraryState().setLibraries({});
                     m_view.setMessages({});
                 }
                 failLoad(Translations::said(read.error()).toStdString());
@@ -207,7 +207,7 @@ void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage pa
     if (m_fullDataShown || page.messages->empty())
         return;
     m_firstPageShown = true;
-    m_view.setLibraries(std::move(libraries));
+    m_view.libraryState().setLibraries(std::move(libraries));
     m_view.takeMessages({m_basis, std::move(page.messages), std::move(page.prepared), {}});
     // The list makes its rows in this turn, and the sidebar takes its rows now, so that the window
     // asks for the frame that makes them before the next step is due. The first selection (with
@@ -253,13 +253,13 @@ void StartupLoad::showStoredData(
 {
     m_fullDataShown = true;
     if (data.tokenTableError) {
-        m_view.setLibraries(std::move(libraries));
+        m_view.libraryState().setLibraries(std::move(libraries));
         takeStoredMessages(data);
         m_view.setSearchIndex(std::move(data.index));
         return failLoad(*data.tokenTableError);
     }
     m_view.sheets().setImportStatus(ImportStatus {ImportStatus::LoadingDatabase {DatabaseLoadStep::LoadingIndex}});
-    m_view.setLibraries(std::move(libraries));
+    m_view.libraryState().setLibraries(std::move(libraries));
     const bool rebuild = !data.held->empty() && !data.indexMadeFromMessages;
     const bool carried = takeStoredMessages(data);
     showIndex(std::move(data.index), rebuild || carried);
@@ -315,7 +315,7 @@ void StartupLoad::failLoad(const std::string &description)
 
 void StartupLoad::loadDemoData()
 {
-    m_view.setLibraries(DemoData::libraries());
+    m_view.libraryState().setLibraries(DemoData::libraries());
     std::vector<EmailMessage> messages = DemoData::messages();
     sortNewestFirst(messages);
     m_view.setMessages(std::move(messages));

@@ -39,6 +39,7 @@ WindowState::WindowState(WindowEnvironment environment, QStringList importNameFi
     , m_settingsContext(WindowSettingsContext::make(m_env, this))
     , m_discoveredLibrariesModel(new DiscoveredLibrariesModel(this))
     , m_sheets(new WindowSheets(m_env.clockService(), std::move(importNameFilters), this))
+    , m_libraries(new WindowLibraries(this))
     , m_messageDetail(new MessageDetailController(m_env.settingsStore(), m_env.clockService(), this))
 {
     // The detail view shows the selected message, or is discarded when there is none. A step by
@@ -78,6 +79,19 @@ WindowState::WindowState(WindowEnvironment environment, QStringList importNameFi
         });
     }
     connect(m_sheets, &WindowSheets::importSelected, this, &WindowState::handleImportSelection);
+    // A new library list: what the window shows of it follows, once everyone else has seen it, and
+    // the change handlers of the libraries run on the next turn.
+    connect(m_libraries, &WindowLibraries::librariesAboutToChange, this, [this] {
+        m_beforeLibraries = {showsWelcome(), manageLibrariesDisabled(), activeLibraryTitle()};
+    });
+    connect(m_libraries, &WindowLibraries::librariesReplaced, this, [this] {
+        if (m_beforeLibraries.manageDisabled != manageLibrariesDisabled())
+            emit manageLibrariesDisabledChanged();
+        if (m_beforeLibraries.title != activeLibraryTitle())
+            emit activeLibraryTitleChanged();
+        updateWelcome(m_beforeLibraries.welcome);
+        markChanged(LibrariesWatch);
+    });
     connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
         if (key == intelligenceEnabledKey)
             emit intelligenceEnabledChanged();
@@ -230,20 +244,6 @@ EmailMessage WindowState::shownMessage(const EmailMessage &message) const
     return copy;
 }
 
-void WindowState::setLibraries(std::vector<MBOXLibrary> libraries)
-{
-    if (libraries == m_libraries)
-        return;
-    const bool welcome = showsWelcome();
-    const QString title = activeLibraryTitle();
-    m_libraries = std::move(libraries);
-    emit librariesChanged();
-    if (title != activeLibraryTitle())
-        emit activeLibraryTitleChanged();
-    updateWelcome(welcome);
-    markChanged(LibrariesWatch);
-}
-
 void WindowState::setSelectedMessageID(std::optional<QString> id)
 {
     if (id == m_selectedMessageID)
@@ -299,12 +299,7 @@ void WindowState::setIsImporting(bool on)
     updateWelcome(welcome);
 }
 
-TAVRIN_SETTER(setUnfinishedImports, m_unfinishedImports, unfinishedImportsChanged)
 TAVRIN_SETTER(setHasLoadedPersistedLibraries, m_hasLoadedPersistedLibraries, hasLoadedPersistedLibrariesChanged)
-TAVRIN_SETTER(setLibraryPendingDeletion, m_libraryPendingDeletion, libraryPendingDeletionChanged)
-TAVRIN_SETTER(setLibraryPendingRename, m_libraryPendingRename, libraryPendingRenameChanged)
-TAVRIN_SETTER(setIsDeletingLibrary, m_isDeletingLibrary, isDeletingLibraryChanged)
-TAVRIN_SETTER(setShowDeleteConfirmation, m_showDeleteConfirmation, showDeleteConfirmationChanged)
 
 TAVRIN_SETTER(setCachedFilteredMessages, m_cachedFilteredMessages, cachedFilteredMessagesChanged)
 TAVRIN_SETTER(setCachedConversationCounts, m_cachedConversationCounts, cachedConversationCountsChanged)
@@ -320,14 +315,6 @@ void WindowState::setAdvancedFilters(SearchFilters filters)
     m_advancedFilters = std::move(filters);
     emit advancedFiltersChanged();
     markChanged(FiltersWatch);
-}
-
-void WindowState::setRenameDraft(const QString &text)
-{
-    if (text == m_renameDraft)
-        return;
-    m_renameDraft = text;
-    emit renameDraftChanged();
 }
 
 void WindowState::adoptLibrary(const DiscoveredLibrary &library)

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's state: the message list and its edits, the selection, the search and the
-// filters with the caches made from them, the libraries with their pending imports, renames and
-// deletes, the cloud libraries found and being adopted, with a change signal per field; the sheets
-// are a part of their own (WindowSheets). It also names the window's operations, which the window
+// filters with the caches made from them, the cloud libraries found and being adopted, with a
+// change signal per field; the sheets (WindowSheets) and the libraries with their pending imports,
+// renames and deletes (WindowLibraries) are parts of their own. It also names the window's operations, which the window
 // (ContentView) carries out through the classes that own them: each operation class is given this
 // state and calls the others through it, so none of them depends on the window that makes them.
 // What the window needs from outside comes in one WindowEnvironment.
@@ -38,6 +38,7 @@
 #include "window/MessageFiltering.h"
 #include "window/SidebarSelection.h"
 #include "window/WindowEnvironment.h"
+#include "window/WindowLibraries.h"
 #include "window/WindowSheets.h"
 
 #include <QHash>
@@ -76,7 +77,6 @@ class WindowState : public QObject {
     Q_PROPERTY(bool iCloudSyncEnabled READ iCloudSyncEnabled WRITE setICloudSyncEnabled NOTIFY iCloudSyncEnabledChanged)
 
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
-    Q_PROPERTY(int libraryCount READ libraryCount NOTIFY librariesChanged)
     // The selected message's id ("" for none), bound two-way by the message list.
     Q_PROPERTY(QString selectedMessageID READ selectedMessageIDText WRITE setSelectedMessageIDText NOTIFY
             selectedMessageIDChanged)
@@ -90,13 +90,10 @@ class WindowState : public QObject {
     Q_PROPERTY(bool isImporting READ isImporting WRITE setIsImporting NOTIFY isImportingChanged)
     Q_PROPERTY(
         bool hasLoadedPersistedLibraries READ hasLoadedPersistedLibraries NOTIFY hasLoadedPersistedLibrariesChanged)
-    Q_PROPERTY(bool isShowingRenameSheet READ isShowingRenameSheet NOTIFY libraryPendingRenameChanged)
-    Q_PROPERTY(QString renameDraft READ renameDraft WRITE setRenameDraft NOTIFY renameDraftChanged)
     // Which sheet is up, the status sheet, the import alert and the toast.
     Q_PROPERTY(tavrin::WindowSheets *sheets READ sheetsObject CONSTANT)
-    Q_PROPERTY(bool isDeletingLibrary READ isDeletingLibrary WRITE setIsDeletingLibrary NOTIFY isDeletingLibraryChanged)
-    Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation WRITE setShowDeleteConfirmation NOTIFY
-            showDeleteConfirmationChanged)
+    // The libraries, the rename under way and the deletion asked for or running.
+    Q_PROPERTY(tavrin::WindowLibraries *libraryState READ libraryStateObject CONSTANT)
     Q_PROPERTY(int filteredMessageCount READ filteredMessageCount NOTIFY cachedFilteredMessagesChanged)
     // The title of the active sidebar selection, shown under the message list's title.
     Q_PROPERTY(QString activeLibraryTitle READ activeLibraryTitle NOTIFY activeLibraryTitleChanged)
@@ -107,7 +104,7 @@ class WindowState : public QObject {
 
     // Derived: what the content column and the toolbar show.
     Q_PROPERTY(bool showsWelcome READ showsWelcome NOTIFY showsWelcomeChanged)
-    Q_PROPERTY(bool manageLibrariesDisabled READ manageLibrariesDisabled NOTIFY librariesChanged)
+    Q_PROPERTY(bool manageLibrariesDisabled READ manageLibrariesDisabled NOTIFY manageLibrariesDisabledChanged)
     Q_PROPERTY(bool advancedSearchDisabled READ advancedSearchDisabled NOTIFY messagesChanged)
     Q_PROPERTY(bool exportDisabled READ exportDisabled NOTIFY cachedFilteredMessagesChanged)
     Q_PROPERTY(bool importDisabled READ isImporting NOTIFY isImportingChanged)
@@ -176,12 +173,6 @@ public:
     void setMessageCategory(std::size_t index, std::optional<std::string> category);
     // Messages of all loaded ones whose sourceLibraryID is `libraryID`.
     Q_INVOKABLE virtual int libraryMessageCount(const QString &libraryID) const = 0;
-    const std::vector<MBOXLibrary> &libraries() const { return m_libraries; }
-    // The libraries whose import began and has not ended (see LibraryStore::unfinishedImports()).
-    const std::set<std::string> &unfinishedImports() const { return m_unfinishedImports; }
-    void setUnfinishedImports(std::set<std::string> ids);
-    void setLibraries(std::vector<MBOXLibrary> libraries);
-    int libraryCount() const { return int(m_libraries.size()); }
 
     const std::optional<QString> &selectedMessageID() const { return m_selectedMessageID; }
     void setSelectedMessageID(std::optional<QString> id);
@@ -216,16 +207,6 @@ public:
     bool hasLoadedPersistedLibraries() const { return m_hasLoadedPersistedLibraries; }
     void setHasLoadedPersistedLibraries(bool on);
 
-    const std::optional<MBOXLibrary> &libraryPendingDeletion() const { return m_libraryPendingDeletion; }
-    void setLibraryPendingDeletion(std::optional<MBOXLibrary> library);
-    const std::optional<MBOXLibrary> &libraryPendingRename() const { return m_libraryPendingRename; }
-    void setLibraryPendingRename(std::optional<MBOXLibrary> library);
-    bool isShowingRenameSheet() const { return m_libraryPendingRename.has_value(); }
-    // The rename sheet closed (by the system or its own buttons).
-    Q_INVOKABLE void closeRenameSheet() { setLibraryPendingRename(std::nullopt); }
-    const QString &renameDraft() const { return m_renameDraft; }
-    void setRenameDraft(const QString &text);
-
     // The in-memory full-text index (starts with no tokens). Every assignment counts as a change.
     const FullTextSearchIndex &searchIndex() const { return *m_searchIndex; }
     // The same index, shared: an index once set never changes, so a worker thread may read it
@@ -236,11 +217,6 @@ public:
     // The applied advanced filters (start as the default, inactive filters).
     const SearchFilters &advancedFilters() const { return m_advancedFilters; }
     void setAdvancedFilters(SearchFilters filters);
-
-    bool isDeletingLibrary() const { return m_isDeletingLibrary; }
-    void setIsDeletingLibrary(bool on);
-    bool showDeleteConfirmation() const { return m_showDeleteConfirmation; }
-    void setShowDeleteConfirmation(bool on);
 
     // The filtered list: positions in the message list it was computed from (which it keeps), so
     // it describes that list until the next recompute replaces it.
@@ -275,8 +251,8 @@ public:
     // The discovered libraries and the adopting state, as the discovered-libraries sheet shows them.
     DiscoveredLibrariesModel *discoveredLibrariesModel() const { return m_discoveredLibrariesModel; }
 
-    bool showsWelcome() const { return m_libraries.empty() && m_messages->empty() && !m_isImporting; }
-    bool manageLibrariesDisabled() const { return m_libraries.empty(); }
+    bool showsWelcome() const { return m_libraries->libraries().empty() && m_messages->empty() && !m_isImporting; }
+    bool manageLibrariesDisabled() const { return m_libraries->libraries().empty(); }
     bool advancedSearchDisabled() const { return m_messages->empty(); }
     bool exportDisabled() const { return m_cachedFilteredMessages.empty(); }
     virtual QString activeLibraryTitle() const = 0;
@@ -329,6 +305,9 @@ public:
 
     WindowSheets &sheets() const { return *m_sheets; }
     WindowSheets *sheetsObject() const { return m_sheets; }
+    // The libraries: replacing the list there runs the change handlers of the libraries here.
+    WindowLibraries &libraryState() const { return *m_libraries; }
+    WindowLibraries *libraryStateObject() const { return m_libraries; }
 
     // The classes that carry out the operations and that other operations use.
     virtual Sidebar &sidebar() const = 0;
@@ -351,21 +330,15 @@ signals:
     void messagesChanged();
     // The message at `index` changed in place (its category).
     void messageChanged(int index);
-    void librariesChanged();
-    void unfinishedImportsChanged();
+    void manageLibrariesDisabledChanged();
     void selectedMessageIDChanged();
     void selectedMessageChanged();
     void sidebarSelectionChanged();
     void searchTextChanged();
     void isImportingChanged();
     void hasLoadedPersistedLibrariesChanged();
-    void libraryPendingDeletionChanged();
-    void libraryPendingRenameChanged();
-    void renameDraftChanged();
     void searchIndexChanged();
     void advancedFiltersChanged();
-    void isDeletingLibraryChanged();
-    void showDeleteConfirmationChanged();
     void cachedFilteredMessagesChanged();
     void cachedConversationCountsChanged();
     void cachedLabelClassificationChanged();
@@ -403,8 +376,6 @@ private:
     log::Logger m_logger;
     std::shared_ptr<const std::vector<EmailMessage>> m_messages = std::make_shared<const std::vector<EmailMessage>>();
     MessageEdits m_edits;
-    std::vector<MBOXLibrary> m_libraries;
-    std::set<std::string> m_unfinishedImports;
     std::optional<QString> m_selectedMessageID;
     std::optional<SidebarSelection> m_sidebarSelection = SidebarSelection::allLibraries();
     CategorizationService *m_categorizer; // a child of the window
@@ -412,13 +383,8 @@ private:
     QString m_searchText;
     bool m_isImporting = false;
     bool m_hasLoadedPersistedLibraries = false;
-    std::optional<MBOXLibrary> m_libraryPendingDeletion;
-    std::optional<MBOXLibrary> m_libraryPendingRename;
-    QString m_renameDraft;
     std::shared_ptr<const FullTextSearchIndex> m_searchIndex = std::make_shared<const FullTextSearchIndex>();
     SearchFilters m_advancedFilters;
-    bool m_isDeletingLibrary = false;
-    bool m_showDeleteConfirmation = false;
     FilteredList m_cachedFilteredMessages;
     ConversationCounts m_cachedConversationCounts;
     LabelClassification m_cachedLabelClassification = LabelClassification::empty();
@@ -430,6 +396,13 @@ private:
     QSet<QString> m_adoptingLibraryIDs;
     DiscoveredLibrariesModel *m_discoveredLibrariesModel; // a child of the window
     WindowSheets *m_sheets; // a child of the window
+    WindowLibraries *m_libraries; // a child of the window
+    // Taken before the libraries are replaced, to tell what their replacement changed.
+    struct BeforeLibraries {
+        bool welcome = false;
+        bool manageDisabled = false;
+        QString title;
+    } m_beforeLibraries;
     MessageDetailController *m_messageDetail; // a child of the window
 
     unsigned m_pendingChanges = 0;

@@ -180,7 +180,7 @@ private slots:
             // One in-memory library per library id, named by its newest message (the id when
             // that name is empty), newest first; the manifest is not written.
             QCOMPARE(w.view->messageCount(), arriving);
-            const auto &libraries = w.view->libraries();
+            const auto &libraries = w.view->libraryState().libraries();
             QCOMPARE(libraries.size(), std::size_t(2));
             QVERIFY(libraries[0].importedAt > libraries[1].importedAt);
             const auto l1 = std::find_if(libraries.begin(), libraries.end(), [](auto &l) { return l.id == "L1"; });
@@ -238,7 +238,7 @@ private slots:
     {
         Window w;
         w.save({named("m1", "L1", "One", 100), named("m2", "L2", "Two", 200)});
-        w.view->setLibraries({MBOXLibrary {"L2", "Two", "", {}, false}});
+        w.view->libraryState().setLibraries({MBOXLibrary {"L2", "Two", "", {}, false}});
         w.settle();
         w.view->discoveries = 0;
         w.view->startObservingDiscoveredLibraries();
@@ -289,8 +289,8 @@ private slots:
         QCOMPARE(w.view->adoptions, 1);
         QVERIFY(w.view->adoptingLibraryIDs().isEmpty());
 
-        QCOMPARE(w.view->libraryCount(), 1);
-        const MBOXLibrary &adopted = w.view->libraries().front();
+        QCOMPARE(w.view->libraryState().libraryCount(), 1);
+        const MBOXLibrary &adopted = w.view->libraryState().libraries().front();
         QVERIFY(adopted.isCloudDerived && adopted.fileName.empty() && adopted.displayName == "Archive");
         auto manifest = w.view->environment().libraryStore().loadLibraries();
         QVERIFY(manifest && manifest->size() == 1 && manifest->front() == adopted);
@@ -318,14 +318,14 @@ private slots:
         QCOMPARE(w.view->sheets().currentToast(),
             std::optional(Toast {"Failed to add library from iCloud", ToastType::Error, 4}));
         QVERIFY(w.view->sheets().importErrorMessage() && !w.view->sheets().importErrorMessage()->isEmpty());
-        QVERIFY(w.view->adoptingLibraryIDs().isEmpty() && w.view->libraries().empty());
+        QVERIFY(w.view->adoptingLibraryIDs().isEmpty() && w.view->libraryState().libraries().empty());
 
         QVERIFY(QFile::remove(w.dir.filePath("data")));
         w.view->sheets().dismissImportError();
         w.view->adoptLibrary(archive);
         w.settle();
         QCOMPARE(w.view->adoptions, 2);
-        QCOMPARE(w.view->libraryCount(), 1);
+        QCOMPARE(w.view->libraryState().libraryCount(), 1);
         QCOMPARE(w.view->sheets().importErrorMessage(), std::nullopt);
     }
 
@@ -367,8 +367,8 @@ private slots:
 
         onB.adoptLibrary(offered);
         QTRY_VERIFY(onB.adoptingLibraryIDs().isEmpty());
-        QCOMPARE(onB.libraryCount(), 1);
-        QVERIFY(onB.libraries().front().isCloudDerived);
+        QCOMPARE(onB.libraryState().libraryCount(), 1);
+        QVERIFY(onB.libraryState().libraries().front().isCloudDerived);
         QCOMPARE(onB.messageCount(), 2);
         QCOMPARE(onB.messages().front(), withBody);
         QCOMPARE(onB.discoveredCount(), 0);
@@ -380,8 +380,8 @@ private slots:
         QVERIFY(c.settle());
         QTRY_VERIFY(!onC.isRestoringFromiCloud());
         QCOMPARE(onC.sheets().importStatus(), restored(2));
-        QCOMPARE(onC.libraryCount(), 1);
-        QCOMPARE(onC.libraries().front().displayName, std::string("Holidays"));
+        QCOMPARE(onC.libraryState().libraryCount(), 1);
+        QCOMPARE(onC.libraryState().libraries().front().displayName, std::string("Holidays"));
     }
 };
 

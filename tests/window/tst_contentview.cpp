@@ -104,17 +104,19 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(view.calls.isEmpty()); // no handler for the initial values
         QVERIFY(view.intelligenceEnabled() && view.enableCategoryDetection() && view.iCloudSyncEnabled());
-        QVERIFY(view.messages().empty() && view.libraries().empty() && view.cachedFilteredMessages().empty());
+        QVERIFY(view.messages().empty() && view.libraryState().libraries().empty()
+            && view.cachedFilteredMessages().empty());
         QCOMPARE(view.selectedMessageID(), std::nullopt);
         QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
         QCOMPARE(view.searchText(), QString());
-        QVERIFY(!view.isImporting() && !view.hasLoadedPersistedLibraries() && !view.isDeletingLibrary());
+        QVERIFY(!view.isImporting() && !view.hasLoadedPersistedLibraries() && !view.libraryState().isDeletingLibrary());
         QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
-        QVERIFY(!view.libraryPendingDeletion() && !view.libraryPendingRename() && view.renameDraft().isEmpty());
+        QVERIFY(!view.libraryState().libraryPendingDeletion() && !view.libraryState().libraryPendingRename()
+            && view.libraryState().renameDraft().isEmpty());
         QVERIFY(!view.sheets().isShowingManageLibrariesSheet() && !view.sheets().isShowingAdvancedSearch()
             && !view.sheets().isShowingExport() && !view.sheets().isShowingSettings()
             && !view.sheets().isShowingDiscoveredLibraries() && !view.sheets().showImportStatusSheet()
-            && !view.showDeleteConfirmation() && !view.sheets().isPresentingImporter()
+            && !view.libraryState().showDeleteConfirmation() && !view.sheets().isPresentingImporter()
             && !view.isRestoringFromiCloud());
         QVERIFY(!view.sheets().importStatus() && !view.sheets().currentToast());
         QVERIFY(view.cachedConversationCounts().isEmpty() && view.discoveredRemoteLibraries().empty()
@@ -208,7 +210,7 @@ private slots:
         std::vector<DiscoveredLibrary> found;
         for (int i = 0; i < discovered; ++i)
             found.push_back(::discovered(qPrintable(QString::number(i))));
-        view.setLibraries(libs);
+        view.libraryState().setLibraries(libs);
         view.setMessages(all);
         std::vector<std::uint32_t> rows(static_cast<std::size_t>(filtered));
         std::iota(rows.begin(), rows.end(), 0u);
@@ -250,7 +252,7 @@ private slots:
 
         view.calls.clear();
         view.setMessages({message("a")});
-        view.setLibraries({library("L1")});
+        view.libraryState().setLibraries({library("L1")});
         view.setSearchText(QStringLiteral("hello"));
         QCoreApplication::processEvents();
         QCOMPARE(view.calls, (QStringList {"recompute", "rebuildIndex", "discover", "discover", "recompute"}));
@@ -318,10 +320,10 @@ private slots:
         view.sheets().setImportErrorMessage(QStringLiteral("second"));
         QCOMPARE(view.sheets().property("importErrorMessage").toString(), QStringLiteral("second"));
 
-        view.setLibraryPendingRename(library("L"));
-        QVERIFY(view.isShowingRenameSheet());
-        view.closeRenameSheet();
-        QVERIFY(!view.libraryPendingRename());
+        view.libraryState().setLibraryPendingRename(library("L"));
+        QVERIFY(view.libraryState().isShowingRenameSheet());
+        view.libraryState().closeRenameSheet();
+        QVERIFY(!view.libraryState().libraryPendingRename());
     }
 
     void adoptionStartsOncePerLibrary()

@@ -50,7 +50,7 @@ std::vector<EmailMessage> fixture()
 void load(ContentView &view, std::vector<EmailMessage> messages, bool indexed = true)
 {
     sortNewestFirst(messages);
-    view.setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
+    view.libraryState().setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
     view.setMessages(messages);
     if (indexed) {
         FullTextSearchIndex index;
@@ -346,7 +346,7 @@ private slots:
         index.build(messages);
         std::shared_ptr<MessageFiltering::Prepared> prepared = MessageFiltering::prepare(held);
         auto search = MessageFiltering::prepareSearch(*prepared, index);
-        view.setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
+        view.libraryState().setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
         view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}});
         view.setSearchIndex(std::move(index));
         view.filtering().adoptSearch(std::move(search));
@@ -379,17 +379,23 @@ private slots:
         QTest::addColumn<QString>("allIn"); // the library every message is moved to, if any
         QTest::addColumn<bool>("ahead"); // the list's first work done ahead, for the selected library
         const QStringList every {"a", "b", "c", "d", "e", "f", "g"};
-        QTest::newRow("all") << "all" << "" << every << "" << false;
-        QTest::newRow("narrowing and search leave the scope") << "mailbox:inbox" << "hello" << every << "" << false;
-        QTest::newRow("library") << "library:L2" << "lisbon" << QStringList {"c", "d", "f"} << "" << false;
-        QTest::newRow("library worked out ahead")
-            << "library:L2" << "lisbon" << QStringList {"c", "d", "f"} << "" << true;
+        QTest::newRow("all") << "all"
+                             << "" << every << "" << false;
+        QTest::newRow("narrowing and search leave the scope") << "mailbox:inbox"
+                                                              << "hello" << every << "" << false;
+        QTest::newRow("library") << "library:L2"
+                                 << "lisbon" << QStringList {"c", "d", "f"} << "" << false;
+        QTest::newRow("library worked out ahead") << "library:L2"
+                                                  << "lisbon" << QStringList {"c", "d", "f"} << "" << true;
         QTest::newRow("another library than the one worked out ahead")
-            << "library:L1" << "" << QStringList {"a", "b", "e", "g"} << "" << true;
-        QTest::newRow("a library that holds every message") << "library:L1" << "" << every << "L1" << false;
-        QTest::newRow("a library that holds every message, worked out ahead")
-            << "library:L1" << "" << every << "L1" << true;
-        QTest::newRow("all libraries, every message in one") << "all" << "" << every << "L1" << true;
+            << "library:L1"
+            << "" << QStringList {"a", "b", "e", "g"} << "" << true;
+        QTest::newRow("a library that holds every message") << "library:L1"
+                                                            << "" << every << "L1" << false;
+        QTest::newRow("a library that holds every message, worked out ahead") << "library:L1"
+                                                                              << "" << every << "L1" << true;
+        QTest::newRow("all libraries, every message in one") << "all"
+                                                             << "" << every << "L1" << true;
     }
     void countsAndClassificationFollowTheScope()
     {
@@ -411,7 +417,7 @@ private slots:
             // The work is done for L2 whatever is selected: a row selecting L1 shows that the
             // window works out another library's scope itself.
             auto prepared = MessageFiltering::prepare(held, {allIn.isEmpty() ? "L2" : allIn.toStdString()});
-            view.setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
+            view.libraryState().setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
             view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}});
             FullTextSearchIndex index;
             index.build(messages);
@@ -531,9 +537,9 @@ private slots:
         messages.push_back(message("c", "L1", {"Inbox"}, at(400), "Budget copy"));
         load(view, messages);
         MessageListModel &list = *view.messageList();
-        for (const auto &[selected, search] : std::vector<std::pair<QString, QString>> {
-                 {"all", ""}, {"library:L1", ""}, {"library:L2", ""}, {"all", "budget"}, {"mailbox:inbox", ""},
-                 {"label:Work", "meeting"}, {"mailbox:trash", ""}}) {
+        for (const auto &[selected, search] :
+            std::vector<std::pair<QString, QString>> {{"all", ""}, {"library:L1", ""}, {"library:L2", ""},
+                {"all", "budget"}, {"mailbox:inbox", ""}, {"label:Work", "meeting"}, {"mailbox:trash", ""}}) {
             view.setSidebarSelection(::selection(selected));
             view.setSearchText(search);
             settle();

@@ -180,15 +180,15 @@ private slots:
         QTRY_VERIFY(view.isImporting());
         QTRY_VERIFY_WITH_TIMEOUT(!view.isImporting(), 20000);
 
-        QCOMPARE(view.libraries().size(), size_t(1));
-        const MBOXLibrary library = view.libraries().front();
+        QCOMPARE(view.libraryState().libraries().size(), size_t(1));
+        const MBOXLibrary library = view.libraryState().libraries().front();
         QCOMPARE(view.statuses,
             (QStringList {"preparing - 0/1 L0 M0", "copying Personal.mbox 0/1 L0 M0",
                 "parsing <uuid>-Personal.mbox 0/1 L1 M0", "saving - 1/1 L1 M5", "index - 1/1 L1 M5",
                 "spotlight - 1/1 L1 M5", "success L1 M5"}));
         QCOMPARE(view.toasts.last(), QStringLiteral("0 3 5 messages indexed in Spotlight"));
         QCOMPARE(library.displayName, std::string("Personal"));
-        QCOMPARE(ids(manifest(*s)), ids(view.libraries()));
+        QCOMPARE(ids(manifest(*s)), ids(view.libraryState().libraries()));
         QVERIFY(view.sheets().showImportStatusSheet());
         QVERIFY(!view.sheets().importErrorMessage());
 
@@ -246,24 +246,26 @@ private slots:
 
         // The last picked on top, now and after a reload; the first picked selected.
         QStringList names;
-        for (const MBOXLibrary &l : view.libraries())
+        for (const MBOXLibrary &l : view.libraryState().libraries())
             names << QString::fromStdString(l.displayName);
         QCOMPARE(names, (QStringList {"c", "b", "a"}));
-        QCOMPARE(ids(manifest(*s)), ids(view.libraries()));
+        QCOMPARE(ids(manifest(*s)), ids(view.libraryState().libraries()));
         QCOMPARE(view.sidebarSelection(),
-            std::optional(SidebarSelection::library(QString::fromStdString(view.libraries().back().id))));
+            std::optional(
+                SidebarSelection::library(QString::fromStdString(view.libraryState().libraries().back().id))));
         QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("a-1@test")));
         QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(9));
 
         // A second import lists its library above all of these, also after a reload.
         view.statuses.clear();
         run(view, {archive(QStringLiteral("d.mbox"), 1)});
-        QCOMPARE(view.libraries().front().displayName, std::string("d"));
-        QCOMPARE(ids(manifest(*s)), ids(view.libraries()));
+        QCOMPARE(view.libraryState().libraries().front().displayName, std::string("d"));
+        QCOMPARE(ids(manifest(*s)), ids(view.libraryState().libraries()));
         // The sidebar showed a library: it stays; a message was selected: it stays.
         QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("a-1@test")));
         QCOMPARE(view.sidebarSelection(),
-            std::optional(SidebarSelection::library(QString::fromStdString(view.libraries().back().id))));
+            std::optional(
+                SidebarSelection::library(QString::fromStdString(view.libraryState().libraries().back().id))));
     }
 
     void copyFailureOnTheSecondOfThree()
@@ -276,13 +278,14 @@ private slots:
         run(view, {first, missing, third});
         QCOMPARE(view.statuses.size(), 4);
         QCOMPARE(view.statuses.at(2), QStringLiteral("copying missing.mbox 1/3 L1 M0"));
-        QVERIFY2(view.statuses.last().startsWith(QStringLiteral(u"error The file “\u2068missing.mbox\u2069” could not be copied")),
+        QVERIFY2(view.statuses.last().startsWith(
+                     QStringLiteral(u"error The file “\u2068missing.mbox\u2069” could not be copied")),
             qPrintable(view.statuses.last()));
         QCOMPARE(
             QStringLiteral("error ") + view.sheets().importErrorMessage().value_or(QString()), view.statuses.last());
         // The first file's library is in the manifest, not in the window; the third was not copied.
         QCOMPARE(manifest(*s).size(), size_t(1));
-        QVERIFY(view.libraries().empty() && view.messages().empty());
+        QVERIFY(view.libraryState().libraries().empty() && view.messages().empty());
         QCOMPARE(QDir(s->folder + QStringLiteral("/Libraries")).entryList(QDir::Files).size(), 1);
         QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
         QCOMPARE(view.categorizationStarts, 0);
@@ -299,7 +302,7 @@ private slots:
         QCOMPARE(view.sheets().importErrorMessage(), std::optional<QString>(QStringLiteral("The index is full.")));
         QVERIFY(view.toasts.isEmpty() || !view.toasts.last().contains(QStringLiteral("Spotlight")));
         // Stored, merged and indexed in the window, but nothing selected and no categorisation.
-        QCOMPARE(view.libraries().size(), size_t(1));
+        QCOMPARE(view.libraryState().libraries().size(), size_t(1));
         QCOMPARE(view.messages().size(), size_t(3));
         QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(3));
         QTRY_VERIFY(!view.searchIndex().isEmpty());
@@ -315,16 +318,16 @@ private slots:
         const QUrl empty = archive(QStringLiteral("empty.mbox"), 0);
         run(view, {empty});
         QCOMPARE(view.statuses.last(), QStringLiteral("success L1 M0"));
-        QCOMPARE(view.libraries().size(), size_t(1));
+        QCOMPARE(view.libraryState().libraries().size(), size_t(1));
         QVERIFY(!view.selectedMessageID());
 
         // The same archive twice: a library each; every id once, tagged with the newer library.
         const QUrl twice = archive(QStringLiteral("twice.mbox"), 3);
         run(view, {twice});
-        const std::string olderID = view.libraries().front().id;
+        const std::string olderID = view.libraryState().libraries().front().id;
         run(view, {twice});
-        QCOMPARE(view.libraries().size(), size_t(3));
-        const std::string newerID = view.libraries().front().id;
+        QCOMPARE(view.libraryState().libraries().size(), size_t(3));
+        const std::string newerID = view.libraryState().libraries().front().id;
         QVERIFY(newerID != olderID);
         QCOMPARE(view.messages().size(), size_t(3));
         for (const EmailMessage &m : view.messages())
@@ -402,8 +405,8 @@ private slots:
             logged = logged || (r.level == log::Level::Error && r.category == "ContentView");
         QVERIFY(logged);
         // The library's import stays unfinished, to be finished at the next start.
-        const std::string id = view.libraries().front().id;
-        QCOMPARE(view.unfinishedImports(), std::set<std::string> {id});
+        const std::string id = view.libraryState().libraries().front().id;
+        QCOMPARE(view.libraryState().unfinishedImports(), std::set<std::string> {id});
         LibraryFileQueue::shared().waitForDone();
         QCOMPARE(LibraryStore(s->folder).unfinishedImports().value(), std::set<std::string> {id});
     }
@@ -474,8 +477,8 @@ private slots:
         {
             ImportingView first(s->env);
             run(first, {cut});
-            id = first.libraries().front().id;
-            QVERIFY(first.unfinishedImports().empty());
+            id = first.libraryState().libraries().front().id;
+            QVERIFY(first.libraryState().unfinishedImports().empty());
             LibraryFileQueue::shared().waitForDone();
             QVERIFY(LibraryStore(s->folder).unfinishedImports().value().empty());
         }
@@ -509,7 +512,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!view.statuses.filter(QStringLiteral("error ")).isEmpty(), 20000);
             QTRY_VERIFY(!view.isImporting());
             QVERIFY(resuming);
-            QCOMPARE(view.unfinishedImports(), std::set<std::string> {id});
+            QCOMPARE(view.libraryState().unfinishedImports(), std::set<std::string> {id});
             LibraryFileQueue::shared().waitForDone();
             QCOMPARE(LibraryStore(s->folder).unfinishedImports().value(), std::set<std::string> {id});
             return;
@@ -518,7 +521,7 @@ private slots:
         QTRY_VERIFY(!view.isImporting());
         QVERIFY(resuming);
         QVERIFY(rowSaysSo);
-        QVERIFY(view.unfinishedImports().empty());
+        QVERIFY(view.libraryState().unfinishedImports().empty());
         view.store()->waitForDone();
         QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(43));
         QCOMPARE(view.messages().size(), size_t(43));
@@ -541,8 +544,8 @@ private slots:
             for (const QString &status : first.statuses)
                 QVERIFY2(!status.startsWith(QStringLiteral("success")) && !status.startsWith(QStringLiteral("error")),
                     qPrintable(status));
-            id = first.libraries().front().id;
-            QCOMPARE(first.unfinishedImports(), std::set<std::string> {id});
+            id = first.libraryState().libraries().front().id;
+            QCOMPARE(first.libraryState().unfinishedImports(), std::set<std::string> {id});
             first.store()->waitForDone();
         }
         QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(0));
@@ -594,7 +597,7 @@ private slots:
         if (pickedFileThere) {
             QTRY_VERIFY_WITH_TIMEOUT(view.statuses.contains(QStringLiteral("success L1 M12")), 20000);
             QTRY_VERIFY(!view.isImporting());
-            QCOMPARE(ids(view.libraries()), QStringList {QStringLiteral("CUT-COPY")});
+            QCOMPARE(ids(view.libraryState().libraries()), QStringList {QStringLiteral("CUT-COPY")});
             QCOMPARE(ids(manifest(*s)), QStringList {QStringLiteral("CUT-COPY")});
             view.store()->waitForDone();
             QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(12));
@@ -604,7 +607,7 @@ private slots:
             QVERIFY2(
                 error.contains(picked.toLocalFile()) && error.contains(QStringLiteral("copied")), qPrintable(error));
             QCOMPARE(view.sheets().importErrorMessage(), std::optional<QString>(error.mid(6)));
-            QVERIFY(view.libraries().empty());
+            QVERIFY(view.libraryState().libraries().empty());
             QVERIFY(manifest(*s).empty());
         }
         const QStringList left = QDir(s->folder + QStringLiteral("/Libraries")).entryList(QDir::Files | QDir::Hidden);
@@ -653,7 +656,7 @@ private slots:
         QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(42));
         // The messages of the import hold no bodies (nothing read them back either): they read
         // them from the store on first use.
-        const std::string secondLibrary = view.libraries().front().id;
+        const std::string secondLibrary = view.libraryState().libraries().front().id;
         for (const EmailMessage &m : view.messages()) {
             if (m.sourceLibraryID == secondLibrary)
                 QVERIFY2(m.plainBody && !m.plainBody->isLoaded(), m.id.c_str());
@@ -806,7 +809,7 @@ private slots:
 
         // The library and its messages are in the window; the list replaced the welcome screen;
         // the stored tokens and the in-memory index both find a message by a word of its body.
-        QCOMPARE(view->libraryCount(), 1);
+        QCOMPARE(view->libraryState().libraryCount(), 1);
         QCOMPARE(view->messageCount(), 40);
         QVERIFY(!shown("welcome.root"));
         const auto query = FullTextSearchIndex::tokenize("zebraarchive item17x");

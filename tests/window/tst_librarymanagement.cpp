@@ -169,7 +169,7 @@ struct Fixture {
         env.clock = &clock;
         env.activations = &router;
         view = std::make_unique<RecordingView>(env);
-        view->setLibraries({personal, work, cloud, empty, restored});
+        view->libraryState().setLibraries({personal, work, cloud, empty, restored});
         view->setMessages(messages);
         QCoreApplication::processEvents();
         view->calls.clear();
@@ -292,9 +292,10 @@ private slots:
             f.breakStore("UPDATE");
         LibraryManagement &manager = f.view->libraryManagement();
         manager.beginRename(target);
-        QVERIFY(f.view->isShowingRenameSheet());
-        QCOMPARE(f.view->renameDraft(), f.libraryName(f.view->libraries(), qPrintable(target)));
-        f.view->setRenameDraft(draft);
+        QVERIFY(f.view->libraryState().isShowingRenameSheet());
+        QCOMPARE(f.view->libraryState().renameDraft(),
+            f.libraryName(f.view->libraryState().libraries(), qPrintable(target)));
+        f.view->libraryState().setRenameDraft(draft);
         QSignalSpy finished(&manager, &LibraryManagement::renameFinished);
         f.view->commitRename();
         if (draft.trimmed().isEmpty())
@@ -305,17 +306,17 @@ private slots:
         const QByteArray id = target.toUtf8();
         if (failure != "manifest")
             QCOMPARE(f.libraryName(f.manifest(), id), manifestName);
-        QCOMPARE(f.libraryName(f.view->libraries(), id), windowName);
+        QCOMPARE(f.libraryName(f.view->libraryState().libraries(), id), windowName);
         QCOMPARE(f.messageLibraryName(f.stored(), id), messagesName);
         QCOMPARE(f.messageLibraryName(f.view->messages(), id), messagesName);
         QCOMPARE(f.view->sheets().currentToast() ? f.view->sheets().currentToast()->message : QString(), toast);
         if (!toast.isEmpty())
             QCOMPARE(f.view->sheets().currentToast()->duration, alert ? 4.0 : 3.0);
         QCOMPARE(f.view->sheets().isShowingImportError(), alert);
-        QCOMPARE(f.view->isShowingRenameSheet(), formOpen);
+        QCOMPARE(f.view->libraryState().isShowingRenameSheet(), formOpen);
         // Libraries that only the window lists stay listed.
-        QVERIFY(ids(f.view->libraries()).contains("LM"));
-        QCOMPARE(f.view->libraries().size(), size_t(5));
+        QVERIFY(ids(f.view->libraryState().libraries()).contains("LM"));
+        QCOMPARE(f.view->libraryState().libraries().size(), size_t(5));
     }
 
     void deleteSequence_data()
@@ -378,7 +379,7 @@ private slots:
             QStringLiteral(u"Delete \"\u2068%1\u2069\" and remove its imported messages?").arg(name));
         QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
         f.view->confirmDeleteLibrary();
-        QVERIFY(f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
+        QVERIFY(f.view->libraryState().isDeletingLibrary() && manager.deleteCardShowsStatus());
         QVERIFY(finished.wait());
         QCOMPARE(finished.at(0).at(0), QVariant(true));
 
@@ -386,15 +387,16 @@ private slots:
         QCOMPARE(statuses,
             (QStringList {
                 d.arg(0), d.arg(1), d.arg(2), d.arg(3), QStringLiteral("deleted:%1:%2").arg(name).arg(count)}));
-        QVERIFY(!f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
-        QCOMPARE(f.view->sheets().currentToast()->message, QStringLiteral(u"Library \"\u2068%1\u2069\" deleted").arg(name));
+        QVERIFY(!f.view->libraryState().isDeletingLibrary() && manager.deleteCardShowsStatus());
+        QCOMPARE(
+            f.view->sheets().currentToast()->message, QStringLiteral(u"Library \"\u2068%1\u2069\" deleted").arg(name));
         QCOMPARE(f.view->sheets().currentToast()->type, ToastType::Success);
         QVERIFY(!f.view->sheets().isShowingImportError());
 
         // Lists, store and folder without the library; libraries only the window lists stay.
         QStringList libraries {"L1", "L2", "L3", "L4", "LM"};
         libraries.removeAll(target);
-        QCOMPARE(ids(f.view->libraries()), libraries);
+        QCOMPARE(ids(f.view->libraryState().libraries()), libraries);
         QStringList manifest {"L1", "L2", "L3", "L4"};
         manifest.removeAll(target);
         QCOMPARE(ids(f.manifest()), manifest);
@@ -428,8 +430,8 @@ private slots:
         }
 
         f.view->dismissDeleteStatus();
-        QVERIFY(
-            !f.view->sheets().importStatus() && !f.view->libraryPendingDeletion() && !f.view->showDeleteConfirmation());
+        QVERIFY(!f.view->sheets().importStatus() && !f.view->libraryState().libraryPendingDeletion()
+            && !f.view->libraryState().showDeleteConfirmation());
         QVERIFY(!manager.showsDeleteCard());
         QVERIFY(f.view->sheets().isShowingManageLibrariesSheet());
     }
@@ -479,7 +481,7 @@ private slots:
             f.breakManifest();
         else
             f.breakStore("DELETE");
-        const QStringList librariesBefore = ids(f.view->libraries());
+        const QStringList librariesBefore = ids(f.view->libraryState().libraries());
         LibraryManagement &manager = f.view->libraryManagement();
         const QStringList messagesBefore = ids(f.view->messages());
         manager.beginDelete(QStringLiteral("L1"));
@@ -491,11 +493,11 @@ private slots:
         QVERIFY(f.view->sheets().importStatus());
         QCOMPARE(describe(*f.view->sheets().importStatus()), QStringLiteral("error"));
         QVERIFY(!std::get<ImportStatus::Error>(f.view->sheets().importStatus()->value).text.isEmpty());
-        QVERIFY(!f.view->isDeletingLibrary() && manager.deleteCardShowsStatus());
+        QVERIFY(!f.view->libraryState().isDeletingLibrary() && manager.deleteCardShowsStatus());
         QCOMPARE(
             f.view->sheets().currentToast(), std::optional(Toast {"Failed to delete library", ToastType::Error, 4}));
         QVERIFY(!f.view->sheets().isShowingImportError());
-        QCOMPARE(ids(f.view->libraries()), librariesBefore);
+        QCOMPARE(ids(f.view->libraryState().libraries()), librariesBefore);
         QCOMPARE(ids(f.view->messages()), messagesBefore);
         QStringList storedAfter = messagesBefore;
         if (storedRemoved)
@@ -522,7 +524,7 @@ private slots:
         f.view->confirmDeleteLibrary();
         QTRY_COMPARE(finished.count(), 2);
         QCOMPARE(finished.at(1).at(0), QVariant(true));
-        QVERIFY(!ids(f.view->libraries()).contains(QStringLiteral("L1")));
+        QVERIFY(!ids(f.view->libraryState().libraries()).contains(QStringLiteral("L1")));
         QVERIFY(!ids(f.manifest()).contains(QStringLiteral("L1")));
         for (const EmailMessage &m : f.stored())
             QVERIFY(m.sourceLibraryID != "L1");
@@ -564,7 +566,7 @@ private slots:
         if (rename) {
             QSignalSpy finished(&manager, &LibraryManagement::renameFinished);
             manager.beginRename(QStringLiteral("L1"));
-            f.view->setRenameDraft(QStringLiteral("Home"));
+            f.view->libraryState().setRenameDraft(QStringLiteral("Home"));
             f.view->commitRename();
             QVERIFY(finished.wait());
             QCOMPARE(finished.at(0).at(0).toBool(), !refused);
@@ -579,7 +581,7 @@ private slots:
             QCOMPARE(finished.at(0).at(0).toBool(), !refused);
             QCOMPARE(ids(f.view->messages()).contains(QStringLiteral("m1")), refused);
             QCOMPARE(ids(f.stored()).contains(QStringLiteral("m1")), refused);
-            QCOMPARE(ids(f.view->libraries()).contains(QStringLiteral("L1")), refused);
+            QCOMPARE(ids(f.view->libraryState().libraries()).contains(QStringLiteral("L1")), refused);
         }
         QCOMPARE(told, refused ? std::set<std::int64_t>() : library);
         f.store->setChangeObserver({});
@@ -625,14 +627,16 @@ private slots:
         RecordingView &view = *f.view;
         // The load never lists the deleted library, nor shows the old name.
         bool shownHalfDone = false;
-        connect(&view, &ContentView::librariesChanged, this, [&] {
-            shownHalfDone = shownHalfDone || f.libraryName(view.libraries(), "L1") != (rename ? "Home" : "<absent>");
+        connect(&view.libraryState(), &WindowLibraries::librariesChanged, this, [&] {
+            shownHalfDone = shownHalfDone
+                || f.libraryName(view.libraryState().libraries(), "L1") != (rename ? "Home" : "<absent>");
         });
         view.runStartupTask();
         QTRY_VERIFY(view.hasLoadedPersistedLibraries() && !view.startupLoad().isLoading());
         QVERIFY(!shownHalfDone);
         QCOMPARE(f.libraryName(f.manifest(), "L1"), rename ? QStringLiteral("Home") : QStringLiteral("<absent>"));
-        QCOMPARE(f.libraryName(view.libraries(), "L1"), rename ? QStringLiteral("Home") : QStringLiteral("<absent>"));
+        QCOMPARE(f.libraryName(view.libraryState().libraries(), "L1"),
+            rename ? QStringLiteral("Home") : QStringLiteral("<absent>"));
         if (rename) {
             QCOMPARE(f.messageLibraryName(f.stored(), "L1"), QStringLiteral("Home"));
             QCOMPARE(f.messageLibraryName(view.messages(), "L1"), QStringLiteral("Home"));
@@ -666,10 +670,11 @@ private slots:
         manager.beginDelete(QStringLiteral("L1"));
         QVERIFY(manager.showsDeleteCard());
         f.view->sheets().setIsShowingManageLibrariesSheet(false);
-        QVERIFY(!manager.showsDeleteCard() && !f.view->libraryPendingDeletion() && !f.view->showDeleteConfirmation());
+        QVERIFY(!manager.showsDeleteCard() && !f.view->libraryState().libraryPendingDeletion()
+            && !f.view->libraryState().showDeleteConfirmation());
         f.view->sheets().setIsShowingManageLibrariesSheet(true);
         QVERIFY(!manager.showsDeleteCard());
-        QCOMPARE(ids(f.view->libraries()).size(), 5);
+        QCOMPARE(ids(f.view->libraryState().libraries()).size(), 5);
     }
 
     void cardShowsOnlyThisDeletesStatus()
@@ -682,7 +687,7 @@ private slots:
         QVERIFY(manager.showsDeleteCard());
         QVERIFY(!manager.deleteCardShowsStatus()); // the confirmation, not the old error
         f.view->cancelDeleteLibrary();
-        QVERIFY(!manager.showsDeleteCard() && !f.view->libraryPendingDeletion());
+        QVERIFY(!manager.showsDeleteCard() && !f.view->libraryState().libraryPendingDeletion());
         QVERIFY(f.view->sheets().importStatus()); // cancelling touches no status
         manager.beginDelete(QStringLiteral("L2"));
         QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
@@ -693,7 +698,7 @@ private slots:
         // Confirming with nothing pending does nothing.
         f.view->dismissDeleteStatus();
         f.view->confirmDeleteLibrary();
-        QVERIFY(!f.view->isDeletingLibrary() && !f.view->sheets().importStatus());
+        QVERIFY(!f.view->libraryState().isDeletingLibrary() && !f.view->sheets().importStatus());
     }
 
     void libraryRowsAndTheirActions()
@@ -732,22 +737,22 @@ private slots:
 
         // Rename opens the form with the current name; Cancel closes it.
         manager.beginRename(QStringLiteral("L3"));
-        QCOMPARE(f.view->renameDraft(), QStringLiteral("Cloud"));
-        QCOMPARE(f.view->libraryPendingRename()->id, std::string("L3"));
+        QCOMPARE(f.view->libraryState().renameDraft(), QStringLiteral("Cloud"));
+        QCOMPARE(f.view->libraryState().libraryPendingRename()->id, std::string("L3"));
         f.view->cancelRename();
-        QVERIFY(!f.view->isShowingRenameSheet());
+        QVERIFY(!f.view->libraryState().isShowingRenameSheet());
         f.view->commitRename(); // nothing pending: nothing happens
         QVERIFY(!f.view->sheets().currentToast());
 
         // Delete only asks.
         manager.beginDelete(QStringLiteral("L4"));
         QCOMPARE(manager.pendingDeletionID(), QStringLiteral("L4"));
-        QVERIFY(f.view->showDeleteConfirmation() && !f.view->isDeletingLibrary());
-        QCOMPARE(ids(f.view->libraries()).size(), 5);
+        QVERIFY(f.view->libraryState().showDeleteConfirmation() && !f.view->libraryState().isDeletingLibrary());
+        QCOMPARE(ids(f.view->libraryState().libraries()).size(), 5);
 
         // A new library list is one reset.
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-        f.view->setLibraries({f.personal});
+        f.view->libraryState().setLibraries({f.personal});
         QCOMPARE(resets.count(), 1);
         QCOMPARE(model.rowCount(), 1);
     }
@@ -789,7 +794,7 @@ private slots:
         auto *view = window->property("view").value<ContentView *>();
         // The window's own start-up load ends first; then it shows the fixture's libraries.
         QTRY_VERIFY(view->hasLoadedPersistedLibraries() && !view->isImporting());
-        view->setLibraries(f.view->libraries());
+        view->libraryState().setLibraries(f.view->libraryState().libraries());
         view->setMessages(f.view->messages());
         view->setSidebarSelection(SidebarSelection::library("L2"));
         view->sheets().showManageLibraries();

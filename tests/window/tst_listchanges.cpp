@@ -42,7 +42,7 @@ Shown shownIn(const ContentView &view)
 Shown storedIn(ModelContainer &store, const ContentView &view)
 {
     std::set<std::string> libraries;
-    for (const MBOXLibrary &library : view.libraries())
+    for (const MBOXLibrary &library : view.libraryState().libraries())
         libraries.insert(library.id);
     for (const EmailMessage &m : view.messages())
         libraries.insert(m.sourceLibraryID);
@@ -102,7 +102,7 @@ class TstListChanges : public QObject {
         import(*s->view,
             {QUrl::fromLocalFile(s->path(QStringLiteral("first.mbox"))),
                 QUrl::fromLocalFile(s->path(QStringLiteral("second.mbox")))});
-        for (const MBOXLibrary &library : s->view->libraries())
+        for (const MBOXLibrary &library : s->view->libraryState().libraries())
             (library.displayName == "first" ? s->first : s->second) = library.id;
         std::vector<EmailMessage> remote;
         for (int i = 0; i < 10; ++i)
@@ -143,7 +143,7 @@ private slots:
         } else if (operation == QLatin1String("rename")) {
             connect(&view->libraryManagement(), &LibraryManagement::renameFinished, this, [&done] { done = true; });
             view->libraryManagement().beginRename(QString::fromStdString(s->first));
-            view->setRenameDraft(QStringLiteral("renamed"));
+            view->libraryState().setRenameDraft(QStringLiteral("renamed"));
             view->commitRename();
         } else if (operation == QLatin1String("delete")) {
             connect(&view->libraryManagement(), &LibraryManagement::deleteFinished, this, [&done] { done = true; });

@@ -376,7 +376,7 @@ private slots:
         LibraryManagement &manager = w.view->libraryManagement();
         w.view->sheets().showManageLibraries();
         QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.manageLibraries")));
-        manager.beginDelete(QString::fromStdString(w.view->libraries().front().id));
+        manager.beginDelete(QString::fromStdString(w.view->libraryState().libraries().front().id));
         QTRY_VERIFY(manager.showsDeleteCard());
 
         w.clickOutside();
@@ -444,7 +444,7 @@ private slots:
                 && std::holds_alternative<ImportStatus::Success>(w.view->sheets().importStatus()->value),
             20000);
         QCOMPARE(std::get<ImportStatus::Success>(w.view->sheets().importStatus()->value).librariesCount, 2);
-        QCOMPARE(int(w.view->libraries().size()), 2);
+        QCOMPARE(int(w.view->libraryState().libraries().size()), 2);
 
         // Finished, the card stays through a press outside; Escape closes it as OK does.
         w.clickOutside();
@@ -458,7 +458,7 @@ private slots:
         QTRY_COMPARE(m_dialogs->requests.size(), 2);
         m_dialogs->answer(1, {});
         QVERIFY(!w.view->sheets().isPresentingImporter());
-        QCOMPARE(int(w.view->libraries().size()), 2);
+        QCOMPARE(int(w.view->libraryState().libraries().size()), 2);
     }
 
     // A message with forty recipients and as many copies, chosen with the mouse: at the default

@@ -105,7 +105,7 @@ class TstReleasedBodies : public QObject {
     }
     static std::string libraryID(const ContentView &view, const std::string &name)
     {
-        for (const MBOXLibrary &l : view.libraries())
+        for (const MBOXLibrary &l : view.libraryState().libraries())
             if (l.displayName == name)
                 return l.id;
         return {};
@@ -160,8 +160,8 @@ private slots:
         waitForImport(view, {QUrl::fromLocalFile(personal)});
         LibraryManagement &libraries = view.libraryManagement();
         QSignalSpy renamed(&libraries, &LibraryManagement::renameFinished);
-        libraries.beginRename(QString::fromStdString(view.libraries().front().id));
-        view.setRenameDraft(QStringLiteral("Home"));
+        libraries.beginRename(QString::fromStdString(view.libraryState().libraries().front().id));
+        view.libraryState().setRenameDraft(QStringLiteral("Home"));
         view.commitRename();
         QVERIFY(renamed.wait(20000));
         QSignalSpy deleted(&libraries, &LibraryManagement::deleteFinished);
@@ -180,7 +180,7 @@ private slots:
         QTRY_COMPARE(view.discoveredCount(), 1);
         view.adoptLibrary(view.discoveredRemoteLibraries().front());
         QTRY_VERIFY_WITH_TIMEOUT(view.adoptingLibraryIDs().isEmpty(), 20000);
-        QCOMPARE(view.libraryCount(), 3); // Home, the first import's messages without an id, Travel
+        QCOMPARE(view.libraryState().libraryCount(), 3); // Home, the first import's messages without an id, Travel
         view.setSidebarSelection(SidebarSelection::allLibraries());
         // The first import's messages without a Message-ID stay (their ids were new again).
         QTRY_COMPARE(view.filteredMessageCount(), 40 + 6 + 20);

@@ -164,7 +164,7 @@ private slots:
         std::vector<EmailMessage> messages = labelled();
         for (int i = 0; i < 1500; ++i)
             messages.push_back(message("bulk" + std::to_string(i), "L3", {}, at(10)));
-        view.setLibraries({library("L1", "Personal", 30), library("L2", "Synced", 20, true),
+        view.libraryState().setLibraries({library("L1", "Personal", 30), library("L2", "Synced", 20, true),
             library("L3", "Takeout", 10), library("L4", "Not loaded", 5)});
         view.setMessages(messages);
         settle();
@@ -227,7 +227,7 @@ private slots:
         const QString isolated = QChar(0x2068) + shown + QChar(0x2069);
         WindowFixture fixture;
         SidebarView view(fixture.environment);
-        view.setLibraries({library("L1", name.toStdString(), 30), library("L2", "Zweite", 20)});
+        view.libraryState().setLibraries({library("L1", name.toStdString(), 30), library("L2", "Zweite", 20)});
         view.setMessages({message("a", "L1", {name.toStdString()})});
         settle();
         const auto title = [&](const QString &key) {
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(title("library:L1"), isolated);
         QCOMPARE(title(QStringLiteral("label:") + name), isolated);
 
-        view.setUnfinishedImports({"L1"});
+        view.libraryState().setUnfinishedImports({"L1"});
         settle();
         QVERIFY2(title("library:L1").startsWith(isolated + QLatin1Char(' ')), qPrintable(title("library:L1")));
 
@@ -360,7 +360,7 @@ private slots:
         QQuickWindow *window = demo.window;
         ContentView *view = demo.view;
         QTRY_VERIFY(view->hasLoadedPersistedLibraries() && view->sidebarModel()->rowCount() > 10);
-        const std::string id = view->libraries().front().id;
+        const std::string id = view->libraryState().libraries().front().id;
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = findItem(window->contentItem(), QString::fromStdString("sidebar.library." + id))));
         QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(view->sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
 
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
-        const QString id = QString::fromStdString(view->libraries().front().id);
+        const QString id = QString::fromStdString(view->libraryState().libraries().front().id);
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = findItem(window->contentItem(), QStringLiteral("sidebar.library.") + id)));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre(row));

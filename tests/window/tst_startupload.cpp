@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(steps(statuses), (QStringList {"1", "2", "3", "none"}));
         QCOMPARE(sheet.count(), 2);
         QCOMPARE(ids(view.messages()), QStringLiteral("new mid old"));
-        QCOMPARE(view.libraries().front().id, std::string("L1"));
+        QCOMPARE(view.libraryState().libraries().front().id, std::string("L1"));
         QCOMPARE(view.selectedMessageID(), std::optional<QString>(QStringLiteral("new")));
         QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
         // The discovery follows the load (the observation with it), and list changes repeat it.
@@ -317,7 +317,7 @@ private slots:
         view.setSelectedMessageID(QStringLiteral("kept")); // an existing selection stays
         view.runStartupTask();
         QTRY_VERIFY(!view.isImporting());
-        QVERIFY(view.libraries().empty() && view.messages().empty());
+        QVERIFY(view.libraryState().libraries().empty() && view.messages().empty());
         QVERIFY(!view.sheets().showImportStatusSheet() && !view.sheets().importStatus());
         QCOMPARE(tokenRows(view), 0);
         QVERIFY(view.showsWelcome());
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(view.sheets().importErrorMessage(), std::optional<QString>(error->text));
         QVERIFY(view.sheets().showImportStatusSheet()); // open on the error until confirmed
         QCOMPARE(view.messages().size(), dataSet ? std::size_t(3) : std::size_t(0));
-        QCOMPARE(view.libraries().size(), dataSet ? std::size_t(1) : std::size_t(0));
+        QCOMPARE(view.libraryState().libraries().size(), dataSet ? std::size_t(1) : std::size_t(0));
         QVERIFY(!view.categorizer().isCategorizing());
         // The discovery follows anyway (one made for the messages shown may come first).
         const qsizetype observed = view.calls.indexOf(QStringLiteral("observe"));
@@ -393,7 +393,7 @@ private slots:
         const bool demo = !arguments.contains(QStringLiteral("--demo-data=1"));
         QCOMPARE(view.messages().size(), demo ? DemoData::messages().size() : std::size_t(0));
         if (demo) {
-            QCOMPARE(view.libraries(), DemoData::libraries());
+            QCOMPARE(view.libraryState().libraries(), DemoData::libraries());
             QCOMPARE(sheet.count(), 0); // no sheet for the built-in data
             QVERIFY(view.selectedMessageID());
             QCOMPARE(view.selectedMessageID()->toStdString(), view.messages().front().id);

@@ -134,10 +134,10 @@ const Registration registration([] {
             },
         .drive =
             [](QQuickWindow &, ContentView *view) {
-                if (view->libraries().size() != 1)
+                if (view->libraryState().libraries().size() != 1)
                     return;
-                const MBOXLibrary &library = view->libraries().front();
-                view->setUnfinishedImports({library.id});
+                const MBOXLibrary &library = view->libraryState().libraries().front();
+                view->libraryState().setUnfinishedImports({library.id});
                 view->setIsImporting(true);
                 ImportStatus::Importing importing {
                     ImportProgressStep::ParsingMessages, QString::fromStdString(library.fileName), 0, 1, 1, 312};
@@ -145,7 +145,7 @@ const Registration registration([] {
                 view->sheets().setImportStatus(ImportStatus {importing});
                 view->sheets().setShowImportStatusSheet(true);
             },
-        .ready = [](QQuickWindow &, ContentView *view) { return !view->unfinishedImports().empty(); }});
+        .ready = [](QQuickWindow &, ContentView *view) { return !view->libraryState().unfinishedImports().empty(); }});
     add({.name = "toast",
         .description = "a success toast at the top of the window",
         .drive = [](QQuickWindow &, ContentView *view) {

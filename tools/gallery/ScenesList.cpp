@@ -36,7 +36,7 @@ bool deleteFinished = false;
 // The demonstration libraries and messages in the window, filtered as the window filters them.
 void showDemoMessages(ContentView &view)
 {
-    view.setLibraries(DemoData::libraries());
+    view.libraryState().setLibraries(DemoData::libraries());
     view.setMessages(DemoData::messages());
     view.recomputeCaches();
 }
@@ -141,7 +141,7 @@ const Registration registration([] {
         .description = "the message list when the search finds nothing: the empty placeholder",
         .drive =
             [](QQuickWindow &, ContentView *view) {
-                view->setLibraries(DemoData::libraries());
+                view->libraryState().setLibraries(DemoData::libraries());
                 view->setMessages(DemoData::messages());
                 view->setSearchText(QStringLiteral("zeppelin"));
                 view->setCachedFilteredMessages({});
@@ -156,7 +156,7 @@ const Registration registration([] {
                                     "every-label-and-every-attachment-kept.mbox";
             libraries[2].isCloudDerived = true;
             libraries[2].fileName.clear();
-            view->setLibraries(libraries);
+            view->libraryState().setLibraries(libraries);
             view->setSidebarSelection(SidebarSelection::library(QString::fromStdString(libraries[0].id)));
             view->sheets().showManageLibraries();
         }});
@@ -180,7 +180,8 @@ const Registration registration([] {
                     QObject::connect(&view->libraryManagement(), &LibraryManagement::deleteFinished, view,
                         [](bool) { deleteFinished = true; });
                     view->sheets().showManageLibraries();
-                    view->libraryManagement().beginDelete(QString::fromStdString(view->libraries().front().id));
+                    view->libraryManagement().beginDelete(
+                        QString::fromStdString(view->libraryState().libraries().front().id));
                     view->confirmDeleteLibrary();
                 },
             .ready =

@@ -37,7 +37,8 @@ void importOverrideNamedLibrary()
 
 QString firstLibraryID(const ContentView &view)
 {
-    return view.libraries().empty() ? QString() : QString::fromStdString(view.libraries().front().id);
+    return view.libraryState().libraries().empty() ? QString()
+                                                   : QString::fromStdString(view.libraryState().libraries().front().id);
 }
 
 QQuickItem *findItem(QQuickItem *item, const QString &name)
@@ -63,11 +64,11 @@ const Registration registration([] {
         .prepare = importOverrideNamedLibrary,
         .drive =
             [](QQuickWindow &, ContentView *view) {
-                if (!view->libraries().empty())
+                if (!view->libraryState().libraries().empty())
                     view->setSidebarSelection(SidebarSelection::library(firstLibraryID(*view)));
             },
-        .ready
-        = [](QQuickWindow &window, ContentView *view) { return !view->libraries().empty() && listShown(window); },
+        .ready = [](QQuickWindow &window,
+                     ContentView *view) { return !view->libraryState().libraries().empty() && listShown(window); },
         .language = QStringLiteral("de")});
     add({.name = "names-override-de-delete",
         .description = "the delete confirmation of the library picked as Rechnung<RLO>fdp.exe.mbox, in German",
@@ -77,7 +78,7 @@ const Registration registration([] {
                 view->sheets().showManageLibraries();
                 view->libraryManagement().beginDelete(firstLibraryID(*view));
             },
-        .ready = [](QQuickWindow &, ContentView *view) { return !view->libraries().empty(); },
+        .ready = [](QQuickWindow &, ContentView *view) { return !view->libraryState().libraries().empty(); },
         .language = QStringLiteral("de")});
     add({.name = "names-override-de-deleted",
         .description = "the success card of the delete of the library picked as Rechnung<RLO>fdp.exe.mbox, in German",

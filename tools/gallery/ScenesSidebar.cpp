@@ -115,7 +115,7 @@ const Registration registration([] {
         .drive =
             [](QQuickWindow &, ContentView *view) {
                 // Once loaded, a library whose messages came from another device joins the list.
-                std::vector<MBOXLibrary> libraries = view->libraries();
+                std::vector<MBOXLibrary> libraries = view->libraryState().libraries();
                 if (libraries.size() != 1)
                     return;
                 MBOXLibrary cloud;
@@ -124,9 +124,9 @@ const Registration registration([] {
                 cloud.importedAt = libraries.front().importedAt - std::chrono::hours(24);
                 cloud.isCloudDerived = true;
                 libraries.push_back(cloud);
-                view->setLibraries(libraries);
+                view->libraryState().setLibraries(libraries);
             },
-        .ready = [](QQuickWindow &, ContentView *view) { return view->libraries().size() == 2; }});
+        .ready = [](QQuickWindow &, ContentView *view) { return view->libraryState().libraries().size() == 2; }});
     add({.name = "sidebar-categorizing",
         .description = "the smart categories while the background categorisation runs (2 of 6 done)",
         .arguments = {"--demo-data"},

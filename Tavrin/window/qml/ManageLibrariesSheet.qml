@@ -32,7 +32,7 @@ Pane {
                 //% "Close"
                 //: Close button
                 text: qsTrId("close_button")
-                enabled: !root.view.isDeletingLibrary
+                enabled: !root.view.libraryState.isDeletingLibrary
                 onClicked: root.view.sheets.isShowingManageLibrariesSheet = false
             }
             Label {

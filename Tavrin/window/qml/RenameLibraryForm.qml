@@ -37,8 +37,8 @@ Pane {
             //% "Library name"
             //: Library name placeholder
             placeholderText: qsTrId("library_name_placeholder")
-            text: root.view.renameDraft
-            onTextEdited: root.view.renameDraft = text
+            text: root.view.libraryState.renameDraft
+            onTextEdited: root.view.libraryState.renameDraft = text
             onAccepted: root.view.commitRename()
         }
         RowLayout {

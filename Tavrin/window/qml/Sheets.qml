@@ -34,8 +34,8 @@ Item {
         objectName: "sheet.rename"
         // Its action lives in the Manage Libraries sheet: it opens above it.
         z: 1
-        presented: root.view.isShowingRenameSheet
-        onDismissed: root.view.closeRenameSheet()
+        presented: root.view.libraryState.isShowingRenameSheet
+        onDismissed: root.view.libraryState.closeRenameSheet()
         content: Component {
             RenameLibraryForm { view: root.view }
         }
@@ -46,7 +46,7 @@ Item {
         presented: root.view.sheets.isShowingManageLibrariesSheet
         onDismissed: root.view.sheets.isShowingManageLibrariesSheet = false
         // Nothing closes it while a delete runs; the delete card over its list takes Escape.
-        closesOnEscape: !root.view.isDeletingLibrary && !root.view.libraryManager.showsDeleteCard
+        closesOnEscape: !root.view.libraryState.isDeletingLibrary && !root.view.libraryManager.showsDeleteCard
         content: Component {
             ManageLibrariesSheet { view: root.view }
         }
