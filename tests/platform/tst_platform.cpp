@@ -359,6 +359,9 @@ private slots:
     void whenFinished()
     {
         QFETCH(bool, outside);
+        // Work left by earlier cases (a job whose handler has not run yet) ends first, so that the
+        // count read here holds still.
+        QVERIFY(testsupport::waitUntilQuiet());
         const int before = pendingWork();
         QPromise<int> promise;
         promise.start();
