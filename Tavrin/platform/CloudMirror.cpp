@@ -30,4 +30,15 @@ void UnconfiguredCloudMirror::start()
         Qt::QueuedConnection);
 }
 
+void FailedCloudMirror::start()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            report({CloudMirrorEvent::Type::Setup, std::nullopt, std::nullopt});
+            report({CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), m_why});
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace tavrin

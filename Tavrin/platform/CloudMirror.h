@@ -24,6 +24,8 @@ struct CloudMirrorEvent {
     // For an import that runs: how many files of other devices it waits for (a sync tool still
     // bringing them, whole); 0 when it waits for none.
     int waitingFiles = 0;
+    // For a setup that ended well: what it says besides (the bookkeeping was made anew).
+    std::optional<Failure> notice;
 };
 
 class CloudMirror : public QObject {
@@ -55,6 +57,23 @@ public:
     static Failure notConfigured();
     using CloudMirror::CloudMirror;
     void start() override;
+};
+
+// The mirror of a store opened without the sync that its settings ask for, because the sync could
+// not be set up: the store works locally, and the setup ends at once with that failure, so that the
+// interface says why nothing is synced (the setting stays as the user left it).
+class FailedCloudMirror : public CloudMirror {
+    Q_OBJECT
+public:
+    FailedCloudMirror(NotificationHub &hub, Failure why)
+        : CloudMirror(hub)
+        , m_why(std::move(why))
+    {
+    }
+    void start() override;
+
+private:
+    Failure m_why;
 };
 
 // A mirror that tests drive: each `send` reports one event.

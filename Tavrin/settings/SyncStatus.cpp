@@ -96,6 +96,7 @@ SyncStatus::SyncStatus(iCloudSyncMonitor &monitor, QObject *parent)
 {
     connect(&monitor, &iCloudSyncMonitor::phaseChanged, this, &SyncStatus::changed);
     connect(&monitor, &iCloudSyncMonitor::lastSuccessfulImportChanged, this, &SyncStatus::changed);
+    connect(&monitor, &iCloudSyncMonitor::noticeChanged, this, &SyncStatus::changed);
 }
 
 void SyncStatus::setDefaultMonitor(iCloudSyncMonitor *monitor)
@@ -105,7 +106,12 @@ void SyncStatus::setDefaultMonitor(iCloudSyncMonitor *monitor)
 
 QString SyncStatus::statusDetail() const
 {
-    return detail(currentPhase(), m_monitor ? m_monitor->lastSuccessfulImport() : std::nullopt);
+    QString out = detail(currentPhase(), m_monitor ? m_monitor->lastSuccessfulImport() : std::nullopt);
+    if (m_monitor && m_monitor->notice()) {
+        const QString notice = Translations::said(*m_monitor->notice());
+        out = out.isEmpty() ? notice : notice + QLatin1Char('\n') + out;
+    }
+    return out;
 }
 
 } // namespace tavrin

@@ -196,8 +196,12 @@ FolderMirror::FolderMirror(NotificationHub &hub, QString folder, FolderMirrorSta
     // The worker keeps its thread, which holds the bookkeeping's connection and the store's (a
     // pool's idle thread would otherwise end after a while and another take its place).
     m_worker.setExpiryTimeout(-1);
-    // Opened here, it is the worker's from its first job on.
-    m_state.database().detachFromThread();
+    if (const auto &aside = m_state.setAside()) {
+        //% "The sync bookkeeping was damaged. It was set aside as “%@” and made anew; nothing was lost."
+        //: Sync status note: the file beside the store that the sync keeps for itself could not be read and was rebuilt (the path of the damaged copy)
+        m_notice = Failure::of(QT_TRID_NOOP("sync_bookkeeping_rebuilt"), {folderText(*aside)});
+        logger().error("%s", {Translations::english(*m_notice)});
+    }
 }
 
 FolderMirror::~FolderMirror()
@@ -216,6 +220,36 @@ void FolderMirror::attach(ModelContainer &store)
 {
     m_store = &store;
     m_storePath = store.path();
+    // Which device this is: the store's. A store made anew beside this device's bookkeeping (the
+    // old one removed or lost) goes on as the device the bookkeeping names, and so reads back what
+    // it wrote before like any other device's changes.
+    MirrorHistory history(store.database());
+    auto settled = [&]() -> Result<std::string> {
+        auto me = history.self();
+        if (!me)
+            return unexpected(me.error());
+        if (me->adopt) {
+            const std::string device = m_state.device().value_or(me->device);
+            sql::Transaction tx(store.database());
+            if (auto r = tx.begin(); !r)
+                return unexpected(r.error());
+            if (auto r = history.setDevice(device); !r)
+                return unexpected(r.error());
+            if (auto r = tx.commit(); !r)
+                return unexpected(r.error());
+            return device;
+        }
+        return me->device;
+    }();
+    if (settled) {
+        m_device = *settled;
+        if (auto r = m_state.setDevice(m_device); !r)
+            m_attachFailure = failureOf(r.error());
+    } else {
+        m_attachFailure = failureOf(settled.error());
+    }
+    // From its first job on, the bookkeeping's connection is the worker's.
+    m_state.database().detachFromThread();
     store.setChangeObserver([this](const std::vector<std::int64_t> &keys) { storeChanged(keys); });
 }
 
@@ -321,6 +355,8 @@ void FolderMirror::reportEnded(CloudMirrorEvent::Type type)
 
 void FolderMirror::reportFailure(CloudMirrorEvent::Type type, const Failure &failure)
 {
+    if (qEnvironmentVariableIsSet("TAVRIN_DEBUG_MIRROR"))
+        qWarning("mirror failure %d: %s", int(type), Translations::english(failure).c_str());
     if (m_lastFailure && m_lastFailure->first == type && m_lastFailure->second == failure)
         return;
     m_lastFailure = std::pair(type, failure);
@@ -333,6 +369,10 @@ void FolderMirror::runSetup()
 {
     using Type = CloudMirrorEvent::Type;
     m_setUp = false;
+    if (m_attachFailure) {
+        reportFailure(Type::Setup, *m_attachFailure);
+        return;
+    }
     if (const auto problem = folderProblem()) {
         reportFailure(Type::Setup, *problem);
         schedulePump();
@@ -346,16 +386,24 @@ void FolderMirror::runSetup()
         return;
     }
     m_busy = true;
-    onWorker([this] { return reconcile(); },
-        [this](Result<void> reconciled) {
+    onWorker(
+        [this]() -> Result<void> {
+            if (auto aside = storeAside(); !aside)
+                return unexpected(aside.error());
+            return {};
+        },
+        [this](Result<void> opened) {
             m_busy = false;
-            if (!reconciled) {
-                reportFailure(CloudMirrorEvent::Type::Setup, failureOf(reconciled.error()));
+            if (!opened) {
+                reportFailure(CloudMirrorEvent::Type::Setup, failureOf(opened.error()));
                 schedulePump();
                 return;
             }
             m_setUp = true;
-            reportEnded(CloudMirrorEvent::Type::Setup);
+            report({CloudMirrorEvent::Type::Setup, QDateTime::currentDateTimeUtc(), std::nullopt, 0, m_notice});
+            m_lastFailure.reset();
+            // What the folder holds comes in before anything is sent: a record stored here that
+            // another device's copy names is then one record, not two.
             m_wantImport = m_importForced = true;
             m_wantExport = true;
             schedulePump();
@@ -366,27 +414,9 @@ void FolderMirror::storeChanged(const std::vector<std::int64_t> &keys)
 {
     if (m_halted)
         return;
-    // Noted before any later job of the mirror runs: an apply queued after it sees the records as
-    // changed here.
-    onWorker(
-        [this, keys] {
-            auto marked = m_state.markPending(keys);
-            if (!marked) // the store's word stays here: a deletion among them is sent all the same
-                m_unmarked.insert(keys.begin(), keys.end());
-            return marked;
-        },
-        [this](Result<void> marked) {
-            if (marked)
-                return;
-            // The records are stored but not marked to be sent (the disk is full, say): the setup runs
-            // again at the next check and marks them by comparing the store with what was sent, until
-            // it can; then they go out and the failure clears.
-            m_setUp = false;
-            reportFailure(CloudMirrorEvent::Type::Export, failureOf(marked.error()));
-        });
-    // Changes that come one after another (a categorisation, a rename) go out together: a moment
-    // after the first, or, while they keep coming, a while after the last send. A file's worth
-    // goes at once.
+    // The store recorded the changes already; this only says when to send them. Changes that come
+    // one after another (a categorisation, a rename) go out together: a moment after the first,
+    // or, while they keep coming, a while after the last send. A file's worth goes at once.
     m_gathered += keys.size();
     if (m_gathered >= kMaxChangesPerFile) {
         m_exportDelay.stop();
@@ -426,41 +456,24 @@ void FolderMirror::runImport(bool forced)
     QHash<QString, std::pair<qint64, QDateTime>> refused;
     for (auto it = m_refusedFiles.cbegin(); it != m_refusedFiles.cend(); ++it)
         refused.insert(it.key(), {it->size, it->modified});
-    // This device's own files are read through once per start: one damaged since is written again.
+    // This device's own files are looked at once per start: one damaged since is written again.
     const bool checkOwn = !std::exchange(m_ownFilesChecked, true);
     onWorker(
         [this, refused = std::move(refused), checkOwn] {
-            auto imported = m_state.importedFiles();
-            if (!imported) {
-                ScanResult out;
-                out.bookkeepingError = failureOf(imported.error());
+            ScanResult out;
+            auto aside = storeAside();
+            auto held = aside ? MirrorHistory((*aside)->database()).files()
+                              : Result<std::map<std::string, std::set<std::int64_t>>>(unexpected(aside.error()));
+            if (!held) {
+                out.bookkeepingError = failureOf(held.error());
                 return out;
             }
-            ScanResult scan = scanFolder(m_folder, m_state.device(), *imported, refused, checkOwn);
-            // Files of this device that an earlier version wrote are noted before anything else.
-            if (!scan.folderError && !scan.ownChanges.empty()) {
-                if (auto r = takeOverOwnFiles(scan.ownChanges); !r)
-                    scan.takeOverError = failureOf(r.error());
-            }
-            // Files of this device that are gone from the folder are written again.
-            if (!scan.folderError && scan.ownListed) {
-                auto noted = m_state.ownFiles();
-                if (!noted) {
-                    scan.takeOverError = failureOf(noted.error());
-                    return scan;
-                }
-                for (const FolderMirrorState::OwnFile &file : *noted) {
-                    if (!scan.ownPresent.count(file.sequence)
-                        && std::find(scan.ownLost.begin(), scan.ownLost.end(), file.sequence) == scan.ownLost.end())
-                        scan.ownLost.push_back(file.sequence);
-                }
-            }
-            return scan;
+            return scanFolder(m_folder, m_device, *held, refused, checkOwn);
         },
         [this, forced, checkOwn](ScanResult scan) {
             if (scan.bookkeepingError) {
                 m_busy = false;
-                m_ownFilesChecked = m_ownFilesChecked && !checkOwn; // they were not read
+                m_ownFilesChecked = m_ownFilesChecked && !checkOwn; // they were not looked at
                 reportFailure(CloudMirrorEvent::Type::Import, *scan.bookkeepingError);
                 schedulePump();
                 return;
@@ -485,7 +498,7 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
     m_acknowledgements = std::move(scan.acknowledgements);
     // A refused file that is gone (written again, or removed by its device) no longer counts.
     for (auto it = m_refusedFiles.begin(); it != m_refusedFiles.end();) {
-        if (QFileInfo::exists(it.key()))
+        if (const QFileInfo file(it.key()); file.exists() || file.isSymLink())
             ++it;
         else
             it = m_refusedFiles.erase(it);
@@ -500,12 +513,24 @@ void FolderMirror::finishScan(bool forced, ScanResult scan)
         m_importQueue = std::move(candidates);
         importNext();
     };
-    if (scan.takeOverError)
-        m_upkeepFailures.emplace_back(Type::Export, *scan.takeOverError);
-    if (scan.ownLost.empty())
+    if (scan.ownLost.empty()) {
         takeIn();
-    else
-        rewriteOwnFiles(scan.ownLost, std::move(takeIn));
+        return;
+    }
+    // This device's files that vanished from the folder (emptied, restored from an older copy, a
+    // sync tool that lost them) or no longer check out: what they held goes out again, with the
+    // versions it has, so that the folder holds again every record whose last change this device
+    // made, for the devices that come later.
+    onWorker([this, lost = std::move(scan.ownLost)] { return resendLostFiles(lost); },
+        [this, takeIn = std::move(takeIn)](Result<void> resent) mutable {
+            if (!resent) {
+                // Reported once the import ends, and tried again at the next check.
+                m_upkeepFailures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(resent.error()));
+                m_ownFilesChecked = false;
+            }
+            m_wantExport = true;
+            takeIn();
+        });
 }
 
 std::optional<Failure> FolderMirror::refusedFailure()
@@ -557,17 +582,28 @@ void FolderMirror::reportWaiting()
 void FolderMirror::finishImport(bool tookIn)
 {
     onWorker(
-        [this, present = m_present, acknowledgements = m_acknowledgements] {
+        [this, present = m_present, acknowledgements = m_acknowledgements]() mutable {
             Upkeep out;
             publishAcknowledgement(present, acknowledgements, out);
-            compact(present, acknowledgements, out);
+            if (out.published)
+                acknowledgements[m_device] = *out.published;
+            // Compaction and the tombstones' end look again only when something changed.
+            std::map<std::string, std::pair<std::int64_t, std::map<std::string, std::int64_t>>> reads;
+            for (const auto &[device, ack] : acknowledgements)
+                reads[device] = {ack.seen, ack.read};
+            if (m_changedSinceUpkeep || reads != m_upkeepReads) {
+                m_changedSinceUpkeep = false;
+                m_upkeepReads = std::move(reads);
+                forgetReadTombstones(present, acknowledgements, out);
+                compact(present, acknowledgements, out);
+            }
             return out;
         },
         [this, tookIn](Upkeep out) {
             auto failures = std::exchange(m_upkeepFailures, {});
             failures.insert(failures.end(), out.failures.begin(), out.failures.end());
             if (out.published)
-                m_acknowledgements[m_state.device()] = std::move(*out.published);
+                m_acknowledgements[m_device] = std::move(*out.published);
             m_busy = false;
             if (const auto failure = refusedFailure()) {
                 reportFailure(CloudMirrorEvent::Type::Import, *failure);
@@ -602,7 +638,7 @@ void FolderMirror::importNext()
             out.read = readChangeFile(next.path, next.key);
             if (out.read.file) {
                 out.checkedOut = true;
-                out.applied = applyFile(*out.read.file, next.recovering);
+                out.applied = applyFile(*out.read.file);
                 out.read.file.reset();
             }
             return out;
@@ -631,49 +667,34 @@ void FolderMirror::importNext()
         });
 }
 
-// A change file of this device that no longer checks out, or that is no longer in the folder (the
-// folder emptied or restored from an older copy, a sync tool that lost it), is written again: the
-// records whose last change it held go, with the same versions, into a file with a new number
-// (another device may hold the old number as read), and the damaged one is removed. So the folder
-// holds again every record whose last change this device made, for the devices that come later.
-void FolderMirror::rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then)
-{
-    onWorker(
-        [this, sequences]() -> Result<void> {
-            // A damaged file an earlier version wrote is not in the bookkeeping: what it held last
-            // are the stored records of this device that no file it has read back holds.
-            auto unplaced = m_state.unplacedRecords();
-            if (!unplaced)
-                return unexpected(unplaced.error());
-            return moveOwnFilesInSteps(sequences, std::move(*unplaced));
-        },
-        [this, then = std::move(then)](Result<void> moved) {
-            if (!moved) {
-                // Reported once the import ends, and tried again at the next check.
-                m_upkeepFailures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(moved.error()));
-                m_ownFilesChecked = false;
-            }
-            then();
-        });
-}
-
 // ---- export ----
+
+Result<bool> FolderMirror::anythingUnsent()
+{
+    auto aside = storeAside();
+    if (!aside)
+        return unexpected(aside.error());
+    auto unsent = MirrorHistory((*aside)->database()).unsent(1);
+    if (!unsent)
+        return unexpected(unsent.error());
+    return !unsent->empty();
+}
 
 void FolderMirror::runExport()
 {
     m_busy = true;
-    onWorker([this] { return m_state.pending(); },
-        [this](Result<std::vector<std::pair<std::int64_t, std::int64_t>>> pending) {
-            if (!pending || pending->empty()) {
+    onWorker([this] { return anythingUnsent(); },
+        [this](Result<bool> waiting) {
+            if (!waiting || !*waiting) {
                 m_busy = false;
-                if (!pending)
-                    reportFailure(CloudMirrorEvent::Type::Export, failureOf(pending.error()));
+                if (!waiting)
+                    reportFailure(CloudMirrorEvent::Type::Export, failureOf(waiting.error()));
                 schedulePump();
                 return;
             }
             reportRunning(CloudMirrorEvent::Type::Export);
             m_sinceSend.start();
-            onWorker([this, pending = std::move(*pending)] { return exportInPieces(pending); },
+            onWorker([this, acknowledged = acknowledgedOwn(m_acknowledgements)] { return sendUnsent(acknowledged); },
                 [this](Sent sent) {
                     m_busy = false;
                     if (sent.error) {

@@ -4,39 +4,45 @@
 // change files there (see MirrorChangeFile), so the sync tool never has to merge a database, and
 // takes in the other devices' files. Its bookkeeping lives beside the store (FolderMirrorState).
 //
+// What changed is what the store recorded: every change to a record, made here or taken in, is
+// noted in the store with its version in the transaction that makes it (MirrorHistory). The mirror
+// sends the changes made here that no change file holds yet, with the versions they have, and
+// takes in a record or tombstone only when its version is later than what the store holds of that
+// record. It never infers a change from what is missing: files gone from the folder, a store that
+// is new, older or restored are no deletions; the store brings itself up to date from the folder's
+// later versions, and this device writes again what its own vanished files held.
+//
 // Its events, as every mirror reports them:
-//   setup   when the mirror opens (and again once a missing folder is back): checks the folder
-//           and notes the records that changed while nothing mirrored them;
-//   import  after setup, and whenever other devices' files change (a file watcher plus a check
-//           every `checkInterval`): applies their new changes, the last writer winning; an
-//           import that looked ends, with or without new records, and while files of other
-//           devices are still arriving it runs on, saying how many it waits for. A file missing
-//           from the folder is never taken for a deletion: only deletions written by a device
-//           delete, and this device writes again what its own lost files held;
-//   export  after the message store has written records: sends them as one or more change files.
+//   setup   when the mirror opens (and again once a missing folder is back): checks the folder;
+//   import  after setup, and whenever files change (a file watcher plus a check every
+//           `checkInterval`): takes in the change files the store does not hold yet, another
+//           device's and this device's own that the store does not remember writing (a store put
+//           back from an older copy); an import that looked ends, with or without new records,
+//           and while files of other devices are still arriving it runs on, saying how many it
+//           waits for;
+//   export  after the store has recorded changes made here: sends them as change files.
 // A missing or unusable folder is a failed event (repeated only once something worked again);
-// a change file that does not check out is skipped and tried again once it changes. Records
-// stored while their marks to be sent could not be written (a full disk) are marked by a new
-// setup at the next check.
+// a change file that does not check out is skipped and tried again once it changes.
 //
 // Threads: the events, the timers and the watcher live on the thread that made the mirror (the
-// window's). Everything that reads or writes the bookkeeping or the store, and the folder's files,
-// runs on one worker thread of the mirror's own, one job after the other in the order asked, with
-// a connection to the store of its own; the mirror's thread only starts the jobs and takes in
-// what they hand back.
+// window's). Everything that reads or writes the store and the folder's files runs on one worker
+// thread of the mirror's own, one job after the other in the order asked, with a connection to
+// the store of its own; the mirror's thread only starts the jobs and takes in what they hand back.
 //
 // The search tokens are not mirrored: every device derives them from its messages.
 //
-// The code is in three files along those seams: the event pump (FolderMirror.cpp: the watcher,
-// the timers and the events), the apply (FolderMirrorApply.cpp: reading other devices' files,
-// weighing, journal, store and bookkeeping; recovery and reconcile) and the upkeep
-// (FolderMirrorUpkeep.cpp: this device's own files, sending, acknowledgements and compaction).
+// The code is in four files along those seams: the event pump (FolderMirror.cpp: the watcher, the
+// timers and the events), the decision (FolderMirrorDecide.cpp), the apply (FolderMirrorApply.cpp:
+// reading the folder and other devices' files, taking them in) and the upkeep
+// (FolderMirrorUpkeep.cpp: this device's own files, sending, acknowledgements, compaction and the
+// tombstones' end).
 
 #include "foundation/Result.h"
 #include "platform/CloudMirror.h"
 #include "storage/FolderMirrorState.h"
 #include "storage/MessageStore.h"
 #include "storage/MirrorChangeFile.h"
+#include "storage/MirrorHistory.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -88,6 +94,11 @@ public:
     static constexpr std::chrono::minutes refusedGrace {2};
     // A device whose acknowledgement is older than this no longer holds compaction back.
     static constexpr std::chrono::days staleAfter {90};
+    // A tombstone every device has read is forgotten once it is this old, so that a change file
+    // that a sync tool brings late, or a store put back from an older copy, still meets it.
+    static constexpr std::chrono::days tombstonesKept {30};
+    // Another age (tests shorten it).
+    void keepTombstonesFor(std::chrono::milliseconds age) { m_tombstonesKept = age; }
     // The file in each device's folder that says how far that device has read the others.
     static inline const QString acknowledgementFile = QStringLiteral("read.json");
 
@@ -98,13 +109,15 @@ public:
         std::map<std::string, std::int64_t> read;
     };
 
-    // A mirror through `folder` with its bookkeeping at `statePath` (made when missing). Fails
-    // when the bookkeeping cannot be opened; a folder that is missing only fails its events.
+    // A mirror through `folder` with its bookkeeping at `statePath` (made when missing, made anew
+    // when damaged). Fails only when no bookkeeping can be made there; a folder that is missing
+    // only fails its events.
     static Result<std::unique_ptr<FolderMirror>> open(
         NotificationHub &hub, const QString &folder, const QString &statePath);
     ~FolderMirror() override;
 
-    // The store to mirror; given once, before start().
+    // The store to mirror; given once, before start(). Settles which device this is: the store's,
+    // or, for a store made anew beside this device's bookkeeping, the bookkeeping's.
     void attach(ModelContainer &store);
     void start() override;
     // Looks at the folder now: takes in new changes of other devices and sends this device's
@@ -112,14 +125,15 @@ public:
     void checkNow();
 
     QString folder() const { return m_folder; }
-    QString deviceID() const { return QString::fromStdString(m_state.device()); }
+    // Known once a store is attached.
+    QString deviceID() const { return QString::fromStdString(m_device); }
     // True while an operation runs or waits.
     bool isBusy() const;
 
     // Where an apply of a change file can be cut short. Tests stand in for a process that ends
     // there: once the function returns true the mirror stops (no further write of any kind). It is
     // called on the mirror's worker thread.
-    enum class ApplyStep { JournalWritten, StoreWritten, StoreCommitted };
+    enum class ApplyStep { StoreWritten, StoreCommitted };
     void interruptApplyForTesting(std::function<bool(ApplyStep)> interruption);
 
     // What the steps done on worker threads hand back (defined in FolderMirrorParts.h).
@@ -131,9 +145,8 @@ public:
     struct Taken;
     struct Upkeep;
     struct Sent;
-    struct KnownRecord;
-    struct ApplyPlan;
-    struct StoreWrite;
+    struct Held;
+    struct Step;
 
 signals:
     // Everything asked for so far has been done (or has failed).
@@ -149,7 +162,7 @@ private:
     void finishScan(bool forced, ScanResult scan);
     void importNext();
     // After the files of other devices were looked at (and, with `tookIn`, taken in): the
-    // acknowledgement and the compaction, then the import's end.
+    // acknowledgement, the compaction and the tombstones' end, then the import's end.
     void finishImport(bool tookIn);
     void runExport();
     void storeChanged(const std::vector<std::int64_t> &keys);
@@ -162,32 +175,19 @@ private:
     // The mirror's own connection to the store, opened on first use; fails once the store file
     // was removed or replaced.
     Result<ModelContainer *> storeAside();
-    Result<void> reconcile();
-    // Applies again this device's own change files `sequences`: what they hold and the store lost.
-    Result<void> retakeOwnFiles(const std::set<std::int64_t> &sequences);
-    // The next generation of the store's stamp, once the store holds what the bookkeeping is about
-    // to note (none before the setup noted a stamp).
-    std::optional<MessageStore::Stamp> nextStamp();
-    // Takes another device's change file in: decides what it does (mirror::decideApply), writes
-    // that into the journal, the store and the bookkeeping, in this order. `attempt` counts the
-    // times the file was weighed again because the store changed meanwhile.
-    Result<void> applyFile(const MirrorChangeFile &file, bool recovering, int attempt = 0);
-    // What the bookkeeping knows of the records the file changes.
-    Result<std::map<std::string, KnownRecord>> knownRecords(const MirrorChangeFile &file);
-    // The file is being applied, and what it changes in the store (the journal that recovery reads).
-    Result<void> writeJournal(const FolderMirrorState::FileKey &fileKey, const ApplyPlan &plan);
-    // Writes the plan's steps into the store in one transaction, unless a record changed here
-    // meanwhile; `recovering`: records an earlier cut-short apply stored are found by content.
-    Result<StoreWrite> writeToStore(ModelContainer &container, const ApplyPlan &plan, bool recovering);
-    // Notes in the bookkeeping what the apply stored: the records, the clock, the file applied.
-    Result<void> noteApplied(
-        const FolderMirrorState::FileKey &fileKey, const ApplyPlan &plan, const StoreWrite &written);
-    Result<void> recoverInterruptedApply();
-    Result<std::multimap<std::string, std::int64_t>> unclaimedRecords(
-        const std::vector<std::pair<std::int64_t, std::string>> &digests);
+    // Takes a change file in: each record or tombstone whose version is later than what the store
+    // holds of it, in one transaction of the store that also notes the file as held.
+    Result<void> applyFile(const MirrorChangeFile &file);
     bool interrupted(ApplyStep step);
-    Sent exportInPieces(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
-    Sent exportPending(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending);
+    // This device's files that are gone from the folder (or damaged): what they held is sent
+    // again, with the versions it has.
+    Result<void> resendLostFiles(const std::vector<std::int64_t> &sequences);
+    // Sends the changes made here that no change file holds yet; stops between two files once the
+    // mirror is closing. `acknowledged`: the highest number of this device's files another device
+    // says it has read (a file number is never used twice).
+    Sent sendUnsent(std::int64_t acknowledged);
+    // The highest number of this device's files that any device's acknowledgement names.
+    std::int64_t acknowledgedOwn(const std::map<std::string, Acknowledgement> &acknowledgements) const;
 
     // Why the folder cannot be used now; none when it can.
     std::optional<Failure> folderProblem() const;
@@ -197,14 +197,13 @@ private:
     void watch(const QStringList &deviceFolders);
 
     const QString m_folder;
-    FolderMirrorState m_state; // worker thread only (its device id is read anywhere)
+    FolderMirrorState m_state; // worker thread only, once attached
+    std::string m_device; // this device's id: set by attach(), read anywhere after
+    std::optional<Failure> m_attachFailure; // why the store's device could not be settled
+    std::optional<Failure> m_notice; // what the setup says besides (a bookkeeping made anew)
     ModelContainer *m_store = nullptr;
     QString m_storePath;
     std::unique_ptr<ModelContainer> m_storeAside; // worker thread only
-    // The stamp the store and the bookkeeping share since the setup (worker thread only).
-    std::optional<MessageStore::Stamp> m_stamp;
-    // Records the store's delete path told of whose marks could not be written (worker thread).
-    std::set<std::int64_t> m_unmarked;
 
     bool m_setUp = false;
     bool m_busy = false;
@@ -213,6 +212,13 @@ private:
     bool m_wantImport = false;
     bool m_importForced = false;
     bool m_wantExport = false;
+    // Something was taken in or sent since the last compaction (worker thread); compaction looks
+    // again only then, or when the acknowledgements changed.
+    bool m_changedSinceUpkeep = true;
+    // The acknowledgements it looked at: when each was written, and how far it had read.
+    std::map<std::string, std::pair<std::int64_t, std::map<std::string, std::int64_t>>> m_upkeepReads;
+    // Whether anything waits to be sent (worker thread).
+    Result<bool> anythingUnsent();
     std::atomic<bool> m_halted {false}; // set by the worker when a test cuts an apply short
     std::atomic<bool> m_closing {false}; // the mirror is going: a send stops at its next file
     std::function<bool(ApplyStep)> m_interruption;
@@ -231,20 +237,6 @@ private:
     // import event that says how many there are.
     int waitingFiles() const;
     void reportWaiting();
-    // Writes what this device's damaged or vanished change files held again, under new numbers;
-    // `then` follows.
-    void rewriteOwnFiles(const std::vector<std::int64_t> &sequences, std::function<void()> then);
-    // Writes the changes that are still the last ones in these files of this device (and those of
-    // `records`) into a new file, then removes the files (worker thread).
-    Result<void> moveOwnRecords(
-        const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records, bool keepDeletions);
-    Result<void> moveOwnFilesInSteps(const std::vector<std::int64_t> &sequences,
-        std::vector<FolderMirrorState::Record> records, bool keepDeletions = true);
-    Result<void> removeOwnFiles(const std::vector<std::int64_t> &sequences);
-    Result<void> takeOverOwnFiles(
-        const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes);
-    Result<void> finishMove(const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> &records,
-        const std::vector<std::pair<std::size_t, bool>> &itemOf, const WriteResult &written);
     bool m_ownFilesChecked = false;
     // Failures of this device's own files met during an import, reported once it ends; whether the
     // last import ended with such failures (or those of its acknowledgement and compaction).
@@ -253,9 +245,12 @@ private:
     // Tells the other devices how far this one has read those `present` (worker thread).
     void publishAcknowledgement(const std::map<std::string, std::set<std::int64_t>> &present,
         const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out);
-    // Removes this device's change files that every known device has read, rewriting the records
-    // they still hold last into a new file (worker thread).
+    // Removes this device's change files that every known device has read and whose changes later
+    // ones replaced, sending again what they still hold last (worker thread).
     void compact(const std::map<std::string, std::set<std::int64_t>> &present,
+        const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out);
+    // Forgets the tombstones every known device has read (worker thread).
+    void forgetReadTombstones(const std::map<std::string, std::set<std::int64_t>> &present,
         const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out);
     std::map<std::string, std::set<std::int64_t>> m_present; // other devices' files at the last scan
     std::map<std::string, Acknowledgement> m_acknowledgements; // every device's, this one's included
@@ -266,6 +261,7 @@ private:
     QTimer m_periodicCheck;
     QTimer m_exportDelay;
     std::chrono::milliseconds m_quietDelay {exportDelay};
+    std::chrono::milliseconds m_tombstonesKept {tombstonesKept};
     std::chrono::milliseconds m_longestGathering {longestGathering};
     std::size_t m_gathered = 0; // changes noted since the gathering began
     QElapsedTimer m_sinceSend; // since the last send that had something to send began

@@ -1,50 +1,14 @@
 #include "storage/FolderMirrorParts.h"
 
-#include "storage/MessageStore.h"
-
-#include <algorithm>
-#include <tuple>
-
-// Deciding what taking in another device's change file does: the last writer wins, weighed
-// against what the bookkeeping knows of each record. Reads and writes nothing.
+// Deciding what taking in one record's changes from a change file does: a record or tombstone is
+// taken in only when its version is later than what the store holds of that record (its last
+// change, or its tombstone); a change of the library name and category is weighed against the last
+// change of those two fields. Reads and writes nothing.
 
 namespace tavrin::mirror {
 
-using ApplyPlan = FolderMirror::ApplyPlan;
-using KnownRecord = FolderMirror::KnownRecord;
-
-// The digest of a record without the library name and category: what a partial change keeps.
-std::string restDigest(const PersistedEmailMessage &m)
-{
-    PersistedEmailMessage rest;
-    rest.id = m.id;
-    rest.sourceLibraryID = m.sourceLibraryID;
-    rest.subject = m.subject;
-    rest.fromName = m.fromName;
-    rest.fromAddress = m.fromAddress;
-    rest.date = m.date;
-    rest.snippet = m.snippet;
-    rest.labelsData = m.labelsData;
-    rest.conversationID = m.conversationID;
-    rest.inReplyTo = m.inReplyTo;
-    return MessageStore::recordDigest(rest);
-}
-
-// True when the change (version, writer) is later than (otherVersion, otherWriter): the higher
-// version, then the higher device id.
-bool later(std::int64_t version, const std::string &writer, std::int64_t otherVersion, const std::string &otherWriter)
-{
-    return std::tie(version, writer) > std::tie(otherVersion, otherWriter);
-}
-
-namespace {
-
-// Of the changes a file holds for one record only the latest whole change (or deletion) and the
-// latest partial change count.
-struct Latest {
-    const MirrorChange *whole = nullptr;
-    const MirrorChange *partial = nullptr;
-};
+using Change = MirrorHistory::Change;
+using Step = FolderMirror::Step;
 
 std::map<std::string, Latest> latestChanges(const MirrorChangeFile &file)
 {
@@ -58,127 +22,149 @@ std::map<std::string, Latest> latestChanges(const MirrorChangeFile &file)
     return latestOf;
 }
 
-} // namespace
+namespace {
 
-std::vector<std::string> changedRecords(const MirrorChangeFile &file)
+void setFields(PersistedEmailMessage &message, const MirrorFields &fields)
 {
-    std::vector<std::string> out;
-    for (const auto &[identity, changes] : latestChanges(file))
-        out.push_back(identity);
-    return out;
+    message.sourceLibraryName = fields.sourceLibraryName;
+    message.category = fields.category;
 }
 
-ApplyPlan decideApply(const MirrorChangeFile &file, const std::map<std::string, KnownRecord> &known)
+} // namespace
+
+FolderMirror::Step decide(const MirrorHistory::Identity &identity, const Latest &changes, const std::string &device,
+    std::int64_t sequence, const FolderMirror::Held &held)
 {
-    using Record = FolderMirrorState::Record;
-    using JournalEntry = FolderMirrorState::JournalEntry;
-    using Kind = FolderMirrorState::JournalKind;
-    static const KnownRecord unknown;
-    ApplyPlan plan;
-    for (const MirrorChange &change : file.changes)
-        plan.latest = std::max(plan.latest, change.version);
+    Step step;
+    step.identity = identity;
+    // What the store holds of the record once the whole change (if any) is weighed.
+    std::optional<MirrorHistory::Record> live = held.record;
+    bool deleted = !held.record && held.tombstone;
 
-    // A whole record and a deletion are weighed against the record's last whole change, the fields
-    // of a partial change (and those of a whole record) against the last change of those fields.
-    for (const auto &[identity, changes] : latestChanges(file)) {
-        const auto found = known.find(identity);
-        const KnownRecord &record = found != known.end() ? found->second : unknown;
-        const std::optional<Record> &current = record.current;
-        const bool pending = record.pending;
-        Record next;
-        if (current)
-            next = *current;
-        next.identity = identity;
-        bool note = false;
-        std::optional<Kind> kind;
-        std::optional<PersistedEmailMessage> message;
-
-        if (const MirrorChange *whole = changes.whole) {
-            if (current && whole->version == current->version && file.device == current->writer) {
-                // The same change again (its writer compacted its files): the file that holds it now.
-                note = note || current->sequence != file.sequence;
-                next.sequence = file.sequence;
-            } else if (current && !later(whole->version, file.device, current->version, current->writer)) {
-                // older than what is here
-            } else if (pending) {
-                // A change made here and not sent yet is later than anything taken in. It goes out
-                // whole, so that every device ends with the same record.
-                note = note || next.restDigest.has_value();
-                next.restDigest.reset();
-            } else {
-                next.version = whole->version;
-                next.writer = file.device;
-                next.sequence = file.sequence;
+    if (const MirrorChange *whole = changes.whole) {
+        const Change incoming {whole->version, device, sequence};
+        if (held.record) {
+            const MirrorHistory::Record &record = *held.record;
+            if (MirrorHistory::later(incoming, record.whole)) {
                 if (whole->isDeletion()) {
-                    kind = Kind::Deleted;
-                    next.digest.clear();
-                    next.restDigest.reset();
-                    next.fields.reset();
+                    step.kind = Step::Delete;
+                    step.pk = record.pk;
+                    step.change = incoming;
+                    live.reset();
+                    deleted = true;
                 } else {
-                    kind = Kind::Whole;
-                    message = *whole->message;
-                    // Fields changed later than this record (here, or by a partial change held until
-                    // the record came) keep their values.
-                    if (next.fields && later(next.fields->version, next.fields->writer, whole->version, file.device)) {
-                        message->sourceLibraryName = next.libraryName;
-                        message->category = next.category;
-                    } else {
-                        next.fields.reset();
-                        next.libraryName = message->sourceLibraryName;
-                        next.category = message->category;
+                    step.kind = Step::Replace;
+                    step.pk = record.pk;
+                    step.message = *whole->message;
+                    step.record = {record.pk, identity, incoming, std::nullopt, true};
+                    // The two fields changed later than this record keep their values.
+                    if (record.fields && MirrorHistory::later(*record.fields, incoming) && held.storedFields) {
+                        setFields(*step.message, *held.storedFields);
+                        step.record.fields = record.fields;
                     }
-                    next.restDigest = restDigest(*message);
+                    live = step.record;
                 }
+            } else if (incoming == record.whole && (record.whole.sentIn != sequence || !record.shared)) {
+                // The same change again (its writer compacted its files, or this device reads back
+                // what it wrote): the file that holds it now.
+                step.kind = Step::Note;
+                step.pk = record.pk;
+                step.record = record;
+                step.record.whole.sentIn = sequence;
+                step.record.shared = true;
+                live = step.record;
             }
-        }
-
-        if (const MirrorChange *partial = changes.partial) {
-            const bool live = kind ? *kind == Kind::Whole : current && current->storeKey.has_value();
-            const bool waiting = !live && next.version == 0; // the record has not come yet
-            const bool same
-                = next.fields && partial->version == next.fields->version && file.device == next.fields->writer;
-            if (same) {
-                note = note || next.fields->sequence != file.sequence;
-                next.fields->sequence = file.sequence;
-            } else if (!live && !waiting) {
-                // Deleted: a deletion wins over changes of the fields.
-            } else if (next.fields ? !later(partial->version, file.device, next.fields->version, next.fields->writer)
-                                   : !later(partial->version, file.device, next.version, next.writer)) {
-                // older than what is here
-            } else if (live && !kind && pending) {
-                // The change made here goes out later and wins.
-            } else {
-                next.fields = FolderMirrorState::Change {partial->version, file.device, file.sequence};
-                next.libraryName = partial->fields->sourceLibraryName;
-                next.category = partial->fields->category;
-                if (message) {
-                    message->sourceLibraryName = next.libraryName;
-                    message->category = next.category;
-                } else if (live) {
-                    kind = Kind::Partial;
+        } else if (held.tombstone) {
+            if (MirrorHistory::later(incoming, *held.tombstone)) {
+                if (whole->isDeletion()) {
+                    step.kind = Step::Tombstone;
+                    step.change = incoming;
                 } else {
-                    note = true; // held until the record comes
+                    step.kind = Step::Insert;
+                    step.message = *whole->message;
+                    step.record = {0, identity, incoming, std::nullopt, true};
+                    step.clearsTombstone = true;
+                    live = step.record;
+                    deleted = false;
                 }
+            } else if (incoming == *held.tombstone && held.tombstone->sentIn != sequence) {
+                step.kind = Step::Tombstone;
+                step.change = incoming;
             }
-        }
-
-        if (kind) {
-            JournalEntry entry;
-            entry.record = next;
-            entry.record.storeKey.reset();
-            if (message)
-                entry.record.digest = MessageStore::recordDigest(*message);
-            entry.previousKey = current ? current->storeKey : std::nullopt;
-            entry.kind = *kind;
-            std::optional<std::string> unchanged;
-            if (current && current->storeKey && !pending && !current->digest.empty())
-                unchanged = current->digest;
-            plan.steps.push_back({std::move(entry), std::move(message), std::move(unchanged)});
-        } else if (note) {
-            plan.noted.push_back(std::move(next));
+        } else if (whole->isDeletion()) {
+            // A deletion before its record: kept, so that the record coming later stays out.
+            step.kind = Step::Tombstone;
+            step.change = incoming;
+            step.clearsWaiting = held.waiting.has_value();
+            deleted = true;
+        } else {
+            PersistedEmailMessage message = *whole->message;
+            std::optional<Change> fields;
+            if (held.waiting && MirrorHistory::later(held.waiting->change, incoming)) {
+                setFields(message, held.waiting->fields);
+                fields = held.waiting->change;
+            }
+            step.clearsWaiting = held.waiting.has_value();
+            if (const auto &candidate = held.candidate) {
+                // The same message stored here, not sent yet: one record, under the other device's
+                // identity, never two.
+                step.pk = candidate->pk;
+                if (held.candidateSame && !fields) {
+                    step.kind = Step::Note;
+                    step.record = {candidate->pk, identity, incoming, std::nullopt, true};
+                } else if (MirrorHistory::later(incoming, candidate->whole) || fields) {
+                    step.kind = Step::Replace;
+                    step.message = std::move(message);
+                    step.record = {candidate->pk, identity, incoming, fields, true};
+                } else {
+                    // What is stored here is later: it goes out as the record's next version.
+                    step.kind = Step::Note;
+                    step.record = {candidate->pk, identity, candidate->whole, candidate->fields, true};
+                }
+            } else {
+                step.kind = Step::Insert;
+                step.message = std::move(message);
+                step.record = {0, identity, incoming, fields, true};
+            }
+            live = step.record;
         }
     }
-    return plan;
+
+    if (const MirrorChange *partial = changes.partial) {
+        const Change incoming {partial->version, device, sequence};
+        if (live) {
+            const Change &current = live->fields ? *live->fields : live->whole;
+            if (MirrorHistory::later(incoming, current)) {
+                if (step.message) {
+                    setFields(*step.message, *partial->fields);
+                    step.record.fields = incoming;
+                } else {
+                    // Nothing else of the record changes.
+                    if (step.kind == Step::None)
+                        step.record = *live;
+                    step.kind = Step::Fields;
+                    step.pk = live->pk;
+                    step.fields = partial->fields;
+                    step.record.fields = incoming;
+                }
+            } else if (live->fields && incoming == *live->fields && live->fields->sentIn != sequence) {
+                if (step.kind == Step::None) {
+                    step.kind = Step::Note;
+                    step.pk = live->pk;
+                    step.record = *live;
+                }
+                step.record.fields->sentIn = sequence;
+            }
+        } else if (!deleted && step.kind == Step::None) {
+            // Before its record: held until it comes (a deletion wins over changes of the fields).
+            if (!held.waiting || MirrorHistory::later(incoming, held.waiting->change)) {
+                step.kind = Step::Wait;
+                step.change = incoming;
+                step.fields = partial->fields;
+            }
+        }
+    }
+    return step;
 }
 
 } // namespace tavrin::mirror

@@ -70,7 +70,6 @@ std::optional<FolderMirror::Acknowledgement> decodeAcknowledgement(const QByteAr
     return ack;
 }
 
-// Stops between two files once `stop` is set; what was not written yet is written next time.
 FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::string &device, std::int64_t firstSequence,
     const std::vector<FolderMirror::ExportItem> &items, const std::atomic<bool> &stop)
 {
@@ -88,7 +87,7 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
     }
     // Never a number already used: another device may have taken that file in already.
     std::int64_t sequence = firstSequence;
-    for (const QString &name : own.entryList(QDir::Files)) {
+    for (const QString &name : own.entryList(QDir::Files | QDir::System)) {
         if (const auto used = MirrorChangeFile::sequenceOf(name))
             sequence = std::max(sequence, *used + 1);
     }
@@ -120,10 +119,6 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
             out.error = Failure::of(QT_TRID_NOOP("sync_change_file_unwritable"), {folderText(path)}, *error);
             break;
         }
-        std::set<std::string_view> records; // a record counts once, whatever it holds of it
-        for (const MirrorChange &change : file.changes)
-            records.insert(change.record);
-        out.files.emplace_back(sequence, std::int64_t(records.size()));
         out.written = end;
         out.sequences.resize(end, sequence);
         start = end;
@@ -135,206 +130,118 @@ FolderMirror::WriteResult writeChangeFiles(const QString &folder, const std::str
 
 } // namespace mirror
 
-// Writes the changes of records that are still the last ones and are in these files of this
-// device into a new file, with the same versions (deletions only with `keepDeletions`), then
-// removes the files.
-Result<void> FolderMirror::moveOwnRecords(
-    const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records, bool keepDeletions)
+std::int64_t FolderMirror::acknowledgedOwn(const std::map<std::string, Acknowledgement> &acknowledgements) const
 {
-    const std::set<std::int64_t> moving(sequences.begin(), sequences.end());
-    std::set<std::string> seen;
-    for (const FolderMirrorState::Record &record : records)
-        seen.insert(record.identity);
-    for (std::int64_t sequence : sequences) {
-        auto in = m_state.recordsInFile(sequence);
-        if (!in)
-            return unexpected(in.error());
-        for (FolderMirrorState::Record &record : *in) {
-            if (seen.insert(record.identity).second)
-                records.push_back(std::move(record));
-        }
+    std::int64_t highest = 0;
+    for (const auto &[device, ack] : acknowledgements) {
+        if (const auto read = ack.read.find(m_device); read != ack.read.end())
+            highest = std::max(highest, read->second);
     }
-    if (records.empty())
-        return removeOwnFiles(sequences); // nothing of it is current
-    std::vector<std::int64_t> keys;
-    for (const FolderMirrorState::Record &r : records) {
-        if (r.storeKey)
-            keys.push_back(*r.storeKey);
-    }
+    return highest;
+}
+
+// ---- sending ----
+
+// Sends a file's worth of changes at a time, each noted as sent before the next is read, so that a
+// first send of a large store holds a few hundred records in memory rather than every message with
+// its attachments, and a send cut short (or stopped for a quit, which then waits for one file at
+// most) goes on from there. The changes go with the versions the store gave them.
+FolderMirror::Sent FolderMirror::sendUnsent(std::int64_t acknowledged)
+{
+    auto fail = [](const Error &error) { return Sent {failureOf(error)}; };
     auto aside = storeAside();
     if (!aside)
-        return unexpected(aside.error());
-    auto stored = MessageStore(**aside).fetchRecords(keys);
-    if (!stored)
-        return unexpected(stored.error());
-    std::map<std::int64_t, const PersistedEmailMessage *> byKey;
-    for (const PersistedEmailMessage &m : *stored)
-        byKey.emplace(m.storeKey, &m);
-    const auto inMoved
-        = [&](const std::optional<std::int64_t> &sequence) { return sequence && moving.count(*sequence); };
-    // Each item: the record it belongs to and whether it is its change of the two fields.
-    std::vector<ExportItem> items;
-    std::vector<std::pair<std::size_t, bool>> itemOf;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const FolderMirrorState::Record &r = records[i];
-        if (r.writer == m_state.device() && (inMoved(r.sequence) || !r.sequence)) {
-            if (!r.storeKey) {
-                if (!keepDeletions)
-                    continue;
-                items.push_back({0, 0, {r.identity, r.version, std::nullopt, std::nullopt}, {}});
-                itemOf.emplace_back(i, false);
-            } else if (const auto found = byKey.find(*r.storeKey); found != byKey.end()) {
-                items.push_back({*r.storeKey, 0, {r.identity, r.version, *found->second, std::nullopt}, {}});
-                itemOf.emplace_back(i, false);
+        return fail(aside.error());
+    sql::Database &db = (*aside)->database();
+    MirrorHistory history(db);
+    MessageStore store(**aside);
+    for (bool first = true;; first = false) {
+        if (!first && m_closing)
+            return {sendStopped()};
+        std::vector<ExportItem> items;
+        std::int64_t firstSequence = acknowledged + 1;
+        {
+            // The changes and the records they send, read in one snapshot.
+            sql::Transaction snapshot(db);
+            if (auto r = snapshot.begin(sql::Transaction::Kind::Deferred); !r)
+                return fail(r.error());
+            auto unsent = history.unsent(kMaxChangesPerFile);
+            if (!unsent)
+                return fail(unsent.error());
+            if (unsent->empty())
+                return {};
+            std::vector<std::int64_t> keys;
+            for (const MirrorHistory::Outgoing &change : *unsent) {
+                if (change.kind != MirrorHistory::Outgoing::Deletion)
+                    keys.push_back(change.pk);
             }
-        }
-        if (r.storeKey && r.fields && r.fields->writer == m_state.device() && inMoved(r.fields->sequence)) {
-            items.push_back({*r.storeKey, 0,
-                {r.identity, r.fields->version, std::nullopt, MirrorFields {r.libraryName, r.category}}, {}});
-            itemOf.emplace_back(i, true);
-        }
-    }
-    auto first = m_state.nextSequence();
-    if (!first)
-        return unexpected(first.error());
-    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *first, items, m_closing);
-    return finishMove(sequences, records, itemOf, written);
-}
-
-// Moves the current records of these files of this device (and `records`, with the first step) a
-// few files' worth at a time, so that moving the files of a large store holds no more than that
-// while the new files still come out full.
-Result<void> FolderMirror::moveOwnFilesInSteps(
-    const std::vector<std::int64_t> &sequences, std::vector<FolderMirrorState::Record> records, bool keepDeletions)
-{
-    if (sequences.empty() && records.empty())
-        return {}; // nothing to move (the usual case at the end of an import)
-    auto files = m_state.ownFiles();
-    if (!files)
-        return unexpected(files.error());
-    std::map<std::int64_t, std::int64_t> liveIn;
-    for (const FolderMirrorState::OwnFile &file : *files)
-        liveIn.emplace(file.sequence, file.live + (keepDeletions ? file.deletions : 0));
-    constexpr auto most = std::int64_t(kFilesMovedTogether * kMaxChangesPerFile);
-    for (std::size_t start = 0; start < sequences.size() || !records.empty();) {
-        if (m_closing)
-            return failure("The send was stopped.");
-        std::size_t end = start;
-        std::int64_t held = std::int64_t(records.size());
-        while (end < sequences.size() && (end == start || held + liveIn[sequences[end]] <= most))
-            held += liveIn[sequences[end++]];
-        const std::vector<std::int64_t> step(
-            sequences.begin() + std::ptrdiff_t(start), sequences.begin() + std::ptrdiff_t(end));
-        if (auto moved = moveOwnRecords(step, std::exchange(records, {}), keepDeletions); !moved)
-            return moved;
-        start = end;
-    }
-    return {};
-}
-
-// Files of this device that an earlier version wrote are not in the bookkeeping: once read back,
-// they are noted with the records whose last change they hold, and compacted like the others.
-Result<void> FolderMirror::takeOverOwnFiles(
-    const std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> &changes)
-{
-    auto files = m_state.ownFiles();
-    if (!files)
-        return unexpected(files.error());
-    std::set<std::int64_t> noted;
-    for (const FolderMirrorState::OwnFile &file : *files)
-        noted.insert(file.sequence);
-    sql::Transaction tx(m_state.database());
-    if (auto r = tx.begin(); !r)
-        return r;
-    for (const auto &[sequence, held] : changes) {
-        if (noted.count(sequence))
-            continue;
-        std::set<std::string> records;
-        for (const auto &[identity, version] : held) {
-            records.insert(identity);
-            auto record = m_state.recordByIdentity(identity);
-            if (!record)
-                return unexpected(record.error());
-            if (*record && (*record)->writer == m_state.device() && (*record)->version == version
-                && !(*record)->sequence) {
-                (*record)->sequence = sequence;
-                if (auto r = m_state.putRecord(**record); !r)
-                    return r;
+            auto records = store.fetchRecords(keys);
+            if (!records)
+                return fail(records.error());
+            std::map<std::int64_t, const PersistedEmailMessage *> byKey;
+            for (const PersistedEmailMessage &record : *records)
+                byKey.emplace(record.storeKey, &record);
+            for (const MirrorHistory::Outgoing &change : *unsent) {
+                MirrorChange item {MirrorHistory::text(change.identity), change.version, std::nullopt, std::nullopt};
+                if (change.kind != MirrorHistory::Outgoing::Deletion) {
+                    const auto row = byKey.find(change.pk);
+                    if (row == byKey.end())
+                        continue; // not in this snapshot: cannot be
+                    if (change.kind == MirrorHistory::Outgoing::Whole)
+                        item.message = *row->second;
+                    else
+                        item.fields = MirrorFields {row->second->sourceLibraryName, row->second->category};
+                }
+                items.push_back({change, std::move(item)});
             }
+            auto used = history.lastOwnSequence();
+            if (!used)
+                return fail(used.error());
+            firstSequence = std::max(firstSequence, *used + 1);
         }
-        if (auto r = m_state.noteOwnFile(sequence, std::int64_t(records.size())); !r)
-            return r;
+        const WriteResult written = writeChangeFiles(m_folder, m_device, firstSequence, items, m_closing);
+        if (written.written > 0) {
+            sql::Transaction tx(db);
+            if (auto r = tx.begin(); !r)
+                return fail(r.error());
+            std::int64_t noted = 0;
+            for (std::size_t start = 0; start < written.written;) {
+                std::size_t end = start;
+                std::vector<MirrorHistory::Outgoing> inFile;
+                while (end < written.written && written.sequences[end] == written.sequences[start])
+                    inFile.push_back(items[end++].outgoing);
+                auto count = history.noteSent(inFile, written.sequences[start]);
+                if (!count)
+                    return fail(count.error());
+                noted += *count;
+                start = end;
+            }
+            if (auto r = tx.commit(); !r)
+                return fail(r.error());
+            m_changedSinceUpkeep = true;
+            if (noted == 0 && !written.error)
+                return {}; // every one changed again meanwhile: sent at the next send
+        }
+        if (written.error)
+            return {written.error};
+        if (written.written == 0)
+            return {};
     }
-    return tx.commit();
 }
 
-// Notes where the moved changes are now and removes the files they came from.
-Result<void> FolderMirror::finishMove(const std::vector<std::int64_t> &sequences,
-    std::vector<FolderMirrorState::Record> &records, const std::vector<std::pair<std::size_t, bool>> &itemOf,
-    const WriteResult &written)
-{
-    std::set<std::size_t> changed;
-    for (std::size_t i = 0; i < written.written; ++i) {
-        FolderMirrorState::Record &record = records[itemOf[i].first];
-        if (itemOf[i].second)
-            record.fields->sequence = written.sequences[i];
-        else
-            record.sequence = written.sequences[i];
-        changed.insert(itemOf[i].first);
-    }
-    sql::Transaction tx(m_state.database());
-    if (auto r = tx.begin(); !r)
-        return r;
-    for (std::size_t i : changed) {
-        if (auto r = m_state.putRecord(records[i]); !r)
-            return r;
-    }
-    for (const auto &[sequence, changes] : written.files) {
-        if (auto r = m_state.noteOwnFile(sequence, changes); !r)
-            return r;
-    }
-    if (auto r = m_state.setNextSequence(written.nextSequence); !r)
-        return r;
-    if (written.error) {
-        if (auto r = tx.commit(); !r)
-            return r;
-        return Translations::failed(*written.error);
-    }
-    if (auto r = tx.commit(); !r)
-        return r;
-    return removeOwnFiles(sequences);
-}
-
-// Forgets these files of this device, then removes them.
-Result<void> FolderMirror::removeOwnFiles(const std::vector<std::int64_t> &sequences)
-{
-    if (sequences.empty())
-        return {};
-    sql::Transaction tx(m_state.database());
-    if (auto r = tx.begin(); !r)
-        return r;
-    for (std::int64_t sequence : sequences) {
-        if (auto r = m_state.forgetOwnFile(sequence); !r)
-            return r;
-    }
-    if (auto r = tx.commit(); !r)
-        return r;
-    const QDir own(QDir(m_folder).filePath(deviceID()));
-    for (std::int64_t sequence : sequences)
-        QFile::remove(own.filePath(MirrorChangeFile::fileName(sequence)));
-    return {};
-}
-
-// ---- acknowledgements and compaction ----
+// ---- acknowledgements, compaction and the tombstones' end ----
 
 void FolderMirror::publishAcknowledgement(const std::map<std::string, std::set<std::int64_t>> &present,
     const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out)
 {
-    auto imported = m_state.importedFiles();
-    if (!imported)
+    auto aside = storeAside();
+    if (!aside)
+        return;
+    auto held = MirrorHistory((*aside)->database()).files();
+    if (!held)
         return;
     const Acknowledgement *previous = nullptr;
-    if (const auto found = acknowledgements.find(m_state.device()); found != acknowledgements.end())
+    if (const auto found = acknowledgements.find(m_device); found != acknowledgements.end())
         previous = &found->second;
     Acknowledgement ack;
     for (const auto &[device, sequences] : present) {
@@ -344,9 +251,9 @@ void FolderMirror::publishAcknowledgement(const std::map<std::string, std::set<s
                 read = known->second;
         }
         // Up to the first file present and not taken in: every earlier one has been read.
+        const auto taken = held->find(device);
         for (std::int64_t sequence : sequences) {
-            const auto state = imported->find({device, sequence});
-            if (state == imported->end() || state->second != FolderMirrorState::FileState::Applied)
+            if (taken == held->end() || !taken->second.count(sequence))
                 break;
             read = std::max(read, sequence);
         }
@@ -363,7 +270,7 @@ void FolderMirror::publishAcknowledgement(const std::map<std::string, std::set<s
         out.failures.emplace_back(CloudMirrorEvent::Type::Import, folderNotMade(QFileInfo(path).path()));
         return;
     }
-    if (const auto error = writePrivateFile(path, encodeAcknowledgement(m_state.device(), ack))) {
+    if (const auto error = writePrivateFile(path, encodeAcknowledgement(m_device, ack))) {
         out.failures.emplace_back(CloudMirrorEvent::Type::Import, fileNotWritten(path, *error));
         return;
     }
@@ -374,35 +281,41 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
     const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out)
 {
     // How far every known device has read this one's files. A device that says nothing holds
-    // everything back; one unseen for long holds nothing back, except its deletions: those stay
-    // until every device that ever said how far it read has read them, so that one that comes
-    // back late learns of them (a file that is merely missing tells it nothing).
+    // everything back; one unseen for long holds nothing back. Deletions stay in the folder as long
+    // as the store keeps their tombstones (see forgetReadTombstones): a device that comes back late,
+    // or a store put back from an older copy, learns of them there (a file that is merely missing
+    // tells it nothing).
     const std::int64_t staleBefore = QDateTime::currentMSecsSinceEpoch()
         - std::chrono::duration_cast<std::chrono::milliseconds>(staleAfter).count();
     std::int64_t readByAll = std::numeric_limits<std::int64_t>::max();
-    std::int64_t readByEvery = readByAll;
     for (const auto &[device, sequences] : present) {
         const auto ack = acknowledgements.find(device);
         if (ack == acknowledgements.end()) {
-            readByAll = readByEvery = 0;
+            readByAll = 0;
             break;
         }
-        const auto read = ack->second.read.find(m_state.device());
+        const auto read = ack->second.read.find(m_device);
         const std::int64_t upTo = read == ack->second.read.end() ? std::int64_t(0) : read->second;
-        readByEvery = std::min(readByEvery, upTo);
         if (ack->second.seen >= staleBefore)
             readByAll = std::min(readByAll, upTo);
     }
-    auto files = m_state.ownFiles();
-    if (!files)
+    auto aside = storeAside();
+    if (!aside) {
+        out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(aside.error()));
         return;
-    // What of a file has to stay: its current records, and its deletions until all have read them.
-    const auto kept = [&](const FolderMirrorState::OwnFile &file) {
-        return file.live + (file.sequence <= readByEvery ? 0 : file.deletions);
-    };
+    }
+    sql::Database &db = (*aside)->database();
+    MirrorHistory history(db);
+    auto files = history.ownFiles();
+    if (!files) {
+        out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(files.error()));
+        return;
+    }
+    // What of a file has to stay: its current records, and its deletions the store still keeps.
+    const auto kept = [](const MirrorHistory::OwnFile &file) { return file.live + file.deletions; };
     std::vector<std::int64_t> emptied;
     std::vector<std::int64_t> wasteful;
-    for (const FolderMirrorState::OwnFile &file : *files) {
+    for (const MirrorHistory::OwnFile &file : *files) {
         if (file.sequence > readByAll)
             break;
         if (kept(file) == 0)
@@ -414,7 +327,7 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
     // gone.
     std::int64_t live = 0;
     std::int64_t changes = 0;
-    for (const FolderMirrorState::OwnFile &file : *files) {
+    for (const MirrorHistory::OwnFile &file : *files) {
         if (std::find(wasteful.begin(), wasteful.end(), file.sequence) != wasteful.end()) {
             live += kept(file);
             changes += file.changes;
@@ -424,179 +337,136 @@ void FolderMirror::compact(const std::map<std::string, std::set<std::int64_t>> &
         wasteful.clear();
     // Many small files read by all (changes sent one burst at a time) are joined as well.
     std::vector<std::int64_t> small;
-    for (const FolderMirrorState::OwnFile &file : *files) {
+    for (const MirrorHistory::OwnFile &file : *files) {
         if (file.sequence <= readByAll && kept(file) == file.changes && file.changes < kSmallFile)
             small.push_back(file.sequence);
     }
     if (small.size() >= kSmallFilesJoined)
         wasteful.insert(wasteful.end(), small.begin(), small.end());
-    // Files with nothing current left go once the new one is written; the deletions that all have
-    // read are left behind.
-    std::vector<std::int64_t> read;
-    std::vector<std::int64_t> unread;
-    for (std::int64_t sequence : wasteful)
-        (sequence <= readByEvery ? read : unread).push_back(sequence);
-    for (const auto &[sequences, keepDeletions] : {std::pair(&read, false), std::pair(&unread, true)}) {
-        if (auto moved = moveOwnFilesInSteps(*sequences, {}, keepDeletions); !moved) {
-            out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(moved.error()));
+    std::sort(wasteful.begin(), wasteful.end());
+    wasteful.erase(std::unique(wasteful.begin(), wasteful.end()), wasteful.end());
+
+    // What the wasteful files still hold last is sent again (with the versions it has) a few
+    // files' worth at a time.
+    std::map<std::int64_t, std::int64_t> liveIn;
+    for (const MirrorHistory::OwnFile &file : *files)
+        liveIn[file.sequence] = kept(file);
+    const std::int64_t acknowledged = acknowledgedOwn(acknowledgements);
+    constexpr auto most = std::int64_t(kFilesMovedTogether * kMaxChangesPerFile);
+    for (std::size_t start = 0; start < wasteful.size();) {
+        if (m_closing)
+            return;
+        std::size_t end = start;
+        std::int64_t held = 0;
+        while (end < wasteful.size() && (end == start || held + liveIn[wasteful[end]] <= most))
+            held += liveIn[wasteful[end++]];
+        const std::vector<std::int64_t> step(
+            wasteful.begin() + std::ptrdiff_t(start), wasteful.begin() + std::ptrdiff_t(end));
+        {
+            sql::Transaction tx(db);
+            if (auto r = tx.begin(); !r) {
+                out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(r.error()));
+                return;
+            }
+            if (auto r = history.resend(step); !r) {
+                out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(r.error()));
+                return;
+            }
+            if (auto r = tx.commit(); !r) {
+                out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(r.error()));
+                return;
+            }
+        }
+        const Sent sent = sendUnsent(acknowledged);
+        if (sent.error) {
+            out.failures.emplace_back(CloudMirrorEvent::Type::Export, *sent.error);
+            return;
+        }
+        start = end;
+    }
+
+    // Files with nothing current left go.
+    auto after = history.ownFiles();
+    if (!after) {
+        out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(after.error()));
+        return;
+    }
+    std::set<std::int64_t> candidates(emptied.begin(), emptied.end());
+    candidates.insert(wasteful.begin(), wasteful.end());
+    std::vector<std::int64_t> gone;
+    for (const MirrorHistory::OwnFile &file : *after) {
+        if (candidates.count(file.sequence) && kept(file) == 0)
+            gone.push_back(file.sequence);
+    }
+    if (gone.empty())
+        return;
+    sql::Transaction tx(db);
+    if (auto r = tx.begin(); !r) {
+        out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(r.error()));
+        return;
+    }
+    for (std::int64_t sequence : gone) {
+        if (auto r = history.forgetFile(m_device, sequence); !r) {
+            out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(r.error()));
             return;
         }
     }
-    if (auto r = removeOwnFiles(emptied); !r)
+    if (auto r = tx.commit(); !r) {
         out.failures.emplace_back(CloudMirrorEvent::Type::Export, failureOf(r.error()));
-}
-
-// ---- export ----
-
-// Sends the records marked as changed one file's worth at a time, so that a first send of a large
-// store holds a few hundred records in memory rather than every message with its attachments.
-// Each piece is noted as sent before the next is read, so a send cut short (or stopped for a quit,
-// which then waits for one piece at most) goes on from there.
-FolderMirror::Sent FolderMirror::exportInPieces(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending)
-{
-    for (std::size_t start = 0; start < pending.size(); start += kMaxChangesPerFile) {
-        if (start > 0 && m_closing)
-            return {sendStopped()};
-        const std::size_t end = std::min(pending.size(), start + kMaxChangesPerFile);
-        Sent sent = exportPending({pending.begin() + std::ptrdiff_t(start), pending.begin() + std::ptrdiff_t(end)});
-        if (sent.error)
-            return sent;
+        return;
     }
-    return {};
+    const QDir own(QDir(m_folder).filePath(deviceID()));
+    for (std::int64_t sequence : gone)
+        QFile::remove(own.filePath(MirrorChangeFile::fileName(sequence)));
 }
 
-// Sends the records marked as changed (store key, stamp) in change files of this device.
-FolderMirror::Sent FolderMirror::exportPending(const std::vector<std::pair<std::int64_t, std::int64_t>> &pending)
+// A tombstone says a record was deleted, so that an older form of it that comes later is not taken
+// in again. It is kept until every device known in the folder (each with a folder of its own
+// there) has read past the file that holds it, and for `tombstonesKept` after it was made, since
+// a sync tool may bring an older file late and a store may be put back from an older copy; then it
+// goes (and with it, at the next compaction, the deletion from this device's files).
+void FolderMirror::forgetReadTombstones(const std::map<std::string, std::set<std::int64_t>> &present,
+    const std::map<std::string, Acknowledgement> &acknowledgements, Upkeep &out)
 {
-    auto fail = [](const Error &error) { return Sent {failureOf(error)}; };
+    std::set<std::string> devices {m_device};
+    for (const auto &[device, sequences] : present)
+        devices.insert(device);
+    std::map<std::string, std::int64_t> readUpTo;
+    for (const std::string &writer : devices) {
+        std::int64_t upTo = std::numeric_limits<std::int64_t>::max();
+        for (const std::string &reader : devices) {
+            if (reader == writer)
+                continue;
+            const auto ack = acknowledgements.find(reader);
+            std::int64_t read = 0;
+            if (ack != acknowledgements.end()) {
+                if (const auto found = ack->second.read.find(writer); found != ack->second.read.end())
+                    read = found->second;
+            }
+            upTo = std::min(upTo, read);
+        }
+        // With no other device, every device there is has read them.
+        if (upTo > 0)
+            readUpTo[writer] = upTo;
+    }
+    if (readUpTo.empty())
+        return;
     auto aside = storeAside();
     if (!aside)
-        return fail(aside.error());
-    std::vector<std::int64_t> keys;
-    for (const auto &[key, stamp] : pending)
-        keys.push_back(key);
-    auto records = MessageStore(**aside).fetchRecords(keys);
-    if (!records)
-        return fail(records.error());
-    std::map<std::int64_t, PersistedEmailMessage *> byKey;
-    for (PersistedEmailMessage &record : *records)
-        byKey.emplace(record.storeKey, &record);
-
-    // Identities and versions are settled before any file is written, so that a send cut short
-    // and made again names the same records, with later versions.
-    std::vector<ExportItem> items;
-    std::vector<std::pair<std::int64_t, std::int64_t>> nothingToSend;
-    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-    {
-        sql::Transaction tx(m_state.database());
-        if (auto r = tx.begin(); !r)
-            return fail(r.error());
-        for (const auto &[key, stamp] : pending) {
-            auto known = m_state.recordByKey(key);
-            if (!known)
-                return fail(known.error());
-            const auto row = byKey.find(key);
-            if (row != byKey.end()) {
-                std::string identity = *known ? (*known)->identity : MirrorChangeFile::newIdentity();
-                if (!*known) {
-                    if (auto r = m_state.putRecord({identity, key, 0, m_state.device(), {}, {}, {}, {}, {}, {}}); !r)
-                        return fail(r.error());
-                }
-                const PersistedEmailMessage &stored = *row->second;
-                ExportItem item {key, stamp,
-                    {std::move(identity), m_state.nextVersion(now), std::nullopt, std::nullopt},
-                    MessageStore::recordDigest(stored)};
-                // When nothing but the library name and the category changed since the record was
-                // last sent or taken in, those go alone.
-                if (*known && (*known)->version > 0 && (*known)->restDigest == restDigest(stored))
-                    item.change.fields = MirrorFields {stored.sourceLibraryName, stored.category};
-                else
-                    item.change.message = stored;
-                items.push_back(std::move(item));
-            } else if (*known && (*known)->version == 0) {
-                // Deleted before it was ever sent: nobody else knows it.
-                if (auto r = m_state.removeRecord((*known)->identity); !r)
-                    return fail(r.error());
-                nothingToSend.emplace_back(key, stamp);
-            } else if (*known) {
-                items.push_back(
-                    {key, stamp, {(*known)->identity, m_state.nextVersion(now), std::nullopt, std::nullopt}, {}});
-            } else {
-                nothingToSend.emplace_back(key, stamp);
-            }
-        }
-        if (auto r = m_state.saveClock(); !r)
-            return fail(r.error());
-        for (const auto &[key, stamp] : nothingToSend) {
-            if (auto r = m_state.clearPending(key, stamp); !r)
-                return fail(r.error());
-        }
-        if (auto r = tx.commit(); !r)
-            return fail(r.error());
+        return;
+    const std::int64_t before = QDateTime::currentMSecsSinceEpoch() - m_tombstonesKept.count();
+    sql::Transaction tx((*aside)->database());
+    if (auto r = tx.begin(); !r) {
+        out.failures.emplace_back(CloudMirrorEvent::Type::Import, failureOf(r.error()));
+        return;
     }
-    records->clear(); // the items hold what is sent
-    // The records about to be noted as sent are this store's rows: an older copy of the store,
-    // without them, shows as older from now on.
-    const std::optional<MessageStore::Stamp> stamp = items.empty() ? std::nullopt : nextStamp();
-    if (stamp) {
-        sql::Transaction storeTx((*aside)->database());
-        if (auto r = storeTx.begin(); !r)
-            return fail(r.error());
-        if (auto r = MessageStore(**aside).writeStamp(*stamp); !r)
-            return fail(r.error());
-        if (auto r = storeTx.commit(); !r)
-            return fail(r.error());
-    }
-    auto sequence = m_state.nextSequence();
-    if (!sequence)
-        return fail(sequence.error());
-    const WriteResult written = writeChangeFiles(m_folder, m_state.device(), *sequence, items, m_closing);
-
-    // What went out is noted, and unmarked unless it changed again meanwhile.
-    sql::Transaction tx(m_state.database());
-    if (auto r = tx.begin(); !r)
-        return fail(r.error());
-    for (std::size_t i = 0; i < written.written && i < items.size(); ++i) {
-        const ExportItem &item = items[i];
-        const auto &message = item.change.message;
-        FolderMirrorState::Record record {item.change.record, message ? std::optional(item.storeKey) : std::nullopt,
-            item.change.version, m_state.device(), item.digest, written.sequences[i], {}, {}, {}, {}};
-        if (const auto &fields = item.change.fields) {
-            auto known = m_state.recordByIdentity(item.change.record);
-            if (!known)
-                return fail(known.error());
-            if (!*known)
-                continue;
-            record = **known;
-            record.digest = item.digest;
-            record.fields = FolderMirrorState::Change {item.change.version, m_state.device(), written.sequences[i]};
-            record.libraryName = fields->sourceLibraryName;
-            record.category = fields->category;
-        } else if (message) {
-            record.restDigest = restDigest(*message);
-            record.libraryName = message->sourceLibraryName;
-            record.category = message->category;
-        }
-        if (auto r = m_state.putRecord(record); !r)
-            return fail(r.error());
-        if (auto r = m_state.clearPending(item.storeKey, item.stamp); !r)
-            return fail(r.error());
-    }
-    for (const auto &[sequence, changes] : written.files) {
-        if (auto r = m_state.noteOwnFile(sequence, changes); !r)
-            return fail(r.error());
-    }
-    if (auto r = m_state.setNextSequence(written.nextSequence); !r)
-        return fail(r.error());
-    if (stamp) {
-        if (auto r = m_state.setStoreStamp(stamp->identity, stamp->generation); !r)
-            return fail(r.error());
+    auto dropped = MirrorHistory((*aside)->database()).dropTombstones(readUpTo, before);
+    if (!dropped) {
+        out.failures.emplace_back(CloudMirrorEvent::Type::Import, failureOf(dropped.error()));
+        return;
     }
     if (auto r = tx.commit(); !r)
-        return fail(r.error());
-    if (stamp)
-        m_stamp = stamp;
-    return Sent {written.error};
+        out.failures.emplace_back(CloudMirrorEvent::Type::Import, failureOf(r.error()));
 }
 
 } // namespace tavrin

@@ -150,18 +150,6 @@ public:
     // The digest of the stored record with this key; none when no record has the key.
     Result<std::optional<std::string>> storedDigest(std::int64_t key);
 
-    // Which store this is, for the mirror's bookkeeping beside it: an identity given once and a
-    // generation raised whenever the mirror notes what the store holds. A store that is new, was
-    // replaced or is an older copy than the bookkeeping knows shows it here. Kept in a table of
-    // its own (mirror_stamp), made on the first write; none in a store that has none yet.
-    struct Stamp {
-        std::string identity;
-        std::int64_t generation = 0;
-    };
-    Result<std::optional<Stamp>> readStamp();
-    // Inside the caller's transaction.
-    Result<void> writeStamp(const Stamp &stamp);
-
 private:
     ModelContainer &m_container;
 };

@@ -78,9 +78,12 @@ std::string digestOfRow(const Statement &row)
 Result<std::vector<PersistedEmailMessage>> MessageStore::fetchRecords(const std::vector<std::int64_t> &keys)
 {
     sql::Database &db = m_container.database();
+    // One snapshot for all of them (the caller's, when it has one).
     sql::Transaction tx(db);
-    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
-        return unexpected(r.error());
+    if (!db.inTransaction()) {
+        if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+            return unexpected(r.error());
+    }
     std::vector<PersistedEmailMessage> out;
     out.reserve(keys.size());
     StoredMessages stored = m_container.storedMessages();
@@ -226,44 +229,6 @@ std::string MessageStore::recordDigest(const PersistedEmailMessage &m)
     d.optionalText(view(m.inReplyTo));
     d.optionalText(view(m.category));
     return d.result();
-}
-
-Result<std::optional<MessageStore::Stamp>> MessageStore::readStamp()
-{
-    sql::Database &db = m_container.database();
-    auto table
-        = db.cachedStatement("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'mirror_stamp'");
-    if (!table)
-        return unexpected(table.error());
-    auto present = table->step();
-    if (!present)
-        return unexpected(present.error());
-    if (table->columnInt(0) == 0)
-        return std::optional<Stamp>();
-    auto select = db.cachedStatement("SELECT identity, generation FROM mirror_stamp LIMIT 1");
-    if (!select)
-        return unexpected(select.error());
-    auto step = select->step();
-    if (!step)
-        return unexpected(step.error());
-    if (*step != Statement::Step::Row)
-        return std::optional<Stamp>();
-    return std::optional<Stamp>(Stamp {select->columnString(0), select->columnInt64(1)});
-}
-
-Result<void> MessageStore::writeStamp(const Stamp &stamp)
-{
-    sql::Database &db = m_container.database();
-    if (auto r = db.execute("CREATE TABLE IF NOT EXISTS mirror_stamp (identity TEXT NOT NULL, generation INTEGER NOT "
-                            "NULL); DELETE FROM mirror_stamp");
-        !r)
-        return r;
-    auto insert = db.cachedStatement("INSERT INTO mirror_stamp (identity, generation) VALUES (?1, ?2)");
-    if (!insert)
-        return unexpected(insert.error());
-    insert->bindText(1, std::string_view(stamp.identity));
-    insert->bindInt64(2, stamp.generation);
-    return insert->run();
 }
 
 } // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include "foundation/Json.h"
 #include "storage/MessageStoreRows.h"
+#include "storage/MirrorHistory.h"
 #include "storage/ModelContainer.h"
 
 #include <unordered_map>
@@ -96,6 +97,8 @@ Result<void> writeMessages(sql::Database &db, const std::vector<const EmailMessa
 
     written.keys.reserve(messages.size());
     written.attachmentKeys.reserve(messages.size());
+    std::vector<std::int64_t> inserted;
+    std::vector<std::int64_t> overwritten;
     for (const EmailMessage *each : messages) {
         const EmailMessage &message = *each;
         const PersistedEmailMessage record = PersistedEmailMessage::from(message);
@@ -115,6 +118,7 @@ Result<void> writeMessages(sql::Database &db, const std::vector<const EmailMessa
             deleteAttachments->reset();
             if (!r)
                 return r;
+            overwritten.push_back(key);
         } else {
             insert->bindTextView(1, record.id);
             bindMessageFields(*insert, record);
@@ -124,13 +128,15 @@ Result<void> writeMessages(sql::Database &db, const std::vector<const EmailMessa
                 return r;
             key = db.lastInsertRowId();
             recordByID.emplace(message.id, key);
+            inserted.push_back(key);
         }
         written.attachmentKeys.emplace_back();
         if (auto r = insertAttachments(db, key, record.attachments, &written.attachmentKeys.back()); !r)
             return r;
         written.keys.push_back(key);
     }
-    return {};
+    // Recorded with the records, in the same transaction: a new version of each.
+    return MirrorHistory(db).saved(inserted, overwritten);
 }
 
 } // namespace messagerows
@@ -158,6 +164,8 @@ Result<void> MessageStore::deleteMessages(std::string_view libraryID)
     // The attachment rows go with their messages (foreign key, ON DELETE CASCADE).
     auto deleted = inTransaction(db, [&]() -> Result<void> {
         if (auto r = libraryKeys(m_container, libraryID, changed); !r)
+            return r;
+        if (auto r = MirrorHistory(db).libraryDeleting(libraryID); !r)
             return r;
         return runWith(db, "DELETE FROM message WHERE sourceLibraryID = ?1", libraryID);
     });
@@ -189,6 +197,12 @@ Result<void> MessageStore::deleteRecordsOtherThan(std::string_view libraryID, co
             return {};
         if (auto r = startGoneIDs(db); !r)
             return r;
+        std::vector<std::int64_t> keys;
+        keys.reserve(others.size());
+        for (const auto &[key, id] : others)
+            keys.push_back(key);
+        if (auto r = MirrorHistory(db).deleting(keys); !r)
+            return r;
         for (const auto &[key, id] : others) {
             if (auto r = deleteRecord(key); !r)
                 return r;
@@ -210,6 +224,8 @@ Result<void> MessageStore::renameLibrary(std::string_view libraryID, std::string
     auto renamed = inTransaction(db, [&]() -> Result<void> {
         if (auto r = libraryKeys(m_container, libraryID, changed); !r)
             return r;
+        if (auto r = MirrorHistory(db).libraryRenaming(libraryID, newName); !r)
+            return r;
         return runWith(db, "UPDATE message SET sourceLibraryName = ?2 WHERE sourceLibraryID = ?1", libraryID, newName);
     });
     if (renamed)
@@ -221,25 +237,32 @@ Result<void> MessageStore::updateCategory(std::string_view messageID, std::strin
 {
     sql::Database &db = m_container.database();
     std::int64_t key = 0;
+    bool same = false;
     {
-        auto select = db.cachedStatement("SELECT pk FROM message WHERE id = ?1 ORDER BY pk LIMIT 1");
+        auto select = db.cachedStatement("SELECT pk, category IS ?2 FROM message WHERE id = ?1 ORDER BY pk LIMIT 1");
         if (!select)
             return unexpected(select.error());
         select->bindText(1, messageID);
+        select->bindText(2, category);
         auto step = select->step();
         if (!step)
             return unexpected(step.error());
         if (*step == Statement::Step::Done)
             return {};
         key = select->columnInt64(0);
+        same = select->columnBool(1);
     }
+    if (same)
+        return {}; // nothing changes
     auto updated = inTransaction(db, [&]() -> Result<void> {
         auto update = db.cachedStatement("UPDATE message SET category = ?2 WHERE pk = ?1");
         if (!update)
             return unexpected(update.error());
         update->bindInt64(1, key);
         update->bindText(2, category);
-        return update->run();
+        if (auto r = update->run(); !r)
+            return r;
+        return MirrorHistory(db).fieldsChanged({key});
     });
     if (updated)
         m_container.messagesChanged({key});

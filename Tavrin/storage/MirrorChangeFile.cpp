@@ -319,6 +319,21 @@ Result<MirrorChangeFile> MirrorChangeFile::decode(const QByteArray &content)
     return file;
 }
 
+std::optional<qint64> MirrorChangeFile::announcedLength(QByteArrayView start)
+{
+    const qsizetype newline = start.indexOf('\n');
+    if (newline < 0 || newline > 200)
+        return std::nullopt;
+    const QList<QByteArray> header = start.first(newline).toByteArray().split(' ');
+    if (header.size() != 4 || header[0] != kMagic)
+        return std::nullopt;
+    bool numeric = false;
+    const qlonglong size = header[2].toLongLong(&numeric);
+    if (!numeric || size < 0 || header[2] != QByteArray::number(size))
+        return std::nullopt;
+    return qint64(newline) + 1 + size;
+}
+
 QString MirrorChangeFile::fileName(std::int64_t sequence)
 {
     return QStringLiteral("%1.change").arg(sequence, 10, 10, QLatin1Char('0'));

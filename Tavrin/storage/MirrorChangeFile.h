@@ -67,6 +67,9 @@ struct MirrorChangeFile {
     static constexpr int newerFormatCode = 2;
     // Reads a file's content, checking it whole.
     static Result<MirrorChangeFile> decode(const QByteArray &content);
+    // The length of the whole file that the header at the start of `start` announces (the header
+    // line and the payload); none when `start` begins with no change file header.
+    static std::optional<qint64> announcedLength(QByteArrayView start);
 
     // "0000000012.change" for sequence 12.
     static QString fileName(std::int64_t sequence);

@@ -1,6 +1,7 @@
 #include "storage/ModelContainer.h"
 
 #include "foundation/Uuid.h"
+#include "storage/MirrorHistory.h"
 #include "platform/Paths.h"
 #include "platform/Translations.h"
 #include "platform/Workers.h"
@@ -88,7 +89,9 @@ CREATE INDEX IF NOT EXISTS attachment_listing ON attachment (message, pk, id, fi
     isInline, length(data));
 )sql";
 
-Result<void> createSchema(sql::Database &db)
+// Makes the tables of a new store; `earlierBookkeeping`: what the previous build's sync bookkeeping
+// beside it knew (see MirrorHistory::create).
+Result<void> createSchema(sql::Database &db, const QString &earlierBookkeeping = {})
 {
     sql::Transaction tx(db);
     if (auto r = tx.begin(); !r)
@@ -96,6 +99,8 @@ Result<void> createSchema(sql::Database &db)
     if (auto r = db.execute(kSchema); !r)
         return r;
     if (auto r = db.execute(kListingIndexes); !r)
+        return r;
+    if (auto r = MirrorHistory::create(db, earlierBookkeeping); !r)
         return r;
     if (auto r = db.setUserVersion(ModelContainer::SchemaVersion); !r)
         return r;
@@ -217,7 +222,7 @@ Result<bool> createStoreFile(const QString &path)
             removeTemporary();
             return unexpected(db.error());
         }
-        if (auto r = createSchema(*db); !r) {
+        if (auto r = createSchema(*db, MirrorHistory::earlierBookkeeping(path)); !r) {
             removeTemporary();
             return unexpected(r.error());
         }
@@ -251,6 +256,33 @@ Result<bool> createStoreFile(const QString &path)
         return storeNotCreated(path, error);
     }
     return true;
+}
+
+// Gives a store made by an earlier build the tables that record its changes (MirrorHistory), in
+// one transaction, taking over what the sync bookkeeping of that build beside it knew. That
+// bookkeeping goes once the store holds what it knew.
+Result<void> addHistory(sql::Database &db, const QString &path)
+{
+    const QString earlier = MirrorHistory::earlierBookkeeping(path);
+    {
+        sql::Transaction tx(db);
+        if (auto r = tx.begin(); !r)
+            return r;
+        auto present = MirrorHistory::present(db);
+        if (!present)
+            return unexpected(present.error());
+        if (!*present) {
+            if (auto r = MirrorHistory::create(db, earlier); !r)
+                return r;
+            if (auto r = tx.commit(); !r)
+                return r;
+        }
+    }
+    if (!earlier.isEmpty()) {
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(earlier + QLatin1String(suffix));
+    }
+    return {};
 }
 
 } // namespace
@@ -578,6 +610,9 @@ Result<ModelContainer> ModelContainer::open(const QString &path)
         return storeLost(absolute);
     ModelContainer container(std::move(*db), std::make_shared<AttachmentSource>(name));
     if (!known) {
+        // A store of an earlier build gets the record of its changes once, at its first open.
+        if (auto r = addHistory(container.m_db, path); !r)
+            return unexpected(r.error());
         OpenStores &stores = openStores();
         std::lock_guard lock(stores.mutex);
         auto &slot = stores.byPath[absolute];

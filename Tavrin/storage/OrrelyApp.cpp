@@ -78,11 +78,11 @@ std::shared_ptr<void> OrrelyApp::makeSharedModelContainer()
         || first.localizedDescription.contains(QLatin1String("iCloud"), Qt::CaseSensitive)) {
         m_logger.error("Fallback: reintentando sin iCloud (revisa capability + container '%s')",
                        {utf8(cloudKitContainerIdentifier)});
+        // This start goes on without sync, and says why in the sync status; the user's setting
+        // stays, so the next start syncs again once the trouble is gone.
         auto local = factory.makeContainer(schema, StoreConfiguration{});
-        if (local.ok()) {
-            m_env.settings->setValue(kCloudSync, false);
+        if (local.ok())
             return std::move(local).value();
-        }
     }
 
     m_stopMessage = stopPrefix + first.printableDescription;

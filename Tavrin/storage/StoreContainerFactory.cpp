@@ -61,6 +61,7 @@ StoreContainerFactory::makeContainer(const StoreSchema &schema, const StoreConfi
     if (configuration.cloudKitContainerIdentifier && !configuration.isStoredInMemoryOnly) {
         auto made = m_makeMirror(m_hub);
         if (!made) {
+            m_mirrorFailure = failureOf(made.error());
             const QString reason = QString::fromStdString(made.error().message);
             return unexpected(ContainerError{
                 QStringLiteral("CloudKit mirroring for “%1” could not be set up: %2")
@@ -69,6 +70,9 @@ StoreContainerFactory::makeContainer(const StoreSchema &schema, const StoreConfi
                     .arg(*configuration.cloudKitContainerIdentifier, reason)});
         }
         mirror = std::move(*made);
+    } else if (m_mirrorFailure && !configuration.isStoredInMemoryOnly) {
+        // The store opened without the sync its settings ask for: the sync's status says why.
+        mirror = std::make_unique<FailedCloudMirror>(m_hub, *m_mirrorFailure);
     }
 
     auto store = configuration.isStoredInMemoryOnly ? ModelContainer::openInMemory() : ModelContainer::open(m_storePath);

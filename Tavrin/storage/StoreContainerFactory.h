@@ -10,6 +10,7 @@
 #include "storage/OrrelyApp.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace tavrin {
@@ -43,6 +44,8 @@ private:
     QString m_storePath;
     NotificationHub &m_hub;
     MirrorMaker m_makeMirror;
+    // Why the mirror the settings ask for could not be set up: the store opened without it says so.
+    std::optional<Failure> m_mirrorFailure;
 };
 
 } // namespace tavrin

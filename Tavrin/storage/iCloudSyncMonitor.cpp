@@ -51,6 +51,10 @@ void iCloudSyncMonitor::handleEvent(const QVariantMap &userInfo)
     switch (event.type) {
     case CloudMirrorEvent::Type::Setup:
         setPhase({ended ? Phase::Completed : Phase::Setup, {}});
+        if (ended && m_notice != event.notice) {
+            m_notice = event.notice;
+            emit noticeChanged();
+        }
         break;
     case CloudMirrorEvent::Type::Import:
         if (!ended) {

@@ -48,11 +48,15 @@ public:
 
     const Phase &phase() const { return m_phase; }
     const std::optional<QDateTime> &lastSuccessfulImport() const { return m_lastSuccessfulImport; }
+    // What the last setup said besides its outcome (a bookkeeping made anew); kept until the next
+    // setup says otherwise.
+    const std::optional<Failure> &notice() const { return m_notice; }
     bool isObserving() const { return m_observerToken.has_value(); }
 
 signals:
     void phaseChanged();
     void lastSuccessfulImportChanged();
+    void noticeChanged();
     void observerTokenChanged();
 
 private:
@@ -61,6 +65,7 @@ private:
 
     Phase m_phase;
     std::optional<QDateTime> m_lastSuccessfulImport;
+    std::optional<Failure> m_notice;
     log::Logger m_logger;
     std::optional<QMetaObject::Connection> m_observerToken;
     SettingsStore &m_settings;

@@ -8,9 +8,12 @@
 // the deletion and compaction, `delete_compact_peak_rss_growth_mb`.
 //
 // Then a kill loop: a child process takes the folder in as a new device and is killed at random
-// points, started again each time, until it finishes; the first device then renames every library
-// and deletes everything, and the child, killed once more in each, takes them in. Rows left on the child's device and
-// records it sent are counted as resurrected (`--kill-rounds R`, 0 to skip).
+// points, started again each time, until it finishes; the first device then renames every
+// library, deletes a third (and, in a child process of its own killed twice, compacts its files),
+// then deletes the rest, and the child, killed once more in each step, takes them in. Rows left on
+// either device at the end and records the child sent are counted as resurrected; rows of the
+// kept two thirds missing from the child (or too many) after the compaction as lost
+// (`--kill-rounds R`, 0 to skip).
 //
 // With an archive, the folder's size over the archive's: after an import, three renames and a
 // delete, and after the import and after categorising every message (and what categorising
@@ -21,6 +24,9 @@
 //   bench_foldermirror --send N DATA_ROOT SYNC_FOLDER   (a device that stores N messages, sends
 //                                                        them and ends: a folder for a window to
 //                                                        take in)
+//   bench_foldermirror --device                        (prints the device commands' usage)
+//   bench_foldermirror --device DATA_ROOT SYNC_FOLDER COMMAND [ARGS]
+//                                                       (a headless device: see deviceUsage)
 //   bench_foldermirror --send-stored DATA_ROOT SYNC_FOLDER
 //                                                       (a device whose store already holds its
 //                                                        messages is given a new sync folder and
@@ -29,6 +35,7 @@
 //                                                        `send_stored_peak_rss_mb`)
 
 #include "platform/NotificationHub.h"
+#include "platform/Translations.h"
 #include "core/MBOXImporter.h"
 #include "storage/FolderMirror.h"
 #include "storage/MessageStore.h"
@@ -51,6 +58,8 @@
 #include <QTimer>
 
 #include <chrono>
+#include <map>
+#include <optional>
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -67,9 +76,16 @@ struct Device {
     FolderMirror *mirror = nullptr;
     std::shared_ptr<void> container;
     std::shared_ptr<ModelContainer> store;
+    // The last event of each kind that failed, and the last of each kind (device commands).
+    std::map<int, CloudMirrorEvent> lastEvent;
 
     Device(const QString &root, const QString &folder)
     {
+        hub.observe(CloudMirror::eventChangedNotification, &hub, [this](const QVariantMap &info) {
+            const auto event = info.value(CloudMirror::eventKey).value<CloudMirrorEvent>();
+            if (event.endDate)
+                lastEvent[int(event.type)] = event;
+        });
         QDir().mkpath(root);
         const QString storePath = root + QStringLiteral("/default.store");
         StoreContainerFactory factory(storePath, hub, [&](NotificationHub &h) -> Result<std::unique_ptr<CloudMirror>> {
@@ -280,11 +296,138 @@ int changesIn(const QString &deviceFolder)
     return files;
 }
 
+const char *const deviceUsage = R"(usage: bench_foldermirror --device DATA_ROOT SYNC_FOLDER COMMAND [ARGS]
+
+A headless device over the store in DATA_ROOT, syncing through SYNC_FOLDER ("-": the store opened
+with sync off). Each command opens the device, takes the folder in and sends until idle, does its
+work, syncs again until idle, prints "done" and exits 0; on failure it prints the reason and exits
+non-zero. Change files of other devices that cannot be read are said on standard error.
+
+commands:
+  sync                       only the syncing
+  save N PREFIX              stores N messages with ids <PREFIX{i}@device.example>, i from 0, in
+                             the libraries PREFIX-LIB-0 and PREFIX-LIB-1 (by i % 2), named
+                             "PREFIX Library 0" and "PREFIX Library 1"; an id the store holds is
+                             stored again (its message replaced)
+  delete LIBRARY_ID          deletes the library's messages
+  rename LIBRARY_ID NAME     gives the library's messages the library name NAME
+)";
+
+std::vector<EmailMessage> deviceMessages(int count, const std::string &prefix)
+{
+    std::vector<EmailMessage> out;
+    out.reserve(std::size_t(count));
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+    for (int i = 0; i < count; ++i) {
+        EmailMessage m;
+        m.id = "<" + prefix + std::to_string(i) + "@device.example>";
+        m.sourceLibraryID = prefix + "-LIB-" + std::to_string(i % 2);
+        m.sourceLibraryName = prefix + " Library " + std::to_string(i % 2);
+        m.subject = prefix + " message " + std::to_string(i) + " stored at " + std::to_string(stamp);
+        m.from = EmailAddress {std::string("Device"), "device" + std::to_string(i % 7) + "@example.com"};
+        m.to = {EmailAddress {std::nullopt, "me@example.com"}};
+        m.date = Date(std::chrono::seconds(1'600'000'000 + std::int64_t(i) * 60));
+        m.snippet = "Message " + std::to_string(i) + " of " + prefix;
+        m.plainBody = SharedString("Body of " + prefix + " message " + std::to_string(i) + ", stored at "
+            + std::to_string(stamp) + ".");
+        m.labels = {"Inbox"};
+        m.conversationID = prefix + "-conv-" + std::to_string(i / 3);
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+// Runs one device command; the process's exit status.
+int deviceCommand(const QStringList &args)
+{
+    if (args.isEmpty()) {
+        std::fputs(deviceUsage, stdout);
+        return 0;
+    }
+    const auto usage = [](const char *why) {
+        std::fprintf(stderr, "bench_foldermirror --device: %s\n%s", why, deviceUsage);
+        return 2;
+    };
+    if (args.size() < 3)
+        return usage("too few arguments");
+    const QString root = args[0];
+    const QString folder = args[1];
+    const QString command = args[2];
+    const QStringList rest = args.mid(3);
+    bool numeric = true;
+    if (command == QLatin1String("sync") ? !rest.isEmpty()
+            : command == QLatin1String("save")   ? rest.size() != 2 || (rest[0].toInt(&numeric), !numeric)
+            : command == QLatin1String("delete") ? rest.size() != 1
+            : command == QLatin1String("rename") ? rest.size() != 2
+                                                 : true)
+        return usage("unknown command or wrong arguments");
+
+    const bool syncing = folder != QLatin1String("-");
+    std::unique_ptr<Device> device;
+    std::optional<ModelContainer> plain;
+    if (syncing) {
+        if (!QFileInfo(folder).isDir()) {
+            std::fprintf(stderr, "the sync folder %s is missing\n", qPrintable(folder));
+            return 1;
+        }
+        device = std::make_unique<Device>(root, folder);
+        device->settle();
+        device->sync();
+    } else {
+        QDir().mkpath(root);
+        auto opened = ModelContainer::open(root + QStringLiteral("/default.store"));
+        if (!opened) {
+            std::fprintf(stderr, "cannot open the store: %s\n", opened.error().message.c_str());
+            return 1;
+        }
+        plain.emplace(std::move(*opened));
+    }
+    MessageStore store(syncing ? *device->store : *plain);
+    Result<void> done;
+    if (command == QLatin1String("save"))
+        done = store.saveMessages(deviceMessages(rest[0].toInt(), rest[1].toStdString()));
+    else if (command == QLatin1String("delete"))
+        done = store.deleteMessages(rest[0].toStdString());
+    else if (command == QLatin1String("rename"))
+        done = store.renameLibrary(rest[0].toStdString(), rest[1].toStdString());
+    if (!done) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(command), done.error().message.c_str());
+        return 1;
+    }
+    if (syncing) {
+        device->settle();
+        device->sync();
+        int failed = 0;
+        for (const auto &[type, event] : device->lastEvent) {
+            if (!event.failure)
+                continue;
+            const std::string reason = Translations::english(*event.failure);
+            // Another device's unreadable file is said, not a failure of this device's sync.
+            const bool refusedFile = event.failure->id == "sync_change_file_unreadable"
+                || event.failure->id == "sync_change_files_refused";
+            std::fprintf(stderr, "sync: %s\n", reason.c_str());
+            failed += refusedFile ? 0 : 1;
+        }
+        if (failed > 0)
+            return 1;
+    }
+    std::puts("done");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "--device") {
+        Translations::install(app, {});
+        QStringList args;
+        for (int i = 2; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        return deviceCommand(args);
+    }
     if (argc == 5 && std::string(argv[1]) == "--send") {
         Device device(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
         device.settle();
@@ -399,6 +542,7 @@ int main(int argc, char *argv[])
 
     // The kill loop, each round over a folder of its own.
     std::size_t resurrected = 0;
+    std::size_t lost = 0;
     int kills = 0;
     for (int round = 0; round < killRounds; ++round) {
         const QString roundFolder = temporary.filePath(QStringLiteral("KillSync%1").arg(round));
@@ -414,7 +558,31 @@ int main(int argc, char *argv[])
             check(MessageStore(*writer->store).renameLibrary("LIB-" + std::to_string(library), "Renamed"), "renaming");
         writer->settle();
         kills += runKilled(childRoot, roundFolder, 1, receive / 4);
-        for (int library = 0; library < 3; ++library)
+        // A third deleted and taken in; then the writer, killed while it compacts its files (it
+        // sends again what the files with the deleted records still hold), and the records it
+        // moved taken in: nothing of the other two thirds may be lost.
+        check(MessageStore(*writer->store).deleteMessages("LIB-0"), "deleting");
+        writer->settle();
+        kills += runKilled(childRoot, roundFolder, 1, receive / 4);
+        runKilled(childRoot, roundFolder, 0, 0);
+        const QString writerRoot = temporary.filePath(QStringLiteral("kw%1").arg(round));
+        writer.reset();
+        kills += runKilled(writerRoot, roundFolder, 2, receive / 2);
+        runKilled(writerRoot, roundFolder, 0, 0);
+        writer = std::make_unique<Device>(writerRoot, roundFolder);
+        writer->settle();
+        runKilled(childRoot, roundFolder, 0, 0);
+        const auto rowsOf = [](const QString &root) {
+            auto plain = ModelContainer::open(root + QStringLiteral("/default.store"));
+            if (!plain)
+                return std::size_t(0);
+            auto n = MessageStore(*plain).countMessages();
+            return n ? *n : std::size_t(0);
+        };
+        const std::size_t kept = messages.size() - (messages.size() + 2) / 3;
+        const std::size_t childKept = rowsOf(childRoot);
+        lost += (childKept < kept ? kept - childKept : 0) + (childKept > kept ? childKept - kept : 0);
+        for (int library = 1; library < 3; ++library)
             check(MessageStore(*writer->store).deleteMessages("LIB-" + std::to_string(library)), "deleting");
         writer->settle();
         kills += runKilled(childRoot, roundFolder, 1, receive / 4);
@@ -440,6 +608,7 @@ int main(int argc, char *argv[])
     if (killRounds > 0) {
         std::printf("figure kill_loop_kills %d count\n", kills);
         std::printf("figure resurrected_after_kill_loop %zu count\n", resurrected);
+        std::printf("figure lost_after_kill_loop %zu count\n", lost);
     }
 
     if (!archive.empty()) {

@@ -4,10 +4,13 @@
 #include "storage/FolderMirrorParts.h"
 #include "storage/FolderMirrorState.h"
 #include "storage/MirrorChangeFile.h"
+#include "storage/MirrorHistory.h"
+#include "storage/StoreOwner.h"
 #include "storage/StoreTestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -17,11 +20,15 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace tavrin;
 using namespace tavrin::testsupport;
@@ -60,6 +67,15 @@ std::vector<EmailMessage> stored(SyncDevice &device)
     if (!all)
         qFatal("fetch failed: %s", all.error().message.c_str());
     return byID(*all);
+}
+
+// `count` messages with ids PREFIX0.., in the libraries LIB-0, LIB-1 and LIB-2 by turns.
+std::vector<EmailMessage> libraryMessages(const std::string &prefix, int count)
+{
+    std::vector<EmailMessage> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(fullMessage(prefix + std::to_string(i), "LIB-" + std::to_string(i % 3), 1000 + i));
+    return out;
 }
 
 // Every file and folder under `root` that others than the owner may read, write or enter.
@@ -109,6 +125,115 @@ MirrorChangeFile sampleFile()
     file.changes.push_back({MirrorChangeFile::newIdentity(), 19, std::nullopt, std::nullopt});
     file.changes.push_back({MirrorChangeFile::newIdentity(), 20, std::nullopt, MirrorFields {"Renamed", std::nullopt}});
     return file;
+}
+
+// Turns the data root of a device into what the previous build left: the versions of its records
+// in a bookkeeping of version 3 beside the store, matched to the store's rows by key, and the store
+// without the tables that record its changes, with the stamp that build wrote.
+void makeEarlierBuild(const QString &root)
+{
+    const QString storePath = root + QStringLiteral("/default.store");
+    std::map<std::int64_t, std::string> digests;
+    {
+        auto store = ModelContainer::open(storePath);
+        QVERIFY(store);
+        std::vector<std::int64_t> keys;
+        auto select = store->database().prepare("SELECT pk FROM message");
+        QVERIFY(select && select->forEachRow([&](const sql::Statement &row) { keys.push_back(row.columnInt64(0)); }));
+        auto records = MessageStore(*store).fetchRecords(keys);
+        QVERIFY(records);
+        for (const PersistedEmailMessage &record : *records)
+            digests[record.storeKey] = MessageStore::recordDigest(record);
+    }
+    auto db = sql::Database::open(QFile::encodeName(storePath).toStdString());
+    QVERIFY(db);
+    const std::string bookkeepingPath = QFile::encodeName(root + QStringLiteral("/folder-mirror.db")).toStdString();
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(QFile::decodeName(QByteArray::fromStdString(bookkeepingPath)) + suffix);
+    auto earlier = sql::Database::open(bookkeepingPath);
+    QVERIFY(earlier);
+    QVERIFY(earlier->execute(R"sql(
+CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE record (identity TEXT PRIMARY KEY, storeKey INTEGER, version INTEGER NOT NULL, writer TEXT NOT NULL,
+    digest TEXT NOT NULL, sequence INTEGER, restDigest TEXT, libraryName TEXT NOT NULL DEFAULT '', category TEXT,
+    fieldsVersion INTEGER, fieldsWriter TEXT, fieldsSequence INTEGER);
+CREATE TABLE pending (storeKey INTEGER PRIMARY KEY, stamp INTEGER NOT NULL);
+CREATE TABLE imported (device TEXT NOT NULL, sequence INTEGER NOT NULL, state INTEGER NOT NULL,
+    PRIMARY KEY (device, sequence));
+CREATE TABLE applying (identity TEXT PRIMARY KEY, storeKey INTEGER, version INTEGER NOT NULL, writer TEXT NOT NULL,
+    digest TEXT NOT NULL, deleted INTEGER NOT NULL, sequence INTEGER);
+CREATE TABLE ownFile (sequence INTEGER PRIMARY KEY, changes INTEGER NOT NULL);
+PRAGMA user_version = 3;
+)sql"));
+    MirrorHistory history(*db);
+    auto me = history.self();
+    QVERIFY(me);
+    const auto put = [&](const char *sql, const std::function<void(sql::Statement &)> &bind) {
+        auto statement = earlier->prepare(sql);
+        QVERIFY(statement);
+        bind(*statement);
+        QVERIFY(statement->run());
+    };
+    put("INSERT INTO meta VALUES ('device', ?1), ('clock', ?2), ('storeIdentity', 'earlier-store'), "
+        "('storeGeneration', '3'), ('nextSequence', '99')",
+        [&](sql::Statement &s) {
+            s.bindText(1, std::string_view(me->device));
+            s.bindText(2, std::string_view(std::to_string(me->clock)));
+        });
+    auto records = db->prepare("SELECT r.pk, r.hi, r.lo, r.version, w.device, r.sentIn, r.fieldsVersion, f.device, "
+                               "r.fieldsSentIn FROM sync_record r JOIN sync_device w ON w.n = r.writer "
+                               "LEFT JOIN sync_device f ON f.n = r.fieldsWriter");
+    QVERIFY(records);
+    QVERIFY(records->forEachRow([&](const sql::Statement &row) {
+        put("INSERT INTO record (identity, storeKey, version, writer, digest, sequence, fieldsVersion, fieldsWriter, "
+            "fieldsSequence) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+            [&](sql::Statement &s) {
+                s.bindText(1, std::string_view(MirrorHistory::text({row.columnInt64(1), row.columnInt64(2)})));
+                s.bindInt64(2, row.columnInt64(0));
+                s.bindInt64(3, row.columnInt64(3));
+                s.bindText(4, row.columnText(4));
+                s.bindText(5, std::string_view(digests[row.columnInt64(0)]));
+                s.bindInt64(6, row.columnOptionalInt64(5));
+                s.bindInt64(7, row.columnOptionalInt64(6));
+                if (row.columnIsNull(7))
+                    s.bindNull(8);
+                else
+                    s.bindText(8, row.columnText(7));
+                s.bindInt64(9, row.columnOptionalInt64(8));
+            });
+    }));
+    auto tombstones = db->prepare("SELECT t.hi, t.lo, t.version, w.device, t.sentIn FROM sync_tombstone t "
+                                  "JOIN sync_device w ON w.n = t.writer");
+    QVERIFY(tombstones);
+    QVERIFY(tombstones->forEachRow([&](const sql::Statement &row) {
+        put("INSERT INTO record (identity, storeKey, version, writer, digest, sequence) VALUES (?1, NULL, ?2, ?3, '', ?4)",
+            [&](sql::Statement &s) {
+                s.bindText(1, std::string_view(MirrorHistory::text({row.columnInt64(0), row.columnInt64(1)})));
+                s.bindInt64(2, row.columnInt64(2));
+                s.bindText(3, row.columnText(3));
+                s.bindInt64(4, row.columnOptionalInt64(4));
+            });
+    }));
+    auto files = db->prepare("SELECT d.device, f.sequence, f.changes, f.device = (SELECT self FROM sync_state) "
+                             "FROM sync_file f JOIN sync_device d ON d.n = f.device");
+    QVERIFY(files);
+    QVERIFY(files->forEachRow([&](const sql::Statement &row) {
+        if (row.columnBool(3)) {
+            put("INSERT INTO ownFile VALUES (?1, ?2)", [&](sql::Statement &s) {
+                s.bindInt64(1, row.columnInt64(1));
+                s.bindInt64(2, row.columnInt64(2));
+            });
+        } else {
+            put("INSERT INTO imported VALUES (?1, ?2, 1)", [&](sql::Statement &s) {
+                s.bindText(1, row.columnText(0));
+                s.bindInt64(2, row.columnInt64(1));
+            });
+        }
+    }));
+    QVERIFY(db->execute("DROP TABLE sync_record; DROP TABLE sync_tombstone; DROP TABLE sync_waiting; "
+                        "DROP TABLE sync_file; DROP TABLE sync_state; DROP TABLE sync_device; "
+                        "CREATE TABLE mirror_stamp (identity TEXT NOT NULL, generation INTEGER NOT NULL); "
+                        "INSERT INTO mirror_stamp VALUES ('earlier-store', 3)"));
 }
 
 } // namespace
@@ -446,96 +571,109 @@ private slots:
         QCOMPARE(changeFiles(QDir(folder).filePath(b.mirror->deviceID())), QStringList());
     }
 
-    // What taking a file in does is decided from the file and the bookkeeping alone: against a
-    // record stored here at version 5 by device "m" (or one not known here), each row's changes
-    // ("whole N", "delete N", "partial N", from device "n" unless `sameWriter`) give at most one
-    // step for the store and, without one, at most one note for the bookkeeping.
-    void decisionWeighsChangesAgainstTheBookkeeping_data()
+    // What taking one record's changes in does is decided from them and what the store holds of
+    // the record alone: against a record stored here at version 5 by device "m" (or a tombstone at
+    // version 5, or nothing), each row's changes ("whole N", "delete N", "partial N", from device
+    // "n" unless `sameWriter`) give at most one step, and the version it takes.
+    void decisionWeighsVersions_data()
     {
-        using Kind = FolderMirrorState::JournalKind;
-        QTest::addColumn<bool>("known");
-        QTest::addColumn<bool>("pending"); // a change made here waits to be sent
+        using Step = FolderMirror::Step;
+        QTest::addColumn<QString>("held"); // "record", "record with later fields", "tombstone", "nothing"
         QTest::addColumn<bool>("sameWriter");
         QTest::addColumn<QString>("changes");
-        QTest::addColumn<int>("step"); // the step's kind; -1: none
-        QTest::addColumn<qint64>("version"); // of the whole change or deletion the step takes in
-        QTest::addColumn<bool>("noted");
-        QTest::newRow("older change") << true << false << false << "whole 4" << -1 << qint64(0) << false;
-        QTest::newRow("later change") << true << false << false << "whole 6" << int(Kind::Whole) << qint64(6) << false;
+        QTest::addColumn<int>("step");
+        QTest::addColumn<qint64>("version"); // of the record or tombstone afterwards; fields: theirs
+        QTest::newRow("older change") << "record" << false << "whole 4" << int(Step::None) << qint64(0);
+        QTest::newRow("later change") << "record" << false << "whole 6" << int(Step::Replace) << qint64(6);
         QTest::newRow("the same change from a compacted file")
-            << true << false << true << "whole 5" << -1 << qint64(0) << true;
-        QTest::newRow("later change while one made here waits")
-            << true << true << false << "whole 6" << -1 << qint64(0) << true;
-        QTest::newRow("later partial change while one made here waits")
-            << true << true << false << "partial 6" << -1 << qint64(0) << false;
-        QTest::newRow("later partial change")
-            << true << false << false << "partial 6" << int(Kind::Partial) << qint64(0) << false;
+            << "record" << true << "whole 5" << int(Step::Note) << qint64(5);
+        QTest::newRow("same version, other writer: the higher id")
+            << "record" << false << "whole 5" << int(Step::Replace) << qint64(5);
+        QTest::newRow("later partial change") << "record" << false << "partial 6" << int(Step::Fields) << qint64(6);
+        QTest::newRow("older partial change") << "record" << false << "partial 4" << int(Step::None) << qint64(0);
+        QTest::newRow("partial change older than the fields")
+            << "record with later fields" << false << "partial 6" << int(Step::None) << qint64(0);
+        QTest::newRow("later whole change keeps later fields")
+            << "record with later fields" << false << "whole 6" << int(Step::Replace) << qint64(6);
+        QTest::newRow("later deletion") << "record" << false << "delete 6" << int(Step::Delete) << qint64(6);
+        QTest::newRow("older deletion") << "record" << false << "delete 4" << int(Step::None) << qint64(0);
         QTest::newRow("deletion, then a later partial change")
-            << true << false << false << "delete 6; partial 7" << int(Kind::Deleted) << qint64(6) << false;
+            << "record" << false << "delete 6; partial 7" << int(Step::Delete) << qint64(6);
         QTest::newRow("later of two whole changes in one file")
-            << true << false << false << "whole 7; whole 6" << int(Kind::Whole) << qint64(7) << false;
-        QTest::newRow("record not known here")
-            << false << false << false << "whole 1" << int(Kind::Whole) << qint64(1) << false;
+            << "record" << false << "whole 7; whole 6" << int(Step::Replace) << qint64(7);
+        QTest::newRow("record older than its tombstone") << "tombstone" << false << "whole 4" << int(Step::None)
+                                                         << qint64(0);
+        QTest::newRow("record later than its tombstone") << "tombstone" << false << "whole 6" << int(Step::Insert)
+                                                         << qint64(6);
+        QTest::newRow("partial change of a deleted record")
+            << "tombstone" << false << "partial 9" << int(Step::None) << qint64(0);
+        QTest::newRow("record not known here") << "nothing" << false << "whole 1" << int(Step::Insert) << qint64(1);
+        QTest::newRow("deletion not known here") << "nothing" << false << "delete 1" << int(Step::Tombstone)
+                                                 << qint64(1);
         QTest::newRow("partial change before its record")
-            << false << false << false << "partial 1" << -1 << qint64(0) << true;
+            << "nothing" << false << "partial 1" << int(Step::Wait) << qint64(1);
     }
-    void decisionWeighsChangesAgainstTheBookkeeping()
+    void decisionWeighsVersions()
     {
-        QFETCH(bool, known);
-        QFETCH(bool, pending);
+        using Step = FolderMirror::Step;
+        QFETCH(QString, held);
         QFETCH(bool, sameWriter);
         QFETCH(QString, changes);
         QFETCH(int, step);
         QFETCH(qint64, version);
-        QFETCH(bool, noted);
-        const std::string identity = MirrorChangeFile::newIdentity();
+        const auto identity = *MirrorHistory::parse(MirrorChangeFile::newIdentity());
         MirrorChangeFile file;
         file.device = sameWriter ? "m" : "n";
         file.sequence = 9;
-        std::int64_t highest = 0;
         for (const QString &each : changes.split(u';')) {
             const QStringList words = each.trimmed().split(u' ');
-            MirrorChange change {identity, words[1].toLongLong(), std::nullopt, std::nullopt};
+            MirrorChange change {MirrorHistory::text(identity), words[1].toLongLong(), std::nullopt, std::nullopt};
             if (words[0] == u"whole")
                 change.message = PersistedEmailMessage::from(fullMessage("m1", "L1", 100));
             else if (words[0] == u"partial")
                 change.fields = MirrorFields {"Renamed", "Travel"};
-            highest = std::max(highest, change.version);
             file.changes.push_back(std::move(change));
         }
-        std::map<std::string, FolderMirror::KnownRecord> bookkeeping;
-        if (known) {
-            FolderMirrorState::Record here;
-            here.identity = identity;
-            here.storeKey = 42;
-            here.version = 5;
-            here.writer = "m";
-            here.sequence = 2;
-            here.digest = "digest";
-            here.restDigest = "rest";
-            bookkeeping[identity] = FolderMirror::KnownRecord {here, pending};
+        FolderMirror::Held here;
+        if (held.startsWith(u"record")) {
+            here.record = MirrorHistory::Record {42, identity, {5, "m", 2}, std::nullopt, true};
+            if (held.contains(u"later fields")) {
+                here.record->fields = MirrorHistory::Change {8, "m", 3};
+                here.storedFields = MirrorFields {"Mine", "Work"};
+            }
+        } else if (held == u"tombstone") {
+            here.tombstone = MirrorHistory::Change {5, "m", 2};
         }
-
-        const FolderMirror::ApplyPlan plan = mirror::decideApply(file, bookkeeping);
-        QCOMPARE(plan.latest, highest);
-        QCOMPARE(plan.steps.size(), std::size_t(step >= 0 ? 1 : 0));
-        QCOMPARE(plan.noted.size(), std::size_t(noted ? 1 : 0));
-        if (step < 0)
-            return;
-        const FolderMirror::ApplyPlan::Step &taken = plan.steps.front();
-        QCOMPARE(int(taken.entry.kind), step);
-        QCOMPARE(taken.entry.previousKey, known ? std::optional<std::int64_t>(42) : std::nullopt);
-        // The stored record is overwritten only while it still has the digest noted here.
-        QCOMPARE(taken.unchanged, known ? std::optional<std::string>("digest") : std::nullopt);
-        QCOMPARE(taken.message.has_value(), taken.entry.kind == FolderMirrorState::JournalKind::Whole);
-        if (taken.entry.kind == FolderMirrorState::JournalKind::Partial) {
-            QVERIFY(taken.entry.record.fields);
-            QCOMPARE(taken.entry.record.fields->writer, std::string("n"));
-            QCOMPARE(taken.entry.record.fields->version, highest);
-            QCOMPARE(taken.entry.record.category, std::optional<std::string>("Travel"));
-        } else {
-            QCOMPARE(taken.entry.record.writer, std::string("n"));
-            QCOMPARE(taken.entry.record.version, version);
+        const auto latest = mirror::latestChanges(file);
+        QCOMPARE(latest.size(), std::size_t(1));
+        const Step decided = mirror::decide(identity, latest.begin()->second, file.device, file.sequence, here);
+        QCOMPARE(int(decided.kind), step);
+        switch (decided.kind) {
+        case Step::Insert:
+        case Step::Replace:
+        case Step::Note:
+            QCOMPARE(decided.record.whole.version, version);
+            QCOMPARE(decided.record.whole.sentIn, std::optional<std::int64_t>(9));
+            QCOMPARE(decided.message.has_value(), decided.kind != Step::Note);
+            if (held.contains(u"later fields")) {
+                // The fields changed here later keep their values and their version.
+                QCOMPARE(decided.message->sourceLibraryName, std::string("Mine"));
+                QCOMPARE(decided.record.fields->version, std::int64_t(8));
+            }
+            break;
+        case Step::Fields:
+            QCOMPARE(decided.record.fields->version, version);
+            QCOMPARE(decided.fields->category, std::optional<std::string>("Travel"));
+            QCOMPARE(decided.pk, std::int64_t(42));
+            break;
+        case Step::Delete:
+        case Step::Tombstone:
+        case Step::Wait:
+            QCOMPARE(decided.change.version, version);
+            QCOMPARE(decided.change.writer, file.device);
+            break;
+        case Step::None:
+            break;
         }
     }
 
@@ -755,7 +893,8 @@ private slots:
         QCOMPARE(stored(*b).size(), std::size_t(1));
         QCOMPARE(stored(*b).front().sourceLibraryName, std::string("Renamed"));
         QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
-        // Once every device has read the deletion, it goes as well.
+        // Once every device has read the deletion, and the tombstone is old enough, it goes as well.
+        a.mirror->keepTombstonesFor(std::chrono::milliseconds(0));
         QVERIFY(a.sync());
         for (const QString &path : changeFiles(folder)) {
             QFile file(path);
@@ -767,100 +906,84 @@ private slots:
         }
     }
 
-    // Change files an earlier version wrote are not in the bookkeeping: they are read back at the
-    // next start, then compacted like the others, or written again when damaged.
-    void earlierFilesAreTakenOver_data()
+    // A data root of the previous build (the versions of its records kept in a bookkeeping beside
+    // the store, matched to the store's rows, and this device's changes to send kept as marks) is
+    // taken over without loss: the same device, the same records, nothing sent again that was sent,
+    // while a change that build had not sent yet (a mark) and a deletion whose mark it lost go out.
+    void earlierBuildIsTakenOver()
     {
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("readable") << false;
-        QTest::newRow("damaged") << true;
-    }
-    void earlierFilesAreTakenOver()
-    {
-        QFETCH(bool, damaged);
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
         auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
         SyncDevice b(dir.filePath("b"), folder);
-        // The second device is known, and says it has read nothing, before the first writes. It
-        // reads the first's files only once that one has gone: the first would otherwise compact
-        // them as soon as it sees them read.
-        QVERIFY(a->settle() && b.settle());
-        b.close();
         QVERIFY(a->messages().saveMessages(
-            {fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200), fullMessage("m3", "L1", 300)}));
-        QVERIFY(a->settle());
-        const QString first = changeFiles(folder).value(0);
-        EmailMessage m1 = fullMessage("m1", "L1", 100);
-        EmailMessage m2 = fullMessage("m2", "L1", 200);
-        m1.subject = m2.subject = "Again";
-        QVERIFY(a->messages().saveMessages({m1, m2}));
-        QVERIFY(a->settle());
+            {fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200), fullMessage("m3", "L2", 300)}));
+        QVERIFY(a->settle() && b.sync());
+        QVERIFY(b.messages().saveMessages({fullMessage("b1", "LB", 400)}));
+        QVERIFY(b.messages().renameLibrary("L1", "Renamed on b"));
+        QVERIFY(b.settle() && a->sync());
+        QVERIFY(a->messages().deleteMessages("L2")); // a tombstone the earlier build knows
+        QVERIFY(a->settle() && b.sync() && a->sync());
+        const QString device = a->mirror->deviceID();
+        const auto versions = [&](ModelContainer &store) {
+            std::map<std::string, std::pair<std::string, std::int64_t>> out; // message id -> identity, version
+            auto select = store.database().prepare(
+                "SELECT m.id, r.hi, r.lo, r.version FROM message m JOIN sync_record r ON r.pk = m.pk");
+            if (select)
+                (void)select->forEachRow([&](const sql::Statement &row) {
+                    out[row.columnString(0)]
+                        = {MirrorHistory::text({row.columnInt64(1), row.columnInt64(2)}), row.columnInt64(3)};
+                });
+            return out;
+        };
+        const auto before = versions(*a->store);
         a.reset();
-        b.open(folder);
-        QVERIFY(b.settle() && b.sync());
+        b.close();
+        makeEarlierBuild(dir.filePath("a"));
         {
-            // What the earlier version's bookkeeping holds once opened by this one.
-            auto db = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
-            QVERIFY(db && db->execute("DELETE FROM ownFile; UPDATE record SET sequence = NULL"));
-        }
-        if (damaged) {
-            QFile file(first);
-            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(file.size() - 40));
+            // With the earlier build: m2 categorised (marked to send), m1 deleted (its mark lost).
+            auto db = sql::Database::open(QFile::encodeName(dir.filePath("a/default.store")).toStdString());
+            QVERIFY(db && db->execute("UPDATE message SET category = 'Finance' WHERE id = 'm2'"));
+            QVERIFY(db->execute("DELETE FROM message WHERE id = 'm1'"));
+            auto key = db->prepare("SELECT pk FROM message WHERE id = 'm2'");
+            QVERIFY(key && key->step());
+            auto bookkeeping
+                = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
+            QVERIFY(bookkeeping
+                && bookkeeping->execute(
+                    "INSERT INTO pending (storeKey, stamp) VALUES (" + std::to_string(key->columnInt64(0)) + ", 1)"));
         }
 
         a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        QCOMPARE(a->mirror->deviceID(), device);
+        QVERIFY(!QFileInfo::exists(dir.filePath("a/folder-mirror-earlier.db")));
+        // The same records with the versions they had; the change that was not sent has a later one.
+        const auto after = versions(*a->store);
+        QCOMPARE(after.size(), std::size_t(2));
+        QCOMPARE(after.at("b1"), before.at("b1"));
+        QCOMPARE(after.at("m2").first, before.at("m2").first);
+        QVERIFY(after.at("m2").second > before.at("m2").second);
+        const auto m1 = *MirrorHistory::parse(before.at("m1").first);
+        auto tombstone = MirrorHistory(a->store->database()).tombstone(m1);
+        QVERIFY(tombstone && *tombstone);
+        QVERIFY((*tombstone)->version > before.at("m1").second);
+        b.open(folder);
         QVERIFY(a->settle() && b.sync() && a->sync());
-        QVERIFY(!QFileInfo::exists(first));
-        QCOMPARE(changeFiles(QDir(folder).filePath(a->mirror->deviceID())).size(), 2);
+        QCOMPARE(stored(b), stored(*a));
+        const auto onB = stored(b);
+        QCOMPARE(onB.size(), std::size_t(2));
+        QCOMPARE(onB[0].id, std::string("b1"));
+        QCOMPARE(onB[1].category, std::optional<std::string>("Finance"));
+        QCOMPARE(onB[1].sourceLibraryName, std::string("Renamed on b"));
         SyncDevice c(dir.filePath("c"), folder);
         QVERIFY(c.settle() && c.sync());
-        QCOMPARE(stored(c).size(), std::size_t(3));
         QCOMPARE(stored(c), stored(*a));
-        QCOMPARE(stored(b), stored(*a));
-    }
-
-    // Bookkeeping written by the earlier version opens, keeps its device id and records, and
-    // takes the new columns.
-    void earlierBookkeepingIsUpgraded()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("folder-mirror.db");
-        const std::string device = MirrorChangeFile::newIdentity();
-        {
-            auto db = sql::Database::open(QFile::encodeName(path).toStdString());
-            QVERIFY(db);
-            QVERIFY(db->execute(R"sql(
-CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
-CREATE TABLE record (identity TEXT PRIMARY KEY, storeKey INTEGER, version INTEGER NOT NULL,
-                     writer TEXT NOT NULL, digest TEXT NOT NULL);
-CREATE UNIQUE INDEX record_storeKey ON record (storeKey) WHERE storeKey IS NOT NULL;
-CREATE TABLE pending (storeKey INTEGER PRIMARY KEY, stamp INTEGER NOT NULL);
-CREATE TABLE imported (device TEXT NOT NULL, sequence INTEGER NOT NULL, state INTEGER NOT NULL,
-                       PRIMARY KEY (device, sequence));
-INSERT INTO record VALUES ('r1', 7, 5, 'w', 'd');
-PRAGMA user_version = 1;)sql"));
-            QVERIFY(db->execute("INSERT INTO meta VALUES ('device', '" + device + "')"));
-        }
-        auto state = FolderMirrorState::open(path);
-        QVERIFY2(state, state ? "" : state.error().message.c_str());
-        QCOMPARE(state->device(), device);
-        auto record = state->recordByKey(7);
-        QVERIFY(record && *record);
-        QCOMPARE((*record)->identity, std::string("r1"));
-        QCOMPARE((*record)->sequence, std::nullopt);
-        QVERIFY(state->noteOwnFile(3, 1));
-        auto files = state->ownFiles();
-        QVERIFY(files && files->size() == 1);
-        auto journal = state->journal();
-        QVERIFY(journal && !journal->first);
-        QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
     }
 
     // A folder that is missing fails setup (once, not at every check); changes made meanwhile
-    // are sent once it is back. The store keeps its schema (and gains only the stamp that tells
-    // the bookkeeping which store it is); the bookkeeping lives beside it.
+    // are sent once it is back. The store keeps its tables and schema version (and gains the tables
+    // that record its changes); the bookkeeping lives beside it.
     void missingFolderFailsAndRecovers()
     {
         QTemporaryDir dir;
@@ -893,40 +1016,46 @@ PRAGMA user_version = 1;)sql"));
         QCOMPARE(stored(b), stored(a));
 
         QCOMPARE(scalar(*a.store, "PRAGMA user_version"), std::int64_t(ModelContainer::SchemaVersion));
-        QCOMPARE(scalar(*a.store, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::int64_t(4));
         QCOMPARE(scalar(*a.store,
-                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('message', "
-                     "'attachment', 'search_token', 'mirror_stamp')"),
-            std::int64_t(4));
-        QCOMPARE(scalar(*a.store, "SELECT count(*) FROM mirror_stamp"), std::int64_t(1));
+                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sync\\_%' ESCAPE '\\'"),
+            std::int64_t(3));
         QVERIFY(QFileInfo::exists(dir.filePath("a/folder-mirror.db")));
     }
 
-    // Records stored while the bookkeeping cannot be written (a full disk; here another
-    // connection holds its write lock) are sent once it can, without a restart, and the failure
-    // clears.
-    void unwritableBookkeepingRecovers()
+    // A bookkeeping that cannot be read (here: random bytes) is set aside and made anew: the
+    // device goes on syncing as the same device, says what happened in its sync status, and a
+    // deletion made meanwhile still travels.
+    void damagedBookkeepingIsRebuilt()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
+        auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
         SyncDevice b(dir.filePath("b"), folder);
-        QVERIFY(a.settle() && b.settle());
+        QVERIFY(a->messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L2", 200)}));
+        QVERIFY(a->settle() && b.sync());
+        const QString device = a->mirror->deviceID();
+        a.reset();
+        const QString path = dir.filePath("a/folder-mirror.db");
+        for (const char *suffix : {"-wal", "-shm"})
+            QFile::remove(path + suffix);
         {
-            auto lock = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
-            QVERIFY(lock && lock->execute("BEGIN EXCLUSIVE; DELETE FROM meta WHERE key = 'none'"));
-            QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
-            QVERIFY(QTest::qWaitFor([&] { return a.monitor.phase().kind == Phase::Failed; }, 15000));
-            QVERIFY(a.settle());
-            QVERIFY(lock->execute("ROLLBACK"));
+            QFile damaged(path);
+            QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write(QByteArray(8192, '\x5a') + QCryptographicHash::hash("x", QCryptographicHash::Sha256));
         }
-        // The next check (the periodic one, here asked at once).
-        QVERIFY(a.sync());
-        QCOMPARE(a.monitor.phase().kind, Phase::Completed);
-        QVERIFY(b.sync());
-        QCOMPARE(stored(b).size(), std::size_t(2));
-        QCOMPARE(stored(b), stored(a));
+        a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        QVERIFY(a->settle());
+        QCOMPARE(a->mirror->deviceID(), device);
+        QCOMPARE(a->monitor.phase().kind, Phase::Completed);
+        QVERIFY(a->monitor.notice().has_value());
+        QCOMPARE(a->monitor.notice()->id, std::string("sync_bookkeeping_rebuilt"));
+        QVERIFY(QFileInfo::exists(dir.filePath("a/folder-mirror-damaged.db")));
+        QVERIFY(a->messages().deleteMessages("L1"));
+        QVERIFY(a->settle() && b.sync());
+        QCOMPARE(stored(b).size(), std::size_t(1));
+        QCOMPARE(stored(b), stored(*a));
+        QCOMPARE(a->count(Type::Setup, true) + a->count(Type::Export, true) + b.count(Type::Import, true), 0);
     }
 
     // Files that vanish from the folder are no sign of a deletion: the folder removed and made
@@ -1097,10 +1226,9 @@ PRAGMA user_version = 1;)sql"));
         QTest::addColumn<bool>("rename"); // cut taking in a rename instead of the records
         for (bool rename : {false, true}) {
             const char *what = rename ? "rename: " : "records: ";
-            QTest::addRow("%safter the journal", what) << int(FolderMirror::ApplyStep::JournalWritten) << rename;
             QTest::addRow("%sstore written, not committed", what)
                 << int(FolderMirror::ApplyStep::StoreWritten) << rename;
-            QTest::addRow("%sstore committed, bookkeeping not", what)
+            QTest::addRow("%sstore committed", what)
                 << int(FolderMirror::ApplyStep::StoreCommitted) << rename;
             QTest::addRow("%snot cut", what) << -1 << rename;
         }
@@ -1170,14 +1298,14 @@ PRAGMA user_version = 1;)sql"));
             return false;
         });
         QVERIFY(b.settle());
-        QCOMPARE(steps.load(), 3); // one file: the journal, the store written, the store committed
-        QCOMPARE(answered.load(), 3);
+        QCOMPARE(steps.load(), 2); // one file: the store written, the store committed
+        QCOMPARE(answered.load(), 2);
         QVERIFY(!throughTheWindowsConnection);
         QCOMPARE(stored(b), stored(a));
     }
 
     // A change made in the window while another device's change of the same record is being
-    // taken in (after it was weighed, before the store was written) is the later one: it is kept
+    // taken in (the apply holds the store's write lock) waits for it, is the later one, is kept
     // here and sent, and both devices end with it. Covers a rename and a deletion made meanwhile.
     void changeMadeDuringAnApplyWins_data()
     {
@@ -1201,23 +1329,25 @@ PRAGMA user_version = 1;)sql"));
         QVERIFY(a.messages().updateCategory("m1", "Travel"));
         QVERIFY(a.settle());
         std::atomic<bool> changed = false;
+        std::atomic<bool> written = false;
         b.mirror->interruptApplyForTesting([&](FolderMirror::ApplyStep at) {
-            if (at != FolderMirror::ApplyStep::JournalWritten || changed.exchange(true))
+            if (at != FolderMirror::ApplyStep::StoreWritten || changed.exchange(true))
                 return false;
-            // The window's own write, on the window's thread, through the window's connection.
-            auto done = std::make_shared<QSemaphore>();
+            // The window's own write, on the window's thread, through the window's connection,
+            // while the apply holds the store's write lock: it waits for the apply, and lands after.
             QMetaObject::invokeMethod(
                 &b.hub,
-                [&b, done, deleteHere] {
+                [&b, &written, deleteHere] {
                     QVERIFY(deleteHere ? b.messages().deleteMessages("L1") : b.messages().renameLibrary("L1", "Here"));
-                    done->release();
+                    written = true;
                 },
                 Qt::QueuedConnection);
-            done->acquire();
+            QThread::msleep(300);
             return false;
         });
         QVERIFY(b.sync());
         QVERIFY(changed);
+        QVERIFY(QTest::qWaitFor([&] { return written.load(); }, 10000));
         QVERIFY(b.settle() && a.sync());
         const auto onA = stored(a);
         QCOMPARE(stored(b), onA);
@@ -1281,6 +1411,287 @@ PRAGMA user_version = 1;)sql"));
         QVERIFY(a.settle() && b.sync());
         QCOMPARE(changeFiles(folder).size(), files + 1);
         QCOMPARE(stored(b).front().sourceLibraryName, std::string("Offline rename"));
+    }
+
+    // A deletion or rename made while the store was opened without sync (the Sync switch off, or
+    // another program) is recorded where it is made and travels once sync is on again; nothing
+    // deleted comes back from the folder.
+    void changeMadeWithSyncOffTravels_data()
+    {
+        QTest::addColumn<bool>("deletion");
+        QTest::newRow("library deleted") << true;
+        QTest::newRow("library renamed") << false;
+    }
+    void changeMadeWithSyncOffTravels()
+    {
+        QFETCH(bool, deletion);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice q(dir.filePath("q"), folder);
+        QVERIFY(q.messages().saveMessages(libraryMessages("m", 60)));
+        QVERIFY(q.settle());
+        SyncDevice p(dir.filePath("p"), folder);
+        QVERIFY(p.settle() && p.sync());
+        QCOMPARE(stored(p).size(), std::size_t(60));
+        p.close();
+        {
+            auto plain = ModelContainer::open(p.storePath());
+            QVERIFY(plain);
+            QVERIFY(deletion ? MessageStore(*plain).deleteMessages("LIB-0")
+                             : MessageStore(*plain).renameLibrary("LIB-1", "Offline"));
+        }
+        p.open(folder);
+        for (int round = 0; round < 3; ++round)
+            QVERIFY(p.settle() && p.sync() && q.sync());
+        QCOMPARE(stored(p), stored(q));
+        QCOMPARE(stored(q).size(), std::size_t(deletion ? 40 : 60));
+        if (!deletion)
+            QCOMPARE(q.messages().fetchMessages("LIB-1")->front().sourceLibraryName, std::string("Offline"));
+    }
+
+    // A deletion asked for just before quitting lands after the mirror has heard its last notice
+    // (the store's owner lets asked-for writes land once the event loop has ended; the mirror
+    // goes without another turn of it): it is sent at the next start, and stays.
+    void deletionJustBeforeQuittingTravels()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice q(dir.filePath("q"), folder);
+        QVERIFY(q.messages().saveMessages(libraryMessages("m", 60)));
+        QVERIFY(q.settle());
+        SyncDevice p(dir.filePath("p"), folder);
+        QVERIFY(p.settle() && p.sync());
+        {
+            // The window's write, as it is asked just before quitting; the owner goes first, then
+            // the store with its mirror, as the application ends.
+            auto owner = std::make_shared<StoreOwner>(p.store);
+            auto deleted = owner->write([](MessageStore &store) { return store.deleteMessages("LIB-0"); });
+            owner.reset();
+            QVERIFY(deleted.isFinished() && deleted.result());
+        }
+        p.close();
+        p.open(folder);
+        for (int round = 0; round < 3; ++round)
+            QVERIFY(p.settle() && p.sync() && q.sync());
+        QCOMPARE(stored(p).size(), std::size_t(40));
+        QCOMPARE(stored(q), stored(p));
+    }
+
+    // A store put back from an older copy (alone, or with the bookkeeping beside it: a data folder
+    // restored from a backup) is brought up to date by the folder: by the other devices' later
+    // changes and deletions, and by this device's own files written since the copy, read back like
+    // another device's. Every device ends the same, with one record per message, and the device's
+    // next files are numbered above everything in the folder.
+    void restoredCopyCatchesUp_data()
+    {
+        QTest::addColumn<bool>("withBookkeeping");
+        QTest::newRow("store put back") << false;
+        QTest::newRow("data folder put back") << true;
+    }
+    void restoredCopyCatchesUp()
+    {
+        QFETCH(bool, withBookkeeping);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        SyncDevice q(dir.filePath("q"), folder);
+        SyncDevice t(dir.filePath("t"), folder);
+        auto p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        QVERIFY(q.messages().saveMessages(libraryMessages("m", 120)));
+        QVERIFY(q.settle());
+        const auto inStep = [&] {
+            for (int round = 0; round < 2; ++round) {
+                if (!(p->sync() && t.sync() && q.sync()))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(inStep());
+        QCOMPARE(stored(*p).size(), std::size_t(120));
+        // The copy, of a device at rest.
+        p.reset();
+        QStringList names {"default.store", "default.store-wal", "default.store-shm"};
+        if (withBookkeeping)
+            names << "folder-mirror.db" << "folder-mirror.db-wal" << "folder-mirror.db-shm";
+        const QString copy = dir.filePath("copy");
+        QVERIFY(QDir().mkpath(copy));
+        for (const QString &name : names)
+            QFile::copy(QDir(dir.filePath("p")).filePath(name), QDir(copy).filePath(name));
+        p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        QVERIFY(p->settle());
+
+        // Then: q deletes a library, t renames one, p stores ten of the messages again.
+        QVERIFY(q.messages().deleteMessages("LIB-2"));
+        QVERIFY(t.messages().renameLibrary("LIB-1", "Renamed by t"));
+        std::vector<EmailMessage> again = libraryMessages("m", 30);
+        again.erase(std::remove_if(again.begin(), again.end(), [](auto &m) { return m.sourceLibraryID != "LIB-0"; }),
+            again.end());
+        for (EmailMessage &m : again)
+            m.subject = "Stored again";
+        QCOMPARE(again.size(), std::size_t(10));
+        QVERIFY(p->messages().saveMessages(again));
+        QVERIFY(q.settle() && t.settle() && p->settle() && inStep());
+        const auto expected = stored(q);
+        QCOMPARE(expected.size(), std::size_t(80));
+        std::int64_t highest = 0;
+        for (const QString &path : changeFiles(QDir(folder).filePath(p->mirror->deviceID())))
+            highest = std::max(highest, *MirrorChangeFile::sequenceOf(QFileInfo(path).fileName()));
+
+        // The copy put back.
+        p.reset();
+        for (const QString &name : names) {
+            QFile::remove(QDir(dir.filePath("p")).filePath(name));
+            QFile::copy(QDir(copy).filePath(name), QDir(dir.filePath("p")).filePath(name));
+        }
+        p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        QVERIFY(p->settle() && inStep() && inStep());
+        if (stored(*p) != expected) {
+            const auto got = stored(*p);
+            qWarning("p %zu q %zu", got.size(), expected.size());
+            for (std::size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
+                if (!(got[i] == expected[i])) {
+                    qWarning("first difference %s/%s: %s %s | %s %s", got[i].id.c_str(), expected[i].id.c_str(),
+                        got[i].subject.c_str(), got[i].sourceLibraryName.c_str(), expected[i].subject.c_str(),
+                        expected[i].sourceLibraryName.c_str());
+                    break;
+                }
+        }
+        QCOMPARE(stored(*p), expected);
+        QCOMPARE(stored(q), expected);
+        QCOMPARE(stored(t), expected);
+        const auto onP = stored(*p);
+        QCOMPARE(std::count_if(onP.begin(), onP.end(), [](auto &m) { return m.subject == "Stored again"; }), 10);
+        QCOMPARE(std::count_if(onP.begin(), onP.end(), [](auto &m) { return m.sourceLibraryID == "LIB-2"; }), 0);
+
+        // What it stores next goes out under a number never used, and arrives.
+        QVERIFY(p->messages().saveMessages({fullMessage("after", "LIB-0", 999)}));
+        QVERIFY(p->settle() && inStep());
+        std::int64_t next = 0;
+        for (const QString &path : changeFiles(QDir(folder).filePath(p->mirror->deviceID())))
+            next = std::max(next, *MirrorChangeFile::sequenceOf(QFileInfo(path).fileName()));
+        QVERIFY2(next > highest, qPrintable(QStringLiteral("%1 after %2").arg(next).arg(highest)));
+        QCOMPARE(stored(q), stored(*p));
+        QCOMPARE(stored(t), stored(*p));
+    }
+
+    // The sync folder moved (or mounted at another path): both devices pointed at the new path; a
+    // change one makes there is not undone by the other taking the folder up again.
+    void movedFolderKeepsChanges_data()
+    {
+        QTest::addColumn<bool>("deletion");
+        QTest::newRow("renamed after the move") << false;
+        QTest::newRow("deleted after the move") << true;
+    }
+    void movedFolderKeepsChanges()
+    {
+        QFETCH(bool, deletion);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        const QString moved = dir.filePath("Moved/Sync");
+        QVERIFY(QDir().mkpath(folder));
+        auto q = std::make_unique<SyncDevice>(dir.filePath("q"), folder);
+        QVERIFY(q->messages().saveMessages(libraryMessages("m", 60)));
+        QVERIFY(q->settle());
+        auto p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        QVERIFY(p->settle() && p->sync() && q->sync());
+        q.reset();
+        p.reset();
+        QVERIFY(QDir().mkpath(dir.filePath("Moved")));
+        QVERIFY(QDir().rename(folder, moved));
+
+        p = std::make_unique<SyncDevice>(dir.filePath("p"), moved);
+        QVERIFY(p->settle());
+        QVERIFY(deletion ? p->messages().deleteMessages("LIB-1") : p->messages().renameLibrary("LIB-1", "Moved on"));
+        QVERIFY(p->settle());
+        q = std::make_unique<SyncDevice>(dir.filePath("q"), moved);
+        for (int round = 0; round < 3; ++round)
+            QVERIFY(q->settle() && q->sync() && p->sync());
+        QCOMPARE(stored(*q), stored(*p));
+        const auto library = p->messages().fetchMessages("LIB-1");
+        QVERIFY(library);
+        if (deletion)
+            QVERIFY(library->empty());
+        else
+            QCOMPARE(library->front().sourceLibraryName, std::string("Moved on"));
+    }
+
+    // What lies in another device's folder in the place of a change file is read only when it is a
+    // regular file within the size limit, and never further than its header announces: a link (to
+    // a device that never ends, or to a file), a pipe, a file larger than the limit and one whose
+    // header announces more than it holds are refused at once, with their reason, and the rest of
+    // the folder is taken in.
+    void hostileFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to a device that never ends") << "zero link" << "not a regular file";
+        QTest::newRow("link to a change file") << "file link" << "not a regular file";
+        QTest::newRow("pipe") << "pipe" << "not a regular file";
+        QTest::newRow("larger than the limit") << "huge" << "too large";
+        QTest::newRow("a gigabyte of zeros") << "zeros" << "incomplete or damaged";
+        QTest::newRow("header announcing more than it holds") << "short" << "incomplete or damaged";
+        QTest::newRow("acknowledgement that is a link to a device") << "ack link" << QString();
+    }
+    void hostileFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Sync");
+        QVERIFY(QDir().mkpath(folder));
+        {
+            SyncDevice a(dir.filePath("a"), folder);
+            QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
+            QVERIFY(a.settle());
+        }
+        const QString good = changeFiles(folder).value(0);
+        const QString other = QDir(folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
+        QVERIFY(QDir().mkpath(other));
+        const QString bad = QDir(other).filePath(MirrorChangeFile::fileName(1));
+        if (kind == "zero link")
+            QVERIFY(QFile::link("/dev/zero", bad));
+        else if (kind == "file link")
+            QVERIFY(QFile::link(good, bad));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        else if (kind == "ack link")
+            QVERIFY(QFile::link("/dev/zero", QDir(other).filePath(FolderMirror::acknowledgementFile)));
+        else {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == "short")
+                file.write("TAVRIN-CHANGES 1 900000000 " + QByteArray(64, 'a') + "\n{\"device\":");
+            QVERIFY(file.resize(kind == "huge" ? mirror::kMaxFileSize + 1 : kind == "zeros" ? (qint64(1) << 30) - 1 : file.size()));
+            file.close();
+            // Not a file a sync tool is still bringing: refused at once.
+            const QDateTime longAgo = QDateTime::currentDateTime().addSecs(
+                -std::chrono::duration_cast<std::chrono::seconds>(FolderMirror::refusedGrace).count() - 60);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        QFile clear("/proc/self/clear_refs");
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5"); // the peak resident size starts again from now
+        QElapsedTimer took;
+        took.start();
+        SyncDevice b(dir.filePath("b"), folder);
+        QVERIFY(b.settle() && b.sync());
+        QVERIFY2(took.elapsed() < 10000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(stored(b).size(), std::size_t(1));
+        if (reason.isEmpty()) {
+            QCOMPARE(b.monitor.phase().kind, Phase::Completed);
+        } else {
+            QCOMPARE(b.monitor.phase().kind, Phase::Failed);
+            const QString said = QString::fromStdString(Translations::english(b.monitor.phase().failure));
+            QVERIFY2(said.contains(reason) && said.contains(QFileInfo(bad).fileName()), qPrintable(said));
+        }
+        QFile status("/proc/self/status");
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                QVERIFY2(line.simplified().split(' ').value(1).toLongLong() < 400 * 1024, line.constData());
+        }
     }
 
     // A store that already holds more than one file's worth of records, given a sync folder, sends

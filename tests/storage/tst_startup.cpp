@@ -125,13 +125,14 @@ private slots:
             << QVariantMap{} << QStringList{"tavrin", "--screenshots"} << QList<std::optional<QString>>{"no memory"}
             << QList<int>{InMemory, PrimaryCloud} << true << false << "system" << allTrue
             << QStringList{withCloud, started, version};
-        QTest::newRow("failure naming iCloud takes the local fallback")
+        // The start goes on without sync; the user's setting stays, so the next start syncs again.
+        QTest::newRow("failure naming iCloud takes the local fallback, sync stays on")
             << QVariantMap{} << app << QList<std::optional<QString>>{"The iCloud account is unavailable"}
-            << QList<int>{PrimaryCloud, PrimaryLocal} << true << true << "system" << syncOff
+            << QList<int>{PrimaryCloud, PrimaryLocal} << true << true << "system" << allTrue
             << QStringList{firstError("The iCloud account is unavailable"), fallback, started, version};
-        QTest::newRow("failure naming CloudKit takes the local fallback")
+        QTest::newRow("failure naming CloudKit takes the local fallback, sync stays on")
             << QVariantMap{} << app << QList<std::optional<QString>>{"CloudKit integration requires"}
-            << QList<int>{PrimaryCloud, PrimaryLocal} << true << true << "system" << syncOff
+            << QList<int>{PrimaryCloud, PrimaryLocal} << true << true << "system" << allTrue
             << QStringList{firstError("CloudKit integration requires"), fallback, started, version};
         QTest::newRow("cloudkit in lower case stops")
             << QVariantMap{} << app << QList<std::optional<QString>>{"cloudkit said no"} << QList<int>{PrimaryCloud}

@@ -41,24 +41,26 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("inMemory");
         QTest::addColumn<bool>("syncAfter");
-        QTest::addColumn<bool>("mirrorReported"); // the monitor saw the unconfigured mirror fail
+        QTest::addColumn<QString>("mirrorReported"); // the setup failure the monitor saw (its id or text)
         QTest::addColumn<QString>("stopPrefix");
 
         const QStringList app{"tavrin"};
         const QString stop = QStringLiteral("Could not create ModelContainer: ");
+        const QString unconfigured = QString::fromStdString(UnconfiguredCloudMirror::notConfigured().id);
         QTest::newRow("sync on without a sync folder: opens, setup ends with an error")
-            << app << true << false << false << true << false << true << true << QString();
+            << app << true << false << false << true << false << true << unconfigured << QString();
         QTest::newRow("sync off: opens without a mirror")
-            << app << false << false << false << true << false << false << false << QString();
-        QTest::newRow("mirror cannot be set up: local fallback, sync switched off")
-            << app << true << true << false << true << false << false << false << QString();
+            << app << false << false << false << true << false << false << QString() << QString();
+        // This start goes on without sync and says why; the user's setting stays as it is.
+        QTest::newRow("mirror cannot be set up: local fallback, sync stays on, its status says why")
+            << app << true << true << false << true << false << true << "the sync folder is not mounted" << QString();
         QTest::newRow("screenshots: in memory, no file, no monitor")
-            << QStringList{"tavrin", "--screenshots"} << true << false << false << true << true << true << false
+            << QStringList{"tavrin", "--screenshots"} << true << false << false << true << true << true << QString()
             << QString();
         QTest::newRow("damaged store stops")
-            << app << true << false << true << false << false << true << false << stop + "StoreError(";
+            << app << true << false << true << false << false << true << QString() << stop + "StoreError(";
         QTest::newRow("damaged store after a failed mirror stops with the mirror's error")
-            << app << true << true << true << false << false << true << false
+            << app << true << true << true << false << false << true << QString()
             << stop + "CloudMirrorError.setupFailed(container: \"iCloud.com.orrely.Tavrin\"";
     }
     void startsOverTheRealStore()
@@ -70,7 +72,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(bool, inMemory);
         QFETCH(bool, syncAfter);
-        QFETCH(bool, mirrorReported);
+        QFETCH(QString, mirrorReported);
         QFETCH(QString, stopPrefix);
 
         QTemporaryDir dir;
@@ -110,10 +112,13 @@ private slots:
         QCOMPARE(!app.failed(), ok);
         QCOMPARE(settings.boolValue(QStringLiteral("iCloudSyncEnabled"), !syncAfter), syncAfter);
         QCOMPARE(mirrorsAsked, syncEnabled && !inMemory ? 1 : 0);
-        if (mirrorReported)
-            QCOMPARE(monitor.phase(), iCloudSyncMonitor::Phase::failed(UnconfiguredCloudMirror::notConfigured()));
-        else
+        if (!mirrorReported.isEmpty()) {
+            QCOMPARE(monitor.phase().kind, iCloudSyncMonitor::Phase::Failed);
+            const Failure &said = monitor.phase().failure;
+            QCOMPARE(QString::fromStdString(said.id.empty() ? said.values.front() : said.id), mirrorReported);
+        } else {
             QCOMPARE(monitor.phase().kind, iCloudSyncMonitor::Phase::Idle);
+        }
 
         if (!ok) {
             QVERIFY2(app.stopMessage().startsWith(stopPrefix), qPrintable(app.stopMessage()));

@@ -6,8 +6,13 @@
 #include "platform/Translations.h"
 #include "window/ApplicationSetup.h"
 #include "window/ContentView.h"
+#include "platform/CloudMirror.h"
+#include "platform/NotificationHub.h"
+#include "settings/SyncStatus.h"
+#include "storage/iCloudSyncMonitor.h"
 
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -529,6 +534,43 @@ private slots:
         QTRY_VERIFY(sheet->property("opened").toBool());
         QCOMPARE(panel->property("selectedTab"), QVariant(0));
     }
+
+    // The toolbar's cloud indicator says the sync failed whenever the Sync tab does, with the
+    // same words, and goes back once it works again.
+    void cloudIndicatorSaysWhenSyncFails()
+    {
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("xdg")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("xdg-data")).toUtf8());
+        Translations::install(*QCoreApplication::instance(), {});
+        SettingsStore settings(m_dir.filePath(QStringLiteral("sync-monitor.conf")));
+        NotificationHub hub;
+        iCloudSyncMonitor monitor(settings, hub);
+        SyncStatus::setDefaultMonitor(&monitor);
+        const auto restore = qScopeGuard([] { SyncStatus::setDefaultMonitor(nullptr); });
+        ViewEngine engine;
+        engine.load(qmlView(QStringLiteral("Tavrin.Window"), QStringLiteral("MainWindow")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        QObject *indicator = window->findChild<QObject *>(QStringLiteral("toolbar.cloudIndicator"));
+        QVERIFY(indicator);
+        const auto event = [&](std::optional<Failure> failure) {
+            monitor.handleEvent({{CloudMirror::eventKey,
+                QVariant::fromValue(CloudMirrorEvent {CloudMirrorEvent::Type::Import,
+                    QDateTime::currentDateTimeUtc(), std::move(failure)})}});
+        };
+        QCOMPARE(indicator->property("symbol").toString(), QStringLiteral("icloud.fill"));
+        event(Failure::of("sync_change_files_refused", {"3", "/sync/a/0000000001.change"})
+                  .because(Failure::of("sync_refused_damaged")));
+        QCOMPARE(indicator->property("symbol").toString(), QStringLiteral("exclamationmark.icloud.fill"));
+        QCOMPARE(indicator->property("helpText").toString(), SyncStatus::look(monitor.phase()).title);
+        QVERIFY(indicator->property("helpText").toString().remove(QChar(0x2068)).remove(QChar(0x2069)).contains(
+            QStringLiteral("3 change files cannot be read")));
+        event(std::nullopt);
+        QCOMPARE(indicator->property("symbol").toString(), QStringLiteral("icloud.fill"));
+        QCOMPARE(indicator->property("helpText").toString(), QStringLiteral("iCloud sync is active"));
+    }
+
 
     void everySymbolTheViewsUseResolves()
     {

@@ -2123,5 +2123,20 @@ Error status title</extracomment>
         <extracomment>Why a change file of another device was not read: update the application on this device</extracomment>
         <translation>it was made by a newer version of Tavrin</translation>
     </message>
+    <message id="sync_bookkeeping_rebuilt">
+        <source>The sync bookkeeping was damaged. It was set aside as “%@” and made anew; nothing was lost.</source>
+        <extracomment>Sync status note: the file beside the store that the sync keeps for itself could not be read and was rebuilt (the path of the damaged copy)</extracomment>
+        <translation>The sync bookkeeping was damaged. It was set aside as “%@” and made anew; nothing was lost.</translation>
+    </message>
+    <message id="sync_refused_not_regular">
+        <source>it is not a regular file</source>
+        <extracomment>Why a file in the sync folder was not read: it is a link, a device or a pipe (after &quot;The change file … cannot be read:&quot;)</extracomment>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message id="sync_bookkeeping_unusable">
+        <source>The sync bookkeeping “%@” cannot be made: %@</source>
+        <extracomment>Sync failure: the file beside the store that the sync keeps for itself cannot be created (its path, then the system&apos;s reason)</extracomment>
+        <translation>The sync bookkeeping “%@” cannot be made: %@</translation>
+    </message>
 </context>
 </TS>

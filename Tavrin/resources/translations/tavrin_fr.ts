@@ -2123,5 +2123,20 @@ Error status title</extracomment>
         <extracomment>Why a change file of another device was not read: update the application on this device</extracomment>
         <translation>il a été créé par une version plus récente de Tavrin</translation>
     </message>
+    <message id="sync_bookkeeping_rebuilt">
+        <source>The sync bookkeeping was damaged. It was set aside as “%@” and made anew; nothing was lost.</source>
+        <extracomment>Sync status note: the file beside the store that the sync keeps for itself could not be read and was rebuilt (the path of the damaged copy)</extracomment>
+        <translation>Le registre de synchronisation était endommagé. Il a été mis de côté sous le nom « %@ » et recréé ; rien n’a été perdu.</translation>
+    </message>
+    <message id="sync_refused_not_regular">
+        <source>it is not a regular file</source>
+        <extracomment>Why a file in the sync folder was not read: it is a link, a device or a pipe (after &quot;The change file … cannot be read:&quot;)</extracomment>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message id="sync_bookkeeping_unusable">
+        <source>The sync bookkeeping “%@” cannot be made: %@</source>
+        <extracomment>Sync failure: the file beside the store that the sync keeps for itself cannot be created (its path, then the system&apos;s reason)</extracomment>
+        <translation>Le registre de synchronisation « %@ » ne peut pas être créé : %@</translation>
+    </message>
 </context>
 </TS>

@@ -2123,5 +2123,20 @@ Error status title</extracomment>
         <extracomment>Why a change file of another device was not read: update the application on this device</extracomment>
         <translation>इसे Tavrin के नए संस्करण ने बनाया है</translation>
     </message>
+    <message id="sync_bookkeeping_rebuilt">
+        <source>The sync bookkeeping was damaged. It was set aside as “%@” and made anew; nothing was lost.</source>
+        <extracomment>Sync status note: the file beside the store that the sync keeps for itself could not be read and was rebuilt (the path of the damaged copy)</extracomment>
+        <translation>सिंक का रिकॉर्ड ख़राब था। उसे “%@” के नाम से अलग रखकर नया बनाया गया; कुछ भी खोया नहीं।</translation>
+    </message>
+    <message id="sync_refused_not_regular">
+        <source>it is not a regular file</source>
+        <extracomment>Why a file in the sync folder was not read: it is a link, a device or a pipe (after &quot;The change file … cannot be read:&quot;)</extracomment>
+        <translation>यह सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message id="sync_bookkeeping_unusable">
+        <source>The sync bookkeeping “%@” cannot be made: %@</source>
+        <extracomment>Sync failure: the file beside the store that the sync keeps for itself cannot be created (its path, then the system&apos;s reason)</extracomment>
+        <translation>सिंक का रिकॉर्ड “%@” बनाया नहीं जा सकता: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrin.Settings
 import Tavrin.Window
 
 // The main window's toolbar, items in their fixed order; identifiers are object names.
@@ -8,6 +9,8 @@ ToolBar {
     id: root
 
     required property ContentView view
+    // The sync's state, as the Sync tab shows it: the cloud indicator says when it failed.
+    readonly property SyncStatus syncStatus: SyncStatus {}
 
     RowLayout {
         anchors.fill: parent
@@ -79,12 +82,13 @@ ToolBar {
         }
         ToolBarItem {
             objectName: "toolbar.cloudIndicator"
-            symbol: "icloud.fill"
+            readonly property bool failed: root.syncStatus.phase === SyncStatus.Failed
+            symbol: failed ? "exclamationmark.icloud.fill" : "icloud.fill"
             display: AbstractButton.IconOnly
-            icon.color: "#0a84ff"
+            icon.color: failed ? SyncStatus.systemColor("red") : "#0a84ff"
             //% "iCloud sync is active"
             //: iCloud sync status help
-            helpText: qsTrId("icloud_sync_active_help")
+            helpText: failed ? root.syncStatus.phaseTitle : qsTrId("icloud_sync_active_help")
             visible: root.view.cloudIndicatorShown
         }
         ToolBarItem {
