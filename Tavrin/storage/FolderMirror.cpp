@@ -355,8 +355,6 @@ void FolderMirror::reportEnded(CloudMirrorEvent::Type type)
 
 void FolderMirror::reportFailure(CloudMirrorEvent::Type type, const Failure &failure)
 {
-    if (qEnvironmentVariableIsSet("TAVRIN_DEBUG_MIRROR"))
-        qWarning("mirror failure %d: %s", int(type), Translations::english(failure).c_str());
     if (m_lastFailure && m_lastFailure->first == type && m_lastFailure->second == failure)
         return;
     m_lastFailure = std::pair(type, failure);

@@ -136,10 +136,17 @@ Result<void> MirrorHistory::create(sql::Database &db, const QString &earlierBook
             [&](Statement &s) { s.bindInt64(1, clock); });
         !r)
         return r;
-    // The records stored so far are this device's, all of one version; none has been sent.
+    // The records stored so far are this device's, all of one version; none has been sent. Their
+    // identities are the version, a random number of this store's and the row, so that they are
+    // unique across devices and go into their index in order (a large store's take seconds).
+    const auto salt = std::int64_t(std::hash<std::string>()(MirrorChangeFile::newIdentity()) & 0x7fffffffULL);
     if (auto r = run(db,
-            "INSERT INTO sync_record (pk, hi, lo, version, writer) SELECT pk, ?1, random(), ?1, 1 FROM message",
-            [&](Statement &s) { s.bindInt64(1, clock); });
+            "INSERT INTO sync_record (pk, hi, lo, version, writer) SELECT pk, ?1, (?2 << 32) | (pk & 4294967295), ?1, 1 "
+            "FROM message ORDER BY pk",
+            [&](Statement &s) {
+                s.bindInt64(1, clock);
+                s.bindInt64(2, salt);
+            });
         !r)
         return r;
     if (!earlierBookkeeping.isEmpty())
@@ -472,7 +479,7 @@ Result<std::optional<std::int64_t>> MirrorHistory::unsharedRecord(std::string_vi
     std::optional<std::int64_t> out;
     if (auto r = each(
             m_db,
-            "SELECT m.pk FROM message m JOIN sync_record r ON r.pk = m.pk WHERE m.id = ?1 AND m.sourceLibraryID = ?2 "
+            "SELECT m.pk FROM message m JOIN sync_record r ON r.pk = m.pk WHERE m.id = ?1 AND +m.sourceLibraryID = ?2 "
             "AND r.shared = 0 AND r.writer = (SELECT self FROM sync_state) ORDER BY m.pk DESC LIMIT 1",
             [&](Statement &s) {
                 s.bindText(1, id);

@@ -264,11 +264,14 @@ Result<bool> createStoreFile(const QString &path)
 Result<void> addHistory(sql::Database &db, const QString &path)
 {
     const QString earlier = MirrorHistory::earlierBookkeeping(path);
-    {
+    auto there = MirrorHistory::present(db);
+    if (!there)
+        return unexpected(there.error());
+    if (!*there) {
         sql::Transaction tx(db);
         if (auto r = tx.begin(); !r)
             return r;
-        auto present = MirrorHistory::present(db);
+        auto present = MirrorHistory::present(db); // made meanwhile by another process?
         if (!present)
             return unexpected(present.error());
         if (!*present) {

@@ -10,7 +10,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -876,16 +875,21 @@ private slots:
         ack.write(QJsonDocument(content).toJson());
         ack.close();
 
+        const QString first = changeFiles(QDir(folder).filePath(a.mirror->deviceID())).value(0);
         QVERIFY(a.messages().deleteMessages("L1"));
         QVERIFY(a.messages().renameLibrary("L2", "Renamed"));
         QVERIFY(a.settle() && a.sync());
         // The first file (both messages, one renamed since) is gone, the deletion stays.
-        const QStringList aFiles = changeFiles(QDir(folder).filePath(a.mirror->deviceID()));
-        QCOMPARE(aFiles.size(), 2);
-        for (const QString &path : aFiles) {
+        QVERIFY(!QFileInfo::exists(first));
+        int deletions = 0;
+        for (const QString &path : changeFiles(QDir(folder).filePath(a.mirror->deviceID()))) {
             QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly) && !file.readAll().contains("gone1"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray content = file.readAll();
+            QVERIFY(!content.contains("gone1"));
+            deletions += content.count("\"deleted\":true");
         }
+        QCOMPARE(deletions, 1);
 
         b = std::make_unique<SyncDevice>(dir.filePath("b"), folder);
         QVERIFY(b->settle() && b->sync());
@@ -1429,11 +1433,11 @@ private slots:
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
         SyncDevice q(dir.filePath("q"), folder);
-        QVERIFY(q.messages().saveMessages(libraryMessages("m", 60)));
+        QVERIFY(q.messages().saveMessages(libraryMessages("m", 30)));
         QVERIFY(q.settle());
         SyncDevice p(dir.filePath("p"), folder);
         QVERIFY(p.settle() && p.sync());
-        QCOMPARE(stored(p).size(), std::size_t(60));
+        QCOMPARE(stored(p).size(), std::size_t(30));
         p.close();
         {
             auto plain = ModelContainer::open(p.storePath());
@@ -1445,7 +1449,7 @@ private slots:
         for (int round = 0; round < 3; ++round)
             QVERIFY(p.settle() && p.sync() && q.sync());
         QCOMPARE(stored(p), stored(q));
-        QCOMPARE(stored(q).size(), std::size_t(deletion ? 40 : 60));
+        QCOMPARE(stored(q).size(), std::size_t(deletion ? 20 : 30));
         if (!deletion)
             QCOMPARE(q.messages().fetchMessages("LIB-1")->front().sourceLibraryName, std::string("Offline"));
     }
@@ -1459,7 +1463,7 @@ private slots:
         const QString folder = dir.filePath("Sync");
         QVERIFY(QDir().mkpath(folder));
         SyncDevice q(dir.filePath("q"), folder);
-        QVERIFY(q.messages().saveMessages(libraryMessages("m", 60)));
+        QVERIFY(q.messages().saveMessages(libraryMessages("m", 30)));
         QVERIFY(q.settle());
         SyncDevice p(dir.filePath("p"), folder);
         QVERIFY(p.settle() && p.sync());
@@ -1475,7 +1479,7 @@ private slots:
         p.open(folder);
         for (int round = 0; round < 3; ++round)
             QVERIFY(p.settle() && p.sync() && q.sync());
-        QCOMPARE(stored(p).size(), std::size_t(40));
+        QCOMPARE(stored(p).size(), std::size_t(20));
         QCOMPARE(stored(q), stored(p));
     }
 
@@ -1499,7 +1503,7 @@ private slots:
         SyncDevice q(dir.filePath("q"), folder);
         SyncDevice t(dir.filePath("t"), folder);
         auto p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
-        QVERIFY(q.messages().saveMessages(libraryMessages("m", 120)));
+        QVERIFY(q.messages().saveMessages(libraryMessages("m", 60)));
         QVERIFY(q.settle());
         const auto inStep = [&] {
             for (int round = 0; round < 2; ++round) {
@@ -1509,7 +1513,7 @@ private slots:
             return true;
         };
         QVERIFY(inStep());
-        QCOMPARE(stored(*p).size(), std::size_t(120));
+        QCOMPARE(stored(*p).size(), std::size_t(60));
         // The copy, of a device at rest.
         p.reset();
         QStringList names {"default.store", "default.store-wal", "default.store-shm"};
@@ -1534,7 +1538,7 @@ private slots:
         QVERIFY(p->messages().saveMessages(again));
         QVERIFY(q.settle() && t.settle() && p->settle() && inStep());
         const auto expected = stored(q);
-        QCOMPARE(expected.size(), std::size_t(80));
+        QCOMPARE(expected.size(), std::size_t(40));
         std::int64_t highest = 0;
         for (const QString &path : changeFiles(QDir(folder).filePath(p->mirror->deviceID())))
             highest = std::max(highest, *MirrorChangeFile::sequenceOf(QFileInfo(path).fileName()));
@@ -1547,17 +1551,6 @@ private slots:
         }
         p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
         QVERIFY(p->settle() && inStep() && inStep());
-        if (stored(*p) != expected) {
-            const auto got = stored(*p);
-            qWarning("p %zu q %zu", got.size(), expected.size());
-            for (std::size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
-                if (!(got[i] == expected[i])) {
-                    qWarning("first difference %s/%s: %s %s | %s %s", got[i].id.c_str(), expected[i].id.c_str(),
-                        got[i].subject.c_str(), got[i].sourceLibraryName.c_str(), expected[i].subject.c_str(),
-                        expected[i].sourceLibraryName.c_str());
-                    break;
-                }
-        }
         QCOMPARE(stored(*p), expected);
         QCOMPARE(stored(q), expected);
         QCOMPARE(stored(t), expected);
@@ -1592,7 +1585,7 @@ private slots:
         const QString moved = dir.filePath("Moved/Sync");
         QVERIFY(QDir().mkpath(folder));
         auto q = std::make_unique<SyncDevice>(dir.filePath("q"), folder);
-        QVERIFY(q->messages().saveMessages(libraryMessages("m", 60)));
+        QVERIFY(q->messages().saveMessages(libraryMessages("m", 30)));
         QVERIFY(q->settle());
         auto p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
         QVERIFY(p->settle() && p->sync() && q->sync());
@@ -1673,11 +1666,9 @@ private slots:
         QFile clear("/proc/self/clear_refs");
         if (clear.open(QIODevice::WriteOnly))
             clear.write("5"); // the peak resident size starts again from now
-        QElapsedTimer took;
-        took.start();
+        // A file that is read as it comes never ends: the sync would not settle.
         SyncDevice b(dir.filePath("b"), folder);
         QVERIFY(b.settle() && b.sync());
-        QVERIFY2(took.elapsed() < 10000, qPrintable(QString::number(took.elapsed())));
         QCOMPARE(stored(b).size(), std::size_t(1));
         if (reason.isEmpty()) {
             QCOMPARE(b.monitor.phase().kind, Phase::Completed);

@@ -174,6 +174,28 @@ const Registration registration([] {
                 },
             .language = language});
     }
+    // A bookkeeping that could not be read was set aside and made anew: the sync tab says so.
+    add({.name = "sync-settings-rebuilt",
+        .description = "the cloud-sync settings after the sync's bookkeeping was found damaged and made anew",
+        .window = Scene::Window::Settings,
+        .drive = [](QQuickWindow &window, ContentView *) {
+            sendEvent(CloudMirrorEvent::Type::Import, lastSync);
+            iCloudSyncMonitor::shared().handleEvent({{CloudMirror::eventKey,
+                QVariant::fromValue(CloudMirrorEvent {CloudMirrorEvent::Type::Setup, lastSync.addDays(1),
+                    std::nullopt, 0,
+                    Failure::of("sync_bookkeeping_rebuilt",
+                        {"/home/ana/.local/share/Orrely/folder-mirror-damaged.db"})})}});
+            openSyncTab(window);
+        }});
+    // The toolbar's cloud symbol says so whenever the sync status is an error.
+    add({.name = "toolbar-sync-failed",
+        .description = "the main window's toolbar while change files of other devices cannot be read",
+        .prepare = [] { standardSettings().setValue(QStringLiteral("iCloudSyncEnabled"), true); },
+        .drive = [](QQuickWindow &, ContentView *) {
+            sendEvent(CloudMirrorEvent::Type::Import, lastSync,
+                Failure::of("sync_change_files_refused", {"3", "/media/share/Tavrin/1b4e…/0000000007.change"})
+                    .because(Failure::of("sync_refused_not_regular")));
+        }});
     add({.name = "sync-settings-off",
         .description = "the cloud-sync settings with sync switched off",
         .window = Scene::Window::Settings,

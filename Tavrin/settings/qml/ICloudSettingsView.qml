@@ -93,6 +93,7 @@ ScrollView {
                         Layout.fillWidth: true
                         text: status.statusDetail
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
                         font.pixelSize: 11
                         color: root.palette.placeholderText
                     }

@@ -85,7 +85,7 @@ ToolBar {
             readonly property bool failed: root.syncStatus.phase === SyncStatus.Failed
             symbol: failed ? "exclamationmark.icloud.fill" : "icloud.fill"
             display: AbstractButton.IconOnly
-            icon.color: failed ? SyncStatus.systemColor("red") : "#0a84ff"
+            icon.color: failed ? root.syncStatus.systemColor("red") : "#0a84ff"
             //% "iCloud sync is active"
             //: iCloud sync status help
             helpText: failed ? root.syncStatus.phaseTitle : qsTrId("icloud_sync_active_help")
