@@ -43,6 +43,53 @@ std::size_t commentEnd(std::string_view s, std::size_t open)
     return std::string_view::npos;
 }
 
+// The address without its comments: "stephan(the author)@example.com" is stephan@example.com. A
+// parenthesis inside a quoted local part is no comment; white space around a comment goes with it;
+// an unclosed comment stays as written.
+std::string withoutComments(std::string_view s)
+{
+    std::string out;
+    bool quoted = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < s.size())
+                out += s[i++];
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '(') {
+            const std::size_t close = commentEnd(s, i);
+            if (close != std::string_view::npos) {
+                out.resize(bytes::trimEnd(out).size());
+                i = close;
+                while (i + 1 < s.size() && bytes::isAsciiSpace(s[i + 1]))
+                    ++i;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+// True when the text holds nothing but white space and comments, as the "(the end of the group)"
+// that may follow a group's ";".
+bool onlyComments(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '(') {
+            i = commentEnd(s, i);
+            if (i == std::string_view::npos)
+                return false;
+        } else if (!bytes::isAsciiSpace(s[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // "user at example.com", as list archives write addresses to hide them from harvesters.
 bool isArchiveAddress(std::string_view s)
 {
@@ -144,42 +191,35 @@ EmailAddress readMailbox(std::string_view decoded)
         if (colon != std::string_view::npos && !bytes::isBlank(address.substr(colon + 1)))
             address = bytes::trim(address.substr(colon + 1));
     }
-    a.address = std::string(address);
+    if (address.find('(') == std::string_view::npos)
+        a.address = std::string(address);
+    else
+        a.address = withoutComments(address);
     return a;
 }
 
-std::optional<EmailAddress> parseAddress(std::optional<std::string_view> value)
-{
-    if (!value)
-        return std::nullopt;
-    const std::string_view trimmed = bytes::trim(*value);
-    if (trimmed.empty())
-        return std::nullopt;
-    return readEncodedMailbox(trimmed);
-}
+namespace {
 
-std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value)
+// A character of an address list that stands outside quotes, angle brackets and comments: a
+// ",", ":" or ";", the "<" that opens a pair of angle brackets, or an "@".
+struct Mark {
+    std::size_t pos;
+    char c;
+};
+
+// The marks of a list, in order. A quote, bracket or comment that is never closed would hide the
+// rest of the list: the scan is then repeated from that character with that kind of grouping
+// switched off.
+std::vector<Mark> topLevelMarks(std::string_view v)
 {
-    std::vector<EmailAddress> out;
-    if (!value || bytes::isBlank(*value))
-        return out;
-    const std::string_view v = *value;
-    auto take = [&](std::string_view piece) {
-        piece = bytes::trim(piece);
-        if (!piece.empty())
-            out.push_back(readEncodedMailbox(piece));
-    };
-    // A quote, bracket or comment that is never closed would swallow the rest of the list: the
-    // scan is then repeated from that character with that kind of grouping switched off.
+    std::vector<Mark> marks;
     bool useQuotes = true;
     bool useAngles = true;
     bool useComments = true;
-    std::size_t start = 0;
-    std::size_t i = 0;
     std::size_t openedAt = 0;
     int depth = 0; // of nested comments
     enum class Group { None, Quote, Angle, Comment } group = Group::None;
-    for (; i < v.size(); ++i) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
         const char c = v[i];
         if (group == Group::Quote) {
             if (c == '\\')
@@ -202,21 +242,112 @@ std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value
         } else if (c == '<' && useAngles) {
             group = Group::Angle;
             openedAt = i;
+            marks.push_back({i, c});
         } else if (c == '(' && useComments) {
             group = Group::Comment;
             depth = 1;
             openedAt = i;
-        } else if (c == ',') {
-            take(v.substr(start, i - start));
-            start = i + 1;
+        } else if (c == ',' || c == ':' || c == ';' || c == '@') {
+            marks.push_back({i, c});
         }
         if (i + 1 >= v.size() && group != Group::None) {
             (group == Group::Quote ? useQuotes : group == Group::Angle ? useAngles : useComments) = false;
+            if (group == Group::Angle)
+                marks.pop_back(); // that "<" opens nothing
             group = Group::None;
             i = openedAt; // continues after the unclosed character
         }
     }
+    return marks;
+}
+
+// Whether the ":" at marks[k] opens a group ("friends: ann@x.com, bob@x.com;"). The text before it,
+// back to the start of its entry at `entryStart`, must be a name: not blank, without "<" or "@".
+// A ":" may also stand in a display name that is not quoted ("Re: Order <shop@x.com>"), so it opens
+// a group only when a ";" closes the group before any other ":", or when its first member is a
+// bare address or nothing ("undisclosed-recipients:", "mailto:ann@x.com").
+bool opensGroup(std::string_view v, std::size_t entryStart, const std::vector<Mark> &marks, std::size_t k)
+{
+    if (bytes::isBlank(v.substr(entryStart, marks[k].pos - entryStart)))
+        return false;
+    for (std::size_t j = k; j-- > 0 && marks[j].pos >= entryStart;) {
+        if (marks[j].c == '<' || marks[j].c == '@')
+            return false;
+    }
+    for (std::size_t j = k + 1; j < marks.size(); ++j) {
+        if (marks[j].c == ';')
+            return true;
+        if (marks[j].c == ':')
+            break;
+    }
+    for (std::size_t j = k + 1; j < marks.size() && marks[j].c != ','; ++j) {
+        if (marks[j].c == '<')
+            return false;
+    }
+    return true;
+}
+
+// Cuts a list into its entries, calling `take` with each (untrimmed). A group's name and the ";"
+// that ends it belong to no entry; its members are entries.
+template <typename Take> void forEachEntry(std::string_view v, const std::vector<Mark> &marks, Take take)
+{
+    std::size_t start = 0;
+    bool inGroup = false;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        const Mark m = marks[k];
+        if (m.c == ',') {
+            take(v.substr(start, m.pos - start));
+            start = m.pos + 1;
+        } else if (m.c == ':' && !inGroup && opensGroup(v, start, marks, k)) {
+            inGroup = true;
+            start = m.pos + 1;
+        } else if (m.c == ';' && inGroup) {
+            take(v.substr(start, m.pos - start));
+            inGroup = false;
+            start = m.pos + 1;
+        }
+    }
     take(v.substr(start));
+}
+
+} // namespace
+
+std::optional<EmailAddress> parseAddress(std::optional<std::string_view> value)
+{
+    if (!value)
+        return std::nullopt;
+    const std::string_view trimmed = bytes::trim(*value);
+    if (trimmed.empty())
+        return std::nullopt;
+    // A group ("senders: ann@x.com;") gives its first member, an empty group none. Otherwise the
+    // whole value is one mailbox, whose unquoted commas stay in its name.
+    if (trimmed.find(':') != std::string_view::npos) {
+        const std::vector<Mark> marks = topLevelMarks(trimmed);
+        for (std::size_t k = 0; k < marks.size() && marks[k].c != ','; ++k) {
+            if (marks[k].c == ':') {
+                if (!opensGroup(trimmed, 0, marks, k))
+                    break;
+                const std::vector<EmailAddress> members = parseAddressList(trimmed);
+                if (members.empty())
+                    return std::nullopt;
+                return members.front();
+            }
+        }
+    }
+    return readEncodedMailbox(trimmed);
+}
+
+std::vector<EmailAddress> parseAddressList(std::optional<std::string_view> value)
+{
+    std::vector<EmailAddress> out;
+    if (!value || bytes::isBlank(*value))
+        return out;
+    const std::string_view v = *value;
+    forEachEntry(v, topLevelMarks(v), [&](std::string_view piece) {
+        piece = bytes::trim(piece);
+        if (!piece.empty() && !onlyComments(piece))
+            out.push_back(readEncodedMailbox(piece));
+    });
     return out;
 }
 
