@@ -74,6 +74,34 @@ std::string withoutComments(std::string_view s)
     return out;
 }
 
+// "ann @ example.com": white space around the "@" (an obsolete form) is no part of the address,
+// when the address is then one word. Other text with spaces, or with quotes, stays as written.
+std::string withoutSpaceAroundAt(std::string_view a)
+{
+    const std::size_t at = a.find('@');
+    if (at == std::string_view::npos || a.find('"') != std::string_view::npos)
+        return std::string(a);
+    const std::string_view local = bytes::trimEnd(a.substr(0, at));
+    const std::string_view domain = bytes::trimStart(a.substr(at + 1));
+    if (local.empty() || domain.empty() || local.find_first_of(" \t") != std::string_view::npos
+        || domain.find_first_of(" \t") != std::string_view::npos)
+        return std::string(a);
+    std::string out(local);
+    out += '@';
+    out += domain;
+    return out;
+}
+
+// The address as it stands in the brackets or alone: comments and white space around the "@"
+// dropped.
+std::string cleanAddress(std::string_view a)
+{
+    std::string out = a.find('(') == std::string_view::npos ? std::string(a) : withoutComments(a);
+    if (out.find_first_of(" \t") != std::string::npos)
+        out = withoutSpaceAroundAt(out);
+    return out;
+}
+
 // True when the text holds nothing but white space and comments, as the "(the end of the group)"
 // that may follow a group's ";".
 bool onlyComments(std::string_view s)
@@ -179,6 +207,8 @@ EmailAddress readMailbox(std::string_view decoded)
     if (gt == std::string_view::npos) {
         if (auto commented = readCommentForm(decoded))
             return std::move(*commented);
+        if (decoded.find_first_of(" \t") != std::string_view::npos)
+            return EmailAddress {std::nullopt, withoutSpaceAroundAt(decoded)};
         return EmailAddress {std::nullopt, std::string(decoded)};
     }
     EmailAddress a;
@@ -191,10 +221,7 @@ EmailAddress readMailbox(std::string_view decoded)
         if (colon != std::string_view::npos && !bytes::isBlank(address.substr(colon + 1)))
             address = bytes::trim(address.substr(colon + 1));
     }
-    if (address.find('(') == std::string_view::npos)
-        a.address = std::string(address);
-    else
-        a.address = withoutComments(address);
+    a.address = cleanAddress(address);
     return a;
 }
 
@@ -288,26 +315,56 @@ bool opensGroup(std::string_view v, std::size_t entryStart, const std::vector<Ma
 }
 
 // Cuts a list into its entries, calling `take` with each (untrimmed). A group's name and the ";"
-// that ends it belong to no entry; its members are entries.
+// that ends it belong to no entry; its members are entries. Outside a group, a ";" after an
+// address separates entries as a comma does ("ann@x.com; bob@x.com"); after a mere name
+// ("Doe; John <j@x.com>") it stays in the name.
 template <typename Take> void forEachEntry(std::string_view v, const std::vector<Mark> &marks, Take take)
 {
     std::size_t start = 0;
     bool inGroup = false;
+    bool hasAddress = false; // the current entry holds an "@" or angle brackets
     for (std::size_t k = 0; k < marks.size(); ++k) {
         const Mark m = marks[k];
-        if (m.c == ',') {
+        if (m.c == '@' || m.c == '<') {
+            hasAddress = true;
+            continue;
+        }
+        if (m.c == ',' || (m.c == ';' && (inGroup || hasAddress))) {
             take(v.substr(start, m.pos - start));
-            start = m.pos + 1;
+            inGroup = inGroup && m.c == ',';
         } else if (m.c == ':' && !inGroup && opensGroup(v, start, marks, k)) {
             inGroup = true;
-            start = m.pos + 1;
-        } else if (m.c == ';' && inGroup) {
-            take(v.substr(start, m.pos - start));
-            inGroup = false;
-            start = m.pos + 1;
+        } else {
+            continue;
         }
+        start = m.pos + 1;
+        hasAddress = false;
     }
     take(v.substr(start));
+}
+
+// Whether a sender's value is a list rather than one mailbox: a group, or a first mailbox that a
+// "," or ";" ends ("ann@x.com, bob@x.com"). A comma after a mere name ("Doe, John <j@x.com>") is
+// part of that name.
+bool isList(std::string_view v)
+{
+    const std::vector<Mark> marks = topLevelMarks(v);
+    bool hasAddress = false;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        switch (marks[k].c) {
+        case '@':
+        case '<':
+            hasAddress = true;
+            break;
+        case ':':
+            if (!hasAddress && opensGroup(v, 0, marks, k))
+                return true;
+            break;
+        default: // "," or ";"
+            return hasAddress;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -319,20 +376,13 @@ std::optional<EmailAddress> parseAddress(std::optional<std::string_view> value)
     const std::string_view trimmed = bytes::trim(*value);
     if (trimmed.empty())
         return std::nullopt;
-    // A group ("senders: ann@x.com;") gives its first member, an empty group none. Otherwise the
-    // whole value is one mailbox, whose unquoted commas stay in its name.
-    if (trimmed.find(':') != std::string_view::npos) {
-        const std::vector<Mark> marks = topLevelMarks(trimmed);
-        for (std::size_t k = 0; k < marks.size() && marks[k].c != ','; ++k) {
-            if (marks[k].c == ':') {
-                if (!opensGroup(trimmed, 0, marks, k))
-                    break;
-                const std::vector<EmailAddress> members = parseAddressList(trimmed);
-                if (members.empty())
-                    return std::nullopt;
-                return members.front();
-            }
-        }
+    // A list of senders or a group ("senders: ann@x.com;") gives its first mailbox, an empty group
+    // none. Otherwise the whole value is one mailbox, whose unquoted commas stay in its name.
+    if (trimmed.find_first_of(",;:") != std::string_view::npos && isList(trimmed)) {
+        std::vector<EmailAddress> mailboxes = parseAddressList(trimmed);
+        if (mailboxes.empty())
+            return std::nullopt;
+        return std::move(mailboxes.front());
     }
     return readEncodedMailbox(trimmed);
 }

@@ -224,6 +224,16 @@ void TestMboxHeaders::address_data()
         << "henk@tukkerland.ex";
     QTest::newRow("empty group: no sender") << QByteArray("undisclosed-recipients:;") << true << false << ""
                                             << "";
+    QTest::newRow("several senders: the first") << QByteArray("ann@x.com (Ann), bob@x.com") << true << true << "Ann"
+                                                << "ann@x.com";
+    QTest::newRow("senders separated by a semicolon: the first")
+        << QByteArray("ann@x.com; bob@x.com") << true << true << "-"
+        << "ann@x.com";
+    QTest::newRow("comma after a mere name stays in it")
+        << QByteArray("Doe, John <j@x.com>") << true << true << "Doe, John"
+        << "j@x.com";
+    QTest::newRow("white space around the at sign") << QByteArray("Joe <joe @ x.com>") << true << true << "Joe"
+                                                    << "joe@x.com";
     QTest::newRow("colon in an unquoted name opens no group")
         << QByteArray("Shop.example: Orders <orders@shop.example>") << true << true << "Shop.example: Orders"
         << "orders@shop.example";
@@ -288,6 +298,12 @@ void TestMboxHeaders::addressList_data()
         << QByteArray("\"Team, all\": ann@x.com, bob@x.com;, c@x.com")
         << "ann@x.com (no name) | bob@x.com (no name) | c@x.com (no name)";
     QTest::newRow("group without its \";\"") << QByteArray("team: ann@x.com") << "ann@x.com (no name)";
+    QTest::newRow("semicolons between addresses") << QByteArray("ann@x.com; Bob <bob@x.com>;carl@x.com")
+                                                  << "ann@x.com (no name) | Bob <bob@x.com> | carl@x.com (no name)";
+    QTest::newRow("semicolon after a mere name stays in it")
+        << QByteArray("Doe; John <j@x.com>, k@x.com") << "Doe; John <j@x.com> | k@x.com (no name)";
+    QTest::newRow("white space around the at sign")
+        << QByteArray("Harvey <ddd @Org>, JJV @ BBN") << "Harvey <ddd@Org> | JJV@BBN (no name)";
     QTest::newRow("colon in an unquoted name opens no group") << QByteArray("Re: Orders <orders@shop.example>, b@x.com")
                                                               << "Re: Orders <orders@shop.example> | b@x.com (no name)";
     QTest::newRow("blank") << QByteArray(" ") << "";
