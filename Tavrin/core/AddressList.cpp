@@ -79,7 +79,8 @@ std::string withoutComments(std::string_view s)
 std::string withoutSpaceAroundAt(std::string_view a)
 {
     const std::size_t at = a.find('@');
-    if (at == std::string_view::npos || a.find('"') != std::string_view::npos)
+    if (at == std::string_view::npos || a.find_first_of(" \t") == std::string_view::npos
+        || a.find('"') != std::string_view::npos)
         return std::string(a);
     const std::string_view local = bytes::trimEnd(a.substr(0, at));
     const std::string_view domain = bytes::trimStart(a.substr(at + 1));
@@ -96,10 +97,9 @@ std::string withoutSpaceAroundAt(std::string_view a)
 // dropped.
 std::string cleanAddress(std::string_view a)
 {
-    std::string out = a.find('(') == std::string_view::npos ? std::string(a) : withoutComments(a);
-    if (out.find_first_of(" \t") != std::string::npos)
-        out = withoutSpaceAroundAt(out);
-    return out;
+    if (a.find('(') == std::string_view::npos)
+        return withoutSpaceAroundAt(a);
+    return withoutSpaceAroundAt(withoutComments(a));
 }
 
 // True when the text holds nothing but white space and comments, as the "(the end of the group)"
@@ -207,9 +207,7 @@ EmailAddress readMailbox(std::string_view decoded)
     if (gt == std::string_view::npos) {
         if (auto commented = readCommentForm(decoded))
             return std::move(*commented);
-        if (decoded.find_first_of(" \t") != std::string_view::npos)
-            return EmailAddress {std::nullopt, withoutSpaceAroundAt(decoded)};
-        return EmailAddress {std::nullopt, std::string(decoded)};
+        return EmailAddress {std::nullopt, withoutSpaceAroundAt(decoded)};
     }
     EmailAddress a;
     a.name = readDisplayName(decoded.substr(0, lt));

@@ -54,6 +54,14 @@ bool isCleanChunkLine(std::string_view content)
     return !content.empty() && content.size() % 4 == 0;
 }
 
+// The position after the run of pads that starts at `pad`, within [pad, end).
+std::size_t afterPads(std::string_view s, std::size_t pad, std::size_t end)
+{
+    while (pad < end && s[pad] == '=')
+        ++pad;
+    return pad;
+}
+
 // A line of base64 data: alphabet characters and pads, with at most one stray character (white
 // space inside the line included) in sixteen, or one in a shorter line. A line of text has more:
 // spaces between words, punctuation, the rules of a list footer. Characters are counted, not bytes:
@@ -62,10 +70,7 @@ bool isCleanChunkLine(std::string_view content)
 bool isBase64Line(std::string_view content)
 {
     if (const std::size_t pad = content.find('='); pad != std::string_view::npos) {
-        std::size_t after = pad;
-        while (after < content.size() && content[after] == '=')
-            ++after;
-        if (isCleanChunkLine(content.substr(0, after)))
+        if (isCleanChunkLine(content.substr(0, afterPads(content, pad, content.size()))))
             return true;
     }
     std::size_t strays = 0;
@@ -85,10 +90,7 @@ bool isBase64Line(std::string_view content)
 bool dataGoesOnAfterPad(std::string_view body, std::size_t pad)
 {
     const std::size_t end = lineEnd(body, pad);
-    std::size_t next = pad + 1;
-    while (next < end && body[next] == '=')
-        ++next;
-    const std::string_view rest = lineContent(body, next, end);
+    const std::string_view rest = lineContent(body, afterPads(body, pad, end), end);
     return rest.empty() || isCleanChunkLine(rest);
 }
 
