@@ -6,7 +6,9 @@ part such as message/rfc822 or message/delivery-status taken as a whole) must be
 the reader's plain body, HTML body or attachments: a leaf by its decoded bytes or its decoded
 text, a message part by the header values it holds. A message with a part found nowhere is
 counted as losing data; leaves of a multipart/alternative that are not the form the reader
-chose are counted apart.
+chose are counted apart. The addresses of From, To and Cc must be those Python's
+email.utils.getaddresses reads in the same header (the last of its kind, as the reader keeps it);
+a message whose parts or addresses differ is read differently.
 
 Usage:
   mime-compare.py --tavrin-parse BUILD/bench/tavrin-parse FILE.mbox...
@@ -19,6 +21,7 @@ import email
 import email.errors
 import email.header
 import email.policy
+import email.utils
 import json
 import mailbox
 import re
@@ -35,6 +38,12 @@ def norm(text):
 
 
 def decodings(payload, charset):
+    # Bytes that are good text in their charset must be read as that text: a reader that falls
+    # back to Latin-1 there shows mojibake. Otherwise any of the likely readings will do.
+    try:
+        return [norm(payload.decode(charset or "utf-8"))]
+    except (UnicodeDecodeError, LookupError):
+        pass
     out = []
     for cs in (charset, "utf-8", "latin-1"):
         if not cs:
@@ -136,50 +145,83 @@ def lost_parts(msg, ours):
     return lost, alt
 
 
+def python_addresses(msg, header):
+    """The addresses Python reads in the last occurrence of a header (the reader keeps the last)."""
+    values = msg.get_all(header) or []
+    if not values:
+        return None
+    value = str(values[-1])
+    return [a.strip() for _, a in email.utils.getaddresses([value]) if a.strip()]
+
+
+def address_differences(msg, ours):
+    """(header, Python's addresses, ours) for From, To and Cc where the two differ."""
+    out = []
+    for header, key in (("from", "from"), ("to", "to"), ("cc", "cc")):
+        theirs = python_addresses(msg, header)
+        if theirs is None or (header == "from" and not theirs):
+            continue  # no sender: the reader's fallback sender is no reading of the header
+        value = ours.get(key)
+        if isinstance(value, dict):
+            mine = [value["address"].strip()] if value.get("address", "").strip() else []
+            theirs = theirs[:1]
+        else:
+            mine = [a["address"].strip() for a in value or [] if a["address"].strip()]
+        if theirs != mine:
+            out.append((header, theirs, mine))
+    return out
+
+
 def compare(mbox_path, our_messages, show):
     box = mailbox.mbox(mbox_path, factory=lambda f: email.message_from_binary_file(f, policy=email.policy.compat32))
     theirs = list(box)
     # The reader lists messages newest first: they are paired by Message-ID, else by subject.
     by_id, by_subject = {}, {}
     for m in our_messages:
-        by_id.setdefault(m["id"], m)
+        by_id.setdefault(m["id"], []).append(m)
         by_subject.setdefault(norm(m["subject"]), []).append(m)
     # Messages without Message-ID get a new UUID as their id.
     nameless = [m for m in our_messages if UUID.fullmatch(m["id"])]
-    lost_messages = alt_messages = parts_seen = unmatched = 0
-    shown = 0
+    lost_messages = alt_messages = address_messages = differing_messages = parts_seen = unmatched = 0
+    shown = shown_addresses = 0
     for i, msg in enumerate(theirs):
         mid = (msg.get("Message-ID") or "").strip().strip("<>").strip()
         parts_seen += sum(1 for _ in parts(msg))
-        ours_m = by_id.get(mid) if mid else None
-        if ours_m is not None:
-            ours = Ours(ours_m)
-            lost, alt = lost_parts(msg, ours)
-        else:
-            # Of the messages with this subject, the one that holds most of it.
-            best = None
-            for candidate in by_subject.get(subject_text(msg)) or nameless:
-                o = Ours(candidate)
-                lost, alt = lost_parts(msg, o)
-                if best is None or len(lost) + len(alt) < len(best[1]) + len(best[2]):
-                    best = (o, lost, alt)
-            if best is None:
-                unmatched += 1
-                continue
-            ours, lost, alt = best
+        # Of the messages with this Message-ID (test mail often shares one), else of those with
+        # this subject, the one that holds most of it.
+        candidates = (by_id.get(mid) if mid else None) or by_subject.get(subject_text(msg)) or nameless
+        best = None
+        for candidate in candidates:
+            o = Ours(candidate)
+            lost, alt = lost_parts(msg, o)
+            wrong = address_differences(msg, candidate)
+            if best is None or (len(lost) + len(alt), len(wrong)) < (len(best[1]) + len(best[2]), len(best[3])):
+                best = (o, lost, alt, wrong)
+        if best is None:
+            unmatched += 1
+            continue
+        ours, lost, alt, wrong = best
         lost_messages += bool(lost)
         alt_messages += bool(alt) and not lost
+        address_messages += bool(wrong)
+        differing_messages += bool(lost or wrong)
         if lost and shown < show:
             shown += 1
             print("  lost in %r (%s): %s; ours: %s" % (
                 mid or i, str(msg.get("Subject", ""))[:60], ", ".join(lost), ", ".join(ours.names) or "no attachments"))
+        if wrong and shown_addresses < show:
+            shown_addresses += 1
+            for header, theirs_, ours_ in wrong:
+                print("  addresses differ in %r, %s: Python %r; ours %r" % (mid or i, header, theirs_, ours_))
     n = len(theirs)
     print("%s: messages %d (ours %d, %d not paired), parts seen %d" % (
         mbox_path, n, len(our_messages), unmatched, parts_seen))
     print("figure messages_losing_parts %d count" % lost_messages)
     print("figure messages_losing_parts_share %.3f %%" % (100.0 * lost_messages / n if n else 0.0))
     print("figure messages_alternative_form_not_chosen %d count" % alt_messages)
-    return lost_messages
+    print("figure messages_with_other_addresses %d count" % address_messages)
+    print("figure messages_read_differently_share %.3f %%" % (100.0 * differing_messages / n if n else 0.0))
+    return differing_messages
 
 
 # --- synthetic messages -------------------------------------------------------------------------
@@ -310,6 +352,29 @@ def synthetic(out, copies):
             "--r\nContent-Type: text/plain\n\n%s\n--r\nContent-Type: message/disposition-notification\n\n"
             "Final-Recipient: rfc822; me%d@example.com\nDisposition: manual-action/MDN-sent-manually; displayed\n"
             "--r--\n" % (words(6), i))
+
+    @kind
+    def glued(i):
+        # Text glued to the padding, a character outside the base64 alphabet, and addresses with a
+        # comment inside the brackets and a group.
+        text = b64(("%s\n" % words(9)).encode()).replace("\n", "")
+        form = rng.choice(["footer", "later part", "stray"])
+        if form == "footer":
+            body = "Content-Transfer-Encoding: base64\n\n%sSent from my phone\n" % text
+            ctype = "text/plain; charset=utf-8"
+        elif form == "stray":
+            short = b64(("%s\n" % words(2)).encode())
+            body = "Content-Transfer-Encoding: base64\n\n%s\u00ff%s\n" % (short[:8], short[8:])
+            ctype = "text/plain; charset=utf-8"
+        else:
+            body = ("\n--b\nContent-Type: text/plain\n\n%s\n--b\nContent-Type: text/plain; charset=utf-8\n"
+                    "Content-Transfer-Encoding: base64\n\n%s ignored\n--b--\n" % (words(4), text))
+            ctype = 'multipart/mixed; boundary="b"'
+        return head(i, "Glued " + form, ctype).replace(
+            "From: Sender <sender@example.com>\nTo: me@example.com\n",
+            "From: Sender <sender(the sender)@example.com>\n"
+            "To: team%d: ann@example.com, bob@example.com;, Me <me@example.com>\nCc: undisclosed:;\n" % i
+        )[:-1] + body
 
     i = 0
     with open(out, "w", encoding="utf-8", newline="\n") as f:

@@ -43,18 +43,8 @@ std::size_t lineEnd(std::string_view s, std::size_t from)
     return nl ? std::size_t(static_cast<const char *>(nl) - s.data()) : s.size();
 }
 
-// A line of base64 data: alphabet characters and pads, with at most one stray character (white
-// space inside the line included) in sixteen, or one in a shorter line. A line of text has more:
-// spaces between words, punctuation, the rules of a list footer.
-bool isBase64Line(std::string_view content)
-{
-    std::size_t strays = 0;
-    for (char c : content)
-        strays += (kBase64[static_cast<unsigned char>(c)] < 0 && c != '=');
-    return strays <= 1 || strays * 16 <= content.size();
-}
-
-// A line that may follow data that a pad has closed: a whole further chunk, without any stray.
+// A line, or the rest of a line, that may follow data that a pad has closed: whole further chunks,
+// without any stray.
 bool isCleanChunkLine(std::string_view content)
 {
     for (char c : content) {
@@ -64,12 +54,54 @@ bool isCleanChunkLine(std::string_view content)
     return !content.empty() && content.size() % 4 == 0;
 }
 
+// The position after the run of pads that starts at `pad`, within [pad, end).
+std::size_t afterPads(std::string_view s, std::size_t pad, std::size_t end)
+{
+    while (pad < end && s[pad] == '=')
+        ++pad;
+    return pad;
+}
+
+// A line of base64 data: alphabet characters and pads, with at most one stray character (white
+// space inside the line included) in sixteen, or one in a shorter line. A line of text has more:
+// spaces between words, punctuation, the rules of a list footer. Characters are counted, not bytes:
+// the continuation bytes of a UTF-8 character count with its first byte. Clean chunks closed by a
+// pad make a base64 line whatever text is glued after the pad ("...Lg==-- "): the data ends there.
+bool isBase64Line(std::string_view content)
+{
+    if (const std::size_t pad = content.find('='); pad != std::string_view::npos) {
+        if (isCleanChunkLine(content.substr(0, afterPads(content, pad, content.size()))))
+            return true;
+    }
+    std::size_t strays = 0;
+    std::size_t characters = 0;
+    for (char c : content) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool continuation = (b & 0xC0) == 0x80;
+        characters += !continuation;
+        strays += (kBase64[b] < 0 && c != '=' && !continuation);
+    }
+    return strays <= 1 || strays * 16 <= characters;
+}
+
+// After the pad at `pad`: whether the data goes on in the same line, which it does only when the
+// rest of the line (past the pad's fellow pads and white space) is empty or whole clean chunks.
+// Text glued to the padding ("...Cg==Sent from my phone") is no part of the data.
+bool dataGoesOnAfterPad(std::string_view body, std::size_t pad)
+{
+    const std::size_t end = lineEnd(body, pad);
+    const std::string_view rest = lineContent(body, afterPads(body, pad, end), end);
+    return rest.empty() || isCleanChunkLine(rest);
+}
+
 // Decodes the base64 data at the start of a body into `out`. The data ends before the first line
-// that is no base64 line (see isBase64Line), or, once a pad has closed the data, before the first
-// non-blank line that is not a further clean chunk; whatever follows (a list footer, a signature)
-// is no part of it. Stray characters inside a data line are skipped, and a single character left
-// over at the end of the data is dropped. False when the body is text rather than base64: a text
-// line comes first, or follows a first line that does not even fill whole groups ("Hi,").
+// that is no base64 line (see isBase64Line), or, once a pad has closed the data, at the pad when
+// the rest of its line is not further clean chunks, else before the first non-blank line that is
+// not a further clean chunk; whatever follows (a list footer, a signature, a "Sent from" line
+// glued to the padding) is no part of it. Stray characters inside a data line are skipped, and a
+// single character left over at the end of the data is dropped. False when the body is text
+// rather than base64: a text line comes first, or follows a first line that does not even fill
+// whole groups ("Hi,").
 bool decodeBase64Body(std::string_view body, std::string &out)
 {
     out.resize(body.size() / 4 * 3 + 3);
@@ -80,6 +112,7 @@ bool decodeBase64Body(std::string_view body, std::string &out)
 
     // The state when the current line began, to return to when the line turns out to be text.
     std::size_t lineStart = 0;
+    std::size_t dataEnd = 0; // where the data ended, once stopped
     char *lineOut = o;
     unsigned lineAcc = 0;
     int lineN = 0;
@@ -142,8 +175,10 @@ bool decodeBase64Body(std::string_view body, std::string &out)
                     }
                     next = end + 1;
                 }
-                if (stopped)
+                if (stopped) {
+                    dataEnd = lineStart;
                     break;
+                }
                 padded = false;
             }
             continue;
@@ -153,6 +188,7 @@ bool decodeBase64Body(std::string_view body, std::string &out)
                 o = lineOut;
                 acc = lineAcc;
                 n = lineN;
+                dataEnd = lineStart;
                 stopped = true;
                 break;
             }
@@ -171,6 +207,11 @@ bool decodeBase64Body(std::string_view body, std::string &out)
             n = 0;
             padded = true;
             sawPad = true;
+            if (!dataGoesOnAfterPad(body, i)) {
+                dataEnd = i + 1;
+                stopped = true;
+                break;
+            }
         }
         ++i; // a pad after a whole group, white space or a stray character: skipped
     }
@@ -183,7 +224,7 @@ bool decodeBase64Body(std::string_view body, std::string &out)
     out.resize(std::size_t(o - begin));
     if (!stopped)
         return true;
-    const std::string_view before = body.substr(0, lineStart);
+    const std::string_view before = body.substr(0, dataEnd);
     const std::string_view data = bytes::trim(before);
     if (data.empty())
         return false;

@@ -213,6 +213,30 @@ void TestMboxHeaders::address_data()
                                                << "joe@x.com";
     QTest::newRow("tab kept in name") << QByteArray("\"\tTab\" <t@x.com>") << true << true << "\tTab"
                                       << "t@x.com";
+    QTest::newRow("comment inside the brackets")
+        << QByteArray("Stephan Bosch <stephan(the author)@example.com>") << true << true << "Stephan Bosch"
+        << "stephan@example.com";
+    QTest::newRow("comments inside the brackets, a parenthesis quoted")
+        << QByteArray("<\"a(b)\"@c.example (work) >") << true << true << "-"
+        << "\"a(b)\"@c.example";
+    QTest::newRow("group: its first member")
+        << QByteArray("tukkers: henk@tukkerland.ex, theo@tukkerland.ex;") << true << true << "-"
+        << "henk@tukkerland.ex";
+    QTest::newRow("empty group: no sender") << QByteArray("undisclosed-recipients:;") << true << false << ""
+                                            << "";
+    QTest::newRow("several senders: the first") << QByteArray("ann@x.com (Ann), bob@x.com") << true << true << "Ann"
+                                                << "ann@x.com";
+    QTest::newRow("senders separated by a semicolon: the first")
+        << QByteArray("ann@x.com; bob@x.com") << true << true << "-"
+        << "ann@x.com";
+    QTest::newRow("comma after a mere name stays in it")
+        << QByteArray("Doe, John <j@x.com>") << true << true << "Doe, John"
+        << "j@x.com";
+    QTest::newRow("white space around the at sign") << QByteArray("Joe <joe @ x.com>") << true << true << "Joe"
+                                                    << "joe@x.com";
+    QTest::newRow("colon in an unquoted name opens no group")
+        << QByteArray("Shop.example: Orders <orders@shop.example>") << true << true << "Shop.example: Orders"
+        << "orders@shop.example";
     QTest::newRow("blank") << QByteArray("  ") << true << false << ""
                            << "";
     QTest::newRow("missing") << QByteArray() << false << false << ""
@@ -262,6 +286,26 @@ void TestMboxHeaders::addressList_data()
         << QByteArray("a@x.com (Open, b@x.com") << "a@x.com (Open (no name) | b@x.com (no name)";
     QTest::newRow("source route with commas")
         << QByteArray("<@a.example,@b.example:c@x.com>, d@x.com") << "c@x.com (no name) | d@x.com (no name)";
+    QTest::newRow("group members are recipients, its name and \";\" none")
+        << QByteArray("tukkers: henk@tukkerland.ex, theo@tukkerland.ex;, Nico <nico@example.com>")
+        << "henk@tukkerland.ex (no name) | theo@tukkerland.ex (no name) | Nico <nico@example.com>";
+    QTest::newRow("empty group: no recipient") << QByteArray("undisclosed-recipients: ;") << "";
+    QTest::newRow("group with comments, a quoted name and a comment after it")
+        << QByteArray("A Group(Some people):Chris Jones <c@(Chris's host.)public.example>, joe@example.org,\n"
+                      " John <jdoe@one.test> (my dear friend); (the end of the group)")
+        << "Chris Jones <c@public.example> | joe@example.org (no name) | John <jdoe@one.test>";
+    QTest::newRow("quoted group name holding a comma")
+        << QByteArray("\"Team, all\": ann@x.com, bob@x.com;, c@x.com")
+        << "ann@x.com (no name) | bob@x.com (no name) | c@x.com (no name)";
+    QTest::newRow("group without its \";\"") << QByteArray("team: ann@x.com") << "ann@x.com (no name)";
+    QTest::newRow("semicolons between addresses") << QByteArray("ann@x.com; Bob <bob@x.com>;carl@x.com")
+                                                  << "ann@x.com (no name) | Bob <bob@x.com> | carl@x.com (no name)";
+    QTest::newRow("semicolon after a mere name stays in it")
+        << QByteArray("Doe; John <j@x.com>, k@x.com") << "Doe; John <j@x.com> | k@x.com (no name)";
+    QTest::newRow("white space around the at sign")
+        << QByteArray("Harvey <ddd @Org>, JJV @ BBN") << "Harvey <ddd@Org> | JJV@BBN (no name)";
+    QTest::newRow("colon in an unquoted name opens no group") << QByteArray("Re: Orders <orders@shop.example>, b@x.com")
+                                                              << "Re: Orders <orders@shop.example> | b@x.com (no name)";
     QTest::newRow("blank") << QByteArray(" ") << "";
 }
 
@@ -685,6 +729,14 @@ void TestMboxHeaders::realWorld_data()
                                                         << "Ann Other <ann at example.org> | bob@example.org (no name)"
                                                         << ""
                                                         << "";
+    QTest::newRow("comment in the brackets, a group and an empty group") << "address-comment-group@example.com"
+                                                                         << "A comment in the brackets and a group"
+                                                                         << "Stephan Bosch <stephan@example.com>"
+                                                                         << "henk@tukkerland.ex (no name) | "
+                                                                            "theo@tukkerland.ex (no name) | "
+                                                                            "Nico <nico@example.com>"
+                                                                         << ""
+                                                                         << "";
     QTest::newRow("Big5 subject with one bad byte") << "big5-bad-byte@example.com"
                                                     << "這是\uFFFD一封測試郵件，內容是中文。"
                                                     << "Chen <chen@example.tw>"

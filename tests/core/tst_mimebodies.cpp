@@ -653,6 +653,15 @@ void TestMimeBodies::realWorld_data()
         << "<none>"
         << QByteArrayList {
                "scan.pdf: %PDF-1.4 broken but kept\n" + QByteArray("0123456789abcdef").repeated(6) + "\n%%EOF\n "};
+    QTest::newRow("text glued to the padding") << "base64-glued-footer@example.com"
+                                               << "Hello, wörld! Grüße aus Köln.\n"
+                                               << "<none>" << QByteArrayList();
+    QTest::newRow("text glued to the padding of a later part") << "base64-glued-later-part@example.com"
+                                                               << "Moi,\n\nyötä vaan.\n"
+                                                               << "<none>" << QByteArrayList();
+    QTest::newRow("a UTF-8 character outside the alphabet") << "base64-utf8-stray@example.com"
+                                                            << "Basìc tëxt.\n"
+                                                            << "<none>" << QByteArrayList();
     QTest::newRow("text labelled base64") << "base64-not-base64@example.com"
                                           << "Hello,\n\nthis part says base64 but holds plain text."
                                           << "<none>" << QByteArrayList();

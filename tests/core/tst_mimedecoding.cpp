@@ -128,6 +128,19 @@ void TestMimeDecoding::transferEncoding_data()
         << QByteArray("SGk=\n\nThanks,\nAnn\n") << QByteArray("base64") << QByteArray("Hi");
     QTest::newRow("a word that is no further chunk after a pad")
         << QByteArray("SGk=\nUnsubscribe\n") << QByteArray("base64") << QByteArray("Hi");
+    QTest::newRow("text glued to the padding")
+        << QByteArray("SGVsbG8sIHfDtnJsZCEgR3LDvMOfZSBhdXMgS8O2bG4uCg==Sent from my phone") << QByteArray("base64")
+        << QByteArray("Hello, w\xC3\xB6rld! Gr\xC3\xBC\xC3\x9F"
+                      "e aus K\xC3\xB6ln.\n");
+    QTest::newRow("a word after the padding on its line")
+        << QByteArray("ecO2dMOkIHZhYW4uCg== ignored\n") << QByteArray("base64")
+        << QByteArray("y\xC3\xB6t\xC3\xA4 vaan.\n");
+    QTest::newRow("text glued to the padding of a second line")
+        << QByteArray("SGVsbG8s\nIHdvcmxkLg==-- \nAnn\n") << QByteArray("base64") << QByteArray("Hello, world.");
+    QTest::newRow("a UTF-8 character outside the alphabet is one stray")
+        << QByteArray("QmFzw6xjIHTDq3h0Lgo\xC3\xBF=") << QByteArray("base64")
+        << QByteArray("Bas\xC3\xAC"
+                      "c t\xC3\xABxt.\n");
     QTest::newRow("padded chunks on lines of their own")
         << QByteArray("QQ==\n\nQkM=\n") << QByteArray("base64") << QByteArray("ABC");
     QTest::newRow("text labelled base64 stays as it is")
