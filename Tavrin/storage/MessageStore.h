@@ -14,6 +14,7 @@
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
 #include "foundation/Result.h"
+#include "platform/Database.h"
 #include "storage/PersistedEmailMessage.h"
 
 #include <cstddef>
@@ -145,6 +146,8 @@ public:
     // A digest of each stored record's fields other than bodies and attachments, by store key: it
     // changes when the record is renamed, categorised or stored again with other headers.
     Result<std::vector<std::pair<std::int64_t, std::string>>> recordDigests();
+    // The same through a connection of the store's, outside a container (as it first opens).
+    static Result<std::vector<std::pair<std::int64_t, std::string>>> recordDigests(sql::Database &db);
     // The same digest of a record in memory.
     static std::string recordDigest(const PersistedEmailMessage &record);
     // The digest of the stored record with this key; none when no record has the key.

@@ -197,10 +197,17 @@ Result<std::optional<std::string>> MessageStore::storedDigest(std::int64_t key)
 
 Result<std::vector<std::pair<std::int64_t, std::string>>> MessageStore::recordDigests()
 {
-    sql::Database &db = m_container.database();
+    return recordDigests(m_container.database());
+}
+
+Result<std::vector<std::pair<std::int64_t, std::string>>> MessageStore::recordDigests(sql::Database &db)
+{
+    // One snapshot for all of them (the caller's, when it has one).
     sql::Transaction tx(db);
-    if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
-        return unexpected(r.error());
+    if (!db.inTransaction()) {
+        if (auto r = tx.begin(sql::Transaction::Kind::Deferred); !r)
+            return unexpected(r.error());
+    }
     auto select = db.prepare(kDigestQuery);
     if (!select)
         return unexpected(select.error());

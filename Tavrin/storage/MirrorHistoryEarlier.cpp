@@ -45,36 +45,6 @@ std::optional<std::int64_t> number(const std::optional<std::string> &text)
     return value;
 }
 
-// The digest of each stored record, by key, as the earlier bookkeeping noted them.
-Result<std::map<std::int64_t, std::string>> storedDigests(sql::Database &db)
-{
-    auto select = db.prepare("SELECT pk, id, sourceLibraryID, sourceLibraryName, subject, fromName, fromAddress, "
-                             "date, snippet, labelsData, conversationID, inReplyTo, category FROM message");
-    if (!select)
-        return unexpected(select.error());
-    std::map<std::int64_t, std::string> out;
-    auto read = select->forEachRow([&](const Statement &row) {
-        PersistedEmailMessage m;
-        m.id = row.columnString(1);
-        m.sourceLibraryID = row.columnString(2);
-        m.sourceLibraryName = row.columnString(3);
-        m.subject = row.columnString(4);
-        m.fromName = row.columnOptionalText(5);
-        m.fromAddress = row.columnString(6);
-        if (auto seconds = row.columnOptionalInt64(7))
-            m.date = Date(std::chrono::seconds(*seconds));
-        m.snippet = row.columnString(8);
-        m.labelsData = std::string(row.columnBlob(9));
-        m.conversationID = row.columnString(10);
-        m.inReplyTo = row.columnOptionalText(11);
-        m.category = row.columnOptionalText(12);
-        out.emplace(row.columnInt64(0), MessageStore::recordDigest(m));
-    });
-    if (!read)
-        return unexpected(read.error());
-    return out;
-}
-
 Result<std::optional<std::string>> meta(sql::Database &db, const char *key)
 {
     auto select = db.prepare("SELECT value FROM meta WHERE key = ?1");
@@ -209,9 +179,10 @@ Result<void> MirrorHistory::takeOverEarlier(sql::Database &db, const QString &pa
         if (auto r = select->forEachRow([&](const Statement &row) { pending.insert(row.columnInt64(0)); }); !r)
             return unexpected(r.error());
     }
-    auto digests = storedDigests(db);
-    if (!digests)
-        return unexpected(digests.error());
+    auto listed = MessageStore::recordDigests(db);
+    if (!listed)
+        return unexpected(listed.error());
+    const std::map<std::int64_t, std::string> digests(listed->begin(), listed->end());
     auto local = history.localVersion(); // for what changed here since it was last sent
     if (!local)
         return unexpected(local.error());
@@ -232,8 +203,8 @@ Result<void> MirrorHistory::takeOverEarlier(sql::Database &db, const QString &pa
             }
             continue;
         }
-        const auto row = digests->find(*e.storeKey);
-        if (row == digests->end()) {
+        const auto row = digests.find(*e.storeKey);
+        if (row == digests.end()) {
             // The store no longer holds it, though the earlier build knew it stored: deleted here,
             // its mark to send lost.
             if (e.version > 0) {
