@@ -7,6 +7,7 @@
 #include "platform/SavePanel.h"
 #include "platform/Translations.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <QTextBoundaryFinder>
@@ -94,10 +95,24 @@ QString AttachmentListModel::suggestedFileName(const EmailAttachment &attachment
 {
     QString name = q(attachment.fileName);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
     name.replace(QChar(u'\0'), QLatin1Char('_'));
     name = bidi::withoutControls(name);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("attachment");
+    // Never a hidden file (".bashrc" would be the shell's own): leading dots and the spaces
+    // around the name go.
+    for (;;) {
+        const QString before = name;
+        name = name.trimmed();
+        while (name.startsWith(QLatin1Char('.')))
+            name.remove(0, 1);
+        if (name == before)
+            break;
+    }
+    if (name.isEmpty()) {
+        //% "attachment"
+        //: File name offered when saving an attachment whose own name is empty or unusable
+        return qtTrId("attachment_file_fallback");
+    }
     return shortenedFileName(name);
 }
 
@@ -134,12 +149,27 @@ std::optional<QString> AttachmentListModel::saveAttachment(const EmailAttachment
     const auto bytes = attachment.data.read();
     if (!bytes)
         return Translations::said(bytes.error());
+    // Written whole or not at all: the reason of the step that failed is taken at once, and a
+    // file that this save made is not left behind (empty, or cut short).
+    const bool existed = QFileInfo::exists(*path);
     QSaveFile file(*path);
+    int error = 0;
     errno = 0;
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes->data(), qint64(bytes->size())) == qint64(bytes->size())
-        && file.commit())
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = fileErrorNumber(file.error(), errno);
+    } else if (file.write(bytes->data(), qint64(bytes->size())) != qint64(bytes->size()) || !file.flush()) {
+        error = fileErrorNumber(file.error(), errno);
+        file.cancelWriting();
+        (void)file.commit();
+    } else if (!file.commit()) {
+        error = fileErrorNumber(file.error(), errno);
+    } else {
         return std::nullopt;
-    const int error = fileErrorNumber(file.error(), errno);
+    }
+    if (!existed)
+        QFile::remove(*path);
+    if (error == 0)
+        error = EIO; // a failure is never said as nothing
     return Translations::reasonText(systemReason(error), error);
 }
 
