@@ -37,7 +37,7 @@ struct Connection {
     {
         // On in every build: the connections are opened without SQLite's own mutex, so a use
         // from a second thread must never pass unseen. TAVRIN_CHECK_CONNECTION_THREADS=0 turns
-        // the check off (to look at something else).
+        // the check off.
         static const bool checked = [] {
             const char *value = std::getenv("TAVRIN_CHECK_CONNECTION_THREADS");
             return !value || std::strcmp(value, "0") != 0;
