@@ -109,7 +109,8 @@ void StartupLoad::loadPersistedData(std::function<void()> done)
     whenFinished(LibraryFileQueue::shared().enqueue([files] {
         if (auto copies = files.finishCopiesCutShort(); !copies)
             return Left {unexpected(copies.error())};
-        return Left {files.unfinishedChanges(), files.unreadableChangeCount().value_or(0)};
+        const auto unreadable = files.unreadableChangeCount();
+        return Left {files.unfinishedChanges(), unreadable ? *unreadable : 0};
     }),
         this, [this, done = std::move(done)](Left left) mutable {
             Result<std::vector<LibraryStore::Change>> &changes = left.changes;

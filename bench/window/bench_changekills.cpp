@@ -51,6 +51,12 @@ using namespace tavrin::bench;
 
 namespace {
 
+// The value, or an empty one when it could not be had.
+template <typename T> T orEmpty(Result<T> result)
+{
+    return result ? std::move(*result) : T {};
+}
+
 // What one data root holds once its start-up has finished: per library (by name) the messages
 // stored, the ids stored more than once, and what is still noted.
 struct Held {
@@ -112,7 +118,7 @@ struct Child {
                 return false;
             LibraryFileQueue::shared().waitForDone();
             const LibraryStore files = env.libraryStore();
-            return files.unfinishedImports().value_or(std::set<std::string> {}).empty();
+            return orEmpty(files.unfinishedImports()).empty();
         }, 60);
         view->store()->waitForDone();
         LibraryFileQueue::shared().waitForDone();
@@ -183,9 +189,9 @@ int runCheck(const QString &root)
     Child child(root);
     child.start();
     const LibraryStore files = child.env.libraryStore();
-    int unfinished = int(files.unfinishedImports().value_or(std::set<std::string> {}).size())
-        + int(files.unfinishedChanges().value_or(std::vector<LibraryStore::Change> {}).size());
-    for (const MBOXLibrary &l : files.loadLibraries().value_or(std::vector<MBOXLibrary> {}))
+    int unfinished = int(orEmpty(files.unfinishedImports()).size())
+        + int(orEmpty(files.unfinishedChanges()).size());
+    for (const MBOXLibrary &l : orEmpty(files.loadLibraries()))
         std::printf("listed %s\n", l.displayName.c_str());
     auto counts = child.view->store()
                       ->read([](MessageStore &stored) -> Result<std::vector<std::string>> {

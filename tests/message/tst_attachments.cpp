@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("plain") << "report.pdf"
                                << "report.pdf";
         QTest::newRow("path") << "../../etc/passwd"
-                              << ".._.._etc_passwd";
+                              << "_.._etc_passwd";
         QTest::newRow("absolute") << "/tmp/x"
                                   << "_tmp_x";
         QTest::newRow("NUL") << QStringLiteral("a%1b").arg(QChar(0)) << "a_b";

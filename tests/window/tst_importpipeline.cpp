@@ -432,15 +432,19 @@ private slots:
         const QString said = *view.sheets().importErrorMessage();
         QVERIFY2(said.contains(QStringLiteral("was removed or replaced while Tavrin was running")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("Quit Tavrin and start it again")), qPrintable(said));
-        QVERIFY(view.sheets().showImportStatusSheet());
-        QCOMPARE(view.statuses.last(), QStringLiteral("error ") + said);
+        // Said once, in the alert, titled for the store: no card of an import that did not run.
+        QVERIFY(view.sheets().isShowingImportError());
+        QCOMPARE(view.sheets().importErrorTitle(), QStringLiteral("Message Store Unavailable"));
+        QVERIFY(!view.sheets().showImportStatusSheet());
 
-        view.sheets().dismissImportStatus();
-        view.sheets().setImportErrorMessage(std::nullopt);
+        view.sheets().dismissImportError();
         view.statuses.clear();
         run(view, {archive(QStringLiteral("b.mbox"), 3)});
         QVERIFY2(view.statuses.last().startsWith(QStringLiteral("error ")), qPrintable(view.statuses.last()));
         QVERIFY2(view.statuses.last().contains(QStringLiteral("start it again")), qPrintable(view.statuses.last()));
+        // The import's card says it, titled for the store, and no alert beside it.
+        QCOMPARE(view.sheets().importStatus()->title(), QStringLiteral("Message Store Unavailable"));
+        QVERIFY(!view.sheets().isShowingImportError());
         for (const QString &status : view.statuses)
             QVERIFY2(!status.startsWith(QStringLiteral("success")) && !status.startsWith(QStringLiteral("saving")),
                 qPrintable(status));
