@@ -23,8 +23,8 @@
 #include "window/WindowEnvironment.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>

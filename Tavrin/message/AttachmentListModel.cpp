@@ -1,8 +1,8 @@
 #include "message/AttachmentListModel.h"
 
 #include "foundation/ByteCount.h"
-#include "platform/BidiText.h"
 #include "foundation/Localization.h"
+#include "platform/BidiText.h"
 #include "platform/SavePanel.h"
 #include "platform/Translations.h"
 

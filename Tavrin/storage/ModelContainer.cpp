@@ -159,8 +159,7 @@ Result<void> checkStoreHeader(const QString &path)
     if (header.size() == 100)
         std::memcpy(h.data(), header.constData(), 100);
     if (header.size() < 100 || std::memcmp(h.data(), "SQLite format 3", 16) != 0
-        || bigEndian32(h.data() + 68) != ModelContainer::ApplicationId)
-    {
+        || bigEndian32(h.data() + 68) != ModelContainer::ApplicationId) {
         //% "The file “%@” is not a Tavrin store: it holds other data or is damaged, and is left as it is."
         //: Error at start: the file where the messages are kept is not one of the application's stores (its path)
         auto out = Translations::failed(Failure::of(QT_TRID_NOOP("store_not_a_store"), {path.toStdString()}));

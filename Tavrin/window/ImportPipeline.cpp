@@ -139,7 +139,8 @@ QFuture<void> ImportPipeline::importFiles(const QList<QUrl> &urls)
     run->done.start();
     QFuture<void> future = run->done.future();
 
-    m_view.sheets().setImportStatus(importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0, run->rereading));
+    m_view.sheets().setImportStatus(
+        importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0, run->rereading));
     m_view.sheets().setShowImportStatusSheet(true);
     m_view.setIsImporting(true);
     copyNext(run);
@@ -216,9 +217,9 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         return;
     }
     const MBOXLibrary &library = run->newLibraries[j];
-    m_view.sheets().setImportStatus(
-        importing(run->resuming, Step::ParsingMessages, QString::fromStdString(LibraryStore::pickedFileName(library)), std::int64_t(j),
-            run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount, run->rereading));
+    m_view.sheets().setImportStatus(importing(run->resuming, Step::ParsingMessages,
+        QString::fromStdString(LibraryStore::pickedFileName(library)), std::int64_t(j), run->totalFiles,
+        std::int64_t(run->newLibraries.size()), run->parsedCount, run->rereading));
     const LibraryStore files = m_view.environment().libraryStore();
     auto stored = [this, run, id = library.id](StoreOwner::Imported result) {
         // Stored whole, or nothing to finish (its file cannot be had): the import has ended. A
@@ -530,8 +531,9 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
                 fail(run, *run->storeError);
                 return;
             }
-            m_view.sheets().setImportStatus(importing(run->resuming, Step::RebuildingIndex, std::nullopt,
-                run->totalFiles, run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount, run->rereading));
+            m_view.sheets().setImportStatus(
+                importing(run->resuming, Step::RebuildingIndex, std::nullopt, run->totalFiles, run->totalFiles,
+                    std::int64_t(run->newLibraries.size()), run->parsedCount, run->rereading));
             // The token table was written with the messages, and the in-memory index was brought
             // in step with them (or is made again in the background).
             m_view.scheduleSearchIndexRebuild();

@@ -292,9 +292,8 @@ void LibraryManagement::startJob(LibraryStore::Change change, int messageCount)
         setDeleteStatus(ImportStatus {ImportStatus::Deleting {DeleteProgressStep::DeletingFile, name, messageCount}});
     }
     const LibraryStore files = m_view.environment().libraryStore();
-    whenFinished(
-        LibraryFileQueue::shared().enqueue([files, change = job->change] { return files.noteChange(change); }), this,
-        [this, job](Result<void> noted) {
+    whenFinished(LibraryFileQueue::shared().enqueue([files, change = job->change] { return files.noteChange(change); }),
+        this, [this, job](Result<void> noted) {
             if (!noted)
                 return failJob(job, noted.error(), false);
             runJob(job);
@@ -308,38 +307,39 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
     if (job->isRename()) {
         const std::string name = job->change.library.displayName;
         // Nothing is renamed while nothing can be stored: the store is looked at first.
-        changeStore([](MessageStore &) { return Result<void>(); }, [this, job, files, id, name](Result<void> writable) {
-            if (!writable)
-                return failJob(job, writable.error(), false);
-            whenFinished(
-                LibraryFileQueue::shared().enqueue([files, id, name] { return files.renameLibrary(id, name); }), this,
-                [this, job, id, name](Result<std::vector<MBOXLibrary>> renamed) {
-                    if (!renamed)
-                        return failJob(job, renamed.error(), false);
-                    if (job->live || !m_view.libraryState().libraries().empty())
-                        m_view.libraryState().setLibraries(withMemoryOnlyLibraries(std::move(*renamed), {}, id, name));
-                    changeStore([id, name](MessageStore &stored) { return stored.renameLibrary(id, name); },
-                        [this, job, id, name](Result<void> stored) {
-                            // The entry carries the new name: the job stays noted, and the next
-                            // start renames the messages.
-                            if (!stored)
-                                return failJob(job, stored.error(), true);
-                            if (m_view.messages().empty()) // finished before the start-up load
-                                return endJob(job);
-                            const MessageEdits::ListEdit rename = [id, name](std::vector<EmailMessage> &messages) {
-                                for (EmailMessage &message : messages)
-                                    if (message.sourceLibraryID == id)
-                                        message.sourceLibraryName = name;
-                            };
-                            makeList(this, {m_view.messagesBasis(), nullptr, nullptr, rename},
-                                m_view.filtering().librariesToPrepare(),
-                                [this, job](NewMessages changed) {
-                                    m_view.takeMessages(std::move(changed));
-                                    endJob(job);
-                                });
-                        });
-                });
-        });
+        changeStore([](MessageStore &) { return Result<void>(); },
+            [this, job, files, id, name](Result<void> writable) {
+                if (!writable)
+                    return failJob(job, writable.error(), false);
+                whenFinished(
+                    LibraryFileQueue::shared().enqueue([files, id, name] { return files.renameLibrary(id, name); }),
+                    this, [this, job, id, name](Result<std::vector<MBOXLibrary>> renamed) {
+                        if (!renamed)
+                            return failJob(job, renamed.error(), false);
+                        if (job->live || !m_view.libraryState().libraries().empty())
+                            m_view.libraryState().setLibraries(
+                                withMemoryOnlyLibraries(std::move(*renamed), {}, id, name));
+                        changeStore([id, name](MessageStore &stored) { return stored.renameLibrary(id, name); },
+                            [this, job, id, name](Result<void> stored) {
+                                // The entry carries the new name: the job stays noted, and the next
+                                // start renames the messages.
+                                if (!stored)
+                                    return failJob(job, stored.error(), true);
+                                if (m_view.messages().empty()) // finished before the start-up load
+                                    return endJob(job);
+                                const MessageEdits::ListEdit rename = [id, name](std::vector<EmailMessage> &messages) {
+                                    for (EmailMessage &message : messages)
+                                        if (message.sourceLibraryID == id)
+                                            message.sourceLibraryName = name;
+                                };
+                                makeList(this, {m_view.messagesBasis(), nullptr, nullptr, rename},
+                                    m_view.filtering().librariesToPrepare(), [this, job](NewMessages changed) {
+                                        m_view.takeMessages(std::move(changed));
+                                        endJob(job);
+                                    });
+                            });
+                    });
+            });
         return;
     }
     const std::vector<std::string> ids = job->change.messageIDs;
@@ -372,16 +372,16 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
                         setDeleteStatus(ImportStatus {
                             ImportStatus::Deleting {DeleteProgressStep::RebuildingIndex, name, job->messageCount}});
                     auto listed = [this, job, ids] {
-                            if (job->live)
-                                showDeleted(job);
-                            // The system search's items: their removal's outcome changes nothing
-                            // (the delete is done, and ends once it was tried).
-                            if (ids.empty()
-                                || !m_view.settings().boolValue(
-                                    QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true))
-                                return endJob(job);
-                            whenFinished(m_view.environment().spotlightService().deleteMessages(ids), this,
-                                [this, job](Result<void>) { endJob(job); });
+                        if (job->live)
+                            showDeleted(job);
+                        // The system search's items: their removal's outcome changes nothing
+                        // (the delete is done, and ends once it was tried).
+                        if (ids.empty()
+                            || !m_view.settings().boolValue(
+                                QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true))
+                            return endJob(job);
+                        whenFinished(m_view.environment().spotlightService().deleteMessages(ids), this,
+                            [this, job](Result<void>) { endJob(job); });
                     };
                     if (!job->live && m_view.messages().empty()) // finished before the start-up load
                         return listed();
@@ -420,14 +420,15 @@ void LibraryManagement::endJob(const std::shared_ptr<Job> &job)
     whenFinished(LibraryFileQueue::shared().enqueue([files, kind, id] { return files.endChange(kind, id); }), this,
         [this, job](Result<void> ended) {
             if (!ended) // done all the same; the next start finds nothing left to do
-                m_view.logger().error("No se pudo terminar la nota de un cambio de biblioteca: %@",
-                    {ended.error().message});
+                m_view.logger().error(
+                    "No se pudo terminar la nota de un cambio de biblioteca: %@", {ended.error().message});
             if (job->live && job->isRename()) {
                 m_view.libraryState().setLibraryPendingRename(std::nullopt);
                 //% "Library renamed to \"%@\""
                 //: Library renamed toast
-                m_view.sheets().setCurrentToast(Toast {
-                    formatted(qtTrId("library_renamed_toast"), job->change.library.displayName), ToastType::Success, 3});
+                m_view.sheets().setCurrentToast(
+                    Toast {formatted(qtTrId("library_renamed_toast"), job->change.library.displayName),
+                        ToastType::Success, 3});
                 emit renameFinished(true);
             }
             if (job->done)
@@ -499,8 +500,8 @@ void LibraryManagement::finishNextChange(std::shared_ptr<ChangesCutShort> left)
     job->change = left->changes[left->next++];
     job->done = [this, left, kind = job->change.kind](std::optional<QString> failure) {
         if (failure) {
-            m_view.logger().error("No se pudo terminar un cambio de biblioteca interrumpido: %@",
-                {failure->toStdString()});
+            m_view.logger().error(
+                "No se pudo terminar un cambio de biblioteca interrumpido: %@", {failure->toStdString()});
             if (left->failures.isEmpty())
                 left->what = kind == LibraryStore::Change::Kind::Rename ? FailureKind::Rename : FailureKind::Delete;
             left->failures << *failure;

@@ -113,13 +113,15 @@ struct Child {
         view->runStartupTask();
         waitUntil([&] { return view->hasLoadedPersistedLibraries() && !view->startupLoad().isLoading(); });
         // An import to finish starts once the load has ended; it has ended when nothing is noted.
-        waitUntil([&] {
-            if (view->isImporting() || pendingWork() > 0)
-                return false;
-            LibraryFileQueue::shared().waitForDone();
-            const LibraryStore files = env.libraryStore();
-            return orEmpty(files.unfinishedImports()).empty();
-        }, 60);
+        waitUntil(
+            [&] {
+                if (view->isImporting() || pendingWork() > 0)
+                    return false;
+                LibraryFileQueue::shared().waitForDone();
+                const LibraryStore files = env.libraryStore();
+                return orEmpty(files.unfinishedImports()).empty();
+            },
+            60);
         view->store()->waitForDone();
         LibraryFileQueue::shared().waitForDone();
     }
@@ -189,27 +191,27 @@ int runCheck(const QString &root)
     Child child(root);
     child.start();
     const LibraryStore files = child.env.libraryStore();
-    int unfinished = int(orEmpty(files.unfinishedImports()).size())
-        + int(orEmpty(files.unfinishedChanges()).size());
+    int unfinished = int(orEmpty(files.unfinishedImports()).size()) + int(orEmpty(files.unfinishedChanges()).size());
     for (const MBOXLibrary &l : orEmpty(files.loadLibraries()))
         std::printf("listed %s\n", l.displayName.c_str());
-    auto counts = child.view->store()
-                      ->read([](MessageStore &stored) -> Result<std::vector<std::string>> {
-                          std::vector<std::string> lines;
-                          auto st = stored.container().database().prepare(
-                              "SELECT sourceLibraryName, count(*) FROM message GROUP BY sourceLibraryName");
-                          if (!st)
-                              return unexpected(st.error());
-                          while (*st->step() == sql::Statement::Step::Row)
-                              lines.push_back("stored " + st->columnString(0) + " " + std::to_string(st->columnInt64(1)));
-                          auto twice = stored.container().database().prepare(
-                              "SELECT count(*) - count(DISTINCT id) FROM message");
-                          if (!twice || *twice->step() != sql::Statement::Step::Row)
-                              return unexpected(Error {"no count"});
-                          lines.push_back("twice " + std::to_string(twice->columnInt64(0)));
-                          return lines;
-                      })
-                      .result();
+    auto counts
+        = child.view->store()
+              ->read([](MessageStore &stored) -> Result<std::vector<std::string>> {
+                  std::vector<std::string> lines;
+                  auto st = stored.container().database().prepare(
+                      "SELECT sourceLibraryName, count(*) FROM message GROUP BY sourceLibraryName");
+                  if (!st)
+                      return unexpected(st.error());
+                  while (*st->step() == sql::Statement::Step::Row)
+                      lines.push_back("stored " + st->columnString(0) + " " + std::to_string(st->columnInt64(1)));
+                  auto twice
+                      = stored.container().database().prepare("SELECT count(*) - count(DISTINCT id) FROM message");
+                  if (!twice || *twice->step() != sql::Statement::Step::Row)
+                      return unexpected(Error {"no count"});
+                  lines.push_back("twice " + std::to_string(twice->columnInt64(0)));
+                  return lines;
+              })
+              .result();
     if (!counts) {
         std::fprintf(stderr, "bench_changekills: %s\n", counts.error().message.c_str());
         return 1;
@@ -229,7 +231,8 @@ Held parse(const QByteArray &out)
         if (line.startsWith(QLatin1String("listed ")))
             held.listed << line.mid(7);
         else if (line.startsWith(QLatin1String("stored ")))
-            held.messagesByName[line.mid(7).section(QLatin1Char(' '), 0, -2)] = line.section(QLatin1Char(' '), -1).toInt();
+            held.messagesByName[line.mid(7).section(QLatin1Char(' '), 0, -2)]
+                = line.section(QLatin1Char(' '), -1).toInt();
         else if (line.startsWith(QLatin1String("twice ")))
             held.idsTwice = line.mid(6).toInt();
         else if (line.startsWith(QLatin1String("unfinished "))) {

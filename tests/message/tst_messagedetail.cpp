@@ -15,14 +15,14 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>

@@ -64,10 +64,10 @@ private slots:
         QTest::addColumn<QString>("reason"); // the sentence that follows the first words
         QTest::newRow("text file") << QByteArray("this is not a store\n") << false << QString()
                                    << QStringLiteral("is not a Tavrin store: it holds other data or is damaged");
-        QTest::newRow("binary junk with -wal and -shm") << QByteArray(4096, '\x5a') << true << QString()
-                                                        << QStringLiteral("is not a Tavrin store");
-        QTest::newRow("in the chosen language") << QByteArray("this is not a store\n") << false
-                                                << QStringLiteral("de") << QStringLiteral("ist kein Tavrin-Speicher");
+        QTest::newRow("binary junk with -wal and -shm")
+            << QByteArray(4096, '\x5a') << true << QString() << QStringLiteral("is not a Tavrin store");
+        QTest::newRow("in the chosen language") << QByteArray("this is not a store\n") << false << QStringLiteral("de")
+                                                << QStringLiteral("ist kein Tavrin-Speicher");
     }
     void damagedStoreStopsAndStaysUntouched()
     {

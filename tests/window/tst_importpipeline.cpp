@@ -183,9 +183,8 @@ private slots:
         QCOMPARE(view.libraryState().libraries().size(), size_t(1));
         const MBOXLibrary library = view.libraryState().libraries().front();
         QCOMPARE(view.statuses,
-            (QStringList {"preparing - 0/1 L0 M0", "copying Personal.mbox 0/1 L0 M0",
-                "parsing Personal.mbox 0/1 L1 M0", "saving - 1/1 L1 M5", "index - 1/1 L1 M5",
-                "spotlight - 1/1 L1 M5", "success L1 M5"}));
+            (QStringList {"preparing - 0/1 L0 M0", "copying Personal.mbox 0/1 L0 M0", "parsing Personal.mbox 0/1 L1 M0",
+                "saving - 1/1 L1 M5", "index - 1/1 L1 M5", "spotlight - 1/1 L1 M5", "success L1 M5"}));
         QCOMPARE(view.toasts.last(), QStringLiteral("0 3 5 messages indexed in Spotlight"));
         QCOMPARE(library.displayName, std::string("Personal"));
         QCOMPARE(ids(manifest(*s)), ids(view.libraryState().libraries()));
@@ -298,8 +297,7 @@ private slots:
         ImportingView view(s->env);
         run(view, {archive(QStringLiteral("a.mbox"), 3)});
         // The import worked: the system search's trouble goes to the log, not to the user.
-        QCOMPARE(view.statuses.mid(view.statuses.size() - 2),
-            (QStringList {"spotlight - 1/1 L1 M3", "success L1 M3"}));
+        QCOMPARE(view.statuses.mid(view.statuses.size() - 2), (QStringList {"spotlight - 1/1 L1 M3", "success L1 M3"}));
         QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
         QVERIFY(view.toasts.isEmpty() || !view.toasts.last().contains(QStringLiteral("Spotlight")));
         // Stored, merged and indexed in the window, selected as after any import.
@@ -634,7 +632,8 @@ private slots:
         for (const QString &status : view.statuses)
             QVERIFY2(!status.startsWith(QStringLiteral("success")), qPrintable(status));
         const QString error = view.statuses.filter(QStringLiteral("error ")).last();
-        QVERIFY2(error.contains(QStringLiteral("cut")) && error.contains(copy) && error.contains(QStringLiteral("kept copy")),
+        QVERIFY2(error.contains(QStringLiteral("cut")) && error.contains(copy)
+                && error.contains(QStringLiteral("kept copy")),
             qPrintable(error));
         QVERIFY(view.sheets().showImportStatusSheet());
         QVERIFY(!view.sheets().isShowingImportError()); // said on the card alone

@@ -726,8 +726,8 @@ private slots:
         change.library = f.personal;
         change.messageIDs = {"m1", "m2"};
         QVERIFY(f.libraryStore().noteChange(change));
-        QVERIFY(f.store->database().execute(
-            "CREATE TRIGGER refuse BEFORE DELETE ON message BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+        QVERIFY(f.store->database().execute("CREATE TRIGGER refuse BEFORE DELETE ON message BEGIN SELECT RAISE(ABORT, "
+                                            "'database or disk is full'); END"));
         f.view.reset();
 
         f.view = std::make_unique<RecordingView>(f.env);
@@ -737,7 +737,8 @@ private slots:
         QCOMPARE(f.view->sheets().importErrorTitle(), QStringLiteral("Delete Failed"));
         QString said = f.view->sheets().importErrorText();
         said.remove(QChar(0x2068)).remove(QChar(0x2069));
-        QVERIFY2(said.contains(QStringLiteral("“Personal”")) && said.contains(QStringLiteral("database or disk is full"))
+        QVERIFY2(said.contains(QStringLiteral("“Personal”"))
+                && said.contains(QStringLiteral("database or disk is full"))
                 && said.contains(QStringLiteral("tried again at the next start")),
             qPrintable(said));
         LibraryFileQueue::shared().waitForDone();

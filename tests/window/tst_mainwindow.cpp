@@ -422,8 +422,8 @@ private slots:
         // Escape closes an alert, too.
         w.view->sheets().sayFailure(FailureKind::Rename, QStringLiteral("Again."), false);
         QTRY_VERIFY(w.focusInside(QStringLiteral("importErrorAlert")));
-        QCOMPARE(w.popup(QStringLiteral("importErrorAlert"))->property("title").toString(),
-            QStringLiteral("Rename Failed"));
+        QCOMPARE(
+            w.popup(QStringLiteral("importErrorAlert"))->property("title").toString(), QStringLiteral("Rename Failed"));
         w.key(Qt::Key_Escape);
         QTRY_VERIFY(!w.view->sheets().isShowingImportError());
     }

@@ -83,8 +83,8 @@ const Registration registration([] {
         .description = "the import status card while the second of three archives is parsed",
         .drive = [](QQuickWindow &, ContentView *view) {
             view->setIsImporting(true);
-            view->sheets().setImportStatus(ImportStatus {ImportStatus::Importing {ImportProgressStep::ParsingMessages,
-                QStringLiteral("Work.mbox"), 1, 3, 3, 1204}});
+            view->sheets().setImportStatus(ImportStatus {ImportStatus::Importing {
+                ImportProgressStep::ParsingMessages, QStringLiteral("Work.mbox"), 1, 3, 3, 1204}});
             view->sheets().setShowImportStatusSheet(true);
         }});
     add({.name = "import-success",
