@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -74,6 +75,9 @@ int main(int argc, char *argv[])
 
     SettingsStore &settings = standardSettings();
     const QString storePath = ModelContainer::defaultStorePath();
+    // A store made at this start while the library folder lists libraries is a lost store: the
+    // window reads them again from their kept copies.
+    const bool storeWasThere = storePath.isEmpty() || QFileInfo::exists(storePath);
     StoreContainerFactory factory(
         storePath, NotificationHub::defaultHub(), StoreContainerFactory::configuredMirror(settings, storePath));
 
@@ -82,7 +86,11 @@ int main(int argc, char *argv[])
     env.arguments = QApplication::arguments();
     env.information = {std::nullopt, QStringLiteral(TAVRIN_VERSION), QStringLiteral(TAVRIN_BUILD)};
     env.containerFactory = &factory;
-    env.applyLanguage = [&settings](const QString &raw) { ApplicationSetup::applyLanguage(settings, raw); };
+    // The language is in place before the store opens: a store that cannot be opened is said in it.
+    env.applyLanguage = [&settings, &app](const QString &raw) {
+        ApplicationSetup::applyLanguage(settings, raw);
+        ApplicationSetup::installInterfaceLanguage(app, settings);
+    };
     env.startSyncMonitor = [] { iCloudSyncMonitor::shared().start(); };
     env.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
@@ -109,6 +117,7 @@ int main(int argc, char *argv[])
     SpotlightIndexService::installShared(std::make_unique<SpotlightIndexService>(
         std::make_shared<LocalSearchableIndex>(LocalSearchableIndex::defaultPath()), settings));
     WindowEnvironment::setModelContainer(StoreContainerFactory::modelContainer(orrely.sharedModelContainer()));
+    WindowEnvironment::setStoreIsNew(!storeWasThere && QFileInfo::exists(storePath));
     SettingsContext::setApplicationInformation(env.information);
     // The first launch's own activations wait in the router until the window takes them.
     ActivationRouter::shared().feed(QApplication::arguments());

@@ -1,16 +1,20 @@
 #include "message/AttachmentListModel.h"
 
 #include "foundation/ByteCount.h"
-#include "platform/BidiText.h"
 #include "foundation/Localization.h"
-#include "platform/FileErrors.h"
+#include "platform/BidiText.h"
 #include "platform/SavePanel.h"
 #include "platform/Translations.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <QTextBoundaryFinder>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavrin {
 
@@ -94,10 +98,24 @@ QString AttachmentListModel::suggestedFileName(const EmailAttachment &attachment
 {
     QString name = q(attachment.fileName);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
     name.replace(QChar(u'\0'), QLatin1Char('_'));
     name = bidi::withoutControls(name);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("attachment");
+    // Never a hidden file (".bashrc" would be the shell's own): leading dots and the spaces
+    // around the name go.
+    for (;;) {
+        const QString before = name;
+        name = name.trimmed();
+        while (name.startsWith(QLatin1Char('.')))
+            name.remove(0, 1);
+        if (name == before)
+            break;
+    }
+    if (name.isEmpty()) {
+        //% "attachment"
+        //: File name offered when saving an attachment whose own name is empty or unusable
+        return qtTrId("attachment_file_fallback");
+    }
     return shortenedFileName(name);
 }
 
@@ -125,6 +143,51 @@ QString AttachmentListModel::shortenedFileName(const QString &name, int maxBytes
     return stem.left(cut) + extension;
 }
 
+namespace {
+
+// Writes `size` bytes to `path` through a new file in the same folder (private name, removed on
+// failure) renamed over it once written and synced; an existing file's permissions are kept. The
+// error number of the step that failed; 0 when written.
+int writeWhole(const QString &chosen, const char *data, std::size_t size)
+{
+    // A link chosen is written through, as a plain write would.
+    const QString path = QFileInfo(chosen).isSymLink() ? QFileInfo(chosen).symLinkTarget() : chosen;
+    const QByteArray target = QFile::encodeName(path);
+    const QFileInfo info(path);
+    const QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+        + QStringLiteral(".saving-") + QString::number(QRandomGenerator::global()->generate64(), 36));
+    struct stat existing { };
+    const bool replaces = ::stat(target.constData(), &existing) == 0;
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno != 0 ? errno : EIO;
+    int error = 0;
+    if (replaces && ::fchmod(fd, existing.st_mode & 07777) != 0)
+        error = errno;
+    for (std::size_t written = 0; !error && written < size;) {
+        const ssize_t n = ::write(fd, data + written, size - written);
+        if (n < 0) {
+            if (errno != EINTR)
+                error = errno;
+            continue;
+        }
+        written += std::size_t(n);
+    }
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return error;
+    }
+    return 0;
+}
+
+} // namespace
+
 std::optional<QString> AttachmentListModel::saveAttachment(const EmailAttachment &attachment)
 {
     const std::optional<QString> path = SavePanel::shared().chooseLocation(suggestedFileName(attachment));
@@ -134,12 +197,12 @@ std::optional<QString> AttachmentListModel::saveAttachment(const EmailAttachment
     const auto bytes = attachment.data.read();
     if (!bytes)
         return Translations::said(bytes.error());
-    QSaveFile file(*path);
-    errno = 0;
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes->data(), qint64(bytes->size())) == qint64(bytes->size())
-        && file.commit())
+    // Written whole or not at all, into a new file beside the chosen one that takes its name once
+    // complete: the reason of the step that failed is the system's own (read at once), and
+    // nothing is left behind (no empty or cut-short file).
+    const int error = writeWhole(*path, bytes->data(), bytes->size());
+    if (error == 0)
         return std::nullopt;
-    const int error = fileErrorNumber(file.error(), errno);
     return Translations::reasonText(systemReason(error), error);
 }
 

@@ -39,9 +39,10 @@ public:
     static QString attachmentDetailText(const EmailAttachment &attachment);
     // The count label, "%d attachment(s)".
     static QString countText(int count);
-    // The stored file name made safe as one path component: "/" and NUL become "_", other control
-    // characters and bidirectional controls are dropped, an empty name, "." or ".." becomes
-    // "attachment", and a name longer than a file system takes is shortened (shortenedFileName).
+    // The stored file name made safe as one path component: "/", "\" and NUL become "_", other
+    // control characters and bidirectional controls are dropped, leading dots and surrounding
+    // spaces go (no hidden file), a name left empty becomes the translated "attachment", and a
+    // name longer than a file system takes is shortened (shortenedFileName).
     static QString suggestedFileName(const EmailAttachment &attachment);
     // `name` cut to at most `maxBytes` bytes of UTF-8 at a character boundary, keeping its
     // extension (up to 32 bytes of it).

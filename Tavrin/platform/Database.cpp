@@ -35,9 +35,12 @@ struct Connection {
     // that holds the connection ends the process.
     void use()
     {
+        // On in every build: the connections are opened without SQLite's own mutex, so a use
+        // from a second thread must never pass unseen. TAVRIN_CHECK_CONNECTION_THREADS=0 turns
+        // the check off.
         static const bool checked = [] {
             const char *value = std::getenv("TAVRIN_CHECK_CONNECTION_THREADS");
-            return value && std::strcmp(value, "1") == 0;
+            return !value || std::strcmp(value, "0") != 0;
         }();
         if (!checked)
             return;

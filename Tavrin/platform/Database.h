@@ -5,9 +5,9 @@
 //
 // Bind indexes are 1-based (as ?1, ?2 in the SQL text); column indexes are 0-based.
 // A connection and its statements are used by one thread at a time: the thread that used it first
-// after it was opened, until that thread lets it go (detachFromThread()). With the environment
-// variable TAVRIN_CHECK_CONNECTION_THREADS=1 (the tests set it) a use from another thread ends the
-// process at once, naming both threads.
+// after it was opened, until that thread lets it go (detachFromThread()). A use from another
+// thread ends the process at once, naming both threads, in every build (connections are opened
+// without SQLite's mutex); TAVRIN_CHECK_CONNECTION_THREADS=0 turns the check off.
 
 #include "foundation/Result.h"
 

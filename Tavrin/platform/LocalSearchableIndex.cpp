@@ -293,8 +293,16 @@ void complete(QObject *context, SearchableIndex::Completion completion, Result<v
     std::optional<Error> error;
     if (!result)
         error = result.error();
+    // What the posted call carries was written here: it is the main thread's once it runs (a mark
+    // of its own for each hand-over, see platform/Workers.h).
+    auto mark = std::make_shared<const char>();
+    handOver(mark.get());
     QMetaObject::invokeMethod(
-        context, [completion = std::move(completion), error = std::move(error)] { completion(error); },
+        context,
+        [mark, completion = std::move(completion), error = std::move(error)] {
+            takeOver(mark.get());
+            completion(error);
+        },
         Qt::QueuedConnection);
 }
 
@@ -479,9 +487,12 @@ void LocalSearchableIndex::search(const std::string &query, int limit, SearchCom
             return identifiers;
         };
         auto result = run();
+        auto mark = std::make_shared<const char>();
+        handOver(mark.get());
         QMetaObject::invokeMethod(
             this,
-            [completion = std::move(completion), result = std::move(result)]() mutable {
+            [mark, completion = std::move(completion), result = std::move(result)]() mutable {
+                takeOver(mark.get());
                 completion(std::move(result));
             },
             Qt::QueuedConnection);

@@ -27,23 +27,29 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
                 ? text
                 : QString(category) + QStringLiteral(": ") + text);
     }
-    if (g_previous)
-        g_previous(type, context, text);
+    // Read under the lock that its installing and putting back hold: a message of another thread
+    // may come while the watch is made or goes.
+    QtMessageHandler previous = nullptr;
+    {
+        QMutexLocker lock(&g_mutex);
+        previous = g_previous;
+    }
+    if (previous)
+        previous(type, context, text);
 }
 
 } // namespace
 
 WarningWatch::WarningWatch(QStringList tolerated)
 {
-    {
-        QMutexLocker lock(&g_mutex);
-        g_tolerated = std::move(tolerated);
-    }
+    QMutexLocker lock(&g_mutex);
+    g_tolerated = std::move(tolerated);
     g_previous = qInstallMessageHandler(handle);
 }
 
 WarningWatch::~WarningWatch()
 {
+    QMutexLocker lock(&g_mutex);
     qInstallMessageHandler(g_previous);
     g_previous = nullptr;
 }

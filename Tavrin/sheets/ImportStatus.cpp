@@ -246,6 +246,11 @@ QString ImportStatus::title() const
 {
     return std::visit(Overloaded {
                           [](const Importing &s) {
+                              if (s.rereading) {
+                                  //% "Reading Libraries Again from Their Kept Copies…"
+                                  //: Title while every library is read again from the application's own copy of its archive, because the file that held the messages was lost
+                                  return qtTrId("importing_reread_title");
+                              }
                               if (s.resuming) {
                                   //% "Finishing an Interrupted Import…"
                                   //: Title while an import that the application could not finish before it ended is finished
@@ -290,13 +295,40 @@ QString ImportStatus::title() const
                               //: Delete success title
                               return qtTrId("delete_success_title");
                           },
-                          [](const Error &) {
-                              //% "Import Error"
-                              //: Error status title
-                              return qtTrId("import_error_title");
-                          },
+                          [](const Error &s) { return failureTitle(s.what); },
                       },
         value);
+}
+
+QString failureTitle(FailureKind what)
+{
+    switch (what) {
+    case FailureKind::Load:
+        //% "Libraries Could Not Be Loaded"
+        //: Title of the alert or status card when the libraries or messages could not be read at start
+        return qtTrId("load_error_title");
+    case FailureKind::Store:
+        //% "Message Store Unavailable"
+        //: Title of the alert or status card when the file that holds the messages is gone or unusable
+        return qtTrId("store_error_title");
+    case FailureKind::Delete:
+        //% "Delete Failed"
+        //: Title of the alert or status card when a library could not be deleted
+        return qtTrId("delete_error_title");
+    case FailureKind::Rename:
+        //% "Rename Failed"
+        //: Title of the alert when a library could not be renamed
+        return qtTrId("rename_error_title");
+    case FailureKind::Sync:
+        //% "Sync Error"
+        //: Title of the alert when sync with other devices failed
+        return qtTrId("sync_error_title");
+    case FailureKind::Import:
+        break;
+    }
+    //% "Import Error"
+    //: Error status title
+    return qtTrId("import_error_title");
 }
 
 QString ImportStatus::message() const

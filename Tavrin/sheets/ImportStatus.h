@@ -40,6 +40,10 @@ QString stepMessage(DatabaseLoadStep step);
 QString stepTitle(DeleteProgressStep step);
 QString stepMessage(DeleteProgressStep step);
 
+// What a failure said to the user was a failure of: it gives the card's or the alert's title.
+enum class FailureKind { Import, Load, Store, Delete, Rename, Sync };
+QString failureTitle(FailureKind what);
+
 enum class StatusDetailState { Pending, Active, Completed };
 
 // One row of the card's step list.
@@ -57,6 +61,8 @@ struct ImportStatus {
         std::int64_t completedFiles = 0, totalFiles = 0, librariesCount = 0, messagesCount = 0;
         // Finishing an import that an earlier run of the application left unfinished.
         bool resuming = false;
+        // Reading the libraries again from their kept copies, the store having been lost.
+        bool rereading = false;
         friend bool operator==(const Importing &, const Importing &) = default;
     };
     struct LoadingDatabase {
@@ -92,6 +98,7 @@ struct ImportStatus {
     };
     struct Error {
         QString text;
+        FailureKind what = FailureKind::Import;
         friend bool operator==(const Error &, const Error &) = default;
     };
 

@@ -305,7 +305,9 @@ StoreOwner::Imported StoreOwner::importThrough(const LibraryStore &files, const 
     if (!out.storeError && !readFailure && !out.stopped)
         out.index = std::move(index);
     if (readFailure) {
-        // A file that cannot be read yields no messages, as in parseFiles.
+        // A file that cannot be read is no import that worked: the reason goes up, and what was
+        // stored before stays.
+        out.readError = *readFailure;
         const std::string line
             = "[MBOXImporter] Failed to parse " + path.filename().string() + ": " + readFailure->message + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);

@@ -355,67 +355,79 @@ QString LibraryStore::changesPath() const
     return m_base + QStringLiteral("/changes.json");
 }
 
-Result<std::vector<LibraryStore::Change>> LibraryStore::unfinishedChanges() const
+namespace {
+
+// The entries of "changes.json": those this build reads, and those it cannot (a kind written by a
+// later build, say), kept as they are so that writing the list back loses none of them.
+struct ChangeList {
+    std::vector<LibraryStore::Change> known;
+    std::vector<json::Value> unknown;
+};
+
+Result<ChangeList> readChanges(const QString &path)
 {
-    std::vector<Change> changes;
-    if (m_base.isEmpty())
-        return changes;
-    const QString path = changesPath();
+    ChangeList list;
     auto value = readList(path, kChangesName);
     if (!value)
         return unexpected(value.error());
     if (!*value)
-        return changes;
+        return list;
     for (const json::Value &element : (*value)->asArray()) {
         const std::string *kind = element.isObject() ? stringMember(element, "kind") : nullptr;
         const auto known = kind ? kindNamed(*kind) : std::nullopt;
         const json::Value *library = element.isObject() ? element.find("library") : nullptr;
-        if (!known || !library)
-            return listFileDamaged(kChangesName, path);
-        auto entry = modeljson::readMBOXLibrary(*library);
-        if (!entry)
-            return listFileDamaged(kChangesName, path, entry.error().message);
-        Change change;
+        auto entry = known && library ? modeljson::readMBOXLibrary(*library) : Result<MBOXLibrary>(MBOXLibrary());
+        if (!known || !library || !entry) {
+            list.unknown.push_back(element);
+            continue;
+        }
+        LibraryStore::Change change;
         change.kind = *known;
         change.library = std::move(*entry);
         if (const std::string *source = stringMember(element, "source"))
             change.source = *source;
+        if (const std::string *reason = stringMember(element, "reason"))
+            change.reason = *reason;
         if (const json::Value *ids = element.find("messageIDs"); ids && ids->isArray())
             for (const json::Value &id : ids->asArray())
                 if (id.isString())
                     change.messageIDs.push_back(id.asString());
-        changes.push_back(std::move(change));
+        list.known.push_back(std::move(change));
     }
-    return changes;
+    return list;
 }
 
-namespace {
-
-Result<void> writeChanges(const QString &path, const std::vector<LibraryStore::Change> &changes)
+Result<void> writeChanges(const QString &path, const ChangeList &list)
 {
-    if (changes.empty()) {
+    if (list.known.empty() && list.unknown.empty()) {
         errno = 0;
         if (QFile::exists(path) && !QFile::remove(path))
             return listFileFailed("list_file_not_removed", kChangesName, path, errno != 0 ? errno : EIO);
         return {};
     }
     return writeListFile(path, kChangesName, [&](json::Writer &writer) {
-        for (const LibraryStore::Change &change : changes) {
+        for (const json::Value &entry : list.unknown)
+            writer.value(entry, true);
+        for (const LibraryStore::Change &change : list.known) {
             writer.beginObject();
             writer.key("kind");
             writer.string(kindName(change.kind));
             writer.key("library");
             modeljson::write(writer, change.library, modeljson::KeyOrder::Sorted);
-            if (!change.source.empty()) {
-                writer.key("source");
-                writer.string(change.source);
-            }
             if (!change.messageIDs.empty()) {
                 writer.key("messageIDs");
                 writer.beginArray();
                 for (const std::string &id : change.messageIDs)
                     writer.string(id);
                 writer.endArray();
+            }
+            if (!change.reason.empty()) {
+                writer.key("reason");
+                writer.string(change.reason);
+            }
+            if (!change.source.empty()) {
+                writer.key("source");
+                writer.string(change.source);
             }
             writer.endObject();
         }
@@ -424,16 +436,36 @@ Result<void> writeChanges(const QString &path, const std::vector<LibraryStore::C
 
 } // namespace
 
+Result<std::vector<LibraryStore::Change>> LibraryStore::unfinishedChanges() const
+{
+    if (m_base.isEmpty())
+        return std::vector<Change>();
+    auto list = readChanges(changesPath());
+    if (!list)
+        return unexpected(list.error());
+    return std::move(list->known);
+}
+
+Result<std::size_t> LibraryStore::unreadableChangeCount() const
+{
+    if (m_base.isEmpty())
+        return std::size_t(0);
+    auto list = readChanges(changesPath());
+    if (!list)
+        return unexpected(list.error());
+    return list->unknown.size();
+}
+
 Result<void> LibraryStore::noteChange(const Change &change) const
 {
     if (auto r = ensureDirectories(); !r)
         return r;
-    auto changes = unfinishedChanges();
+    auto changes = readChanges(changesPath());
     if (!changes)
         return unexpected(changes.error());
     std::erase_if(
-        *changes, [&](const Change &c) { return c.kind == change.kind && c.library.id == change.library.id; });
-    changes->push_back(change);
+        changes->known, [&](const Change &c) { return c.kind == change.kind && c.library.id == change.library.id; });
+    changes->known.push_back(change);
     return writeChanges(changesPath(), *changes);
 }
 
@@ -441,12 +473,12 @@ Result<void> LibraryStore::endChange(Change::Kind kind, std::string_view library
 {
     if (m_base.isEmpty())
         return {};
-    auto changes = unfinishedChanges();
+    auto changes = readChanges(changesPath());
     if (!changes)
         return unexpected(changes.error());
-    const std::size_t before = changes->size();
-    std::erase_if(*changes, [&](const Change &c) { return c.kind == kind && c.library.id == libraryID; });
-    if (changes->size() == before)
+    const std::size_t before = changes->known.size();
+    std::erase_if(changes->known, [&](const Change &c) { return c.kind == kind && c.library.id == libraryID; });
+    if (changes->known.size() == before)
         return {};
     return writeChanges(changesPath(), *changes);
 }
@@ -624,6 +656,16 @@ std::string LibraryStore::storedFileName(std::string_view fileName)
             return result;
         --budget;
     }
+}
+
+std::string LibraryStore::pickedFileName(const MBOXLibrary &library)
+{
+    const std::string_view stored = library.fileName;
+    // "<uuid>-<picked name>", the UUID in lower case (see storedFileName()).
+    if (stored.size() > kUuidLength + 1 && stored[kUuidLength] == '-'
+        && isTemporaryCopyName(std::string(kTemporaryPrefix) + std::string(stored.substr(0, kUuidLength))))
+        return std::string(stored.substr(kUuidLength + 1));
+    return library.displayName;
 }
 
 bool LibraryStore::isSinglePathComponent(std::string_view name)

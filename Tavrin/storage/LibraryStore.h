@@ -77,10 +77,17 @@ public:
         MBOXLibrary library;
         std::string source; // copy: the picked file's path
         std::vector<std::string> messageIDs; // delete: its messages' ids (for the system search)
+        // Why its last try failed (said in the interface's language when it was noted); empty
+        // while none has failed.
+        std::string reason;
         friend bool operator==(const Change &, const Change &) = default;
     };
     // The changes begun and not ended, in the order they were noted; none when there is no file.
+    // Entries this build cannot read (a kind written by a later build) are skipped here and kept
+    // in the file by every change of it.
     Result<std::vector<Change>> unfinishedChanges() const;
+    // How many entries of "changes.json" this build cannot read.
+    Result<std::size_t> unreadableChangeCount() const;
     // Notes a change as begun (replacing one of its kind for the same library), or as ended.
     Result<void> noteChange(const Change &change) const;
     Result<void> endChange(Change::Kind kind, std::string_view libraryID) const;
@@ -101,6 +108,9 @@ public:
     // A fresh lower-case UUID, "-" and the file name ("library.mbox" when empty), cut to at most
     // 255 bytes at a UTF-8 boundary, keeping the extension.
     static std::string storedFileName(std::string_view fileName);
+    // The name of the file the user picked, as the library's stored file carries it after the
+    // UUID that keeps it apart (cut as that name was); the library's name when it has no such file.
+    static std::string pickedFileName(const MBOXLibrary &library);
     // True for a name that can only mean one entry of a folder: not empty, no "/", no NUL,
     // not "." or "..".
     static bool isSinglePathComponent(std::string_view name);

@@ -164,8 +164,14 @@ Result<void> checkStoreHeader(const QString &path)
     if (header.size() == 100)
         std::memcpy(h.data(), header.constData(), 100);
     if (header.size() < 100 || std::memcmp(h.data(), "SQLite format 3", 16) != 0
-        || bigEndian32(h.data() + 68) != ModelContainer::ApplicationId)
-        return failure("The file " + describe(path) + " is not a Tavrin store.");
+        || bigEndian32(h.data() + 68) != ModelContainer::ApplicationId) {
+        //% "The file “%@” is not a Tavrin store: it holds other data or is damaged, and is left as it is."
+        //: Error at start: the file where the messages are kept is not one of the application's stores (its path)
+        auto out = Translations::failed(Failure::of(QT_TRID_NOOP("store_not_a_store"), {path.toStdString()}));
+        // Said as it is when the start-up stops on it, before any window: in the interface's language.
+        out.error.message = Translations::said(*out.error.failure).toStdString();
+        return out;
+    }
     if (bigEndian32(h.data() + 60) != ModelContainer::SchemaVersion)
         return failure("The store " + describe(path) + " has schema version "
             + std::to_string(bigEndian32(h.data() + 60)) + ", not 1.0.0.");
@@ -552,10 +558,11 @@ std::optional<std::pair<dev_t, ino_t>> identityOf(const std::string &path)
 
 Unexpected<Error> storeLost(const std::string &path)
 {
-    return failure("The store file " + describe(QFile::decodeName(QByteArray::fromStdString(path)))
-            + " was removed or replaced while Tavrin was running, so nothing more can be stored in it or read "
-              "from it. Quit Tavrin and start it again.",
-        ModelContainer::lostCode);
+    //% "The store file “%@” was removed or replaced while Tavrin was running, so nothing more can be stored in it or read from it. Quit Tavrin and start it again: the libraries are read again from their kept copies."
+    //: Alert: the file that holds the messages went away while the application ran (its path)
+    auto out = Translations::failed(Failure::of(QT_TRID_NOOP("store_lost"), {path}));
+    out.error.code = ModelContainer::lostCode;
+    return out;
 }
 
 struct OpenStores {

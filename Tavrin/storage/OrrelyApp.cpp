@@ -85,7 +85,8 @@ std::shared_ptr<void> OrrelyApp::makeSharedModelContainer()
             return std::move(local).value();
     }
 
-    m_stopMessage = stopPrefix + first.printableDescription;
+    // The reason as the sentence it is (in the interface's language), not a programmer's dump.
+    m_stopMessage = stopPrefix + first.localizedDescription;
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "storage/StoreOwner.h"
 
+#include "platform/Translations.h"
+
 #include "core/NewestFirst.h"
 #include "foundation/Parallel.h"
 #include "platform/Workers.h"
@@ -296,10 +298,11 @@ void StoreOwner::noteFailure(const Error &error)
         return;
     QMetaObject::invokeMethod(
         this,
-        [this, description = QString::fromStdString(error.message)] {
+        [this, error] {
             if (m_folderWatcher)
                 m_folderWatcher->removePaths(m_folderWatcher->directories());
-            emit storeLost(description);
+            // Said in the interface's language, on the thread that shows it.
+            emit storeLost(Translations::said(error));
         },
         Qt::QueuedConnection);
 }

@@ -311,7 +311,7 @@ void CloudLibraries::finishRestore(bool success)
         //% "No messages were found in iCloud. Make sure iCloud sync is enabled here and on the device that "
         //% "has the data, then try again later."
         //: Restore empty error
-        m_view.sheets().setImportErrorMessage(qtTrId("restore_empty_error"));
+        m_view.sheets().setImportErrorMessage(qtTrId("restore_empty_error"), FailureKind::Sync);
     }
 }
 
@@ -408,7 +408,7 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
 
 void CloudLibraries::showAdoptionError(const QString &description)
 {
-    m_view.sheets().setImportErrorMessage(description);
+    m_view.sheets().setImportErrorMessage(description, FailureKind::Sync);
     //% "Failed to add library from iCloud"
     //: Adopt library error toast
     m_view.sheets().setCurrentToast(Toast {qtTrId("library_adopt_error_toast"), ToastType::Error, 4});

@@ -155,7 +155,7 @@ void ContentView::handleImportSelection(const QList<QUrl> &urls)
 
 void ContentView::finishUnfinishedImports()
 {
-    m_importPipeline->finishUnfinishedImports();
+    m_importPipeline->finishUnfinishedImports(environment().storeIsNew || WindowEnvironment::takeStoreIsNew());
 }
 
 void ContentView::mergeMessages(std::vector<EmailMessage> messages)

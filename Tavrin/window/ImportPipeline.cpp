@@ -37,10 +37,10 @@ namespace {
 using Step = ImportProgressStep;
 
 ImportStatus importing(bool resuming, Step step, std::optional<QString> fileName, std::int64_t completedFiles,
-    std::int64_t totalFiles, std::int64_t librariesCount, std::int64_t messagesCount)
+    std::int64_t totalFiles, std::int64_t librariesCount, std::int64_t messagesCount, bool rereading = false)
 {
     return ImportStatus {ImportStatus::Importing {
-        step, std::move(fileName), completedFiles, totalFiles, librariesCount, messagesCount, resuming}};
+        step, std::move(fileName), completedFiles, totalFiles, librariesCount, messagesCount, resuming, rereading}};
 }
 
 QString describe(const Error &error)
@@ -53,6 +53,10 @@ QString describe(const Error &error)
 struct ImportPipeline::Run {
     // Finishing the imports of libraries that an earlier run left unfinished (nothing is copied).
     bool resuming = false;
+    // Reading every library again from its kept copy: the store was lost.
+    bool rereading = false;
+    // The libraries whose import cannot be finished, their kept copy being gone: said at the end.
+    QStringList keptCopiesMissing;
     QList<QUrl> urls;
     // Copies cut short, made again from the picked files (resuming).
     std::vector<LibraryStore::Change> copiesAgain;
@@ -135,7 +139,8 @@ QFuture<void> ImportPipeline::importFiles(const QList<QUrl> &urls)
     run->done.start();
     QFuture<void> future = run->done.future();
 
-    m_view.sheets().setImportStatus(importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
+    m_view.sheets().setImportStatus(
+        importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0, run->rereading));
     m_view.sheets().setShowImportStatusSheet(true);
     m_view.setIsImporting(true);
     copyNext(run);
@@ -160,7 +165,7 @@ void ImportPipeline::copyNext(const std::shared_ptr<Run> &run)
         ? QUrl::fromLocalFile(QFile::decodeName(run->copiesAgain[std::size_t(i - run->urls.size())].source.c_str()))
         : run->urls[i];
     m_view.sheets().setImportStatus(importing(run->resuming, Step::CopyingFiles, url.fileName(), i, run->totalFiles,
-        std::int64_t(run->newLibraries.size() - run->listedBefore), 0));
+        std::int64_t(run->newLibraries.size() - run->listedBefore), 0, run->rereading));
     const LibraryStore store = m_view.environment().libraryStore();
     // The copy runs on the library files' queue, after any rename or delete queued before it.
     // The library's import counts as unfinished from before it is listed until its messages are
@@ -212,9 +217,9 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         return;
     }
     const MBOXLibrary &library = run->newLibraries[j];
-    m_view.sheets().setImportStatus(
-        importing(run->resuming, Step::ParsingMessages, QString::fromStdString(library.fileName), std::int64_t(j),
-            run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
+    m_view.sheets().setImportStatus(importing(run->resuming, Step::ParsingMessages,
+        QString::fromStdString(LibraryStore::pickedFileName(library)), std::int64_t(j), run->totalFiles,
+        std::int64_t(run->newLibraries.size()), run->parsedCount, run->rereading));
     const LibraryStore files = m_view.environment().libraryStore();
     auto stored = [this, run, id = library.id](StoreOwner::Imported result) {
         // Stored whole, or nothing to finish (its file cannot be had): the import has ended. A
@@ -233,7 +238,7 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
         if (run->indexed)
             run->indexes.push_back(std::move(*result.index));
         if (result.readError) {
-            fail(run, describe(*result.readError));
+            fail(run, *result.readError);
             return;
         }
         if (result.storeError) {
@@ -247,7 +252,8 @@ void ImportPipeline::parseNext(const std::shared_ptr<Run> &run)
     // that is done, the import has not ended.
     auto imported = [this, run, id = library.id, stored](StoreOwner::Imported result) {
         StoreOwner *owner = m_view.store();
-        if (!run->resuming || result.storeError || result.readError || result.stopped || !owner)
+        // Nothing read (the kept copy could not be): nothing of what is stored is replaced.
+        if (!run->resuming || result.storeError || result.readError || result.stopped || !owner || result.keys.empty())
             return stored(std::move(result));
         auto held = std::make_shared<StoreOwner::Imported>(std::move(result));
         whenFinished(owner->write([id, keys = held->keys](
@@ -293,20 +299,52 @@ void ImportPipeline::noteImportEnded(const std::string &libraryID, bool ended)
     }
 }
 
-void ImportPipeline::finishUnfinishedImports()
+void ImportPipeline::finishUnfinishedImports(bool storeLost)
 {
     if (!m_view.store() || m_view.isImporting())
         return;
     const LibraryStore files = m_view.environment().libraryStore();
     // The libraries whose import was cut short, and the copies cut short: those whose picked file
-    // is still there are made again; the others cannot be, and the user is told.
+    // is still there are made again; the others cannot be, and the user is told. A lost store
+    // (new while the library folder lists libraries) makes every listed library with a kept copy
+    // one to finish: each is noted as unfinished before anything is read, and read again from
+    // its kept copy by the same import.
     struct Left {
         Result<std::set<std::string>> marked;
         std::vector<LibraryStore::Change> again;
         std::vector<LibraryStore::Change> lost;
+        QStringList keptCopiesMissing;
+        bool rereading = false;
     };
-    whenFinished(LibraryFileQueue::shared().enqueue([files] {
-        Left left {files.unfinishedImports(), {}, {}};
+    whenFinished(LibraryFileQueue::shared().enqueue([files, storeLost] {
+        Left left {std::set<std::string>(), {}, {}, {}, false};
+        auto listed = files.loadLibraries();
+        if (storeLost && listed) {
+            std::vector<std::string> ids;
+            for (const MBOXLibrary &library : *listed)
+                if (!library.isCloudDerived && !library.fileName.empty())
+                    ids.push_back(library.id);
+            if (!ids.empty() && files.markImports(ids, true))
+                left.rereading = true;
+        }
+        left.marked = files.unfinishedImports();
+        // An import whose kept copy is gone cannot be finished: what it stored stays, and it ends.
+        if (left.marked && listed) {
+            for (const MBOXLibrary &library : *listed) {
+                if (!left.marked->count(library.id) || library.isCloudDerived || library.fileName.empty())
+                    continue;
+                auto url = files.fileURL(library);
+                if (url && QFileInfo(url->toLocalFile()).isFile())
+                    continue;
+                //% "The import of “%@” cannot be finished: its kept copy “%@” is missing from the library folder. The messages stored before are kept."
+                //: Status card and alert: an import cut short cannot be finished because the application's own copy of the archive is gone (library name, then the copy's path)
+                left.keptCopiesMissing << Translations::filled(qtTrId("import_kept_copy_missing"),
+                    {QString::fromStdString(library.displayName),
+                        url ? url->toLocalFile() : QString::fromStdString(library.fileName)});
+                left.marked->erase(library.id);
+                (void)files.markImports({library.id}, false);
+            }
+        }
         if (auto changes = files.unfinishedChanges()) {
             for (LibraryStore::Change &change : *changes) {
                 if (change.kind != LibraryStore::Change::Kind::Copy)
@@ -324,30 +362,34 @@ void ImportPipeline::finishUnfinishedImports()
         this, [this](Left left) {
             if (m_view.isImporting())
                 return;
-            if (!left.lost.empty()) {
-                QStringList lines;
-                for (const LibraryStore::Change &change : left.lost) {
-                    //% "The import of “%@” was cut short and could not be finished: its file “%@” is no longer there."
-                    //: Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file's path)
-                    lines << Translations::filled(qtTrId("import_cut_short_file_missing"),
-                        {QString::fromStdString(change.library.displayName), QFile::decodeName(change.source.c_str())});
-                }
-                const QString text = lines.join(QLatin1Char('\n'));
-                m_view.sheets().setImportStatus(ImportStatus {ImportStatus::Error {text}});
-                m_view.sheets().setShowImportStatusSheet(true);
-                m_view.sheets().setImportErrorMessage(text);
+            QStringList lines = left.keptCopiesMissing;
+            for (const LibraryStore::Change &change : left.lost) {
+                //% "The import of “%@” was cut short and could not be finished: its file “%@” is no longer there."
+                //: Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file's path)
+                lines << Translations::filled(qtTrId("import_cut_short_file_missing"),
+                    {QString::fromStdString(change.library.displayName), QFile::decodeName(change.source.c_str())});
             }
             // Of the libraries listed with a file of their own: the others have nothing to finish.
             auto run = std::make_shared<Run>();
             run->resuming = true;
+            run->rereading = left.rereading;
+            run->keptCopiesMissing = std::move(lines);
             if (left.marked)
                 for (const MBOXLibrary &library : m_view.libraryState().libraries())
                     if (left.marked->count(library.id) && !library.isCloudDerived && !library.fileName.empty())
                         run->newLibraries.push_back(library);
             run->listedBefore = run->newLibraries.size();
             run->copiesAgain = std::move(left.again);
-            if (run->newLibraries.empty() && run->copiesAgain.empty())
+            if (run->newLibraries.empty() && run->copiesAgain.empty()) {
+                // Nothing to finish: what cannot be is said alone.
+                if (!run->keptCopiesMissing.isEmpty())
+                    m_view.sheets().sayFailure(
+                        FailureKind::Import, run->keptCopiesMissing.join(QLatin1Char('\n')), true);
                 return;
+            }
+            // The system search's items of the lost store go: the libraries read again are indexed anew.
+            if (run->rereading)
+                (void)m_view.environment().spotlightService().clearAllIndexedMessages();
             std::set<std::string> unfinished;
             for (const MBOXLibrary &library : run->newLibraries)
                 unfinished.insert(library.id);
@@ -355,7 +397,7 @@ void ImportPipeline::finishUnfinishedImports()
             run->totalFiles = std::int64_t(run->newLibraries.size() + run->copiesAgain.size());
             run->done.start();
             m_view.sheets().setImportStatus(
-                importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0));
+                importing(run->resuming, Step::Preparing, std::nullopt, 0, run->totalFiles, 0, 0, run->rereading));
             m_view.sheets().setShowImportStatusSheet(true);
             m_view.setIsImporting(true);
             copyNext(run);
@@ -376,7 +418,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
     const std::int64_t libraryCount = std::int64_t(run->newLibraries.size());
     if (!run->storeError)
         m_view.sheets().setImportStatus(importing(run->resuming, Step::SavingMessages, std::nullopt, run->totalFiles,
-            run->totalFiles, libraryCount, run->parsedCount));
+            run->totalFiles, libraryCount, run->parsedCount, run->rereading));
     // The stored messages join the window's list; the merged list is made on a worker thread, and
     // so is what the filtering first works out about it. The window's index is brought in step
     // there too, from the index made of the stored messages, when the index in use was made from
@@ -486,11 +528,12 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             freeOnWorker(std::exchange(basis.list, {}));
             if (run->storeError) {
                 m_view.logger().error("No se pudieron guardar los mensajes importados: %@", {run->storeError->message});
-                fail(run, describe(*run->storeError));
+                fail(run, *run->storeError);
                 return;
             }
-            m_view.sheets().setImportStatus(importing(run->resuming, Step::RebuildingIndex, std::nullopt,
-                run->totalFiles, run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
+            m_view.sheets().setImportStatus(
+                importing(run->resuming, Step::RebuildingIndex, std::nullopt, run->totalFiles, run->totalFiles,
+                    std::int64_t(run->newLibraries.size()), run->parsedCount, run->rereading));
             // The token table was written with the messages, and the in-memory index was brought
             // in step with them (or is made again in the background).
             m_view.scheduleSearchIndexRebuild();
@@ -516,12 +559,16 @@ void ImportPipeline::indexInSpotlight(const std::shared_ptr<Run> &run)
         return;
     }
     m_view.sheets().setImportStatus(importing(run->resuming, Step::IndexingSpotlight, std::nullopt, run->totalFiles,
-        run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount));
+        run->totalFiles, std::int64_t(run->newLibraries.size()), run->parsedCount, run->rereading));
     whenFinished(
         m_view.environment().spotlightService().indexMessages(std::move(*std::exchange(run->storedList, {})), 50), this,
         [this, run](Result<void> indexed) {
+            // The system search's own trouble is no failure of the import, which worked: it goes
+            // to the log.
             if (!indexed) {
-                fail(run, describe(indexed.error()));
+                m_view.logger().error("No se pudieron indexar los mensajes importados en la búsqueda del sistema: %@",
+                    {indexed.error().message});
+                succeed(run);
                 return;
             }
             const int indexedCount = int(std::min<std::int64_t>(run->parsedCount, std::numeric_limits<int>::max()));
@@ -537,6 +584,13 @@ void ImportPipeline::succeed(const std::shared_ptr<Run> &run)
 {
     // The new list's first rows are laid out first: the selection fills the list.
     m_view.afterRowsLaidOut([this, run] {
+        // An import that could not be finished for want of its kept copy is no success.
+        if (!run->keptCopiesMissing.isEmpty()) {
+            selectAfterImport(run->newLibraries);
+            m_view.sheets().sayFailure(FailureKind::Import, run->keptCopiesMissing.join(QLatin1Char('\n')), true);
+            finish(run);
+            return;
+        }
         m_view.sheets().setImportStatus(
             ImportStatus {ImportStatus::Success {std::int64_t(run->newLibraries.size()), run->parsedCount}});
         if (!run->notArchives.isEmpty()) {
@@ -551,11 +605,19 @@ void ImportPipeline::succeed(const std::shared_ptr<Run> &run)
     });
 }
 
-void ImportPipeline::fail(const std::shared_ptr<Run> &run, const QString &description)
+void ImportPipeline::fail(const std::shared_ptr<Run> &run, const QString &description, FailureKind what)
 {
-    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::Error {description}});
-    m_view.sheets().setImportErrorMessage(description);
+    QString text = description;
+    if (!run->keptCopiesMissing.isEmpty())
+        text = run->keptCopiesMissing.join(QLatin1Char('\n')) + QLatin1Char('\n') + text;
+    m_view.sheets().sayFailure(what, text, true);
     finish(run);
+}
+
+void ImportPipeline::fail(const std::shared_ptr<Run> &run, const Error &error)
+{
+    // The store gone is said as such (once: the window said it when it found it gone).
+    fail(run, describe(error), error.code == ModelContainer::lostCode ? FailureKind::Store : FailureKind::Import);
 }
 
 void ImportPipeline::finish(const std::shared_ptr<Run> &run)

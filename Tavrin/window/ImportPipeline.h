@@ -12,6 +12,8 @@
 
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
+#include "foundation/Result.h"
+#include "sheets/ImportStatus.h"
 
 #include <QFuture>
 #include <QList>
@@ -53,7 +55,10 @@ public:
     // ended, or storing failed): each such library's messages are read again from its copy in the
     // library folder and stored (those stored already are the same messages), with the import's
     // statuses, which say that an import is being finished.
-    void finishUnfinishedImports();
+    // `storeLost`: the store is new while the library folder lists libraries, so every listed
+    // library with a kept copy is read again from it, the same way, and the system search's items
+    // are made anew.
+    void finishUnfinishedImports(bool storeLost = false);
 
     // After a successful import: shows the first picked file's library when the sidebar showed
     // all of them (or nothing), selects the first listed message when none was selected, and
@@ -68,7 +73,8 @@ private:
     void checkpointAndIndex(const std::shared_ptr<Run> &run);
     void indexInSpotlight(const std::shared_ptr<Run> &run);
     void succeed(const std::shared_ptr<Run> &run);
-    void fail(const std::shared_ptr<Run> &run, const QString &description);
+    void fail(const std::shared_ptr<Run> &run, const QString &description, FailureKind what = FailureKind::Import);
+    void fail(const std::shared_ptr<Run> &run, const Error &error);
     void finish(const std::shared_ptr<Run> &run);
     // A library's import ended (or stays unfinished, when `ended` is false).
     void noteImportEnded(const std::string &libraryID, bool ended);

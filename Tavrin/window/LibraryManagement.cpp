@@ -165,62 +165,16 @@ void LibraryManagement::commitRename()
 
 void LibraryManagement::renameLibrary(const MBOXLibrary &library, const QString &name)
 {
-    const std::string id = library.id;
-    const std::string newName = name.toStdString();
-    const LibraryStore store = m_view.environment().libraryStore();
-    // The rename is noted before the entry is renamed, and ends once the stored messages are: one
-    // cut short in between is finished at the next start.
     LibraryStore::Change change;
     change.kind = LibraryStore::Change::Kind::Rename;
     change.library = library;
-    change.library.displayName = newName;
-    whenFinished(LibraryFileQueue::shared().enqueue([store, id, newName, change]() -> Result<std::vector<MBOXLibrary>> {
-        if (auto noted = store.noteChange(change); !noted)
-            return unexpected(noted.error());
-        auto renamed = store.renameLibrary(id, newName);
-        if (!renamed)
-            (void)store.endChange(LibraryStore::Change::Kind::Rename, id); // nothing was renamed
-        return renamed;
-    }),
-        this, [this, id, newName](Result<std::vector<MBOXLibrary>> renamed) {
-            if (!renamed) {
-                failRename(description(renamed.error()));
-                return;
-            }
-            m_view.libraryState().setLibraries(withMemoryOnlyLibraries(std::move(*renamed), {}, id, newName));
-            const MessageEdits::ListEdit rename = [id, newName](std::vector<EmailMessage> &messages) {
-                for (EmailMessage &message : messages) {
-                    if (message.sourceLibraryID == id)
-                        message.sourceLibraryName = newName;
-                }
-            };
-            NewMessages basis {m_view.messagesBasis(), nullptr, nullptr, rename};
-            changeStore([id, newName](MessageStore &stored) { return stored.renameLibrary(id, newName); },
-                [this, id, newName, basis, libraries = m_view.filtering().librariesToPrepare()](
-                    Result<void> stored) mutable {
-                    if (!stored) {
-                        // The manifest already carries the new name; the messages keep the old one
-                        // (the rename stays noted: the next start renames them).
-                        failRename(description(stored.error()));
-                        return;
-                    }
-                    endChange(LibraryStore::Change::Kind::Rename, id);
-                    makeList(this, std::move(basis), std::move(libraries), [this, newName](NewMessages changed) {
-                        m_view.takeMessages(std::move(changed));
-                        m_view.libraryState().setLibraryPendingRename(std::nullopt);
-                        //% "Library renamed to \"%@\""
-                        //: Library renamed toast
-                        m_view.sheets().setCurrentToast(
-                            Toast {formatted(qtTrId("library_renamed_toast"), newName), ToastType::Success, 3});
-                        emit renameFinished(true);
-                    });
-                });
-        });
+    change.library.displayName = name.toStdString();
+    startJob(std::move(change), 0);
 }
 
 void LibraryManagement::failRename(const QString &description)
 {
-    m_view.sheets().setImportErrorMessage(description);
+    m_view.sheets().sayFailure(FailureKind::Rename, description, false);
     //% "Failed to rename library"
     //: Rename error toast
     m_view.sheets().setCurrentToast(Toast {qtTrId("rename_error_toast"), ToastType::Error, 4});
@@ -291,7 +245,7 @@ void LibraryManagement::setDeleteStatus(ImportStatus status)
 
 void LibraryManagement::failDelete(const QString &description)
 {
-    setDeleteStatus(ImportStatus {ImportStatus::Error {description}});
+    setDeleteStatus(ImportStatus {ImportStatus::Error {description, FailureKind::Delete}});
     m_view.libraryState().setIsDeletingLibrary(false);
     //% "Failed to delete library"
     //: Delete error toast
@@ -301,99 +255,215 @@ void LibraryManagement::failDelete(const QString &description)
 
 void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs)
 {
-    const std::string id = library.id;
-    const QString name = QString::fromStdString(library.displayName);
-    const auto deleting = [name, messageCount](DeleteProgressStep step) {
-        return ImportStatus {ImportStatus::Deleting {step, name, messageCount}};
-    };
-    m_view.libraryState().setIsDeletingLibrary(true);
-    setDeleteStatus(deleting(DeleteProgressStep::Preparing));
-    setDeleteStatus(deleting(DeleteProgressStep::DeletingFile));
-
-    // The delete is noted first, with the ids of the library's messages, and ends once its
-    // system-search items are gone: one cut short is finished at the next start. The stored
-    // messages go first (left behind, they would come back at the next start as a library found
-    // in the cloud: that is no success). Should that fail, the manifest entry and the file are
-    // still there: the library stays listed and the user can delete it again.
     LibraryStore::Change change;
     change.kind = LibraryStore::Change::Kind::Delete;
     change.library = library;
-    change.messageIDs = messageIDs;
+    change.messageIDs = std::move(messageIDs);
+    startJob(std::move(change), messageCount);
+}
+
+// One change of a library, a rename or a delete: a job of named steps, noted in the library
+// folder's list of unfinished changes before its first step and ended after its last. The window
+// runs it when the user asks (`live`), and the next start runs the same steps to finish one that
+// was cut short. A step that fails leaves the job noted with its reason, and says so.
+//
+//   rename: the store can be written, the library's entry, its stored messages, the window's list
+//   delete: the stored messages and their search tokens, the entry and the stored file, the
+//           window's list, the system search's items
+struct LibraryManagement::Job {
+    LibraryStore::Change change;
+    bool live = false;
+    int messageCount = 0; // a live delete's card
+    // What finishing it at start does next (the next job); its failure, said in the language.
+    std::function<void(std::optional<QString>)> done;
+    bool isRename() const { return change.kind == LibraryStore::Change::Kind::Rename; }
+};
+
+void LibraryManagement::startJob(LibraryStore::Change change, int messageCount)
+{
+    auto job = std::make_shared<Job>();
+    job->change = std::move(change);
+    job->live = true;
+    job->messageCount = messageCount;
+    if (!job->isRename()) {
+        const QString name = QString::fromStdString(job->change.library.displayName);
+        m_view.libraryState().setIsDeletingLibrary(true);
+        setDeleteStatus(ImportStatus {ImportStatus::Deleting {DeleteProgressStep::Preparing, name, messageCount}});
+        setDeleteStatus(ImportStatus {ImportStatus::Deleting {DeleteProgressStep::DeletingFile, name, messageCount}});
+    }
     const LibraryStore files = m_view.environment().libraryStore();
-    whenFinished(LibraryFileQueue::shared().enqueue([files, change] { return files.noteChange(change); }), this,
-        [this, id, name, messageCount, deleting, ids = std::move(messageIDs)](Result<void> noted) mutable {
-            if (!noted) {
-                failDelete(description(noted.error()));
-                return;
-            }
-            changeStore([id](MessageStore &stored) { return stored.deleteMessages(id); },
-                [this, id, name, messageCount, deleting, ids = std::move(ids)](Result<void> stored) mutable {
-                    if (!stored) {
-                        endChange(LibraryStore::Change::Kind::Delete, id); // nothing was deleted
-                        failDelete(description(stored.error()));
-                        return;
-                    }
-                    const LibraryStore store = m_view.environment().libraryStore();
-                    whenFinished(LibraryFileQueue::shared().enqueue([store, id] { return store.deleteLibrary(id); }),
-                        this,
-                        [this, id, name, messageCount, deleting, ids = std::move(ids)](
-                            Result<std::vector<MBOXLibrary>> remaining) {
-                            if (!remaining) {
-                                failDelete(description(remaining.error()));
-                                return;
-                            }
-                            setDeleteStatus(deleting(DeleteProgressStep::DeletingMessages));
-                            m_view.libraryState().setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
-                            const MessageEdits::ListEdit remove = [id](std::vector<EmailMessage> &messages) {
-                                std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
-                            };
-                            setDeleteStatus(deleting(DeleteProgressStep::RebuildingIndex));
-                            makeList(this, {m_view.messagesBasis(), nullptr, nullptr, remove},
-                                m_view.filtering().librariesToPrepare(),
-                                [this, id, name, messageCount, ids](NewMessages changed) {
-                                    // The token table is made again from the new list (a failure changes nothing here).
-                                    auto held = std::make_shared<NewMessages>(std::move(changed));
-                                    changeStore([list = std::shared_ptr<const std::vector<EmailMessage>>(held->list)](
-                                                    MessageStore &stored) { return stored.rebuildSearchIndex(*list); },
-                                        [this, id, name, messageCount, ids, held](Result<void>) {
-                                            m_view.takeMessages(std::move(*held));
-                                            finishDelete(id, name, messageCount, ids);
-                                        });
-                                });
+    whenFinished(LibraryFileQueue::shared().enqueue([files, change = job->change] { return files.noteChange(change); }),
+        this, [this, job](Result<void> noted) {
+            if (!noted)
+                return failJob(job, noted.error(), false);
+            runJob(job);
+        });
+}
+
+void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
+{
+    const std::string id = job->change.library.id;
+    const LibraryStore files = m_view.environment().libraryStore();
+    if (job->isRename()) {
+        const std::string name = job->change.library.displayName;
+        // Nothing is renamed while nothing can be stored: the store is looked at first.
+        changeStore([](MessageStore &) { return Result<void>(); },
+            [this, job, files, id, name](Result<void> writable) {
+                if (!writable)
+                    return failJob(job, writable.error(), false);
+                whenFinished(
+                    LibraryFileQueue::shared().enqueue([files, id, name] { return files.renameLibrary(id, name); }),
+                    this, [this, job, id, name](Result<std::vector<MBOXLibrary>> renamed) {
+                        if (!renamed)
+                            return failJob(job, renamed.error(), false);
+                        if (job->live || !m_view.libraryState().libraries().empty())
+                            m_view.libraryState().setLibraries(
+                                withMemoryOnlyLibraries(std::move(*renamed), {}, id, name));
+                        changeStore([id, name](MessageStore &stored) { return stored.renameLibrary(id, name); },
+                            [this, job, id, name](Result<void> stored) {
+                                // The entry carries the new name: the job stays noted, and the next
+                                // start renames the messages.
+                                if (!stored)
+                                    return failJob(job, stored.error(), true);
+                                if (m_view.messages().empty()) // finished before the start-up load
+                                    return endJob(job);
+                                const MessageEdits::ListEdit rename = [id, name](std::vector<EmailMessage> &messages) {
+                                    for (EmailMessage &message : messages)
+                                        if (message.sourceLibraryID == id)
+                                            message.sourceLibraryName = name;
+                                };
+                                makeList(this, {m_view.messagesBasis(), nullptr, nullptr, rename},
+                                    m_view.filtering().librariesToPrepare(), [this, job](NewMessages changed) {
+                                        m_view.takeMessages(std::move(changed));
+                                        endJob(job);
+                                    });
+                            });
+                    });
+            });
+        return;
+    }
+    const std::vector<std::string> ids = job->change.messageIDs;
+    // The stored messages go first (left behind, they would come back at the next start as a
+    // library found in the cloud: that is no success). Should that fail, the entry and the file
+    // are still there: the library stays listed and can be deleted again.
+    changeStore(
+        [id, ids](MessageStore &stored) -> Result<void> {
+            if (auto r = stored.deleteMessages(id); !r)
+                return r;
+            return stored.deleteSearchTokens(ids);
+        },
+        [this, job, files, id, ids](Result<void> stored) {
+            if (!stored)
+                return failJob(job, stored.error(), !job->live);
+            whenFinished(LibraryFileQueue::shared().enqueue([files, id] { return files.deleteLibrary(id); }), this,
+                [this, job, id, ids](Result<std::vector<MBOXLibrary>> remaining) {
+                    if (!remaining)
+                        return failJob(job, remaining.error(), true);
+                    const QString name = QString::fromStdString(job->change.library.displayName);
+                    if (job->live)
+                        setDeleteStatus(ImportStatus {
+                            ImportStatus::Deleting {DeleteProgressStep::DeletingMessages, name, job->messageCount}});
+                    if (job->live || !m_view.libraryState().libraries().empty())
+                        m_view.libraryState().setLibraries(withMemoryOnlyLibraries(std::move(*remaining), id));
+                    const MessageEdits::ListEdit remove = [id](std::vector<EmailMessage> &messages) {
+                        std::erase_if(messages, [&](const EmailMessage &m) { return m.sourceLibraryID == id; });
+                    };
+                    if (job->live)
+                        setDeleteStatus(ImportStatus {
+                            ImportStatus::Deleting {DeleteProgressStep::RebuildingIndex, name, job->messageCount}});
+                    auto listed = [this, job, ids] {
+                        if (job->live)
+                            showDeleted(job);
+                        // The system search's items: their removal's outcome changes nothing
+                        // (the delete is done, and ends once it was tried).
+                        if (ids.empty()
+                            || !m_view.settings().boolValue(
+                                QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true))
+                            return endJob(job);
+                        whenFinished(m_view.environment().spotlightService().deleteMessages(ids), this,
+                            [this, job](Result<void>) { endJob(job); });
+                    };
+                    if (!job->live && m_view.messages().empty()) // finished before the start-up load
+                        return listed();
+                    makeList(this, {m_view.messagesBasis(), nullptr, nullptr, remove},
+                        m_view.filtering().librariesToPrepare(), [this, listed](NewMessages changed) {
+                            m_view.takeMessages(std::move(changed));
+                            listed();
                         });
                 });
         });
 }
 
-void LibraryManagement::finishDelete(
-    const std::string &id, const QString &name, int messageCount, const std::vector<std::string> &ids)
+void LibraryManagement::showDeleted(const std::shared_ptr<Job> &job)
 {
+    const std::string &id = job->change.library.id;
+    const QString name = QString::fromStdString(job->change.library.displayName);
     m_view.scheduleSearchIndexRebuild();
     if (m_view.sidebarSelection() == SidebarSelection::library(QString::fromStdString(id)))
         m_view.setSidebarSelection(SidebarSelection::allLibraries());
     m_view.recomputeCaches();
     m_view.selectFirstFilteredMessage();
-
     m_view.libraryState().setIsDeletingLibrary(false);
-    setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, messageCount}});
+    setDeleteStatus(ImportStatus {ImportStatus::DeleteSuccess {name, job->messageCount}});
     //% "Library \"%@\" deleted"
     //: Library deleted toast
     m_view.sheets().setCurrentToast(
         Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
-    if (!ids.empty() && m_view.settings().boolValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
-        // The removal's outcome changes nothing: the delete is done, and ends once it was tried.
-        whenFinished(m_view.environment().spotlightService().deleteMessages(ids), this,
-            [this, id](Result<void>) { endChange(LibraryStore::Change::Kind::Delete, id); });
-    } else {
-        endChange(LibraryStore::Change::Kind::Delete, id);
-    }
     emit deleteFinished(true);
 }
 
-void LibraryManagement::endChange(LibraryStore::Change::Kind kind, const std::string &libraryID)
+void LibraryManagement::endJob(const std::shared_ptr<Job> &job)
 {
     const LibraryStore files = m_view.environment().libraryStore();
-    (void)LibraryFileQueue::shared().enqueue([files, kind, libraryID] { (void)files.endChange(kind, libraryID); });
+    const LibraryStore::Change::Kind kind = job->change.kind;
+    const std::string id = job->change.library.id;
+    whenFinished(LibraryFileQueue::shared().enqueue([files, kind, id] { return files.endChange(kind, id); }), this,
+        [this, job](Result<void> ended) {
+            if (!ended) // done all the same; the next start finds nothing left to do
+                m_view.logger().error(
+                    "No se pudo terminar la nota de un cambio de biblioteca: %@", {ended.error().message});
+            if (job->live && job->isRename()) {
+                m_view.libraryState().setLibraryPendingRename(std::nullopt);
+                //% "Library renamed to \"%@\""
+                //: Library renamed toast
+                m_view.sheets().setCurrentToast(
+                    Toast {formatted(qtTrId("library_renamed_toast"), job->change.library.displayName),
+                        ToastType::Success, 3});
+                emit renameFinished(true);
+            }
+            if (job->done)
+                job->done(std::nullopt);
+        });
+}
+
+void LibraryManagement::failJob(const std::shared_ptr<Job> &job, const Error &error, bool keepNoted)
+{
+    const QString reason = description(error);
+    const LibraryStore files = m_view.environment().libraryStore();
+    LibraryStore::Change change = job->change;
+    change.reason = reason.toStdString();
+    // A job that changed something stays noted with its reason, for the next start; one that
+    // changed nothing ends.
+    (void)LibraryFileQueue::shared().enqueue([files, change, keepNoted] {
+        (void)(keepNoted ? files.noteChange(change) : files.endChange(change.kind, change.library.id));
+    });
+    if (job->live) {
+        if (job->isRename())
+            failRename(reason);
+        else
+            failDelete(reason);
+    }
+    if (job->done) {
+        const QString name = QString::fromStdString(job->change.library.displayName);
+        const QString said = job->isRename()
+            //% "The rename of the library “%@” could not be finished (%@). It will be tried again at the next start."
+            //: Alert after a start: a rename that an earlier run began could not be finished (the library's new name, then the reason)
+            ? Translations::filled(qtTrId("rename_cut_short_failed"), {name, reason})
+            //% "The delete of the library “%@” could not be finished (%@). It will be tried again at the next start."
+            //: Alert after a start: a delete that an earlier run began could not be finished (the library's name, then the reason)
+            : Translations::filled(qtTrId("delete_cut_short_failed"), {name, reason});
+        job->done(said);
+    }
 }
 
 // Changes cut short
@@ -401,6 +471,8 @@ void LibraryManagement::endChange(LibraryStore::Change::Kind kind, const std::st
 struct LibraryManagement::ChangesCutShort {
     std::vector<LibraryStore::Change> changes;
     std::size_t next = 0;
+    QStringList failures;
+    FailureKind what = FailureKind::Delete;
     std::function<void()> done;
 };
 
@@ -417,61 +489,26 @@ void LibraryManagement::finishChangesCutShort(std::vector<LibraryStore::Change> 
 void LibraryManagement::finishNextChange(std::shared_ptr<ChangesCutShort> left)
 {
     if (left->next == left->changes.size()) {
+        // What could not be finished is said once, all of it.
+        if (!left->failures.isEmpty())
+            m_view.sheets().sayFailure(left->what, left->failures.join(QLatin1Char('\n')), false);
         if (left->done)
             left->done();
         return;
     }
-    const LibraryStore::Change change = left->changes[left->next++];
-    const std::string id = change.library.id;
-    const LibraryStore files = m_view.environment().libraryStore();
-    // A step that fails leaves the change noted, and the next one is taken.
-    auto failed = [this, left, id](const Error &error) {
-        m_view.logger().error("No se pudo terminar un cambio de biblioteca interrumpido: %@", {error.message});
+    auto job = std::make_shared<Job>();
+    job->change = left->changes[left->next++];
+    job->done = [this, left, kind = job->change.kind](std::optional<QString> failure) {
+        if (failure) {
+            m_view.logger().error(
+                "No se pudo terminar un cambio de biblioteca interrumpido: %@", {failure->toStdString()});
+            if (left->failures.isEmpty())
+                left->what = kind == LibraryStore::Change::Kind::Rename ? FailureKind::Rename : FailureKind::Delete;
+            left->failures << *failure;
+        }
         finishNextChange(left);
     };
-    auto ended = [this, left, change] {
-        endChange(change.kind, change.library.id);
-        finishNextChange(left);
-    };
-    if (change.kind == LibraryStore::Change::Kind::Rename) {
-        const std::string name = change.library.displayName;
-        whenFinished(LibraryFileQueue::shared().enqueue([files, id, name] { return files.renameLibrary(id, name); }),
-            this, [this, id, name, failed, ended](Result<std::vector<MBOXLibrary>> renamed) {
-                if (!renamed)
-                    return failed(renamed.error());
-                changeStore([id, name](MessageStore &stored) { return stored.renameLibrary(id, name); },
-                    [failed, ended](Result<void> stored) {
-                        if (!stored)
-                            return failed(stored.error());
-                        ended();
-                    });
-            });
-        return;
-    }
-    // A delete: the stored messages and their token pairs, the entry and the file, the system
-    // search's items.
-    const std::vector<std::string> ids = change.messageIDs;
-    changeStore(
-        [id, ids](MessageStore &stored) -> Result<void> {
-            if (auto r = stored.deleteMessages(id); !r)
-                return r;
-            return stored.deleteSearchTokens(ids);
-        },
-        [this, files, id, ids, failed, ended](Result<void> stored) {
-            if (!stored)
-                return failed(stored.error());
-            whenFinished(LibraryFileQueue::shared().enqueue([files, id] { return files.deleteLibrary(id); }), this,
-                [this, ids, failed, ended](Result<std::vector<MBOXLibrary>> removed) {
-                    if (!removed)
-                        return failed(removed.error());
-                    if (ids.empty()
-                        || !m_view.settings().boolValue(
-                            QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true))
-                        return ended();
-                    whenFinished(m_view.environment().spotlightService().deleteMessages(ids), this,
-                        [ended](Result<void>) { ended(); });
-                });
-        });
+    runJob(job);
 }
 
 void LibraryManagement::changeStore(

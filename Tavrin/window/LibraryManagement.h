@@ -75,10 +75,10 @@ public:
     void deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs);
 
     // Finishes the renames and deletes that an earlier run began and did not end (it was ended
-    // while they ran), one after the other, before the start-up reads the libraries and messages:
-    // a delete removes the library's stored messages and their search tokens, its entry and file,
-    // and its system-search items; a rename renames the entry and the stored messages. One that
-    // fails stays noted for the next start. `done` follows on this thread.
+    // while they ran), one after the other, before the start-up reads the libraries and messages,
+    // with the same jobs that run them live. One that fails stays noted with its reason for the
+    // next start, and what could not be finished is said once, after the last. `done` follows on
+    // this thread.
     void finishChangesCutShort(std::vector<LibraryStore::Change> changes, std::function<void()> done);
 
 signals:
@@ -97,17 +97,22 @@ private:
     void failRename(const QString &description);
     void setDeleteStatus(ImportStatus status);
     void failDelete(const QString &description);
+
+    // A rename or delete as one job of named steps (see the .cpp): noted, then run, live or to
+    // finish one cut short.
+    struct Job;
+    void startJob(LibraryStore::Change change, int messageCount);
+    void runJob(const std::shared_ptr<Job> &job);
+    void showDeleted(const std::shared_ptr<Job> &job);
+    void endJob(const std::shared_ptr<Job> &job);
+    // A step failed: the job stays noted with its reason when it changed something
+    // (`keepNoted`), and the failure is said.
+    void failJob(const std::shared_ptr<Job> &job, const Error &error, bool keepNoted);
     // Has the store's owner run `work` (a write), and hands its outcome to `done` on this thread;
     // without a store, success at once.
     void changeStore(std::function<Result<void>(MessageStore &store)> work, std::function<void(Result<void>)> done);
-    // The delete's end, once the window has taken its list.
-    void finishDelete(
-        const std::string &id, const QString &name, int messageCount, const std::vector<std::string> &ids);
-
     struct ChangesCutShort;
     void finishNextChange(std::shared_ptr<ChangesCutShort> left);
-    // Ends the change noted for the library (on the library file queue).
-    void endChange(LibraryStore::Change::Kind kind, const std::string &libraryID);
 
     WindowState &m_view;
     LibraryListModel *m_libraries;

@@ -102,15 +102,27 @@ void StartupLoad::loadPersistedData(std::function<void()> done)
     // half deleted. The manifest is then read as a task of its own, once the window has drawn the
     // sheet.
     const LibraryStore files = env.libraryStore();
+    struct Left {
+        Result<std::vector<LibraryStore::Change>> changes;
+        std::size_t unreadable = 0; // entries of a later build, kept and skipped
+    };
     whenFinished(LibraryFileQueue::shared().enqueue([files] {
         if (auto copies = files.finishCopiesCutShort(); !copies)
-            return Result<std::vector<LibraryStore::Change>>(unexpected(copies.error()));
-        return files.unfinishedChanges();
+            return Left {unexpected(copies.error())};
+        const auto unreadable = files.unreadableChangeCount();
+        return Left {files.unfinishedChanges(), unreadable ? *unreadable : 0};
     }),
-        this, [this, done = std::move(done)](Result<std::vector<LibraryStore::Change>> changes) mutable {
+        this, [this, done = std::move(done)](Left left) mutable {
+            Result<std::vector<LibraryStore::Change>> &changes = left.changes;
             if (!changes)
                 m_view.logger().error(
                     "No se pudieron leer los cambios de biblioteca interrumpidos: %@", {changes.error().message});
+            if (left.unreadable > 0) {
+                //% "%Ln unfinished library change(s) noted by a newer version of Tavrin are kept and left as they are."
+                //: Toast at start: the list of unfinished library changes holds entries this version cannot read
+                m_view.sheets().setCurrentToast(
+                    Toast {qtTrId("library_changes_unreadable_toast", int(left.unreadable)), ToastType::Warning, 6});
+            }
             m_view.libraryManagement().finishChangesCutShort(
                 changes ? std::move(*changes) : std::vector<LibraryStore::Change>(),
                 [this, done = std::move(done)]() mutable {
@@ -305,12 +317,9 @@ void StartupLoad::finishLoad(std::function<void()> done)
 
 void StartupLoad::failLoad(const std::string &description)
 {
-    const QString text = QString::fromStdString(description);
-    m_view.sheets().setImportStatus(ImportStatus {ImportStatus::Error {text}});
     // The sheet stays open on the error until confirmed: opened again when the first page of the
     // list had closed it before the rest of the load failed.
-    m_view.sheets().setShowImportStatusSheet(true);
-    m_view.sheets().setImportErrorMessage(text);
+    m_view.sheets().sayFailure(FailureKind::Load, QString::fromStdString(description), true);
 }
 
 void StartupLoad::loadDemoData()

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <optional>
 
 namespace tavrin {
@@ -26,6 +27,7 @@ std::shared_ptr<StoreOwner> &standardOwner()
     static std::shared_ptr<StoreOwner> owner;
     return owner;
 }
+std::atomic<bool> g_storeIsNew = false;
 std::optional<WindowEnvironment> &installed()
 {
     static std::optional<WindowEnvironment> environment;
@@ -124,6 +126,20 @@ void WindowEnvironment::setModelContainer(std::shared_ptr<ModelContainer> contai
     standardOwner() = container ? StoreOwner::of(container) : nullptr;
     standardContainer() = std::move(container);
     releaseWithApplication();
+}
+
+} // namespace tavrin
+
+namespace tavrin {
+
+void WindowEnvironment::setStoreIsNew(bool isNew)
+{
+    g_storeIsNew = isNew;
+}
+
+bool WindowEnvironment::takeStoreIsNew()
+{
+    return g_storeIsNew.exchange(false);
 }
 
 } // namespace tavrin

@@ -37,6 +37,9 @@ struct WindowEnvironment {
     Clock *clock = nullptr;
     ActivationRouter *activations = nullptr;
     NotificationHub *notifications = nullptr;
+    // The store file was made at this start, where there was none: when the library folder lists
+    // libraries, the store that held their messages was lost, and they are read again.
+    bool storeIsNew = false;
 
     // The store's owner; null when there is no store.
     StoreOwner *store() const;
@@ -61,6 +64,10 @@ struct WindowEnvironment {
     // The store container of the standard environment, supplied by the application at start, and
     // its owner; null at the end, so that the owner's jobs end while the application still runs.
     static void setModelContainer(std::shared_ptr<ModelContainer> container);
+    // That store file was made at this start (the application, before the store opens); the first
+    // window whose start-up asks takes it, so that one window reads the libraries again, not each.
+    static void setStoreIsNew(bool isNew);
+    static bool takeStoreIsNew();
 };
 
 } // namespace tavrin

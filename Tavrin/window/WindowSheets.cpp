@@ -34,9 +34,56 @@ TAVRIN_SETTER(setIsShowingAdvancedSearch, m_isShowingAdvancedSearch, isShowingAd
 TAVRIN_SETTER(setIsShowingExport, m_isShowingExport, isShowingExportChanged)
 TAVRIN_SETTER(setIsShowingSettings, m_isShowingSettings, isShowingSettingsChanged)
 TAVRIN_SETTER(setIsShowingDiscoveredLibraries, m_isShowingDiscoveredLibraries, isShowingDiscoveredLibrariesChanged)
-TAVRIN_SETTER(setImportErrorMessage, m_importErrorMessage, importErrorMessageChanged)
-TAVRIN_SETTER(setImportStatus, m_importStatus, importStatusChanged)
-TAVRIN_SETTER(setShowImportStatusSheet, m_showImportStatusSheet, showImportStatusSheetChanged)
+
+void WindowSheets::setImportErrorMessage(std::optional<QString> message, FailureKind what)
+{
+    if (m_importErrorMessage == message && (!message || m_importErrorKind == what))
+        return;
+    m_importErrorMessage = std::move(message);
+    if (m_importErrorMessage)
+        m_importErrorKind = what;
+    emit importErrorMessageChanged();
+}
+
+// Whether the card shows as its error the text the alert would: then the card alone says it.
+bool WindowSheets::cardSaysImportError() const
+{
+    if (!m_showImportStatusSheet || !m_importStatus || !m_importErrorMessage)
+        return false;
+    const auto *error = std::get_if<ImportStatus::Error>(&m_importStatus->value);
+    return error && error->text == *m_importErrorMessage;
+}
+
+void WindowSheets::setImportStatus(std::optional<ImportStatus> status)
+{
+    if (m_importStatus == status)
+        return;
+    const bool before = isShowingImportError();
+    m_importStatus = std::move(status);
+    emit importStatusChanged();
+    if (before != isShowingImportError())
+        emit importErrorMessageChanged();
+}
+
+void WindowSheets::setShowImportStatusSheet(bool on)
+{
+    if (m_showImportStatusSheet == on)
+        return;
+    const bool before = isShowingImportError();
+    m_showImportStatusSheet = on;
+    emit showImportStatusSheetChanged();
+    if (before != isShowingImportError())
+        emit importErrorMessageChanged();
+}
+
+void WindowSheets::sayFailure(FailureKind what, const QString &text, bool onCard)
+{
+    if (onCard) {
+        setImportStatus(ImportStatus {ImportStatus::Error {text, what}});
+        setShowImportStatusSheet(true);
+    }
+    setImportErrorMessage(text, what);
+}
 TAVRIN_SETTER(setCurrentToast, m_currentToast, currentToastChanged)
 
 // The file picker is the desktop's dialog, which takes several files, starting in the home
@@ -69,6 +116,9 @@ void WindowSheets::setIsPresentingImporter(bool on)
 
 void WindowSheets::dismissImportStatus()
 {
+    // The failure the card said goes with it.
+    if (cardSaysImportError())
+        setImportErrorMessage(std::nullopt);
     setShowImportStatusSheet(false);
     setImportStatus(std::nullopt);
 }

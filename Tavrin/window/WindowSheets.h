@@ -39,6 +39,7 @@ class WindowSheets : public QObject {
             isPresentingImporterChanged)
     Q_PROPERTY(QString importErrorMessage READ importErrorText NOTIFY importErrorMessageChanged)
     Q_PROPERTY(bool isShowingImportError READ isShowingImportError NOTIFY importErrorMessageChanged)
+    Q_PROPERTY(QString importErrorTitle READ importErrorTitle NOTIFY importErrorMessageChanged)
     Q_PROPERTY(bool hasImportStatus READ hasImportStatus NOTIFY importStatusChanged)
     Q_PROPERTY(bool showImportStatusSheet READ showImportStatusSheet WRITE setShowImportStatusSheet NOTIFY
             showImportStatusSheetChanged)
@@ -68,10 +69,17 @@ public:
     bool isPresentingImporter() const { return m_isPresentingImporter; }
     void setIsPresentingImporter(bool on);
 
+    // The failure the window says: its text, and what failed (the alert's title). A failure that
+    // the status card shows (the card's error with the same text) is said there alone: the alert
+    // is not raised beside it, and goes with the card's OK.
     const std::optional<QString> &importErrorMessage() const { return m_importErrorMessage; }
-    void setImportErrorMessage(std::optional<QString> message);
+    void setImportErrorMessage(std::optional<QString> message, FailureKind what = FailureKind::Import);
     QString importErrorText() const { return m_importErrorMessage.value_or(QString()); }
-    bool isShowingImportError() const { return m_importErrorMessage.has_value(); }
+    FailureKind importErrorKind() const { return m_importErrorKind; }
+    QString importErrorTitle() const { return failureTitle(m_importErrorKind); }
+    bool isShowingImportError() const { return m_importErrorMessage.has_value() && !cardSaysImportError(); }
+    // Says a failure once: on the status card (opened on it) when `onCard`, else in the alert.
+    void sayFailure(FailureKind what, const QString &text, bool onCard);
     // The alert's OK button, or the alert closed by the system.
     Q_INVOKABLE void dismissImportError() { setImportErrorMessage(std::nullopt); }
 
@@ -115,6 +123,7 @@ signals:
     void importSelected(const QList<QUrl> &urls);
 
 private:
+    bool cardSaysImportError() const;
     QStringList m_importNameFilters;
     bool m_isShowingManageLibrariesSheet = false;
     bool m_isShowingAdvancedSearch = false;
@@ -123,6 +132,7 @@ private:
     bool m_isShowingDiscoveredLibraries = false;
     bool m_isPresentingImporter = false;
     std::optional<QString> m_importErrorMessage;
+    FailureKind m_importErrorKind = FailureKind::Import;
     std::optional<ImportStatus> m_importStatus;
     bool m_showImportStatusSheet = false;
     std::optional<Toast> m_currentToast;

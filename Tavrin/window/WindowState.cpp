@@ -73,9 +73,11 @@ WindowState::WindowState(WindowEnvironment environment, QStringList importNameFi
     // user is told what happened and that Tavrin has to be started again.
     if (StoreOwner *owner = m_env.store()) {
         connect(owner, &StoreOwner::storeLost, this, [this](const QString &description) {
-            m_sheets->setImportStatus(ImportStatus {ImportStatus::Error {description}});
-            m_sheets->setShowImportStatusSheet(true);
-            m_sheets->setImportErrorMessage(description);
+            // Said once: on the status card when an operation shows its progress there (it ends
+            // on this failure), else in the alert.
+            const auto &status = m_sheets->importStatus();
+            const bool onCard = m_sheets->showImportStatusSheet() && status && status->isRunning();
+            m_sheets->sayFailure(FailureKind::Store, description, onCard);
         });
     }
     connect(m_sheets, &WindowSheets::importSelected, this, &WindowState::handleImportSelection);

@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("plain") << "report.pdf"
                                << "report.pdf";
         QTest::newRow("path") << "../../etc/passwd"
-                              << ".._.._etc_passwd";
+                              << "_.._etc_passwd";
         QTest::newRow("absolute") << "/tmp/x"
                                   << "_tmp_x";
         QTest::newRow("NUL") << QStringLiteral("a%1b").arg(QChar(0)) << "a_b";
@@ -82,8 +82,17 @@ private slots:
                                  << "attachment";
         QTest::newRow("empty") << ""
                                << "attachment";
-        QTest::newRow("hidden name kept") << ".profile"
-                                          << ".profile";
+        // Never a hidden file: ".bashrc" saved in the home folder would be the shell's own.
+        QTest::newRow("hidden name shown") << ".profile"
+                                           << "profile";
+        QTest::newRow("shell start-up file") << ".bashrc"
+                                             << "bashrc";
+        QTest::newRow("dots and spaces before") << " . .bashrc "
+                                                << "bashrc";
+        QTest::newRow("backslash") << "..\\evil.txt"
+                                   << "_evil.txt";
+        QTest::newRow("only spaces") << "   "
+                                     << "attachment";
         // Bidirectional controls would hide the real extension ("invoiceexe.pdf" on screen).
         QTest::newRow("right-to-left override") << QStringLiteral(u"invoice\u202Efdp.exe") << "invoicefdp.exe";
         QTest::newRow("every bidirectional control")

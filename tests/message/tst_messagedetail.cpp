@@ -14,12 +14,15 @@
 #include "platform/Translations.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -553,7 +556,7 @@ private slots:
         old.close();
         panel->answer = path;
         detail.saveAttachment(0);
-        QCOMPARE(panel->suggested, QStringList {QStringLiteral(".._report_2025.pdf")});
+        QCOMPARE(panel->suggested, QStringList {QStringLiteral("_report_2025.pdf")});
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("%PDF-1.4 bytes"));
@@ -586,6 +589,32 @@ private slots:
         QCOMPARE(detail.saveErrorMessage(), std::optional(QStringLiteral("The attachment is no longer in the store.")));
         QVERIFY(!QFile::exists(*panel->answer));
         SavePanel::setShared(nullptr);
+    }
+
+    // A save onto a full disk says that there is no space, and leaves no file (an empty one was
+    // left before). The full disk is a small file system in memory, where one can be mounted.
+    void saveOntoAFullDiskSaysSoAndLeavesNoFile()
+    {
+        const QString full = m_dir.filePath(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(full));
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=16k", "tmpfs", full});
+        if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+            QSKIP("No small file system can be mounted here.");
+        auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {full}); });
+        auto panel = std::make_shared<FakeSavePanel>();
+        SavePanel::setShared(panel);
+        auto forget = qScopeGuard([] { SavePanel::setShared(nullptr); });
+        MessageDetailController detail(*m_settings);
+        EmailMessage m = message("m1", std::nullopt, std::string("x"));
+        m.attachments = {inlinePart("a", "application/octet-stream", std::string(256 * 1024, 'x'), false)};
+        detail.setMessage(m);
+        panel->answer = full + QStringLiteral("/big.bin");
+        detail.saveAttachment(0);
+        QVERIFY(detail.isShowingSaveError());
+        QCOMPARE(*detail.saveErrorMessage(), Translations::reasonText(SystemReason::NoSpace, ENOSPC));
+        QVERIFY2(!QFile::exists(*panel->answer), qPrintable(QDir(full).entryList().join(',')));
+        QCOMPARE(QDir(full).entryList(QDir::Files | QDir::Hidden).size(), 0);
     }
 
     void viewLoadsOverTheController()

@@ -1,8 +1,12 @@
 #include "platform/Database.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
 
 using namespace tavrin;
 using namespace tavrin::sql;
@@ -30,6 +34,30 @@ private:
     }
 
 private slots:
+    // Connections are opened without SQLite's mutex: a use from a second thread ends the process
+    // in every build, not only where the tests ask for the check. The test runs itself again
+    // without the variable that the tests set, and that run uses one connection from two threads.
+    void aSecondThreadsUseEndsTheProcess()
+    {
+        if (qEnvironmentVariableIsSet("TST_DATABASE_SECOND_THREAD")) {
+            Database db = memory();
+            (void)count(db);
+            std::thread other([&] { (void)count(db); });
+            other.join();
+            return; // reached only when the use went unchecked
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("TAVRIN_CHECK_CONNECTION_THREADS"));
+        env.insert(QStringLiteral("TST_DATABASE_SECOND_THREAD"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aSecondThreadsUseEndsTheProcess")});
+        QVERIFY(child.waitForFinished(30000));
+        const QByteArray said = child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(said.contains("is used by thread"), said.constData());
+    }
+
     void typedValuesRoundTrip()
     {
         Database db = memory();
@@ -203,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_Database)
+QTEST_GUILESS_MAIN(tst_Database)
 #include "tst_database.moc"

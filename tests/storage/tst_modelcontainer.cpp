@@ -4,6 +4,9 @@
 #include "storage/MessageStore.h"
 #include "storage/StoreOwner.h"
 
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +50,9 @@ class tst_ModelContainer : public QObject {
     Q_OBJECT
 
 private slots:
+    // Failures are said from the catalog (the English one here).
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
+
     void createsAPrivateStoreAndOpensItAgain()
     {
         QTemporaryDir dir;

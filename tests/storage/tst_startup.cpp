@@ -190,7 +190,7 @@ private slots:
             QVERIFY(app.sharedModelContainer());
             QVERIFY(app.stopMessage().isEmpty());
         } else {
-            QCOMPARE(app.stopMessage(), "Could not create ModelContainer: Printable(" + *failures.first() + ")");
+            QCOMPARE(app.stopMessage(), "Could not create ModelContainer: " + *failures.first());
         }
         for (const auto &r : logs.sink->records())
             QCOMPARE(r.category, std::string("App"));

@@ -7,6 +7,9 @@
 #include "storage/StoreContainerFactory.h"
 #include "storage/iCloudSyncMonitor.h"
 
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -32,6 +35,9 @@ class TstStoreContainerFactory : public QObject {
     Q_OBJECT
 
 private slots:
+    // Failures are said from the catalog (the English one here).
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), {}); }
+
     void startsOverTheRealStore_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -58,10 +64,10 @@ private slots:
             << QStringList{"tavrin", "--screenshots"} << true << false << false << true << true << true << QString()
             << QString();
         QTest::newRow("damaged store stops")
-            << app << true << false << true << false << false << true << QString() << stop + "StoreError(";
+            << app << true << false << true << false << false << true << QString() << stop + "The file “";
         QTest::newRow("damaged store after a failed mirror stops with the mirror's error")
             << app << true << true << true << false << false << true << QString()
-            << stop + "CloudMirrorError.setupFailed(container: \"iCloud.com.orrely.Tavrin\"";
+            << stop + "CloudKit mirroring for “iCloud.com.orrely.Tavrin” could not be set up";
     }
     void startsOverTheRealStore()
     {

@@ -60,14 +60,26 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("withCompanions");
-        QTest::newRow("text file") << QByteArray("this is not a store\n") << false;
-        QTest::newRow("binary junk with -wal and -shm") << QByteArray(4096, '\x5a') << true;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason"); // the sentence that follows the first words
+        QTest::newRow("text file") << QByteArray("this is not a store\n") << false << QString()
+                                   << QStringLiteral("is not a Tavrin store: it holds other data or is damaged");
+        QTest::newRow("binary junk with -wal and -shm")
+            << QByteArray(4096, '\x5a') << true << QString() << QStringLiteral("is not a Tavrin store");
+        QTest::newRow("in the chosen language") << QByteArray("this is not a store\n") << false << QStringLiteral("de")
+                                                << QStringLiteral("ist kein Tavrin-Speicher");
     }
     void damagedStoreStopsAndStaysUntouched()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, withCompanions);
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
         QTemporaryDir home;
+        if (!language.isEmpty()) {
+            QSettings chosen(home.filePath(QStringLiteral("config/Orrely/Tavrin.conf")), QSettings::IniFormat);
+            chosen.setValue(QStringLiteral("appLanguage"), language);
+        }
         const QString root = home.filePath(QStringLiteral("data/Orrely"));
         QVERIFY(QDir().mkpath(root));
         const QStringList files{root + "/default.store", root + "/default.store-wal", root + "/default.store-shm"};
@@ -84,6 +96,10 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("\nCould not create ModelContainer: ") || r.err.startsWith("Could not create ModelContainer: "),
                  r.err.constData());
+        // The reason is a sentence in the chosen language, not a programmer's dump.
+        const QString said = QString::fromUtf8(r.err);
+        QVERIFY2(!said.contains(QStringLiteral("StoreError(")), r.err.constData());
+        QVERIFY2(said.contains(reason), r.err.constData());
         for (int i = 0; i < before.size(); ++i)
             QCOMPARE(digest(files[i]), before[i]);
         if (!withCompanions) {

@@ -183,9 +183,8 @@ private slots:
         QCOMPARE(view.libraryState().libraries().size(), size_t(1));
         const MBOXLibrary library = view.libraryState().libraries().front();
         QCOMPARE(view.statuses,
-            (QStringList {"preparing - 0/1 L0 M0", "copying Personal.mbox 0/1 L0 M0",
-                "parsing <uuid>-Personal.mbox 0/1 L1 M0", "saving - 1/1 L1 M5", "index - 1/1 L1 M5",
-                "spotlight - 1/1 L1 M5", "success L1 M5"}));
+            (QStringList {"preparing - 0/1 L0 M0", "copying Personal.mbox 0/1 L0 M0", "parsing Personal.mbox 0/1 L1 M0",
+                "saving - 1/1 L1 M5", "index - 1/1 L1 M5", "spotlight - 1/1 L1 M5", "success L1 M5"}));
         QCOMPARE(view.toasts.last(), QStringLiteral("0 3 5 messages indexed in Spotlight"));
         QCOMPARE(library.displayName, std::string("Personal"));
         QCOMPARE(ids(manifest(*s)), ids(view.libraryState().libraries()));
@@ -239,8 +238,8 @@ private slots:
         run(view, {first, second, third});
         QCOMPARE(view.statuses,
             (QStringList {"preparing - 0/3 L0 M0", "copying a.mbox 0/3 L0 M0", "copying b.mbox 1/3 L1 M0",
-                "copying c.mbox 2/3 L2 M0", "parsing <uuid>-a.mbox 0/3 L3 M0", "parsing <uuid>-b.mbox 1/3 L3 M2",
-                "parsing <uuid>-c.mbox 2/3 L3 M5", "saving - 3/3 L3 M9", "index - 3/3 L3 M9", "success L3 M9"}));
+                "copying c.mbox 2/3 L2 M0", "parsing a.mbox 0/3 L3 M0", "parsing b.mbox 1/3 L3 M2",
+                "parsing c.mbox 2/3 L3 M5", "saving - 3/3 L3 M9", "index - 3/3 L3 M9", "success L3 M9"}));
         QCOMPARE(view.toasts, QStringList {}); // no Spotlight toast
         QCOMPARE(s->index->calls().size(), size_t(0));
 
@@ -297,18 +296,19 @@ private slots:
         s->index->failCall(FakeSearchableIndex::Operation::IndexItems, 1, Error {"The index is full."});
         ImportingView view(s->env);
         run(view, {archive(QStringLiteral("a.mbox"), 3)});
-        QCOMPARE(view.statuses.mid(view.statuses.size() - 2),
-            (QStringList {"spotlight - 1/1 L1 M3", "error The index is full."}));
-        QCOMPARE(view.sheets().importErrorMessage(), std::optional<QString>(QStringLiteral("The index is full.")));
+        // The import worked: the system search's trouble goes to the log, not to the user.
+        QCOMPARE(view.statuses.mid(view.statuses.size() - 2), (QStringList {"spotlight - 1/1 L1 M3", "success L1 M3"}));
+        QCOMPARE(view.sheets().importErrorMessage(), std::nullopt);
         QVERIFY(view.toasts.isEmpty() || !view.toasts.last().contains(QStringLiteral("Spotlight")));
-        // Stored, merged and indexed in the window, but nothing selected and no categorisation.
+        // Stored, merged and indexed in the window, selected as after any import.
         QCOMPARE(view.libraryState().libraries().size(), size_t(1));
         QCOMPARE(view.messages().size(), size_t(3));
         QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(3));
         QTRY_VERIFY(!view.searchIndex().isEmpty());
-        QCOMPARE(view.sidebarSelection(), std::optional(SidebarSelection::allLibraries()));
-        QVERIFY(!view.selectedMessageID());
-        QCOMPARE(view.categorizationStarts, 0);
+        QCOMPARE(view.sidebarSelection(),
+            std::optional(SidebarSelection::library(QString::fromStdString(view.libraryState().libraries()[0].id))));
+        QVERIFY(view.selectedMessageID());
+        QCOMPARE(view.categorizationStarts, 1);
     }
 
     void emptyArchiveAndReimport()
@@ -430,15 +430,19 @@ private slots:
         const QString said = *view.sheets().importErrorMessage();
         QVERIFY2(said.contains(QStringLiteral("was removed or replaced while Tavrin was running")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("Quit Tavrin and start it again")), qPrintable(said));
-        QVERIFY(view.sheets().showImportStatusSheet());
-        QCOMPARE(view.statuses.last(), QStringLiteral("error ") + said);
+        // Said once, in the alert, titled for the store: no card of an import that did not run.
+        QVERIFY(view.sheets().isShowingImportError());
+        QCOMPARE(view.sheets().importErrorTitle(), QStringLiteral("Message Store Unavailable"));
+        QVERIFY(!view.sheets().showImportStatusSheet());
 
-        view.sheets().dismissImportStatus();
-        view.sheets().setImportErrorMessage(std::nullopt);
+        view.sheets().dismissImportError();
         view.statuses.clear();
         run(view, {archive(QStringLiteral("b.mbox"), 3)});
         QVERIFY2(view.statuses.last().startsWith(QStringLiteral("error ")), qPrintable(view.statuses.last()));
         QVERIFY2(view.statuses.last().contains(QStringLiteral("start it again")), qPrintable(view.statuses.last()));
+        // The import's card says it, titled for the store, and no alert beside it.
+        QCOMPARE(view.sheets().importStatus()->title(), QStringLiteral("Message Store Unavailable"));
+        QVERIFY(!view.sheets().isShowingImportError());
         for (const QString &status : view.statuses)
             QVERIFY2(!status.startsWith(QStringLiteral("success")) && !status.startsWith(QStringLiteral("saving")),
                 qPrintable(status));
@@ -525,6 +529,117 @@ private slots:
         view.store()->waitForDone();
         QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(43));
         QCOMPARE(view.messages().size(), size_t(43));
+        LibraryFileQueue::shared().waitForDone();
+        QVERIFY(LibraryStore(s->folder).unfinishedImports().value().empty());
+    }
+
+    // A store that is new while the library folder lists libraries is a lost store: at the start
+    // every listed library is read again from its kept copy, the status card saying so, and the
+    // system search holds the messages that are back and no other. Messages that sync brought
+    // back first are not stored twice.
+    void aLostStoreIsFilledAgainFromTheKeptCopies_data()
+    {
+        QTest::addColumn<bool>("someBroughtBackFirst");
+        QTest::newRow("empty store") << false;
+        QTest::newRow("sync brought some back first") << true;
+    }
+    void aLostStoreIsFilledAgainFromTheKeptCopies()
+    {
+        QFETCH(bool, someBroughtBackFirst);
+        auto s = setup(true);
+        std::vector<EmailMessage> some;
+        {
+            ImportingView first(s->env);
+            run(first, {archive(QStringLiteral("a.mbox"), 30), archive(QStringLiteral("b.mbox"), 20)});
+            QCOMPARE(first.statuses.last(), QStringLiteral("success L2 M50"));
+            some.assign(first.messages().begin(), first.messages().begin() + 7);
+            for (EmailMessage &m : some)
+                m.subject = "as sync brought it";
+            first.store()->waitForDone();
+        }
+        LibraryFileQueue::shared().waitForDone();
+        // An item of a message that will not come back (its store went).
+        QFuture<Result<void>> indexed = s->spotlight->indexMessages({testsupport::message("gone@test", "L-GONE")});
+        QTRY_VERIFY(indexed.isFinished());
+        QVERIFY(indexed.result());
+        QCOMPARE(s->index->items().size(), size_t(51));
+
+        // The store is gone; the next start makes a new one.
+        auto fresh = ModelContainer::open(m_dir.filePath(QStringLiteral("%1/store2/default.store").arg(m_round)));
+        QVERIFY(fresh);
+        s->store = std::make_shared<ModelContainer>(std::move(*fresh));
+        if (someBroughtBackFirst)
+            QVERIFY(MessageStore(*s->store).saveMessages(some));
+        s->env.modelContainer = s->store;
+        s->env.storeOwner.reset();
+        s->env.storeIsNew = true;
+
+        ImportingView view(s->env);
+        bool saidSo = false;
+        connect(&view.sheets(), &WindowSheets::importStatusChanged, this, [&] {
+            if (view.sheets().importStatus()
+                && std::holds_alternative<ImportStatus::Importing>(view.sheets().importStatus()->value))
+                saidSo = saidSo
+                    || view.sheets().importStatus()->title()
+                        == QStringLiteral("Reading Libraries Again from Their Kept Copies…");
+        });
+        view.runStartupTask();
+        QTRY_VERIFY_WITH_TIMEOUT(view.statuses.contains(QStringLiteral("success L2 M50")), 20000);
+        QTRY_VERIFY(!view.isImporting());
+        QVERIFY(saidSo);
+        QVERIFY(!view.sheets().importErrorMessage());
+        view.store()->waitForDone();
+        QCOMPARE(*MessageStore(*s->store).countMessages(), size_t(50));
+        auto twice = s->store->database().prepare("SELECT count(*) - count(DISTINCT id) FROM message");
+        QVERIFY(twice && *twice->step() == sql::Statement::Step::Row);
+        QCOMPARE(twice->columnInt64(0), std::int64_t(0));
+        QCOMPARE(view.messages().size(), size_t(50));
+        for (const EmailMessage &m : view.messages())
+            QVERIFY(m.subject != "as sync brought it"); // read again from the kept copy
+        QTRY_COMPARE(s->index->items().size(), size_t(50));
+        QVERIFY(!s->index->items().count("gone@test"));
+        LibraryFileQueue::shared().waitForDone();
+        QVERIFY(LibraryStore(s->folder).unfinishedImports().value().empty());
+    }
+
+    // An import cut short whose kept copy is then gone cannot be finished: the messages it stored
+    // stay, and the card says which library and which copy, never a success.
+    void anImportWhoseKeptCopyIsGoneKeepsWhatItStored()
+    {
+        auto s = setup(false);
+        std::string id;
+        QString copy;
+        {
+            ImportingView first(s->env);
+            run(first, {archive(QStringLiteral("cut.mbox"), 40)});
+            id = first.libraryState().libraries().front().id;
+            copy = s->folder + QStringLiteral("/Libraries/")
+                + QString::fromStdString(first.libraryState().libraries().front().fileName);
+            first.store()->waitForDone();
+        }
+        LibraryFileQueue::shared().waitForDone();
+        // Cut short while storing, then the kept copy removed.
+        QVERIFY(LibraryStore(s->folder).markImports({id}, true));
+        QVERIFY(s->store->database().execute("DELETE FROM message WHERE pk % 3 = 0"));
+        const std::size_t stored = *MessageStore(*s->store).countMessages();
+        QVERIFY(stored > 20 && stored < 40);
+        QVERIFY(QFile::remove(copy));
+
+        ImportingView view(s->env);
+        view.runStartupTask();
+        QTRY_VERIFY_WITH_TIMEOUT(!view.statuses.filter(QStringLiteral("error ")).isEmpty(), 20000);
+        QTRY_VERIFY(!view.isImporting());
+        for (const QString &status : view.statuses)
+            QVERIFY2(!status.startsWith(QStringLiteral("success")), qPrintable(status));
+        const QString error = view.statuses.filter(QStringLiteral("error ")).last();
+        QVERIFY2(error.contains(QStringLiteral("cut")) && error.contains(copy)
+                && error.contains(QStringLiteral("kept copy")),
+            qPrintable(error));
+        QVERIFY(view.sheets().showImportStatusSheet());
+        QVERIFY(!view.sheets().isShowingImportError()); // said on the card alone
+        view.store()->waitForDone();
+        QCOMPARE(*MessageStore(*s->store).countMessages(), stored);
+        QCOMPARE(view.messages().size(), stored);
         LibraryFileQueue::shared().waitForDone();
         QVERIFY(LibraryStore(s->folder).unfinishedImports().value().empty());
     }

@@ -492,6 +492,7 @@ private slots:
 
         QVERIFY(f.view->sheets().importStatus());
         QCOMPARE(describe(*f.view->sheets().importStatus()), QStringLiteral("error"));
+        QCOMPARE(f.view->sheets().importStatus()->title(), QStringLiteral("Delete Failed"));
         QVERIFY(!std::get<ImportStatus::Error>(f.view->sheets().importStatus()->value).text.isEmpty());
         QVERIFY(!f.view->libraryState().isDeletingLibrary() && manager.deleteCardShowsStatus());
         QCOMPARE(
@@ -660,6 +661,141 @@ private slots:
         }
         LibraryFileQueue::shared().waitForDone();
         QTRY_VERIFY(f.libraryStore().unfinishedChanges()->empty());
+    }
+
+    // Once the store is lost, nothing is renamed or deleted: the manifest, the window and the list
+    // of unfinished changes stay as they were, and each failure is said once, titled for what
+    // failed (the store, then the rename), in an alert of its own.
+    void nothingChangesOnceTheStoreIsLost_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("rename") << true;
+        QTest::newRow("delete") << false;
+    }
+    void nothingChangesOnceTheStoreIsLost()
+    {
+        QFETCH(bool, rename);
+        Fixture f(true);
+        const QString path = f.store->path();
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+        // Any job finds it gone; the alert says so, titled for the store, and no card beside it.
+        (void)f.view->store()->read([](MessageStore &) { return Result<void>(); });
+        QTRY_VERIFY_WITH_TIMEOUT(f.view->sheets().isShowingImportError(), 10000);
+        QCOMPARE(f.view->sheets().importErrorTitle(), QStringLiteral("Message Store Unavailable"));
+        QVERIFY(f.view->sheets().importErrorText().contains(QStringLiteral("start it again")));
+        QVERIFY(!f.view->sheets().showImportStatusSheet());
+        f.view->sheets().dismissImportError();
+
+        LibraryManagement &manager = f.view->libraryManagement();
+        if (rename) {
+            QSignalSpy finished(&manager, &LibraryManagement::renameFinished);
+            manager.beginRename(QStringLiteral("L1"));
+            f.view->libraryState().setRenameDraft(QStringLiteral("Home"));
+            f.view->commitRename();
+            QVERIFY(finished.wait());
+            QCOMPARE(finished.at(0).at(0).toBool(), false);
+            QCOMPARE(f.view->sheets().importErrorTitle(), QStringLiteral("Rename Failed"));
+            QVERIFY(f.view->sheets().isShowingImportError());
+            QVERIFY(f.view->sheets().importErrorText().contains(QStringLiteral("start it again")));
+        } else {
+            QSignalSpy finished(&manager, &LibraryManagement::deleteFinished);
+            manager.beginDelete(QStringLiteral("L1"));
+            f.view->confirmDeleteLibrary();
+            QVERIFY(finished.wait());
+            QCOMPARE(finished.at(0).at(0).toBool(), false);
+            QCOMPARE(f.view->sheets().importStatus()->title(), QStringLiteral("Delete Failed"));
+            QVERIFY(!f.view->sheets().isShowingImportError());
+        }
+        LibraryFileQueue::shared().waitForDone();
+        QCOMPARE(f.libraryName(f.manifest(), "L1"), QStringLiteral("Personal"));
+        QCOMPARE(f.libraryName(f.view->libraryState().libraries(), "L1"), QStringLiteral("Personal"));
+        QCOMPARE(f.messageLibraryName(f.view->messages(), "L1"), QStringLiteral("Personal"));
+        QVERIFY(QFile::exists(f.file("l1.mbox")));
+        QVERIFY(f.libraryStore().unfinishedChanges()->empty());
+    }
+
+    // A delete cut short that cannot be finished at the next start (the store refuses it, as a
+    // full disk does) says which library, why, and that it is tried again at the next start; it
+    // stays noted with its reason, and the start after that finishes it.
+    void aChangeCutShortThatFailsAtStartIsSaidAndTriedAgain()
+    {
+        Fixture f(true);
+        LibraryStore::Change change;
+        change.kind = LibraryStore::Change::Kind::Delete;
+        change.library = f.personal;
+        change.messageIDs = {"m1", "m2"};
+        QVERIFY(f.libraryStore().noteChange(change));
+        QVERIFY(f.store->database().execute("CREATE TRIGGER refuse BEFORE DELETE ON message BEGIN SELECT RAISE(ABORT, "
+                                            "'database or disk is full'); END"));
+        f.view.reset();
+
+        f.view = std::make_unique<RecordingView>(f.env);
+        f.view->runStartupTask();
+        QTRY_VERIFY(f.view->hasLoadedPersistedLibraries() && !f.view->startupLoad().isLoading());
+        QVERIFY(f.view->sheets().isShowingImportError());
+        QCOMPARE(f.view->sheets().importErrorTitle(), QStringLiteral("Delete Failed"));
+        QString said = f.view->sheets().importErrorText();
+        said.remove(QChar(0x2068)).remove(QChar(0x2069));
+        QVERIFY2(said.contains(QStringLiteral("“Personal”"))
+                && said.contains(QStringLiteral("database or disk is full"))
+                && said.contains(QStringLiteral("tried again at the next start")),
+            qPrintable(said));
+        LibraryFileQueue::shared().waitForDone();
+        auto left = f.libraryStore().unfinishedChanges();
+        QVERIFY(left && left->size() == 1);
+        QVERIFY(left->front().reason.find("database or disk is full") != std::string::npos);
+        QVERIFY(ids(f.view->libraryState().libraries()).contains(QStringLiteral("L1")));
+
+        f.view.reset();
+        QVERIFY(f.store->database().execute("DROP TRIGGER refuse"));
+        f.view = std::make_unique<RecordingView>(f.env);
+        f.view->runStartupTask();
+        QTRY_VERIFY(f.view->hasLoadedPersistedLibraries() && !f.view->startupLoad().isLoading());
+        QVERIFY(!f.view->sheets().importErrorMessage());
+        QVERIFY(!ids(f.view->libraryState().libraries()).contains(QStringLiteral("L1")));
+        QCOMPARE(ids(f.stored()), QStringList({"m3", "m4", "m5"}));
+        LibraryFileQueue::shared().waitForDone();
+        QTRY_VERIFY(f.libraryStore().unfinishedChanges()->empty());
+    }
+
+    // An entry of the unfinished changes that this build cannot read (written by a later one) is
+    // kept and skipped: renames and deletes work beside it, and the start says so once.
+    void anUnreadableChangeIsKeptAndSkipped()
+    {
+        Fixture f(true);
+        const QString path = f.folder() + QStringLiteral("/changes.json");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(R"([{"kind":"merge","library":{"id":"L9"},"into":"L1"}])");
+        }
+        f.view.reset();
+        f.view = std::make_unique<RecordingView>(f.env);
+        QStringList toasts;
+        connect(&f.view->sheets(), &WindowSheets::currentToastChanged, this, [&] {
+            if (f.view->sheets().currentToast())
+                toasts << f.view->sheets().currentToast()->message;
+        });
+        f.view->runStartupTask();
+        QTRY_VERIFY(f.view->hasLoadedPersistedLibraries() && !f.view->startupLoad().isLoading());
+        QCOMPARE(toasts.filter(QStringLiteral("newer version")).size(), 1);
+        QVERIFY(!f.view->sheets().importErrorMessage());
+
+        LibraryManagement &manager = f.view->libraryManagement();
+        QSignalSpy renamed(&manager, &LibraryManagement::renameFinished);
+        manager.beginRename(QStringLiteral("L2"));
+        f.view->libraryState().setRenameDraft(QStringLiteral("Office"));
+        f.view->commitRename();
+        QVERIFY(renamed.wait());
+        QCOMPARE(renamed.at(0).at(0).toBool(), true);
+        QCOMPARE(f.libraryName(f.manifest(), "L2"), QStringLiteral("Office"));
+        LibraryFileQueue::shared().waitForDone();
+        QVERIFY(f.libraryStore().unfinishedChanges()->empty());
+        QCOMPARE(f.libraryStore().unreadableChangeCount().value(), std::size_t(1));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\"into\""));
     }
 
     void closingTheSheetClearsThePendingDelete()

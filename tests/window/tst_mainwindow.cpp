@@ -390,36 +390,40 @@ private slots:
         QTRY_VERIFY(!w.view->sheets().isShowingManageLibrariesSheet());
     }
 
-    // The status card of an import stays while it runs and until OK once it is finished; the
-    // "Import Error" alert above it takes the keys, and closing it gives them back to the card.
-    void importErrorAlertOverTheStatusCard()
+    // A failure is said once: the status card that shows it has no alert beside it, and its OK
+    // takes the failure with it. A failure without a card (the store gone) is an alert titled for
+    // what failed; it takes the keys, and Return or Escape closes it.
+    void aFailureIsSaidOnce()
     {
         Window w;
         QTRY_VERIFY(w.loaded());
-        w.view->sheets().setImportStatus(
-            ImportStatus {ImportStatus::Error {QStringLiteral("The file could not be read.")}});
-        w.view->sheets().setShowImportStatusSheet(true);
-        w.view->sheets().setImportErrorMessage(QStringLiteral("The file could not be read."));
-        QTRY_VERIFY(w.isOpen(QStringLiteral("importErrorAlert")));
-        QTRY_VERIFY(w.focusInside(QStringLiteral("importErrorAlert")));
-
-        w.clickOutside();
-        QTest::qWait(100);
-        QVERIFY(w.view->sheets().isShowingImportError() && w.view->sheets().showImportStatusSheet());
-
-        // Return presses the alert's OK; the card below has the focus again.
-        w.key(Qt::Key_Return);
-        QTRY_VERIFY(!w.view->sheets().isShowingImportError());
-        QVERIFY(w.view->sheets().showImportStatusSheet());
+        w.view->sheets().sayFailure(FailureKind::Import, QStringLiteral("The file could not be read."), true);
+        QTRY_VERIFY(w.isOpen(QStringLiteral("sheet.importStatus")) || w.view->sheets().showImportStatusSheet());
         QTRY_VERIFY(w.focusInside(QStringLiteral("sheet.importStatus")));
-        // Space presses the card's OK, not a toolbar button behind it.
+        QTest::qWait(100);
+        QVERIFY(!w.isOpen(QStringLiteral("importErrorAlert")));
+        QVERIFY(!w.view->sheets().isShowingImportError());
+        // Space presses the card's OK, not a toolbar button behind it; no alert comes after it.
         w.key(Qt::Key_Space);
         QTRY_VERIFY(!w.view->sheets().showImportStatusSheet());
+        QVERIFY(!w.view->sheets().importErrorMessage());
+        QTest::qWait(100);
+        QVERIFY(!w.isOpen(QStringLiteral("importErrorAlert")));
         QVERIFY(!w.view->sheets().isPresentingImporter() && m_dialogs->requests.isEmpty());
 
-        // Escape closes an alert, too.
-        w.view->sheets().setImportErrorMessage(QStringLiteral("Again."));
+        w.view->sheets().sayFailure(FailureKind::Store, QStringLiteral("The store file was removed."), false);
+        QTRY_VERIFY(w.isOpen(QStringLiteral("importErrorAlert")));
+        QCOMPARE(w.popup(QStringLiteral("importErrorAlert"))->property("title").toString(),
+            QStringLiteral("Message Store Unavailable"));
         QTRY_VERIFY(w.focusInside(QStringLiteral("importErrorAlert")));
+        w.key(Qt::Key_Return);
+        QTRY_VERIFY(!w.view->sheets().isShowingImportError());
+
+        // Escape closes an alert, too.
+        w.view->sheets().sayFailure(FailureKind::Rename, QStringLiteral("Again."), false);
+        QTRY_VERIFY(w.focusInside(QStringLiteral("importErrorAlert")));
+        QCOMPARE(
+            w.popup(QStringLiteral("importErrorAlert"))->property("title").toString(), QStringLiteral("Rename Failed"));
         w.key(Qt::Key_Escape);
         QTRY_VERIFY(!w.view->sheets().isShowingImportError());
     }

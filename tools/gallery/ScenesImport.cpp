@@ -5,6 +5,7 @@
 
 #include "platform/Paths.h"
 #include "platform/QmlViews.h"
+#include "platform/Translations.h"
 #include "sheets/SheetStyle.h"
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
@@ -82,8 +83,8 @@ const Registration registration([] {
         .description = "the import status card while the second of three archives is parsed",
         .drive = [](QQuickWindow &, ContentView *view) {
             view->setIsImporting(true);
-            view->sheets().setImportStatus(ImportStatus {ImportStatus::Importing {ImportProgressStep::ParsingMessages,
-                QStringLiteral("3f6c2a9e-54d1-4b7a-9c1e-0d2f8a7b6c5d-Work.mbox"), 1, 3, 3, 1204}});
+            view->sheets().setImportStatus(ImportStatus {ImportStatus::Importing {
+                ImportProgressStep::ParsingMessages, QStringLiteral("Work.mbox"), 1, 3, 3, 1204}});
             view->sheets().setShowImportStatusSheet(true);
         }});
     add({.name = "import-success",
@@ -114,8 +115,8 @@ const Registration registration([] {
                 return true;
             },
         .settleMs = 900});
-    add({.name = "import-error-alert",
-        .description = "the \"Import Error\" alert over the status card of a failed import: both readable",
+    add({.name = "import-error-once",
+        .description = "a failed import said once: the status card alone, no alert beside it",
         .prepare = openEmptyStore,
         .drive =
             [](QQuickWindow &, ContentView *view) {
@@ -123,6 +124,48 @@ const Registration registration([] {
             },
         .ready = importFinished,
         .settleMs = 900});
+    add({.name = "store-lost-alert",
+        .description = "the store file removed while the window runs: one alert, titled for the store",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                view->sheets().sayFailure(FailureKind::Store,
+                    Translations::filled(qtTrId("store_lost"), {ModelContainer::defaultStorePath()}), false);
+            },
+        .settleMs = 600});
+    add({.name = "delete-cut-short-failed-alert",
+        .description = "a delete cut short that could not be finished at the start: which library, why, and that it "
+                       "is tried again, titled for the delete",
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                view->sheets().sayFailure(FailureKind::Delete,
+                    Translations::filled(qtTrId("delete_cut_short_failed"),
+                        {QStringLiteral("Work"), QStringLiteral("database or disk is full")}),
+                    false);
+            },
+        .settleMs = 600});
+    add({.name = "import-rereading",
+        .description = "a lost store: every library read again from its kept copy, the status card saying so",
+        .prepare =
+            [] {
+                const QString archive = pickedFolder() + QStringLiteral("/Takeout 2024.mbox");
+                writeSampleArchive(archive, 600, 5);
+                importIntoStore({archive});
+            },
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                if (view->libraryState().libraries().size() != 1)
+                    return;
+                const MBOXLibrary &library = view->libraryState().libraries().front();
+                view->libraryState().setUnfinishedImports({library.id});
+                view->setIsImporting(true);
+                ImportStatus::Importing importing {ImportProgressStep::ParsingMessages,
+                    QString::fromStdString(LibraryStore::pickedFileName(library)), 0, 1, 1, 312};
+                importing.resuming = true;
+                importing.rereading = true;
+                view->sheets().setImportStatus(ImportStatus {importing});
+                view->sheets().setShowImportStatusSheet(true);
+            },
+        .ready = [](QQuickWindow &, ContentView *view) { return !view->libraryState().unfinishedImports().empty(); }});
     add({.name = "import-resuming",
         .description = "an import that an earlier run left unfinished being finished at the start: the status card "
                        "says so and the library's row is marked until it ends",
@@ -139,8 +182,8 @@ const Registration registration([] {
                 const MBOXLibrary &library = view->libraryState().libraries().front();
                 view->libraryState().setUnfinishedImports({library.id});
                 view->setIsImporting(true);
-                ImportStatus::Importing importing {
-                    ImportProgressStep::ParsingMessages, QString::fromStdString(library.fileName), 0, 1, 1, 312};
+                ImportStatus::Importing importing {ImportProgressStep::ParsingMessages,
+                    QString::fromStdString(LibraryStore::pickedFileName(library)), 0, 1, 1, 312};
                 importing.resuming = true;
                 view->sheets().setImportStatus(ImportStatus {importing});
                 view->sheets().setShowImportStatusSheet(true);

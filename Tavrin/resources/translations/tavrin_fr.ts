@@ -25,9 +25,7 @@
     </message>
     <message id="import_error_title">
         <source>Import Error</source>
-        <extracomment>Import error alert title
-----------
-Error status title</extracomment>
+        <extracomment>Error status title</extracomment>
         <translation>Erreur d’importation</translation>
     </message>
     <message id="ok_button">
@@ -2137,6 +2135,76 @@ Error status title</extracomment>
         <source>The sync bookkeeping “%@” cannot be made: %@</source>
         <extracomment>Sync failure: the file beside the store that the sync keeps for itself cannot be created (its path, then the system&apos;s reason)</extracomment>
         <translation>Le registre de synchronisation « %@ » ne peut pas être créé : %@</translation>
+    </message>
+    <message id="store_not_a_store">
+        <source>The file “%@” is not a Tavrin store: it holds other data or is damaged, and is left as it is.</source>
+        <extracomment>Error at start: the file where the messages are kept is not one of the application&apos;s stores (its path)</extracomment>
+        <translation>Le fichier « %@ » n’est pas un magasin Tavrin : il contient d’autres données ou est endommagé, et il est laissé tel quel.</translation>
+    </message>
+    <message id="store_lost">
+        <source>The store file “%@” was removed or replaced while Tavrin was running, so nothing more can be stored in it or read from it. Quit Tavrin and start it again: the libraries are read again from their kept copies.</source>
+        <extracomment>Alert: the file that holds the messages went away while the application ran (its path)</extracomment>
+        <translation>Le fichier du magasin « %@ » a été supprimé ou remplacé pendant que Tavrin fonctionnait : plus rien ne peut y être enregistré ni lu. Quittez Tavrin et relancez-le : les bibliothèques seront relues depuis leurs copies conservées.</translation>
+    </message>
+    <message id="attachment_file_fallback">
+        <source>attachment</source>
+        <extracomment>File name offered when saving an attachment whose own name is empty or unusable</extracomment>
+        <translation>pièce jointe</translation>
+    </message>
+    <message id="importing_reread_title">
+        <source>Reading Libraries Again from Their Kept Copies…</source>
+        <extracomment>Title while every library is read again from the application&apos;s own copy of its archive, because the file that held the messages was lost</extracomment>
+        <translation>Relecture des bibliothèques depuis leurs copies conservées…</translation>
+    </message>
+    <message id="load_error_title">
+        <source>Libraries Could Not Be Loaded</source>
+        <extracomment>Title of the alert or status card when the libraries or messages could not be read at start</extracomment>
+        <translation>Impossible de charger les bibliothèques</translation>
+    </message>
+    <message id="store_error_title">
+        <source>Message Store Unavailable</source>
+        <extracomment>Title of the alert or status card when the file that holds the messages is gone or unusable</extracomment>
+        <translation>Magasin de messages indisponible</translation>
+    </message>
+    <message id="delete_error_title">
+        <source>Delete Failed</source>
+        <extracomment>Title of the alert or status card when a library could not be deleted</extracomment>
+        <translation>Échec de la suppression</translation>
+    </message>
+    <message id="rename_error_title">
+        <source>Rename Failed</source>
+        <extracomment>Title of the alert when a library could not be renamed</extracomment>
+        <translation>Échec du renommage</translation>
+    </message>
+    <message id="sync_error_title">
+        <source>Sync Error</source>
+        <extracomment>Title of the alert when sync with other devices failed</extracomment>
+        <translation>Erreur de synchronisation</translation>
+    </message>
+    <message id="import_kept_copy_missing">
+        <source>The import of “%@” cannot be finished: its kept copy “%@” is missing from the library folder. The messages stored before are kept.</source>
+        <extracomment>Status card and alert: an import cut short cannot be finished because the application&apos;s own copy of the archive is gone (library name, then the copy&apos;s path)</extracomment>
+        <translation>L’importation de « %@ » ne peut pas être terminée : sa copie conservée « %@ » manque dans le dossier des bibliothèques. Les messages déjà enregistrés sont conservés.</translation>
+    </message>
+    <message id="rename_cut_short_failed">
+        <source>The rename of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The rename of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a rename that an earlier run began could not be finished (the library&apos;s new name, then the reason)</extracomment>
+        <translation>Le renommage de la bibliothèque « %@ » n’a pas pu être terminé (%@). Il sera réessayé au prochain démarrage.</translation>
+    </message>
+    <message id="delete_cut_short_failed">
+        <source>The delete of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The delete of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a delete that an earlier run began could not be finished (the library&apos;s name, then the reason)</extracomment>
+        <translation>La suppression de la bibliothèque « %@ » n’a pas pu être terminée (%@). Elle sera réessayée au prochain démarrage.</translation>
+    </message>
+    <message id="library_changes_unreadable_toast" numerus="yes">
+        <source>%Ln unfinished library change(s) noted by a newer version of Tavrin are kept and left as they are.</source>
+        <extracomment>Toast at start: the list of unfinished library changes holds entries this version cannot read</extracomment>
+        <translation>
+            <numerusform>%Ln modification de bibliothèque inachevée notée par une version plus récente de Tavrin est conservée telle quelle.</numerusform>
+            <numerusform>%Ln modifications de bibliothèque inachevées notées par une version plus récente de Tavrin sont conservées telles quelles.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -25,9 +25,7 @@
     </message>
     <message id="import_error_title">
         <source>Import Error</source>
-        <extracomment>Import error alert title
-----------
-Error status title</extracomment>
+        <extracomment>Error status title</extracomment>
         <translation>Errore di importazione</translation>
     </message>
     <message id="ok_button">
@@ -2137,6 +2135,76 @@ Error status title</extracomment>
         <source>The sync bookkeeping “%@” cannot be made: %@</source>
         <extracomment>Sync failure: the file beside the store that the sync keeps for itself cannot be created (its path, then the system&apos;s reason)</extracomment>
         <translation>Impossibile creare il registro di sincronizzazione “%@”: %@</translation>
+    </message>
+    <message id="store_not_a_store">
+        <source>The file “%@” is not a Tavrin store: it holds other data or is damaged, and is left as it is.</source>
+        <extracomment>Error at start: the file where the messages are kept is not one of the application&apos;s stores (its path)</extracomment>
+        <translation>Il file “%@” non è un archivio di Tavrin: contiene altri dati o è danneggiato, e viene lasciato com’è.</translation>
+    </message>
+    <message id="store_lost">
+        <source>The store file “%@” was removed or replaced while Tavrin was running, so nothing more can be stored in it or read from it. Quit Tavrin and start it again: the libraries are read again from their kept copies.</source>
+        <extracomment>Alert: the file that holds the messages went away while the application ran (its path)</extracomment>
+        <translation>Il file dell’archivio “%@” è stato rimosso o sostituito mentre Tavrin era in esecuzione, quindi non vi si può più salvare né leggere nulla. Esci da Tavrin e riavvialo: le librerie verranno rilette dalle loro copie conservate.</translation>
+    </message>
+    <message id="attachment_file_fallback">
+        <source>attachment</source>
+        <extracomment>File name offered when saving an attachment whose own name is empty or unusable</extracomment>
+        <translation>allegato</translation>
+    </message>
+    <message id="importing_reread_title">
+        <source>Reading Libraries Again from Their Kept Copies…</source>
+        <extracomment>Title while every library is read again from the application&apos;s own copy of its archive, because the file that held the messages was lost</extracomment>
+        <translation>Rilettura delle librerie dalle copie conservate…</translation>
+    </message>
+    <message id="load_error_title">
+        <source>Libraries Could Not Be Loaded</source>
+        <extracomment>Title of the alert or status card when the libraries or messages could not be read at start</extracomment>
+        <translation>Impossibile caricare le librerie</translation>
+    </message>
+    <message id="store_error_title">
+        <source>Message Store Unavailable</source>
+        <extracomment>Title of the alert or status card when the file that holds the messages is gone or unusable</extracomment>
+        <translation>Archivio dei messaggi non disponibile</translation>
+    </message>
+    <message id="delete_error_title">
+        <source>Delete Failed</source>
+        <extracomment>Title of the alert or status card when a library could not be deleted</extracomment>
+        <translation>Eliminazione non riuscita</translation>
+    </message>
+    <message id="rename_error_title">
+        <source>Rename Failed</source>
+        <extracomment>Title of the alert when a library could not be renamed</extracomment>
+        <translation>Rinomina non riuscita</translation>
+    </message>
+    <message id="sync_error_title">
+        <source>Sync Error</source>
+        <extracomment>Title of the alert when sync with other devices failed</extracomment>
+        <translation>Errore di sincronizzazione</translation>
+    </message>
+    <message id="import_kept_copy_missing">
+        <source>The import of “%@” cannot be finished: its kept copy “%@” is missing from the library folder. The messages stored before are kept.</source>
+        <extracomment>Status card and alert: an import cut short cannot be finished because the application&apos;s own copy of the archive is gone (library name, then the copy&apos;s path)</extracomment>
+        <translation>L’importazione di “%@” non può essere completata: la sua copia conservata “%@” manca dalla cartella delle librerie. I messaggi già salvati vengono mantenuti.</translation>
+    </message>
+    <message id="rename_cut_short_failed">
+        <source>The rename of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The rename of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a rename that an earlier run began could not be finished (the library&apos;s new name, then the reason)</extracomment>
+        <translation>Non è stato possibile completare la rinomina della libreria “%@” (%@). Verrà ritentata al prossimo avvio.</translation>
+    </message>
+    <message id="delete_cut_short_failed">
+        <source>The delete of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The delete of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a delete that an earlier run began could not be finished (the library&apos;s name, then the reason)</extracomment>
+        <translation>Non è stato possibile completare l’eliminazione della libreria “%@” (%@). Verrà ritentata al prossimo avvio.</translation>
+    </message>
+    <message id="library_changes_unreadable_toast" numerus="yes">
+        <source>%Ln unfinished library change(s) noted by a newer version of Tavrin are kept and left as they are.</source>
+        <extracomment>Toast at start: the list of unfinished library changes holds entries this version cannot read</extracomment>
+        <translation>
+            <numerusform>%Ln modifica di libreria non completata, annotata da una versione più recente di Tavrin, viene conservata così com’è.</numerusform>
+            <numerusform>%Ln modifiche di libreria non completate, annotate da una versione più recente di Tavrin, vengono conservate così come sono.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -25,9 +25,7 @@
     </message>
     <message id="import_error_title">
         <source>Import Error</source>
-        <extracomment>Import error alert title
-----------
-Error status title</extracomment>
+        <extracomment>Error status title</extracomment>
         <translation>インポートエラー</translation>
     </message>
     <message id="ok_button">
@@ -2119,6 +2117,75 @@ Error status title</extracomment>
         <source>The sync bookkeeping “%@” cannot be made: %@</source>
         <extracomment>Sync failure: the file beside the store that the sync keeps for itself cannot be created (its path, then the system&apos;s reason)</extracomment>
         <translation>同期の管理ファイル「%@」を作成できません：%@</translation>
+    </message>
+    <message id="store_not_a_store">
+        <source>The file “%@” is not a Tavrin store: it holds other data or is damaged, and is left as it is.</source>
+        <extracomment>Error at start: the file where the messages are kept is not one of the application&apos;s stores (its path)</extracomment>
+        <translation>ファイル「%@」は Tavrin のストアではありません。別のデータが入っているか破損しているため、そのままにしてあります。</translation>
+    </message>
+    <message id="store_lost">
+        <source>The store file “%@” was removed or replaced while Tavrin was running, so nothing more can be stored in it or read from it. Quit Tavrin and start it again: the libraries are read again from their kept copies.</source>
+        <extracomment>Alert: the file that holds the messages went away while the application ran (its path)</extracomment>
+        <translation>Tavrin の実行中にストアファイル「%@」が削除または置き換えられたため、これ以上保存も読み込みもできません。Tavrin を終了して再起動してください。ライブラリは保管されたコピーから読み直されます。</translation>
+    </message>
+    <message id="attachment_file_fallback">
+        <source>attachment</source>
+        <extracomment>File name offered when saving an attachment whose own name is empty or unusable</extracomment>
+        <translation>添付ファイル</translation>
+    </message>
+    <message id="importing_reread_title">
+        <source>Reading Libraries Again from Their Kept Copies…</source>
+        <extracomment>Title while every library is read again from the application&apos;s own copy of its archive, because the file that held the messages was lost</extracomment>
+        <translation>保管されたコピーからライブラリを読み直しています…</translation>
+    </message>
+    <message id="load_error_title">
+        <source>Libraries Could Not Be Loaded</source>
+        <extracomment>Title of the alert or status card when the libraries or messages could not be read at start</extracomment>
+        <translation>ライブラリを読み込めませんでした</translation>
+    </message>
+    <message id="store_error_title">
+        <source>Message Store Unavailable</source>
+        <extracomment>Title of the alert or status card when the file that holds the messages is gone or unusable</extracomment>
+        <translation>メッセージストアを利用できません</translation>
+    </message>
+    <message id="delete_error_title">
+        <source>Delete Failed</source>
+        <extracomment>Title of the alert or status card when a library could not be deleted</extracomment>
+        <translation>削除できませんでした</translation>
+    </message>
+    <message id="rename_error_title">
+        <source>Rename Failed</source>
+        <extracomment>Title of the alert when a library could not be renamed</extracomment>
+        <translation>名前を変更できませんでした</translation>
+    </message>
+    <message id="sync_error_title">
+        <source>Sync Error</source>
+        <extracomment>Title of the alert when sync with other devices failed</extracomment>
+        <translation>同期エラー</translation>
+    </message>
+    <message id="import_kept_copy_missing">
+        <source>The import of “%@” cannot be finished: its kept copy “%@” is missing from the library folder. The messages stored before are kept.</source>
+        <extracomment>Status card and alert: an import cut short cannot be finished because the application&apos;s own copy of the archive is gone (library name, then the copy&apos;s path)</extracomment>
+        <translation>「%@」のインポートを完了できません：保管されたコピー「%@」がライブラリフォルダにありません。すでに保存されたメッセージはそのまま残ります。</translation>
+    </message>
+    <message id="rename_cut_short_failed">
+        <source>The rename of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The rename of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a rename that an earlier run began could not be finished (the library&apos;s new name, then the reason)</extracomment>
+        <translation>ライブラリ「%@」の名前の変更を完了できませんでした（%@）。次回の起動時にもう一度試みます。</translation>
+    </message>
+    <message id="delete_cut_short_failed">
+        <source>The delete of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The delete of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a delete that an earlier run began could not be finished (the library&apos;s name, then the reason)</extracomment>
+        <translation>ライブラリ「%@」の削除を完了できませんでした（%@）。次回の起動時にもう一度試みます。</translation>
+    </message>
+    <message id="library_changes_unreadable_toast" numerus="yes">
+        <source>%Ln unfinished library change(s) noted by a newer version of Tavrin are kept and left as they are.</source>
+        <extracomment>Toast at start: the list of unfinished library changes holds entries this version cannot read</extracomment>
+        <translation>
+            <numerusform>新しいバージョンの Tavrin が記録した未完了のライブラリ変更 %Ln 件は、そのまま保持されます。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -25,9 +25,7 @@
     </message>
     <message id="import_error_title">
         <source>Import Error</source>
-        <extracomment>Import error alert title
-----------
-Error status title</extracomment>
+        <extracomment>Error status title</extracomment>
         <translation>Ошибка импорта</translation>
     </message>
     <message id="ok_button">
@@ -2155,6 +2153,77 @@ Error status title</extracomment>
         <source>The sync bookkeeping “%@” cannot be made: %@</source>
         <extracomment>Sync failure: the file beside the store that the sync keeps for itself cannot be created (its path, then the system&apos;s reason)</extracomment>
         <translation>Не удаётся создать служебный файл синхронизации «%@»: %@</translation>
+    </message>
+    <message id="store_not_a_store">
+        <source>The file “%@” is not a Tavrin store: it holds other data or is damaged, and is left as it is.</source>
+        <extracomment>Error at start: the file where the messages are kept is not one of the application&apos;s stores (its path)</extracomment>
+        <translation>Файл «%@» не является хранилищем Tavrin: в нём другие данные или он повреждён; он оставлен как есть.</translation>
+    </message>
+    <message id="store_lost">
+        <source>The store file “%@” was removed or replaced while Tavrin was running, so nothing more can be stored in it or read from it. Quit Tavrin and start it again: the libraries are read again from their kept copies.</source>
+        <extracomment>Alert: the file that holds the messages went away while the application ran (its path)</extracomment>
+        <translation>Файл хранилища «%@» был удалён или заменён во время работы Tavrin, поэтому в него больше нельзя ничего сохранить и из него нельзя ничего прочитать. Закройте Tavrin и запустите его снова: библиотеки будут заново прочитаны из сохранённых копий.</translation>
+    </message>
+    <message id="attachment_file_fallback">
+        <source>attachment</source>
+        <extracomment>File name offered when saving an attachment whose own name is empty or unusable</extracomment>
+        <translation>вложение</translation>
+    </message>
+    <message id="importing_reread_title">
+        <source>Reading Libraries Again from Their Kept Copies…</source>
+        <extracomment>Title while every library is read again from the application&apos;s own copy of its archive, because the file that held the messages was lost</extracomment>
+        <translation>Повторное чтение библиотек из сохранённых копий…</translation>
+    </message>
+    <message id="load_error_title">
+        <source>Libraries Could Not Be Loaded</source>
+        <extracomment>Title of the alert or status card when the libraries or messages could not be read at start</extracomment>
+        <translation>Не удалось загрузить библиотеки</translation>
+    </message>
+    <message id="store_error_title">
+        <source>Message Store Unavailable</source>
+        <extracomment>Title of the alert or status card when the file that holds the messages is gone or unusable</extracomment>
+        <translation>Хранилище сообщений недоступно</translation>
+    </message>
+    <message id="delete_error_title">
+        <source>Delete Failed</source>
+        <extracomment>Title of the alert or status card when a library could not be deleted</extracomment>
+        <translation>Не удалось удалить</translation>
+    </message>
+    <message id="rename_error_title">
+        <source>Rename Failed</source>
+        <extracomment>Title of the alert when a library could not be renamed</extracomment>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message id="sync_error_title">
+        <source>Sync Error</source>
+        <extracomment>Title of the alert when sync with other devices failed</extracomment>
+        <translation>Ошибка синхронизации</translation>
+    </message>
+    <message id="import_kept_copy_missing">
+        <source>The import of “%@” cannot be finished: its kept copy “%@” is missing from the library folder. The messages stored before are kept.</source>
+        <extracomment>Status card and alert: an import cut short cannot be finished because the application&apos;s own copy of the archive is gone (library name, then the copy&apos;s path)</extracomment>
+        <translation>Импорт «%@» невозможно завершить: его сохранённой копии «%@» нет в папке библиотек. Уже сохранённые сообщения остаются.</translation>
+    </message>
+    <message id="rename_cut_short_failed">
+        <source>The rename of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The rename of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a rename that an earlier run began could not be finished (the library&apos;s new name, then the reason)</extracomment>
+        <translation>Не удалось завершить переименование библиотеки «%@» (%@). Попытка будет повторена при следующем запуске.</translation>
+    </message>
+    <message id="delete_cut_short_failed">
+        <source>The delete of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The delete of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a delete that an earlier run began could not be finished (the library&apos;s name, then the reason)</extracomment>
+        <translation>Не удалось завершить удаление библиотеки «%@» (%@). Попытка будет повторена при следующем запуске.</translation>
+    </message>
+    <message id="library_changes_unreadable_toast" numerus="yes">
+        <source>%Ln unfinished library change(s) noted by a newer version of Tavrin are kept and left as they are.</source>
+        <extracomment>Toast at start: the list of unfinished library changes holds entries this version cannot read</extracomment>
+        <translation>
+            <numerusform>%Ln незавершённое изменение библиотеки, записанное более новой версией Tavrin, сохранено и оставлено как есть.</numerusform>
+            <numerusform>%Ln незавершённых изменения библиотек, записанные более новой версией Tavrin, сохранены и оставлены как есть.</numerusform>
+            <numerusform>%Ln незавершённых изменений библиотек, записанных более новой версией Tavrin, сохранены и оставлены как есть.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

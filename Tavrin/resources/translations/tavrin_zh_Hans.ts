@@ -25,9 +25,7 @@
     </message>
     <message id="import_error_title">
         <source>Import Error</source>
-        <extracomment>Import error alert title
-----------
-Error status title</extracomment>
+        <extracomment>Error status title</extracomment>
         <translation>导入错误</translation>
     </message>
     <message id="ok_button">
@@ -2119,6 +2117,75 @@ Error status title</extracomment>
         <source>The sync bookkeeping “%@” cannot be made: %@</source>
         <extracomment>Sync failure: the file beside the store that the sync keeps for itself cannot be created (its path, then the system&apos;s reason)</extracomment>
         <translation>无法创建同步记录文件“%@”：%@</translation>
+    </message>
+    <message id="store_not_a_store">
+        <source>The file “%@” is not a Tavrin store: it holds other data or is damaged, and is left as it is.</source>
+        <extracomment>Error at start: the file where the messages are kept is not one of the application&apos;s stores (its path)</extracomment>
+        <translation>文件“%@”不是 Tavrin 存储：其中是其他数据或已损坏，将保持原样。</translation>
+    </message>
+    <message id="store_lost">
+        <source>The store file “%@” was removed or replaced while Tavrin was running, so nothing more can be stored in it or read from it. Quit Tavrin and start it again: the libraries are read again from their kept copies.</source>
+        <extracomment>Alert: the file that holds the messages went away while the application ran (its path)</extracomment>
+        <translation>Tavrin 运行期间，存储文件“%@”被删除或替换，因此无法再向其中存储或从中读取任何内容。请退出 Tavrin 并重新启动：资料库将从保留的副本重新读取。</translation>
+    </message>
+    <message id="attachment_file_fallback">
+        <source>attachment</source>
+        <extracomment>File name offered when saving an attachment whose own name is empty or unusable</extracomment>
+        <translation>附件</translation>
+    </message>
+    <message id="importing_reread_title">
+        <source>Reading Libraries Again from Their Kept Copies…</source>
+        <extracomment>Title while every library is read again from the application&apos;s own copy of its archive, because the file that held the messages was lost</extracomment>
+        <translation>正在从保留的副本重新读取资料库…</translation>
+    </message>
+    <message id="load_error_title">
+        <source>Libraries Could Not Be Loaded</source>
+        <extracomment>Title of the alert or status card when the libraries or messages could not be read at start</extracomment>
+        <translation>无法载入资料库</translation>
+    </message>
+    <message id="store_error_title">
+        <source>Message Store Unavailable</source>
+        <extracomment>Title of the alert or status card when the file that holds the messages is gone or unusable</extracomment>
+        <translation>邮件存储不可用</translation>
+    </message>
+    <message id="delete_error_title">
+        <source>Delete Failed</source>
+        <extracomment>Title of the alert or status card when a library could not be deleted</extracomment>
+        <translation>删除失败</translation>
+    </message>
+    <message id="rename_error_title">
+        <source>Rename Failed</source>
+        <extracomment>Title of the alert when a library could not be renamed</extracomment>
+        <translation>重命名失败</translation>
+    </message>
+    <message id="sync_error_title">
+        <source>Sync Error</source>
+        <extracomment>Title of the alert when sync with other devices failed</extracomment>
+        <translation>同步错误</translation>
+    </message>
+    <message id="import_kept_copy_missing">
+        <source>The import of “%@” cannot be finished: its kept copy “%@” is missing from the library folder. The messages stored before are kept.</source>
+        <extracomment>Status card and alert: an import cut short cannot be finished because the application&apos;s own copy of the archive is gone (library name, then the copy&apos;s path)</extracomment>
+        <translation>无法完成“%@”的导入：资料库文件夹中缺少其保留的副本“%@”。之前已存储的邮件会保留。</translation>
+    </message>
+    <message id="rename_cut_short_failed">
+        <source>The rename of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The rename of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a rename that an earlier run began could not be finished (the library&apos;s new name, then the reason)</extracomment>
+        <translation>无法完成资料库“%@”的重命名（%@）。将在下次启动时重试。</translation>
+    </message>
+    <message id="delete_cut_short_failed">
+        <source>The delete of the library “%@” could not be finished (%@). It will be tried again at the next start.</source>
+        <oldsource>The delete of the library “%@” could not be finished: %@ It will be tried again at the next start.</oldsource>
+        <extracomment>Alert after a start: a delete that an earlier run began could not be finished (the library&apos;s name, then the reason)</extracomment>
+        <translation>无法完成资料库“%@”的删除（%@）。将在下次启动时重试。</translation>
+    </message>
+    <message id="library_changes_unreadable_toast" numerus="yes">
+        <source>%Ln unfinished library change(s) noted by a newer version of Tavrin are kept and left as they are.</source>
+        <extracomment>Toast at start: the list of unfinished library changes holds entries this version cannot read</extracomment>
+        <translation>
+            <numerusform>较新版本的 Tavrin 记录的 %Ln 项未完成的资料库更改将保留原样。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

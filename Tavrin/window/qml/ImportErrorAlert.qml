@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Tavrin.Platform
 import Tavrin.Window
 
-// The "Import Error" alert: shown while the window holds an error text; closing it in any way
-// clears the text. It sits at the top of the window, so that the status card of the failed import
+// The failure alert: shown while the window holds an error text that the status card does not
+// show, titled for what failed; closing it in any way clears the text. It sits at the top of the window, so that the status card of the failed import
 // stays readable below it.
 AlertDialog {
     id: root
@@ -14,9 +14,8 @@ AlertDialog {
     objectName: "importErrorAlert"
     y: 12
     width: Math.min(420, parent.width - 40)
-    //% "Import Error"
-    //: Import error alert title
-    title: qsTrId("import_error_title")
+    // Titled for what failed (an import, the store, a delete, a rename...).
+    title: root.view.sheets.importErrorTitle
     visible: false
 
     Label {
