@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tavrin {
@@ -35,12 +36,15 @@ public:
     // "photo" for image/ types, "doc.richtext" for exactly application/pdf, "doc.text" for text/
     // types, else "paperclip" (the type as stored, compared case-sensitively).
     static QString attachmentIconName(const EmailAttachment &attachment);
-    // The size as a file size, " - ", and the type as stored.
+    // The size as a file size, " - ", and the bare type (bareType).
     static QString attachmentDetailText(const EmailAttachment &attachment);
+    // A Content-Type value without its parameters: "application/pdf; name=\"a.pdf\"" gives
+    // "application/pdf".
+    static QString bareType(std::string_view contentType);
     // The count label, "%d attachment(s)".
     static QString countText(int count);
     // The stored file name made safe as one path component: "/" and NUL become "_", other control
-    // characters and bidirectional controls are dropped, an empty name, "." or ".." becomes
+    // characters and bidirectional controls are dropped, a blank name, "." or ".." becomes
     // "attachment", and a name longer than a file system takes is shortened (shortenedFileName).
     static QString suggestedFileName(const EmailAttachment &attachment);
     // `name` cut to at most `maxBytes` bytes of UTF-8 at a character boundary, keeping its

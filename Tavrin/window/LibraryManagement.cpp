@@ -1,6 +1,7 @@
 #include "window/LibraryManagement.h"
 
 #include "platform/FutureWatch.h"
+#include "platform/NameText.h"
 #include "platform/Translations.h"
 #include "platform/Workers.h"
 #include "window/LibraryFileQueue.h"
@@ -91,7 +92,7 @@ QString LibraryManagement::deleteConfirmationMessage() const
         return {};
     //% "Delete \"%@\" and remove its imported messages?"
     //: Delete library alert message
-    return formatted(qtTrId("delete_library_message"), pending->displayName);
+    return Translations::filled(qtTrId("delete_library_message"), {NameText::library(pending->displayName)});
 }
 
 bool LibraryManagement::isDeleting() const
@@ -302,7 +303,7 @@ void LibraryManagement::failDelete(const QString &description)
 void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs)
 {
     const std::string id = library.id;
-    const QString name = QString::fromStdString(library.displayName);
+    const QString name = NameText::library(library.displayName);
     const auto deleting = [name, messageCount](DeleteProgressStep step) {
         return ImportStatus {ImportStatus::Deleting {step, name, messageCount}};
     };
@@ -379,7 +380,7 @@ void LibraryManagement::finishDelete(
     //% "Library \"%@\" deleted"
     //: Library deleted toast
     m_view.sheets().setCurrentToast(
-        Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
+        Toast {Translations::filled(qtTrId("library_deleted_toast"), {name}), ToastType::Success, 3});
     if (!ids.empty() && m_view.settings().boolValue(QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true)) {
         // The removal's outcome changes nothing: the delete is done, and ends once it was tried.
         whenFinished(m_view.environment().spotlightService().deleteMessages(ids), this,

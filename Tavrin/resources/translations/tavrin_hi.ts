@@ -1861,12 +1861,12 @@ Error status title</extracomment>
     <message id="importing_resume_title">
         <source>Finishing an Interrupted Import…</source>
         <extracomment>Title while an import that the application could not finish before it ended is finished</extracomment>
-        <translation>बाधित आयात पूरा किया जा रहा है…</translation>
+        <translation>बीच में रुका इंपोर्ट पूरा किया जा रहा है…</translation>
     </message>
     <message id="library_import_unfinished">
         <source>%@ (import not finished)</source>
         <extracomment>A library&apos;s row in the sidebar while its import, cut short, is not finished</extracomment>
-        <translation>%@ (आयात पूरा नहीं हुआ)</translation>
+        <translation>%@ (इंपोर्ट पूरा नहीं हुआ)</translation>
     </message>
     <message id="detail_body_unreadable">
         <source>The message&apos;s text could not be read: %@</source>
@@ -1951,7 +1951,7 @@ Error status title</extracomment>
     <message id="import_cut_short_file_missing">
         <source>The import of “%@” was cut short and could not be finished: its file “%@” is no longer there.</source>
         <extracomment>Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file&apos;s path)</extracomment>
-        <translation>“%@” का आयात बीच में रुक गया और पूरा नहीं हो सका: इसकी फ़ाइल “%@” अब मौजूद नहीं है।</translation>
+        <translation>“%@” का इंपोर्ट बीच में रुक गया और पूरा नहीं हो सका: इसकी फ़ाइल “%@” अब मौजूद नहीं है।</translation>
     </message>
     <message id="archive_not_read">
         <source>The archive could not be read: %@</source>
@@ -2122,6 +2122,41 @@ Error status title</extracomment>
         <source>it was made by a newer version of Tavrin</source>
         <extracomment>Why a change file of another device was not read: update the application on this device</extracomment>
         <translation>इसे Tavrin के नए संस्करण ने बनाया है</translation>
+    </message>
+    <message id="file_type_mbox">
+        <source>MBOX file</source>
+        <extracomment>Type of a file in the file dialogs&apos; list: a mail archive in MBOX format</extracomment>
+        <translation>MBOX फ़ाइल</translation>
+    </message>
+    <message id="file_type_html">
+        <source>HTML document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>HTML दस्तावेज़</translation>
+    </message>
+    <message id="file_type_json">
+        <source>JSON document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>JSON दस्तावेज़</translation>
+    </message>
+    <message id="file_type_csv">
+        <source>CSV document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter: comma-separated values</extracomment>
+        <translation>CSV दस्तावेज़</translation>
+    </message>
+    <message id="file_type_text">
+        <source>Plain text document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>सादा टेक्स्ट दस्तावेज़</translation>
+    </message>
+    <message id="library_unnamed">
+        <source>(Unnamed library)</source>
+        <extracomment>Shown for a library whose name is empty or only spaces</extracomment>
+        <translation>(बिना नाम की लाइब्रेरी)</translation>
+    </message>
+    <message id="attachment_unnamed">
+        <source>(Unnamed attachment)</source>
+        <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
+        <translation>(बिना नाम का अटैचमेंट)</translation>
     </message>
 </context>
 </TS>
