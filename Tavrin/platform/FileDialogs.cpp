@@ -4,8 +4,10 @@
 
 #include "foundation/Date.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QHash>
+#include <QIcon>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QMimeType>
@@ -53,8 +56,16 @@ public:
         case SizeColumn:
             return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
         case TypeColumn: {
-            if (files->isDir(source))
-                return QIdentityProxyModel::data(index, role);
+            if (files->isDir(source)) {
+                // Qt's word for a folder, where Qt's catalog of the language has one.
+                static const char *const folder = "Folder";
+                const QString qtWords = QCoreApplication::translate("QAbstractFileIconProvider", folder);
+                if (qtWords != QLatin1String(folder) || QLocale().language() == QLocale::English)
+                    return qtWords;
+                //% "Folder"
+                //: Type of a folder in the file dialogs' list
+                return qtTrId("file_type_folder");
+            }
             // By its name (the model's fileName() is the text of the index's own column).
             const QString name = files->fileName(source.siblingAtColumn(0));
             const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
@@ -72,6 +83,17 @@ public:
         }
     }
 };
+
+// Right to left, Qt's style draws the label of a button that has an icon past the button's leading
+// edge ("Open" and "Cancel" cut short): the buttons of such a dialog go without icons.
+void withoutButtonIconsRightToLeft(QWidget &dialog)
+{
+    if (dialog.layoutDirection() != Qt::RightToLeft)
+        return;
+    for (auto *buttons : dialog.findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *button : buttons->buttons())
+            button->setIcon(QIcon());
+}
 
 // Qt's dialog for opening files, answering with every name typed into its name field. Qt itself
 // answers with the rows its list selected while the names were typed, which for
@@ -103,8 +125,11 @@ public:
             if (!missing.isEmpty()) {
                 // Qt's own words for a name that is not there, from Qt's catalogs.
                 static const char *const notFound = "%1\nFile not found.\nPlease verify the correct file name was given.";
-                QMessageBox::warning(this, windowTitle(),
-                    QCoreApplication::translate("QFileDialog", notFound).arg(missing.join(QLatin1Char('\n'))));
+                QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QCoreApplication::translate("QFileDialog", notFound).arg(missing.join(QLatin1Char('\n'))),
+                    QMessageBox::Ok, this);
+                withoutButtonIconsRightToLeft(box);
+                box.exec();
                 return;
             }
             m_typedPaths = paths;
@@ -235,6 +260,7 @@ void FileDialogs::followInterfaceLanguage(QFileDialog &dialog)
     dialog.setProxyModel(columns);
     // The size, type and date columns as wide as the language's words and digits need, once the
     // folder's files are there (the widths the dialog starts with fit English).
+    withoutButtonIconsRightToLeft(dialog);
     auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
     auto *model = qobject_cast<QFileSystemModel *>(columns->sourceModel());
     if (files && model) {
@@ -316,6 +342,8 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFiles);
     }
+    // The mode made the buttons anew.
+    withoutButtonIconsRightToLeft(*dialog);
     // Over the window the user is working in.
     dialog->winId();
     if (QWindow *parent = QGuiApplication::focusWindow(); parent && dialog->windowHandle())

@@ -6,8 +6,10 @@
 #include "platform/Translations.h"
 #include "platform/WarningWatch.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -73,6 +75,7 @@ private slots:
     {
         // What the off-screen platform says of any window: this test's set-up.
         m_warnings = std::make_unique<WarningWatch>(QStringList {QStringLiteral("This plugin does not support")});
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("Archive")));
         for (const char *name : {"a.mbox", "b.mbox", "c.mbox"}) {
             QFile file(path(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -172,13 +175,34 @@ private slots:
         std::optional<QStringList> answer;
         QFileDialog *dialog = open(dialogs, owner, answer);
         QVERIFY(dialog);
-        QTRY_COMPARE(column(*dialog, 2).size(), 3);
+        QTRY_COMPARE(column(*dialog, 2).size(), 4);
         QCOMPARE(column(*dialog, 2).value(QStringLiteral("a.mbox")), QStringLiteral(u"MBOX फ़ाइल"));
         const QDateTime changed = QFileInfo(path("a.mbox")).lastModified();
         const QString time = QString::fromStdString(date::format(
             Date(std::chrono::seconds(changed.toSecsSinceEpoch())), date::Style::Short, date::Style::Short));
         QCOMPARE(column(*dialog, 3).value(QStringLiteral("a.mbox")), time);
         QVERIFY2(!time.contains(QStringLiteral("PM")), qPrintable(time));
+        dialogs.dismiss(&owner);
+    }
+
+    // In Arabic: a folder is called what the catalog calls it (Qt's Arabic catalog has no word for
+    // it), and the buttons' labels are whole (no icon for Qt's style to push them past the edge; the
+    // off-screen style draws none anyway).
+    void rightToLeft()
+    {
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("ar")}), QStringLiteral("ar"));
+        const auto english = qScopeGuard([] { Translations::install(*QCoreApplication::instance(), {}); });
+        DesktopFileDialogs dialogs;
+        QObject owner;
+        std::optional<QStringList> answer;
+        QFileDialog *dialog = open(dialogs, owner, answer);
+        QVERIFY(dialog && dialog->isRightToLeft());
+        QTRY_COMPARE(column(*dialog, 2).size(), 4);
+        QCOMPARE(column(*dialog, 2).value(QStringLiteral("Archive")), QStringLiteral(u"مجلد"));
+        const QList<QAbstractButton *> buttons = dialog->findChild<QDialogButtonBox *>()->buttons();
+        QCOMPARE(buttons.size(), 2);
+        for (QAbstractButton *button : buttons)
+            QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
         dialogs.dismiss(&owner);
     }
 };

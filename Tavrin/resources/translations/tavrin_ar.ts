@@ -2230,5 +2230,10 @@ Error status title</extracomment>
         <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
         <translation>(مرفق بلا اسم)</translation>
     </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>مجلد</translation>
+    </message>
 </context>
 </TS>

@@ -2158,5 +2158,10 @@ Error status title</extracomment>
         <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
         <translation>(Pièce jointe sans nom)</translation>
     </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>Dossier</translation>
+    </message>
 </context>
 </TS>

@@ -2140,5 +2140,10 @@ Error status title</extracomment>
         <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
         <translation>（名前のない添付ファイル）</translation>
     </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>フォルダ</translation>
+    </message>
 </context>
 </TS>

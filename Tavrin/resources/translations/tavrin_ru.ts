@@ -2176,5 +2176,10 @@ Error status title</extracomment>
         <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
         <translation>(Вложение без имени)</translation>
     </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>Папка</translation>
+    </message>
 </context>
 </TS>

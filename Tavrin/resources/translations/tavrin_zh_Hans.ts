@@ -2140,5 +2140,10 @@ Error status title</extracomment>
         <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
         <translation>（未命名的附件）</translation>
     </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>文件夹</translation>
+    </message>
 </context>
 </TS>
