@@ -14,12 +14,12 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
-#include <QIdentityProxyModel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QHash>
 #include <QIcon>
+#include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QMimeType>
 #include <QTreeView>
@@ -95,11 +95,11 @@ void withoutButtonIconsRightToLeft(QWidget &dialog)
             button->setIcon(QIcon());
 }
 
-// Qt's dialog for opening files, answering with every name typed into its name field. Qt itself
-// answers with the rows its list selected while the names were typed, which for
+// Qt's dialog, which for opening files answers with every name typed into its name field. Qt
+// itself answers with the rows its list selected while the names were typed, which for
 // `"a.mbox" "c.mbox"` is the first alone; here each name of a typed list is one of the files, and a
 // name that is not there keeps the dialog up and is named, as Qt names one such name.
-class OpenFilesDialog : public QFileDialog {
+class TypedNamesDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
@@ -258,9 +258,9 @@ void FileDialogs::followInterfaceLanguage(QFileDialog &dialog)
     dialog.setLocale(QLocale());
     auto *columns = new InterfaceLocaleColumns(&dialog);
     dialog.setProxyModel(columns);
+    withoutButtonIconsRightToLeft(dialog);
     // The size, type and date columns as wide as the language's words and digits need, once the
     // folder's files are there (the widths the dialog starts with fit English).
-    withoutButtonIconsRightToLeft(dialog);
     auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
     auto *model = qobject_cast<QFileSystemModel *>(columns->sourceModel());
     if (files && model) {
@@ -326,7 +326,7 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return; // no dialogs without the widgets application
     Paths::keepFileDialogStatePrivate();
-    auto *dialog = new OpenFilesDialog(nullptr, request.title, request.folder);
+    auto *dialog = new TypedNamesDialog(nullptr, request.title, request.folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     followInterfaceLanguage(*dialog);
