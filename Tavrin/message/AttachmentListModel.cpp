@@ -3,6 +3,8 @@
 #include "foundation/ByteCount.h"
 #include "foundation/Localization.h"
 #include "platform/BidiText.h"
+#include "platform/FileErrors.h"
+#include "platform/NameText.h"
 #include "platform/SavePanel.h"
 #include "platform/Translations.h"
 
@@ -52,7 +54,8 @@ QVariant AttachmentListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case FileNameRole:
     case Qt::DisplayRole:
-        return bidi::withoutControls(q(a.fileName));
+        // On one line first (a line break is a space), then without the controls.
+        return NameText::attachment(bidi::withoutControls(NameText::oneLine(q(a.fileName))));
     case SymbolRole:
         return attachmentIconName(a);
     case DetailTextRole:
@@ -84,7 +87,14 @@ QString AttachmentListModel::attachmentIconName(const EmailAttachment &attachmen
 
 QString AttachmentListModel::attachmentDetailText(const EmailAttachment &attachment)
 {
-    return q(bytecount::formatFile(attachment.data.size())) + QStringLiteral(" - ") + q(attachment.mimeType);
+    return q(bytecount::formatFile(attachment.data.size())) + QStringLiteral(" - ") + bareType(attachment.mimeType);
+}
+
+QString AttachmentListModel::bareType(std::string_view contentType)
+{
+    // The type and subtype alone, without the parameters (name, charset, boundary) that follow them.
+    const std::size_t semicolon = contentType.find(';');
+    return bidi::withoutControls(q(contentType.substr(0, semicolon))).trimmed();
 }
 
 QString AttachmentListModel::countText(int count)

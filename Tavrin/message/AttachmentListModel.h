@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tavrin {
@@ -35,8 +36,11 @@ public:
     // "photo" for image/ types, "doc.richtext" for exactly application/pdf, "doc.text" for text/
     // types, else "paperclip" (the type as stored, compared case-sensitively).
     static QString attachmentIconName(const EmailAttachment &attachment);
-    // The size as a file size, " - ", and the type as stored.
+    // The size as a file size, " - ", and the bare type (bareType).
     static QString attachmentDetailText(const EmailAttachment &attachment);
+    // A Content-Type value without its parameters: "application/pdf; name=\"a.pdf\"" gives
+    // "application/pdf".
+    static QString bareType(std::string_view contentType);
     // The count label, "%d attachment(s)".
     static QString countText(int count);
     // The stored file name made safe as one path component: "/", "\" and NUL become "_", other

@@ -2,17 +2,32 @@
 
 #include "platform/Paths.h"
 
+#include "foundation/Date.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QTreeView>
 #include <QUrl>
 #include <QWindow>
+#include <QXmlStreamReader>
+
+#include <chrono>
 
 namespace tavrin {
 
@@ -23,31 +38,227 @@ std::shared_ptr<FileDialogs> &sharedDialogs()
     return dialogs;
 }
 
-// The file list's sizes and dates in the application's language: the file system model words them
-// in the desktop's locale whatever the application chose.
+// The file list's sizes, types and dates in the application's language: the file system model
+// words them in the desktop's locale and the MIME database's English whatever the application
+// chose.
 class InterfaceLocaleColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        enum { SizeColumn = 1, DateColumn = 3 };
+        enum { SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
         const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
-        if (role != Qt::DisplayRole || !files || (index.column() != SizeColumn && index.column() != DateColumn))
+        if (role != Qt::DisplayRole || !files || index.column() < SizeColumn || index.column() > DateColumn)
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
-        if (index.column() == SizeColumn)
+        switch (index.column()) {
+        case SizeColumn:
             return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
-        return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        case TypeColumn: {
+            if (files->isDir(source)) {
+                // Qt's word for a folder, where Qt's catalog of the language has one.
+                static const char *const folder = "Folder";
+                const QString qtWords = QCoreApplication::translate("QAbstractFileIconProvider", folder);
+                if (qtWords != QLatin1String(folder) || QLocale().language() == QLocale::English)
+                    return qtWords;
+                //% "Folder"
+                //: Type of a folder in the file dialogs' list
+                return qtTrId("file_type_folder");
+            }
+            // By its name (the model's fileName() is the text of the index's own column).
+            const QString name = files->fileName(source.siblingAtColumn(0));
+            const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+            return type.isDefault() ? QIdentityProxyModel::data(index, role) : QVariant(FileDialogs::typeName(type));
+        }
+        default: {
+            // As the application writes a time: the language's own form ("1:58 pm" in Hindi, not
+            // Qt's "1:58 PM").
+            const QDateTime modified = files->lastModified(source);
+            if (!modified.isValid())
+                return QString();
+            const Date when {std::chrono::seconds(modified.toSecsSinceEpoch())};
+            return QString::fromStdString(date::format(when, date::Style::Short, date::Style::Short));
+        }
+        }
     }
 };
+
+// Right to left, Qt's style draws the label of a button that has an icon past the button's leading
+// edge ("Open" and "Cancel" cut short): the buttons of such a dialog go without icons.
+void withoutButtonIconsRightToLeft(QWidget &dialog)
+{
+    if (dialog.layoutDirection() != Qt::RightToLeft)
+        return;
+    for (auto *buttons : dialog.findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *button : buttons->buttons())
+            button->setIcon(QIcon());
+}
+
+// Qt's dialog, which for opening files answers with every name typed into its name field. Qt
+// itself answers with the rows its list selected while the names were typed, which for
+// `"a.mbox" "c.mbox"` is the first alone; here each name of a typed list is one of the files, and a
+// name that is not there keeps the dialog up and is named, as Qt names one such name.
+class TypedNamesDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The files of the typed list the dialog was accepted with; empty when the name field held
+    // no list (the dialog's own answer stands then).
+    const QStringList &typedPaths() const { return m_typedPaths; }
+
+    void accept() override
+    {
+        m_typedPaths.clear();
+        const auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QStringList names = field && fileMode() == ExistingFiles ? typedNames(field->text()) : QStringList();
+        if (names.size() > 1) {
+            QStringList paths;
+            QStringList missing;
+            for (const QString &name : names) {
+                const QString path = FileDialogs::localPath(name, directory().absolutePath());
+                if (QFileInfo(path).isFile())
+                    paths << path;
+                else
+                    missing << name;
+            }
+            if (!missing.isEmpty()) {
+                // Qt's own words for a name that is not there, from Qt's catalogs.
+                static const char *const notFound = "%1\nFile not found.\nPlease verify the correct file name was given.";
+                QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QCoreApplication::translate("QFileDialog", notFound).arg(missing.join(QLatin1Char('\n'))),
+                    QMessageBox::Ok, this);
+                withoutButtonIconsRightToLeft(box);
+                box.exec();
+                return;
+            }
+            m_typedPaths = paths;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    // The names of a list typed as Qt's dialog writes one: each between double quotes
+    // (`"a.mbox" "c.mbox"`); none for a field without quotes.
+    static QStringList typedNames(const QString &field)
+    {
+        if (!field.contains(QLatin1Char('"')))
+            return {};
+        QStringList names;
+        const QStringList tokens = field.split(QLatin1Char('"'));
+        for (qsizetype i = 1; i < tokens.size(); i += 2)
+            if (!tokens[i].isEmpty())
+                names << tokens[i];
+        return names;
+    }
+
+    QStringList m_typedPaths;
+};
+
+// The language codes a MIME comment of the interface language is filed under: "hi_IN" and "hi".
+QStringList interfaceLanguageCodes()
+{
+    const QString name = QLocale().name();
+    QStringList codes {name};
+    if (const qsizetype cut = name.indexOf(QLatin1Char('_')); cut > 0)
+        codes << name.left(cut);
+    return codes;
+}
+
+// Whether the shared MIME database's file for `typeName` has a comment in one of `codes`; none
+// when no such file can be read (a database built into Qt).
+std::optional<bool> hasComment(const QString &typeName, const QStringList &codes)
+{
+    const QStringList files = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("mime/") + typeName + QStringLiteral(".xml"));
+    bool read = false;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        read = true;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::Invalid) {
+            if (xml.isStartElement() && xml.name() == QLatin1String("comment")
+                && codes.contains(xml.attributes().value(QLatin1String("xml:lang")).toString()))
+                return true;
+        }
+    }
+    return read ? std::optional(false) : std::nullopt;
+}
+
+// The catalog's names of the types the application reads and writes.
+QString catalogTypeName(const QMimeType &type)
+{
+    const auto is = [&type](const char *name) { return type.inherits(QLatin1String(name)); };
+    if (is("application/mbox")) {
+        //% "MBOX file"
+        //: Type of a file in the file dialogs' list: a mail archive in MBOX format
+        return qtTrId("file_type_mbox");
+    }
+    if (is("text/html")) {
+        //% "HTML document"
+        //: Type of a file in the file dialogs' list and filter
+        return qtTrId("file_type_html");
+    }
+    if (is("application/json")) {
+        //% "JSON document"
+        //: Type of a file in the file dialogs' list and filter
+        return qtTrId("file_type_json");
+    }
+    if (is("text/csv")) {
+        //% "CSV document"
+        //: Type of a file in the file dialogs' list and filter: comma-separated values
+        return qtTrId("file_type_csv");
+    }
+    if (type.name() == QLatin1String("text/plain")) {
+        //% "Plain text document"
+        //: Type of a file in the file dialogs' list and filter
+        return qtTrId("file_type_text");
+    }
+    return {};
+}
 } // namespace
+
+bool FileDialogs::wordsInInterfaceLanguage(const QMimeType &type)
+{
+    if (!type.isValid())
+        return true;
+    const QStringList codes = interfaceLanguageCodes();
+    if (codes.constLast() == QLatin1String("en") || codes.constLast() == QLatin1String("C"))
+        return true;
+    // Asked on the GUI thread only, again and again for the rows of a file list.
+    static QHash<QString, bool> known;
+    const QString key = codes.constFirst() + QLatin1Char(' ') + type.name();
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    const bool words = hasComment(type.name(), codes).value_or(true);
+    known.insert(key, words);
+    return words;
+}
+
+QString FileDialogs::typeName(const QMimeType &type)
+{
+    if (!wordsInInterfaceLanguage(type)) {
+        if (QString name = catalogTypeName(type); !name.isEmpty())
+            return name;
+    }
+    return type.comment();
+}
+
+QString FileDialogs::nameFilter(const QMimeType &type)
+{
+    if (type.isValid() && !type.globPatterns().isEmpty())
+        return typeName(type) + QStringLiteral(" (") + type.globPatterns().join(QLatin1Char(' ')) + QLatin1Char(')');
+    return (type.isValid() ? typeName(type) : QString()) + QStringLiteral(" (*)");
+}
 
 void FileDialogs::followInterfaceLanguage(QFileDialog &dialog)
 {
     dialog.setLocale(QLocale());
     auto *columns = new InterfaceLocaleColumns(&dialog);
     dialog.setProxyModel(columns);
+    withoutButtonIconsRightToLeft(dialog);
     // The size, type and date columns as wide as the language's words and digits need, once the
     // folder's files are there (the widths the dialog starts with fit English).
     auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -115,7 +326,7 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return; // no dialogs without the widgets application
     Paths::keepFileDialogStatePrivate();
-    auto *dialog = new QFileDialog(nullptr, request.title, request.folder);
+    auto *dialog = new TypedNamesDialog(nullptr, request.title, request.folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     followInterfaceLanguage(*dialog);
@@ -131,6 +342,8 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFiles);
     }
+    // The mode made the buttons anew.
+    withoutButtonIconsRightToLeft(*dialog);
     // Over the window the user is working in.
     dialog->winId();
     if (QWindow *parent = QGuiApplication::focusWindow(); parent && dialog->windowHandle())
@@ -142,7 +355,9 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
         if (std::exchange(*answered, true) || !guard)
             return;
         QStringList paths;
-        if (result == QDialog::Accepted) {
+        if (result == QDialog::Accepted && !dialog->typedPaths().isEmpty()) {
+            paths = dialog->typedPaths();
+        } else if (result == QDialog::Accepted) {
             for (const QString &file : dialog->selectedFiles())
                 if (const QString path = localPath(file, dialog->directory().absolutePath()); !path.isEmpty())
                     paths << path;

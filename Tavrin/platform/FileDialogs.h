@@ -15,6 +15,7 @@
 #include <vector>
 
 class QFileDialog;
+class QMimeType;
 
 namespace tavrin {
 
@@ -59,9 +60,22 @@ public:
     // folder the dialog showed ("b.csv", "sub/b.csv"). Empty for an empty answer.
     static QString localPath(const QString &answer, const QString &folder);
 
-    // Makes Qt's own dialog word the sizes and dates of its files in the application's language
-    // (QLocale's default), not the desktop's.
+    // Makes Qt's own dialog word the sizes, types and dates of its files in the application's
+    // language (QLocale's default), not the desktop's: sizes and dates as the rest of the
+    // application writes them, types as typeName() names them.
     static void followInterfaceLanguage(QFileDialog &dialog);
+
+    // Whether the desktop's MIME database describes `type` in the interface language (its comment
+    // has a translation for it). English, the database's own language, always is; so is a type
+    // whose description cannot be looked into.
+    static bool wordsInInterfaceLanguage(const QMimeType &type);
+    // What a file of `type` is called in the interface language: the database's description where
+    // it has one in that language; else the catalog's name for the types this application reads
+    // and writes (MBOX, plain text, HTML, JSON, CSV); else the database's description as it is.
+    static QString typeName(const QMimeType &type);
+    // The filter for `type`, named as typeName() names it: "CSV document (*.csv)"; a type
+    // without patterns offers every file ("... (*)").
+    static QString nameFilter(const QMimeType &type);
 };
 
 // QFileDialog: the desktop's own dialog or portal where the platform theme offers one, Qt's

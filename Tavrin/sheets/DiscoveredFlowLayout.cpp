@@ -20,6 +20,15 @@ void DiscoveredFlowLayout::setSpacing(qreal spacing)
     polish();
 }
 
+void DiscoveredFlowLayout::setMirrored(bool mirrored)
+{
+    if (mirrored == m_mirrored)
+        return;
+    m_mirrored = mirrored;
+    emit mirroredChanged();
+    polish();
+}
+
 QSizeF DiscoveredFlowLayout::measure(const std::vector<QSizeF> &sizes, std::optional<qreal> width, qreal spacing)
 {
     const FlowArrangement flow
@@ -79,8 +88,10 @@ void DiscoveredFlowLayout::updatePolish()
         sizes.emplace_back(child->implicitWidth(), child->implicitHeight());
     setImplicitWidth(measure(sizes, std::nullopt, m_spacing).width());
     setImplicitHeight(measure(sizes, width() > 0 ? std::optional(width()) : std::nullopt, m_spacing).height());
-    const std::vector<QPointF> points = place(sizes, QRectF(0, 0, width(), height()), m_spacing);
+    std::vector<QPointF> points = place(sizes, QRectF(0, 0, width(), height()), m_spacing);
     for (std::size_t i = 0; i < children.size(); ++i) {
+        if (m_mirrored && width() > 0)
+            points[i].setX(width() - points[i].x() - sizes[i].width());
         children[i]->setPosition(points[i]);
         children[i]->setSize(sizes[i]);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The flow layout of the discovered-libraries cards' chips: children at their implicit (ideal)
-// size, left to right, a new row when the next one would pass the right edge, `spacing` between
+// size, from the leading edge (the right one while `mirrored`, as a right-to-left window has it),
+// a new row when the next one would pass the trailing edge, `spacing` between
 // neighbours and between rows. A child that is first in its row stays there, however wide. Offered
 // no width it reports one row, trailing spacing included. Invisible children and children without
 // any size (a Repeater) take no place.
@@ -19,12 +20,15 @@ class DiscoveredFlowLayout : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
+    Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY mirroredChanged)
 
 public:
     explicit DiscoveredFlowLayout(QQuickItem *parent = nullptr);
 
     qreal spacing() const { return m_spacing; }
     void setSpacing(qreal spacing);
+    bool mirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
 
     // The size the children of these ideal sizes need within `width` (none: no limit).
     static QSizeF measure(const std::vector<QSizeF> &sizes, std::optional<qreal> width, qreal spacing);
@@ -33,6 +37,7 @@ public:
 
 signals:
     void spacingChanged();
+    void mirroredChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
@@ -42,6 +47,7 @@ protected:
 private:
     std::vector<QQuickItem *> laidOutChildren() const;
     qreal m_spacing = 0;
+    bool m_mirrored = false;
 };
 
 } // namespace tavrin

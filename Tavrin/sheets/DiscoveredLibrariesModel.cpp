@@ -1,9 +1,13 @@
 #include "sheets/DiscoveredLibrariesModel.h"
 
+#include "core/LabelClassification.h"
 #include "foundation/Date.h"
+#include "foundation/Text.h"
 #include "platform/BidiText.h"
+#include "platform/NameText.h"
 #include "platform/Translations.h"
 
+#include <QSet>
 #include <QVariantMap>
 
 namespace tavrin {
@@ -22,6 +26,32 @@ QStringList texts(const std::vector<std::string> &items)
     out.reserve(qsizetype(items.size()));
     for (const std::string &item : items)
         out << bidi::isolated(QString::fromStdString(item));
+    return out;
+}
+
+// The labels as the sidebar words them: a system mailbox or a category tab by its name in the
+// interface language, a user label by its path; labels the sidebar leaves out are left out here
+// too, and each name comes once, where it first appears.
+QStringList shownLabels(const std::vector<std::string> &labels)
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const std::string &raw : labels) {
+        const std::string_view label = text::trimmed(raw);
+        if (label.empty() || LabelClassification::isIgnorableLabel(label))
+            continue;
+        QString name;
+        if (const auto mailbox = LabelClassification::systemMailbox(label))
+            name = QString::fromStdString(mailbox->localizedName());
+        else if (const auto category = LabelClassification::gmailCategory(label))
+            name = QString::fromStdString(category->localizedName());
+        else
+            name = QString::fromStdString(LabelClassification::userLabelPath(label));
+        if (name.isEmpty() || seen.contains(name))
+            continue;
+        seen.insert(name);
+        out << bidi::isolated(name);
+    }
     return out;
 }
 
@@ -120,7 +150,7 @@ QVariant DiscoveredLibrariesModel::data(const QModelIndex &index, int role) cons
     case LibraryIDRole:
         return QString::fromStdString(library.id);
     case DisplayNameRole:
-        return bidi::isolated(QString::fromStdString(library.displayName));
+        return bidi::isolated(NameText::library(library.displayName));
     case MetricsRole: {
         QVariantList cells;
         for (const Metric &metric : metrics(library)) {
@@ -130,7 +160,7 @@ QVariant DiscoveredLibrariesModel::data(const QModelIndex &index, int role) cons
         return cells;
     }
     case LabelsRole:
-        return texts(library.labels);
+        return shownLabels(library.labels);
     case CategoriesRole:
         return texts(library.categories);
     case IsAdoptingRole:

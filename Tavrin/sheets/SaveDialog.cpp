@@ -14,10 +14,9 @@ SaveDialog::~SaveDialog() = default;
 QString SaveDialog::nameFilter(const QString &mimeType)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForName(mimeType);
-    if (type.isValid() && !type.globPatterns().isEmpty())
-        return type.filterString();
-    const QString name = type.isValid() && !type.comment().isEmpty() ? type.comment() : mimeType;
-    return name + QStringLiteral(" (*)");
+    if (type.isValid())
+        return FileDialogs::nameFilter(type);
+    return mimeType + QStringLiteral(" (*)");
 }
 
 QuickSaveDialog::~QuickSaveDialog() = default;

@@ -31,8 +31,9 @@ public:
     // Puts up a dialog for `request`; `done` runs once, when the user has answered.
     virtual void present(const Request &request, Completion done) = 0;
 
-    // The file-dialog filter for a MIME type: its description and patterns ("CSV document (*.csv)"),
-    // or every file for a type without patterns.
+    // The file-dialog filter for a MIME type: its description in the interface language and its
+    // patterns ("CSV document (*.csv)", FileDialogs::nameFilter), or every file for a type without
+    // patterns.
     static QString nameFilter(const QString &mimeType);
 };
 

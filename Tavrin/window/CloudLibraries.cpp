@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
+#include "platform/NameText.h"
 #include "platform/NotificationHub.h"
 #include "platform/Translations.h"
 #include "storage/MessageStore.h"
@@ -397,7 +398,7 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     //% "\"%@\" added from iCloud"
     //: Adopted library toast
     m_view.sheets().setCurrentToast(
-        Toast {Translations::filled(qtTrId("library_adopted_toast"), {QString::fromStdString(library.displayName)}),
+        Toast {Translations::filled(qtTrId("library_adopted_toast"), {NameText::library(library.displayName)}),
             ToastType::Success, 3});
     // The sheet closes when nothing is left to adopt, once the discovery has answered.
     afterDiscovery([this] {

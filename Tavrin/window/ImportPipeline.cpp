@@ -8,6 +8,7 @@
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
 #include "core/NewestFirst.h"
+#include "platform/FileDialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
 #include "services/SpotlightIndexService.h"
@@ -107,7 +108,9 @@ QStringList ImportPipeline::importContentTypes(const QString &mboxMimeType)
     QStringList filters;
     bool coversExtension = false;
     const QMimeType type = QMimeDatabase().mimeTypeForName(mboxMimeType);
-    if (type.isValid() && !type.globPatterns().isEmpty()) {
+    // The database's words for the type where it has them in the interface language, else the
+    // catalog's.
+    if (type.isValid() && !type.globPatterns().isEmpty() && FileDialogs::wordsInInterfaceLanguage(type)) {
         filters << type.filterString();
         coversExtension = type.globPatterns().contains(QStringLiteral("*.mbox"), Qt::CaseInsensitive);
     }

@@ -1,5 +1,6 @@
 #include "window/LibraryListModel.h"
 
+#include "platform/NameText.h"
 #include "window/WindowState.h"
 
 #include <QDateTime>
@@ -51,9 +52,9 @@ QVariant LibraryListModel::data(const QModelIndex &index, int role) const
         return id;
     case Qt::DisplayRole:
     case DisplayNameRole:
-        return QString::fromStdString(library.displayName);
+        return NameText::library(library.displayName);
     case FileNameRole:
-        return QString::fromStdString(library.fileName);
+        return NameText::oneLine(QString::fromStdString(library.fileName));
     case ImportedAtRole:
         return QDateTime::fromSecsSinceEpoch(library.importedAt.time_since_epoch().count(), Qt::UTC);
     case IsCloudDerivedRole:

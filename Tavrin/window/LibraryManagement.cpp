@@ -1,6 +1,7 @@
 #include "window/LibraryManagement.h"
 
 #include "platform/FutureWatch.h"
+#include "platform/NameText.h"
 #include "platform/Translations.h"
 #include "platform/Workers.h"
 #include "window/LibraryFileQueue.h"
@@ -91,7 +92,7 @@ QString LibraryManagement::deleteConfirmationMessage() const
         return {};
     //% "Delete \"%@\" and remove its imported messages?"
     //: Delete library alert message
-    return formatted(qtTrId("delete_library_message"), pending->displayName);
+    return Translations::filled(qtTrId("delete_library_message"), {NameText::library(pending->displayName)});
 }
 
 bool LibraryManagement::isDeleting() const
@@ -286,7 +287,7 @@ void LibraryManagement::startJob(LibraryStore::Change change, int messageCount)
     job->live = true;
     job->messageCount = messageCount;
     if (!job->isRename()) {
-        const QString name = QString::fromStdString(job->change.library.displayName);
+        const QString name = NameText::library(job->change.library.displayName);
         m_view.libraryState().setIsDeletingLibrary(true);
         setDeleteStatus(ImportStatus {ImportStatus::Deleting {DeleteProgressStep::Preparing, name, messageCount}});
         setDeleteStatus(ImportStatus {ImportStatus::Deleting {DeleteProgressStep::DeletingFile, name, messageCount}});
@@ -359,7 +360,7 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
                 [this, job, id, ids](Result<std::vector<MBOXLibrary>> remaining) {
                     if (!remaining)
                         return failJob(job, remaining.error(), true);
-                    const QString name = QString::fromStdString(job->change.library.displayName);
+                    const QString name = NameText::library(job->change.library.displayName);
                     if (job->live)
                         setDeleteStatus(ImportStatus {
                             ImportStatus::Deleting {DeleteProgressStep::DeletingMessages, name, job->messageCount}});
@@ -397,7 +398,7 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
 void LibraryManagement::showDeleted(const std::shared_ptr<Job> &job)
 {
     const std::string &id = job->change.library.id;
-    const QString name = QString::fromStdString(job->change.library.displayName);
+    const QString name = NameText::library(job->change.library.displayName);
     m_view.scheduleSearchIndexRebuild();
     if (m_view.sidebarSelection() == SidebarSelection::library(QString::fromStdString(id)))
         m_view.setSidebarSelection(SidebarSelection::allLibraries());
@@ -408,7 +409,7 @@ void LibraryManagement::showDeleted(const std::shared_ptr<Job> &job)
     //% "Library \"%@\" deleted"
     //: Library deleted toast
     m_view.sheets().setCurrentToast(
-        Toast {formatted(qtTrId("library_deleted_toast"), name.toStdString()), ToastType::Success, 3});
+        Toast {Translations::filled(qtTrId("library_deleted_toast"), {name}), ToastType::Success, 3});
     emit deleteFinished(true);
 }
 
@@ -454,7 +455,7 @@ void LibraryManagement::failJob(const std::shared_ptr<Job> &job, const Error &er
             failDelete(reason);
     }
     if (job->done) {
-        const QString name = QString::fromStdString(job->change.library.displayName);
+        const QString name = NameText::library(job->change.library.displayName);
         const QString said = job->isRename()
             //% "The rename of the library “%@” could not be finished (%@). It will be tried again at the next start."
             //: Alert after a start: a rename that an earlier run began could not be finished (the library's new name, then the reason)

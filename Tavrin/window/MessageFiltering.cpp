@@ -8,6 +8,7 @@
 #include "foundation/Text.h"
 #include "platform/FreedOnWorker.h"
 #include "platform/FutureWatch.h"
+#include "platform/NameText.h"
 #include "platform/Workers.h"
 #include "window/MessageListFacts.h"
 #include "window/WindowState.h"
@@ -708,7 +709,7 @@ QString MessageFiltering::activeLibraryTitle() const
     case SidebarSelection::Library:
         for (const MBOXLibrary &library : m_view.libraryState().libraries())
             if (library.id == payload)
-                return QString::fromStdString(library.displayName);
+                return NameText::library(library.displayName);
         return all;
     case SidebarSelection::Category:
     case SidebarSelection::AllLibraries:

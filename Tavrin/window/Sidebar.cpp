@@ -2,6 +2,7 @@
 
 #include "core/LabelClassification.h"
 #include "platform/BidiText.h"
+#include "platform/NameText.h"
 #include "platform/Translations.h"
 #include "services/CategorizationService.h"
 #include "window/SidebarModel.h"
@@ -140,7 +141,7 @@ std::vector<SidebarRow> Sidebar::sidebarSections() const
     rows.push_back(std::move(all));
     for (const MBOXLibrary &library : m_view.libraryState().libraries()) {
         const QString id = QString::fromStdString(library.id);
-        const QString name = QString::fromStdString(library.displayName);
+        const QString name = NameText::library(library.displayName);
         // A library whose import was cut short says so until the import is finished.
         const bool unfinished = m_view.libraryState().unfinishedImports().count(library.id) != 0;
         //% "%@ (import not finished)"

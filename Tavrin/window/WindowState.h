@@ -29,6 +29,7 @@
 #include "message/MessageDetailController.h"
 #include "platform/ActivationRouter.h"
 #include "platform/Clock.h"
+#include "platform/Translations.h"
 #include "services/CategorizationService.h"
 #include "settings/SettingsContext.h"
 #include "sheets/DiscoveredLibrariesModel.h"
@@ -260,7 +261,8 @@ public:
     virtual std::vector<IntelligenceService::EmailCategory> availableSmartCategories() const = 0;
     bool clearFiltersShown() const { return m_advancedFilters.isActive(); }
     bool discoveredButtonShown() const { return !m_discoveredRemoteLibraries.empty(); }
-    QString discoveredBadge() const { return QString::number(qlonglong(m_discoveredRemoteLibraries.size())); }
+    // In the interface language's digits, as the button under it counts.
+    QString discoveredBadge() const { return Translations::digits(qint64(m_discoveredRemoteLibraries.size())); }
 
     // The toolbar's Clear Filters.
     Q_INVOKABLE void clearAdvancedFilters() { setAdvancedFilters(SearchFilters()); }

@@ -54,13 +54,29 @@ private slots:
         QVERIFY(!Symbols::source(got).isEmpty());
     }
 
+    // The detail line: the size, then the type without the parameters the header gave it.
+    void detailAndCount_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("bare type") << "text/plain" << 0 << "0 bytes - text/plain";
+        QTest::newRow("a name") << "image/png; name=\"b.png\"" << 1500000 << "1.5 MB - image/png";
+        QTest::newRow("an encoded name") << "application/octet-stream; name=\"=?UTF-8?B?QmVyaWNodCBNw6RyeiAucGRm?=\""
+                                         << 30 << "30 bytes - application/octet-stream";
+        QTest::newRow("a signature") << "application/pgp-signature; name=\"signature.asc\"" << 30
+                                     << "30 bytes - application/pgp-signature";
+        QTest::newRow("no space, spaces around") << " text/html;charset=utf-8" << 2 << "2 bytes - text/html";
+        QTest::newRow("case kept") << "Application/PDF" << 2 << "2 bytes - Application/PDF";
+    }
     void detailAndCount()
     {
-        QCOMPARE(AttachmentListModel::attachmentDetailText(attachment("e", "text/plain")),
-            QStringLiteral("0 bytes - text/plain"));
+        QFETCH(QString, type);
+        QFETCH(int, size);
+        QFETCH(QString, detail);
         QCOMPARE(AttachmentListModel::attachmentDetailText(
-                     attachment("b", "image/png; name=\"b.png\"", std::string(1500000, 'x'))),
-            QStringLiteral("1.5 MB - image/png; name=\"b.png\""));
+                     attachment("a", type.toStdString(), std::string(std::size_t(size), 'x'))),
+            detail);
         QCOMPARE(AttachmentListModel::countText(1), QStringLiteral("1 attachment(s)"));
         QCOMPARE(AttachmentListModel::countText(3), QStringLiteral("3 attachment(s)"));
     }
@@ -101,6 +117,8 @@ private slots:
         QTest::newRow("control characters") << QStringLiteral(u"a\u0001b\u007Fc\u0085d\u001Be") << "abcde";
         QTest::newRow("line breaks") << QStringLiteral("a\tb\r\nc") << "a b  c";
         QTest::newRow("only controls") << QStringLiteral(u"\u202E\u200F") << "attachment";
+        QTest::newRow("only spaces") << "   "
+                                     << "attachment";
         // Longer than a file name may be (255 bytes): shortened, keeping the extension.
         QTest::newRow("long") << QString(300, QLatin1Char('x')) + ".pdf" << QString(251, QLatin1Char('x')) + ".pdf";
         QTest::newRow("long, two-byte letters")
@@ -132,9 +150,14 @@ private slots:
         QCOMPARE(model.index(0).data(AttachmentListModel::SymbolRole).toString(), QStringLiteral("doc.richtext"));
         QCOMPARE(
             model.index(1).data(AttachmentListModel::DetailTextRole).toString(), QStringLiteral("0 bytes - image/png"));
-        // The shown name has no controls to turn it around.
-        model.setAttachments({attachment("invoice\u202Efdp.exe", "application/pdf")});
+        // The shown name has no controls to turn it around, is on one line, and never blank.
+        model.setAttachments({attachment("invoice\u202Efdp.exe", "application/pdf"),
+            attachment("Bericht\r\nMärz.pdf", "application/pdf"), attachment("   ", "application/pdf"),
+            attachment("\u202E \u200B", "application/pdf")});
         QCOMPARE(model.index(0).data(AttachmentListModel::FileNameRole).toString(), QStringLiteral("invoicefdp.exe"));
+        QCOMPARE(model.index(1).data(AttachmentListModel::FileNameRole).toString(), QStringLiteral("Bericht März.pdf"));
+        QCOMPARE(model.index(2).data(AttachmentListModel::FileNameRole).toString(), QStringLiteral("(Unnamed attachment)"));
+        QCOMPARE(model.index(3).data(AttachmentListModel::FileNameRole).toString(), QStringLiteral("(Unnamed attachment)"));
         model.setAttachments({});
         QCOMPARE(model.rowCount(), 0);
     }

@@ -4,6 +4,7 @@
 
 #include "core/SearchFilters.h"
 #include "foundation/Date.h"
+#include "platform/FileDialogs.h"
 #include "platform/FileErrors.h"
 #include "platform/Translations.h"
 
@@ -14,6 +15,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMap>
+#include <QMimeDatabase>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -321,6 +324,53 @@ private slots:
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("de")}), QStringLiteral("de"));
         QVERIFY(QCoreApplication::translate(contextName.constData(), sourceText.constData()) != hindi);
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+    }
+
+    // The file dialogs name a file type in the interface language: the MIME database's words where
+    // it has them in that language, the catalog's for the types the application reads and writes
+    // where it has none (Hindi), in the list's type column and in the filters.
+    void fileTypesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name"); // "" for the database's own words
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("Hindi archive") << "hi"
+                                       << "application/mbox" << QStringLiteral(u"MBOX फ़ाइल")
+                                       << QStringLiteral(u"MBOX फ़ाइल (*.mbox)");
+        QTest::newRow("Hindi web page") << "hi"
+                                        << "text/html" << QStringLiteral(u"HTML दस्तावेज़")
+                                        << QStringLiteral(u"HTML दस्तावेज़ (*.html *.htm)");
+        QTest::newRow("Hindi plain text") << "hi"
+                                          << "text/plain" << QStringLiteral(u"सादा टेक्स्ट दस्तावेज़") << "";
+        QTest::newRow("Hindi CSV") << "hi"
+                                   << "text/csv" << QStringLiteral(u"CSV दस्तावेज़") << QStringLiteral(u"CSV दस्तावेज़ (*.csv)");
+        QTest::newRow("German archive, the database's words") << "de"
+                                                              << "application/mbox"
+                                                              << ""
+                                                              << "";
+        QTest::newRow("English web page, the database's words") << "en"
+                                                                << "text/html"
+                                                                << ""
+                                                                << "";
+    }
+    void fileTypesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        const auto english = qScopeGuard(
+            [] { QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en")); });
+        const QMimeType mime = QMimeDatabase().mimeTypeForName(type);
+        QVERIFY(mime.isValid());
+        QCOMPARE(FileDialogs::wordsInInterfaceLanguage(mime), name.isEmpty());
+        QCOMPARE(FileDialogs::typeName(mime), name.isEmpty() ? mime.comment() : name);
+        if (!filter.isEmpty())
+            QCOMPARE(FileDialogs::nameFilter(mime), filter);
+        else
+            QVERIFY(FileDialogs::nameFilter(mime).startsWith(FileDialogs::typeName(mime) + QStringLiteral(" (*.")));
     }
 
     // What a failed file operation hands up: the system's error number (or, after a QFile

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -183,6 +184,50 @@ private slots:
         QCOMPARE(model.rowCount(), 1);
         model.setLibraries({});
         QCOMPARE(model.count(), 0);
+    }
+
+    // A card's labels as the sidebar of the same language names them: mailboxes and category tabs
+    // by their names in that language, user labels by their path, internal labels left out, each
+    // name once.
+    void labelsAsTheSidebarNamesThem()
+    {
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("de")}), QStringLiteral("de"));
+        const auto english = qScopeGuard([] { Translations::install(*QCoreApplication::instance(), {}); });
+        DiscoveredLibrariesModel model;
+        DiscoveredLibrary labelled = library("A");
+        labelled.labels = {"Category Personal", "Clients / Acme", "INBOX", "Inbox", "Sent", "[Imap]/Sent", "\\Important",
+            "$NotJunk", "Work"};
+        model.setLibraries({labelled});
+        QStringList shown;
+        for (const QString &label : model.index(0).data(DiscoveredLibrariesModel::LabelsRole).toStringList()) {
+            QVERIFY(label.startsWith(QChar(0x2068)) && label.endsWith(QChar(0x2069)));
+            shown << label.mid(1, label.size() - 2);
+        }
+        QCOMPARE(shown, (QStringList {QStringLiteral(u"Persönlich"), "Clients/Acme", "Posteingang", "Gesendet", "Work"}));
+    }
+
+    // Mirrored (a right-to-left window), the chips flow from the right edge.
+    void flowLayoutMirrored()
+    {
+        QQuickWindow window;
+        window.resize(300, 100);
+        DiscoveredFlowLayout flow(window.contentItem());
+        flow.setSpacing(6);
+        flow.setWidth(300);
+        QQuickItem first(&flow);
+        QQuickItem second(&flow);
+        first.setImplicitWidth(100);
+        first.setImplicitHeight(20);
+        second.setImplicitWidth(150);
+        second.setImplicitHeight(20);
+        flow.setMirrored(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(first.position(), QPointF(200, 0));
+        QCOMPARE(second.position(), QPointF(44, 0));
+        flow.setMirrored(false);
+        QTRY_COMPARE(first.position(), QPointF(0, 0));
+        QCOMPARE(second.position(), QPointF(106, 0));
     }
 
     // The sheet over the model: the cards with their Add buttons, the adopting state, the empty

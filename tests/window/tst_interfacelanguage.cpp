@@ -125,6 +125,12 @@ private slots:
         QVERIFY(itemsShowing(root, QStringLiteral("Boîtes aux lettres")) >= 1);
         QVERIFY(itemsShowing(root, QStringLiteral("Gérer les bibliothèques")) >= 1);
         QCOMPARE(itemsShowing(root, QStringLiteral("Manage Libraries")), 0);
+        // The Help menu's two commands as well, whose keys are their Spanish texts.
+        QObject *mboxHelp = window->findChild<QObject *>(QStringLiteral("command.mboxHelp"));
+        QObject *help = window->findChild<QObject *>(QStringLiteral("command.help"));
+        QVERIFY(mboxHelp && help);
+        QCOMPARE(mboxHelp->property("text").toString(), QStringLiteral("À propos des fichiers MBOX"));
+        QCOMPARE(help->property("text").toString(), QStringLiteral("Aide de Tavrin"));
         QCOMPARE(QLocale().language(), QLocale::French);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }

@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 #include "sheets/AdvancedSearchController.h"
+#include "sheets/ExportController.h"
 #include "window/ContentView.h"
 
 #include <QApplication>
@@ -39,7 +40,8 @@ void prepareHomeFolder()
     const struct {
         const char *name;
         qint64 size;
-    } files[] = {{"Work 2024.mbox", 48'213'504}, {"Family.mbox", 1'532'000}, {"Newsletters.mbox", 734}};
+    } files[] = {{"Work 2024.mbox", 48'213'504}, {"Family.mbox", 1'532'000}, {"Newsletters.mbox", 734},
+        {"Trip photos.html", 12'480}, {"notes.txt", 2'048}};
     for (const auto &file : files) {
         QFile out(QDir(home).filePath(QString::fromLatin1(file.name)));
         if (out.open(QIODevice::WriteOnly) && out.resize(file.size))
@@ -54,6 +56,28 @@ QFileDialog *shownFileDialog()
         if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible())
             return dialog;
     return nullptr;
+}
+
+// The dialog up, in its detailed view, wide enough for every column.
+void showDetailed()
+{
+    if (QFileDialog *dialog = shownFileDialog()) {
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->resize(820, 480);
+    }
+}
+
+bool folderListed(int files)
+{
+    QFileDialog *dialog = shownFileDialog();
+    auto *list = dialog ? dialog->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+    return list && list->model()->rowCount(list->rootIndex()) >= files;
+}
+
+QImage grabDialog(QQuickWindow &)
+{
+    QFileDialog *dialog = shownFileDialog();
+    return dialog ? dialog->grab().toImage() : QImage();
 }
 
 const Registration registration([] {
@@ -71,19 +95,57 @@ const Registration registration([] {
                     dialog->resize(820, 480);
                 }
             },
-        .ready =
-            [](QQuickWindow &, ContentView *) {
-                QFileDialog *dialog = shownFileDialog();
-                auto *files = dialog ? dialog->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
-                return files && files->model()->rowCount(files->rootIndex()) >= 5;
-            },
+        .ready = [](QQuickWindow &, ContentView *) { return folderListed(5); },
         .settleMs = 900,
         .language = QStringLiteral("hi"),
-        .grab =
-            [](QQuickWindow &) {
-                QFileDialog *dialog = shownFileDialog();
-                return dialog ? dialog->grab().toImage() : QImage();
-            }});
+        .grab = grabDialog});
+    // The export's Save dialog in Hindi: the filter and the type column in the catalog's words,
+    // where the MIME database has none in Hindi.
+    add({.name = "save-dialog-hi",
+        .description = "the export's Save dialog in Hindi, HTML chosen: its filter, types and times",
+        .prepare = prepareHomeFolder,
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                FileDialogs::setShared(std::make_shared<DesktopFileDialogs>());
+                view->setMessages(DemoData::messages());
+                view->recomputeCaches();
+                view->sheets().showExport();
+                view->exportController()->setSelectedFormat(ExportUtility::ExportFormat::html);
+                view->exportController()->startExport();
+            },
+        .ready = [](QQuickWindow &, ContentView *) {
+            showDetailed();
+            return folderListed(3);
+        },
+        .settleMs = 900,
+        .language = QStringLiteral("hi"),
+        .grab = grabDialog});
+    // The import's dialog in Arabic: mirrored, its buttons' labels whole.
+    add({.name = "file-dialog-ar",
+        .description = "the import's file dialog in Arabic: mirrored, its Open and Cancel buttons",
+        .prepare = prepareHomeFolder,
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                FileDialogs::setShared(std::make_shared<DesktopFileDialogs>());
+                view->sheets().setIsPresentingImporter(true);
+                showDetailed();
+            },
+        .ready = [](QQuickWindow &, ContentView *) { return folderListed(5); },
+        .settleMs = 900,
+        .language = QStringLiteral("ar"),
+        .grab = grabDialog});
+
+    // The Help menu open: its two commands in the interface language, as a stored choice gives it.
+    for (const char *code : {"en", "de", "ar"}) {
+        add({.name = QStringLiteral("help-menu-%1").arg(QLatin1String(code)),
+            .description = QStringLiteral("the Help menu open, in %1").arg(QLatin1String(code)),
+            .drive =
+                [](QQuickWindow &window, ContentView *) {
+                    if (QObject *menu = window.findChild<QObject *>(QStringLiteral("menu.help")))
+                        QMetaObject::invokeMethod(menu, "open");
+                },
+            .language = QString::fromLatin1(code)});
+    }
 
     for (const char *code : {"en", "fr", "ja", "ar"}) {
         const QString language = QString::fromLatin1(code);

@@ -35,6 +35,36 @@ void importOverrideNamedLibrary()
     QFile::remove(archive);
 }
 
+// Archives picked under names a file may have: one of 250 characters, one of three spaces, and one
+// with a line break in it, imported.
+void importOddlyNamedLibraries()
+{
+    const QString folder = QDir(Paths::dataRoot()).filePath(QStringLiteral("picked"));
+    QDir().mkpath(folder);
+    QStringList archives;
+    QString longName = QStringLiteral("Korrespondenz mit der Hausverwaltung und dem Vermieter ");
+    while (longName.size() < 250)
+        longName += longName;
+    longName.truncate(250);
+    unsigned seed = 21;
+    for (const QString &name : {longName, QStringLiteral("   "), QStringLiteral("Zeile eins\nZeile zwei")}) {
+        archives << QDir(folder).filePath(name + QStringLiteral(".mbox"));
+        writeSampleArchive(archives.constLast(), 6, seed++);
+    }
+    importIntoStore(archives);
+    for (const QString &archive : archives)
+        QFile::remove(archive);
+}
+
+// The id of the library whose name is made of spaces only.
+QString blankLibraryID(const ContentView &view)
+{
+    for (const MBOXLibrary &library : view.libraryState().libraries())
+        if (library.displayName == "   ")
+            return QString::fromStdString(library.id);
+    return {};
+}
+
 QString firstLibraryID(const ContentView &view)
 {
     return view.libraryState().libraries().empty() ? QString()
@@ -93,6 +123,29 @@ const Registration registration([] {
             },
         .ready = [](QQuickWindow &, ContentView *) { return overrideDeleteFinished; },
         .settleMs = 900,
+        .language = QStringLiteral("de")});
+    add({.name = "names-odd-de",
+        .description = "Manage Libraries with libraries named with 250 characters, with spaces only and with a line "
+                       "break, the blank one selected, in German",
+        .prepare = importOddlyNamedLibraries,
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                view->setSidebarSelection(SidebarSelection::library(blankLibraryID(*view)));
+                view->sheets().showManageLibraries();
+            },
+        .ready = [](QQuickWindow &,
+                     ContentView *view) { return view->libraryState().libraries().size() == 3; },
+        .language = QStringLiteral("de")});
+    add({.name = "names-odd-de-delete",
+        .description = "the delete confirmation of the library named with spaces only, in German",
+        .prepare = importOddlyNamedLibraries,
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                view->sheets().showManageLibraries();
+                view->libraryManagement().beginDelete(blankLibraryID(*view));
+            },
+        .ready = [](QQuickWindow &,
+                     ContentView *view) { return view->libraryState().libraries().size() == 3; },
         .language = QStringLiteral("de")});
     add({.name = "list-ar",
         .description = "the message list in Arabic, a message with attachments selected, the label tree closed",

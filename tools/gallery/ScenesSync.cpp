@@ -48,8 +48,9 @@ void storeSyncedLibraries()
 {
     std::vector<EmailMessage> all;
     const std::string work = "7F3A9C2E-5B1D-4E8A-9C0F-2D6B8E4A1C37";
-    const std::vector<std::string> labels {"Inbox", "Clients/Acme", "Invoices", "Travel", "Important", "Receipts 2023",
-        "Projects/Website relaunch", "Follow up"};
+    // Labels as a webmail export writes them: mailboxes and category tabs under their raw names.
+    const std::vector<std::string> labels {"Inbox", "Clients/Acme", "Invoices", "Sent", "Travel", "Important",
+        "Receipts 2023", "Category Personal", "Projects/Website relaunch", "[Imap]/Sent", "\\Important", "Follow up"};
     for (int n = 0; n < 42; ++n) {
         EmailMessage m = synced(work, "Work archive 2019–2024", n, day(2019 + n % 6, 1 + unsigned(n % 12), 3));
         m.labels = {labels[std::size_t(n) % labels.size()], labels[std::size_t(n + 3) % labels.size()]};
@@ -114,6 +115,17 @@ const Registration registration([] {
                 view->sheets().showDiscoveredLibraries();
             },
         .ready = [](QQuickWindow &, ContentView *view) { return view && view->discoveredCount() == 3; }});
+    add({.name = "discovered-libraries-ar",
+        .description = "the discovered-libraries sheet in Arabic: cards, labels under their Arabic names, chips from "
+                       "the right",
+        .prepare = storeSyncedLibraries,
+        .drive =
+            [](QQuickWindow &, ContentView *view) {
+                view->discoverRemoteLibraries();
+                view->sheets().showDiscoveredLibraries();
+            },
+        .ready = [](QQuickWindow &, ContentView *view) { return view && view->discoveredCount() == 3; },
+        .language = QStringLiteral("ar")});
     add({.name = "discovered-libraries-empty",
         .description = "the discovered-libraries sheet with nothing new in the cloud",
         .drive = [](QQuickWindow &, ContentView *view) { view->sheets().showDiscoveredLibraries(); }});

@@ -50,10 +50,20 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 6
+                // The name's whole width, measured apart: an elided label's own implicit width
+                // follows the width it was cut to.
+                TextMetrics {
+                    id: nameWidth
+                    font: name.font
+                    text: name.text
+                }
                 Label {
+                    id: name
                     objectName: "library.name"
-                    // Its own width while there is room, elided when there is not.
-                    Layout.preferredWidth: implicitWidth
+                    // Its own width while there is room, elided when there is not: a layout keeps
+                    // an item that does not fill at its preferred width, however long the name.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + leftPadding + rightPadding
                     Layout.minimumWidth: 24
                     // Names come from files: isolated, without the overrides they may carry.
                     text: BidiText.isolated(root.displayName)

@@ -1931,7 +1931,7 @@
     <message id="importing_resume_title">
         <source>Finishing an Interrupted Import…</source>
         <extracomment>Title while an import that the application could not finish before it ended is finished</extracomment>
-        <translation>جارٍ إكمال استيراد متقطع…</translation>
+        <translation>جارٍ إكمال استيراد توقّف قبل اكتماله…</translation>
     </message>
     <message id="library_import_unfinished">
         <source>%@ (import not finished)</source>
@@ -2021,7 +2021,7 @@
     <message id="import_cut_short_file_missing">
         <source>The import of “%@” was cut short and could not be finished: its file “%@” is no longer there.</source>
         <extracomment>Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file&apos;s path)</extracomment>
-        <translation>توقف استيراد “%@” قبل اكتماله وتعذّر إتمامه: الملف “%@” لم يعد موجودًا.</translation>
+        <translation>توقّف استيراد «%@» قبل اكتماله وتعذّر إتمامه: الملف «%@» لم يعد موجودًا.</translation>
     </message>
     <message id="archive_not_read">
         <source>The archive could not be read: %@</source>
@@ -2281,6 +2281,46 @@
             <numerusform>%Ln من تغييرات المكتبات غير المكتملة التي سجّلها إصدار أحدث من Tavrin محفوظة ومتروكة كما هي.</numerusform>
             <numerusform>%Ln من تغييرات المكتبات غير المكتملة التي سجّلها إصدار أحدث من Tavrin محفوظة ومتروكة كما هي.</numerusform>
         </translation>
+    </message>
+    <message id="file_type_mbox">
+        <source>MBOX file</source>
+        <extracomment>Type of a file in the file dialogs&apos; list: a mail archive in MBOX format</extracomment>
+        <translation>ملف MBOX</translation>
+    </message>
+    <message id="file_type_html">
+        <source>HTML document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>مستند HTML</translation>
+    </message>
+    <message id="file_type_json">
+        <source>JSON document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>مستند JSON</translation>
+    </message>
+    <message id="file_type_csv">
+        <source>CSV document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter: comma-separated values</extracomment>
+        <translation>مستند CSV</translation>
+    </message>
+    <message id="file_type_text">
+        <source>Plain text document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>مستند نص عادي</translation>
+    </message>
+    <message id="library_unnamed">
+        <source>(Unnamed library)</source>
+        <extracomment>Shown for a library whose name is empty or only spaces</extracomment>
+        <translation>(مكتبة بلا اسم)</translation>
+    </message>
+    <message id="attachment_unnamed">
+        <source>(Unnamed attachment)</source>
+        <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
+        <translation>(مرفق بلا اسم)</translation>
+    </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>مجلد</translation>
     </message>
 </context>
 </TS>

@@ -2206,5 +2206,45 @@
             <numerusform>%Ln unvollendete Bibliotheksänderungen einer neueren Tavrin-Version bleiben erhalten und unverändert.</numerusform>
         </translation>
     </message>
+    <message id="file_type_mbox">
+        <source>MBOX file</source>
+        <extracomment>Type of a file in the file dialogs&apos; list: a mail archive in MBOX format</extracomment>
+        <translation>MBOX-Datei</translation>
+    </message>
+    <message id="file_type_html">
+        <source>HTML document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>HTML-Dokument</translation>
+    </message>
+    <message id="file_type_json">
+        <source>JSON document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>JSON-Dokument</translation>
+    </message>
+    <message id="file_type_csv">
+        <source>CSV document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter: comma-separated values</extracomment>
+        <translation>CSV-Dokument</translation>
+    </message>
+    <message id="file_type_text">
+        <source>Plain text document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>Einfaches Textdokument</translation>
+    </message>
+    <message id="library_unnamed">
+        <source>(Unnamed library)</source>
+        <extracomment>Shown for a library whose name is empty or only spaces</extracomment>
+        <translation>(Bibliothek ohne Namen)</translation>
+    </message>
+    <message id="attachment_unnamed">
+        <source>(Unnamed attachment)</source>
+        <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
+        <translation>(Anhang ohne Namen)</translation>
+    </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>Ordner</translation>
+    </message>
 </context>
 </TS>

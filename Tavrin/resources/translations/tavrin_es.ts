@@ -2206,5 +2206,45 @@
             <numerusform>Se conservan sin tocar %Ln cambios de biblioteca sin terminar anotados por una versión más reciente de Tavrin.</numerusform>
         </translation>
     </message>
+    <message id="file_type_mbox">
+        <source>MBOX file</source>
+        <extracomment>Type of a file in the file dialogs&apos; list: a mail archive in MBOX format</extracomment>
+        <translation>Archivo MBOX</translation>
+    </message>
+    <message id="file_type_html">
+        <source>HTML document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>Documento HTML</translation>
+    </message>
+    <message id="file_type_json">
+        <source>JSON document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>Documento JSON</translation>
+    </message>
+    <message id="file_type_csv">
+        <source>CSV document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter: comma-separated values</extracomment>
+        <translation>Documento CSV</translation>
+    </message>
+    <message id="file_type_text">
+        <source>Plain text document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>Documento de texto sin formato</translation>
+    </message>
+    <message id="library_unnamed">
+        <source>(Unnamed library)</source>
+        <extracomment>Shown for a library whose name is empty or only spaces</extracomment>
+        <translation>(Biblioteca sin nombre)</translation>
+    </message>
+    <message id="attachment_unnamed">
+        <source>(Unnamed attachment)</source>
+        <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
+        <translation>(Adjunto sin nombre)</translation>
+    </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>Carpeta</translation>
+    </message>
 </context>
 </TS>

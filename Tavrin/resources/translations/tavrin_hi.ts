@@ -1859,12 +1859,12 @@
     <message id="importing_resume_title">
         <source>Finishing an Interrupted Import…</source>
         <extracomment>Title while an import that the application could not finish before it ended is finished</extracomment>
-        <translation>बाधित आयात पूरा किया जा रहा है…</translation>
+        <translation>बीच में रुका इंपोर्ट पूरा किया जा रहा है…</translation>
     </message>
     <message id="library_import_unfinished">
         <source>%@ (import not finished)</source>
         <extracomment>A library&apos;s row in the sidebar while its import, cut short, is not finished</extracomment>
-        <translation>%@ (आयात पूरा नहीं हुआ)</translation>
+        <translation>%@ (इंपोर्ट पूरा नहीं हुआ)</translation>
     </message>
     <message id="detail_body_unreadable">
         <source>The message&apos;s text could not be read: %@</source>
@@ -1949,7 +1949,7 @@
     <message id="import_cut_short_file_missing">
         <source>The import of “%@” was cut short and could not be finished: its file “%@” is no longer there.</source>
         <extracomment>Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file&apos;s path)</extracomment>
-        <translation>“%@” का आयात बीच में रुक गया और पूरा नहीं हो सका: इसकी फ़ाइल “%@” अब मौजूद नहीं है।</translation>
+        <translation>“%@” का इंपोर्ट बीच में रुक गया और पूरा नहीं हो सका: इसकी फ़ाइल “%@” अब मौजूद नहीं है।</translation>
     </message>
     <message id="archive_not_read">
         <source>The archive could not be read: %@</source>
@@ -2205,6 +2205,46 @@
             <numerusform>नए Tavrin संस्करण द्वारा दर्ज %Ln अधूरा लाइब्रेरी बदलाव रखा गया है और जैसा है वैसा छोड़ा गया है।</numerusform>
             <numerusform>नए Tavrin संस्करण द्वारा दर्ज %Ln अधूरे लाइब्रेरी बदलाव रखे गए हैं और जैसे हैं वैसे छोड़े गए हैं।</numerusform>
         </translation>
+    </message>
+    <message id="file_type_mbox">
+        <source>MBOX file</source>
+        <extracomment>Type of a file in the file dialogs&apos; list: a mail archive in MBOX format</extracomment>
+        <translation>MBOX फ़ाइल</translation>
+    </message>
+    <message id="file_type_html">
+        <source>HTML document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>HTML दस्तावेज़</translation>
+    </message>
+    <message id="file_type_json">
+        <source>JSON document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>JSON दस्तावेज़</translation>
+    </message>
+    <message id="file_type_csv">
+        <source>CSV document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter: comma-separated values</extracomment>
+        <translation>CSV दस्तावेज़</translation>
+    </message>
+    <message id="file_type_text">
+        <source>Plain text document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>सादा टेक्स्ट दस्तावेज़</translation>
+    </message>
+    <message id="library_unnamed">
+        <source>(Unnamed library)</source>
+        <extracomment>Shown for a library whose name is empty or only spaces</extracomment>
+        <translation>(बिना नाम की लाइब्रेरी)</translation>
+    </message>
+    <message id="attachment_unnamed">
+        <source>(Unnamed attachment)</source>
+        <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
+        <translation>(बिना नाम का अटैचमेंट)</translation>
+    </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>फ़ोल्डर</translation>
     </message>
 </context>
 </TS>

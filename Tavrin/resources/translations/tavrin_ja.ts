@@ -1313,7 +1313,7 @@
     <message id="import_not_mbox_toast">
         <source>Not an MBOX archive, read as a single message: %@</source>
         <extracomment>Toast after an import of picked files that are not MBOX archives (their names)</extracomment>
-        <translation>MBOX アーカイブではないため、1 通のメッセージとして読み込みました: %@</translation>
+        <translation>MBOX アーカイブではないため、1 通のメッセージとして読み込みました：%@</translation>
     </message>
     <message id="spotlight_indexed_toast" numerus="yes">
         <source>%Ln messages indexed in Spotlight</source>
@@ -1931,7 +1931,7 @@
     <message id="import_cut_short_file_missing">
         <source>The import of “%@” was cut short and could not be finished: its file “%@” is no longer there.</source>
         <extracomment>Error after a start: an import that the application could not finish before it ended cannot be finished, because the picked file is gone (%@: library name, then the file&apos;s path)</extracomment>
-        <translation>「%@」の読み込みは途中で中断され、完了できませんでした: ファイル「%@」が見つかりません。</translation>
+        <translation>「%@」のインポートは途中で中断され、完了できませんでした：ファイル「%@」が見つかりません。</translation>
     </message>
     <message id="archive_not_read">
         <source>The archive could not be read: %@</source>
@@ -2186,6 +2186,46 @@
         <translation>
             <numerusform>新しいバージョンの Tavrin が記録した未完了のライブラリ変更 %Ln 件は、そのまま保持されます。</numerusform>
         </translation>
+    </message>
+    <message id="file_type_mbox">
+        <source>MBOX file</source>
+        <extracomment>Type of a file in the file dialogs&apos; list: a mail archive in MBOX format</extracomment>
+        <translation>MBOXファイル</translation>
+    </message>
+    <message id="file_type_html">
+        <source>HTML document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>HTMLドキュメント</translation>
+    </message>
+    <message id="file_type_json">
+        <source>JSON document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>JSONドキュメント</translation>
+    </message>
+    <message id="file_type_csv">
+        <source>CSV document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter: comma-separated values</extracomment>
+        <translation>CSVドキュメント</translation>
+    </message>
+    <message id="file_type_text">
+        <source>Plain text document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>プレーンテキストドキュメント</translation>
+    </message>
+    <message id="library_unnamed">
+        <source>(Unnamed library)</source>
+        <extracomment>Shown for a library whose name is empty or only spaces</extracomment>
+        <translation>（名前のないライブラリ）</translation>
+    </message>
+    <message id="attachment_unnamed">
+        <source>(Unnamed attachment)</source>
+        <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
+        <translation>（名前のない添付ファイル）</translation>
+    </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>フォルダ</translation>
     </message>
 </context>
 </TS>

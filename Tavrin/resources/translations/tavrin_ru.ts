@@ -2225,5 +2225,45 @@
             <numerusform>%Ln незавершённых изменений библиотек, записанных более новой версией Tavrin, сохранены и оставлены как есть.</numerusform>
         </translation>
     </message>
+    <message id="file_type_mbox">
+        <source>MBOX file</source>
+        <extracomment>Type of a file in the file dialogs&apos; list: a mail archive in MBOX format</extracomment>
+        <translation>Файл MBOX</translation>
+    </message>
+    <message id="file_type_html">
+        <source>HTML document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>Документ HTML</translation>
+    </message>
+    <message id="file_type_json">
+        <source>JSON document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>Документ JSON</translation>
+    </message>
+    <message id="file_type_csv">
+        <source>CSV document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter: comma-separated values</extracomment>
+        <translation>Документ CSV</translation>
+    </message>
+    <message id="file_type_text">
+        <source>Plain text document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>Простой текстовый документ</translation>
+    </message>
+    <message id="library_unnamed">
+        <source>(Unnamed library)</source>
+        <extracomment>Shown for a library whose name is empty or only spaces</extracomment>
+        <translation>(Библиотека без названия)</translation>
+    </message>
+    <message id="attachment_unnamed">
+        <source>(Unnamed attachment)</source>
+        <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
+        <translation>(Вложение без имени)</translation>
+    </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>Папка</translation>
+    </message>
 </context>
 </TS>

@@ -2187,5 +2187,45 @@
             <numerusform>较新版本的 Tavrin 记录的 %Ln 项未完成的资料库更改将保留原样。</numerusform>
         </translation>
     </message>
+    <message id="file_type_mbox">
+        <source>MBOX file</source>
+        <extracomment>Type of a file in the file dialogs&apos; list: a mail archive in MBOX format</extracomment>
+        <translation>MBOX 文件</translation>
+    </message>
+    <message id="file_type_html">
+        <source>HTML document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>HTML 文档</translation>
+    </message>
+    <message id="file_type_json">
+        <source>JSON document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>JSON 文档</translation>
+    </message>
+    <message id="file_type_csv">
+        <source>CSV document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter: comma-separated values</extracomment>
+        <translation>CSV 文档</translation>
+    </message>
+    <message id="file_type_text">
+        <source>Plain text document</source>
+        <extracomment>Type of a file in the file dialogs&apos; list and filter</extracomment>
+        <translation>纯文本文档</translation>
+    </message>
+    <message id="library_unnamed">
+        <source>(Unnamed library)</source>
+        <extracomment>Shown for a library whose name is empty or only spaces</extracomment>
+        <translation>（未命名的资料库）</translation>
+    </message>
+    <message id="attachment_unnamed">
+        <source>(Unnamed attachment)</source>
+        <extracomment>Shown for an attachment whose file name is empty or only spaces</extracomment>
+        <translation>（未命名的附件）</translation>
+    </message>
+    <message id="file_type_folder">
+        <source>Folder</source>
+        <extracomment>Type of a folder in the file dialogs&apos; list</extracomment>
+        <translation>文件夹</translation>
+    </message>
 </context>
 </TS>

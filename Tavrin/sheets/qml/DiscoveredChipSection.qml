@@ -26,6 +26,7 @@ ColumnLayout {
         Layout.preferredWidth: 0
         Layout.preferredHeight: flow.implicitHeight
         spacing: 6
+        mirrored: flow.LayoutMirroring.enabled
         Repeater {
             model: root.items.map(item => ({ text: item, symbol: root.symbol }))
             delegate: DiscoveredChip {}

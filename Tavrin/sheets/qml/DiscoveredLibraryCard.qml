@@ -50,10 +50,13 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 8
                 spacing: 2
+                // Both lines on the leading side, beside the icon, whatever the name's own direction
+                // (the isolated name lends the line none).
                 Label {
                     Layout.fillWidth: true
                     text: root.displayName
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     font.bold: true
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -62,6 +65,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: root.libraryID
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     font.pixelSize: 10
                     color: root.tertiary
                     elide: Text.ElideMiddle

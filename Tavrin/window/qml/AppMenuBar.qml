@@ -59,6 +59,7 @@ MenuBar {
         }
     }
     Menu {
+        objectName: "menu.help"
         //% "&Help"
         title: qsTrId("help_menu")
         delegate: ShortcutMenuItem {}
