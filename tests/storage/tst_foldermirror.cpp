@@ -715,17 +715,25 @@ private slots:
         QCOMPARE(stored(*b).size(), std::size_t(1));
         QCOMPARE(stored(*b).front().sourceLibraryName, std::string("Renamed"));
         QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
-        // Once every device has read the deletion, and the tombstone is old enough, it goes as well.
+        // Once every device has read the deletion, and the tombstone is old enough, it goes as well
+        // (its version may run a few milliseconds ahead of the clock: a later look forgets it).
         a.mirror->keepTombstonesFor(std::chrono::milliseconds(0));
+        const auto deletionsLeft = [&] {
+            int left = 0;
+            for (const QString &path : changeFiles(folder)) {
+                QFile file(path);
+                const auto read = file.open(QIODevice::ReadOnly) ? MirrorChangeFile::decode(file.readAll())
+                                                                 : Result<MirrorChangeFile>(failure("unreadable"));
+                if (!read)
+                    return -1;
+                for (const MirrorChange &change : read->changes)
+                    left += change.isDeletion() ? 1 : 0;
+            }
+            return left;
+        };
+        QTest::qWait(50);
         QVERIFY(a.sync());
-        for (const QString &path : changeFiles(folder)) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const auto read = MirrorChangeFile::decode(file.readAll());
-            QVERIFY(read);
-            for (const MirrorChange &change : read->changes)
-                QVERIFY(!change.isDeletion());
-        }
+        QCOMPARE(deletionsLeft(), 0);
     }
 
     // A folder that is missing fails setup (once, not at every check); changes made meanwhile
