@@ -177,13 +177,12 @@ MessageEdits::CarriedOver WindowState::takeMessages(NewMessages update)
         return {};
     std::function<std::optional<std::size_t>(std::string_view)> find;
     if (update.prepared)
-        find = [prepared = update.prepared.get()](
-                   std::string_view id) { return MessageFiltering::firstIndexOf(*prepared, id); };
+        find = [prepared = update.prepared.get()](std::string_view id) { return prepared->firstIndexOf(id); };
     MessageEdits::CarriedOver carried = m_edits.carryOver(*update.list, update.basis.change, find);
     if (update.prepared && carried.listChanged)
         update.prepared.reset();
     else if (update.prepared && !carried.categories.empty())
-        MessageFiltering::categoriesChanged(*update.prepared, carried.categories);
+        update.prepared->categoriesChanged(carried.categories);
     if (update.edit)
         m_edits.record(std::move(update.edit));
     const std::vector<EmailMessage> &messages = *update.list;

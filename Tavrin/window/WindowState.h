@@ -35,7 +35,7 @@
 #include "window/ConversationCounts.h"
 #include "window/FilteredList.h"
 #include "window/MessageEdits.h"
-#include "window/MessageFiltering.h"
+#include "window/PreparedFiltering.h"
 #include "window/SidebarSelection.h"
 #include "window/WindowEnvironment.h"
 #include "window/WindowLibraries.h"
@@ -60,6 +60,7 @@
 namespace tavrin {
 
 class LibraryManagement;
+class MessageFiltering;
 class SearchIndexBuilds;
 class SettingsStore;
 class Sidebar;
@@ -156,7 +157,7 @@ public:
     struct NewMessages {
         MessageEdits::Basis basis;
         std::shared_ptr<std::vector<EmailMessage>> list;
-        std::shared_ptr<MessageFiltering::Prepared> prepared;
+        std::shared_ptr<PreparedFiltering> prepared;
         MessageEdits::ListEdit edit;
     };
     // The one way the list is replaced: every change made since the basis is carried over to the
@@ -353,7 +354,7 @@ protected:
     // What the window does when the list takes what the filtering worked out about it, when a
     // message's category changed in place, and when the in-memory index was replaced (before
     // searchIndexChanged()).
-    virtual void adoptPrepared(std::shared_ptr<MessageFiltering::Prepared> prepared) = 0;
+    virtual void adoptPrepared(std::shared_ptr<PreparedFiltering> prepared) = 0;
     virtual void categoryChanged(std::size_t index) = 0;
     virtual void searchIndexReplaced() = 0;
     bool hasAppeared() const { return m_hasAppeared; }
