@@ -63,6 +63,7 @@ int main(int argc, char *argv[])
     ApplicationSetup::prepare();
     QApplication app(argc, argv);
     ApplicationSetup::configure(app);
+    ApplicationSetup::quitWithLastWindow(app);
     QApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
 
     SingleInstance instance;

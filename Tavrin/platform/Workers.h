@@ -31,6 +31,7 @@
 // hand-overs for it (handOver(), takeOver()), so that it reports only what really races. Other
 // builds compile the marks to nothing.
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
 #include <QThreadPool>
@@ -77,12 +78,17 @@ inline void takeOver(const void *)
 // The mark of a future's result: where the result is kept, the same for every copy of the future
 // and for its promise. A future without a result (of nothing, or cancelled) shares one mark.
 inline char resultlessMark;
+// Reading the result of a future still running looks for Qt's global pool (to run the job there
+// instead of waiting), which goes with the application object: a job that ends after it (one of
+// a queue that outlives the application) hands its result over with the shared mark.
 template <typename T> const void *handOverMarkOf(const QFuture<T> &future)
 {
     if constexpr (std::is_void_v<T>)
         return &resultlessMark;
+    else if (future.resultCount() == 0 || (future.isRunning() && !QCoreApplication::instance()))
+        return &resultlessMark;
     else
-        return future.resultCount() > 0 ? static_cast<const void *>(&*future.constBegin()) : &resultlessMark;
+        return static_cast<const void *>(&*future.constBegin());
 }
 
 // Jobs asked for and result handlers still to run, in the whole process: a test waits until there

@@ -7,6 +7,7 @@
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -50,6 +51,12 @@ void configure(QCoreApplication &)
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     // Log lines go through Qt's logging categories (debug off unless QT_LOGGING_RULES asks).
     QtLogSink::install();
+}
+
+void quitWithLastWindow(QGuiApplication &app)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QGuiApplication;
 class QQuickWindow;
 
 namespace tavrin {
@@ -19,6 +20,12 @@ void prepare();
 // After: organisation and application names and the controls' style. (The interface catalog is
 // installed once the language is known: Translations::install.)
 void configure(QCoreApplication &app);
+
+// Closing the last window (its title bar's close, the window manager's WM_DELETE_WINDOW) quits
+// the application at once, the same way as the Quit command: the loop ends before the work the
+// window had queued (an import's next steps, say) runs with the window gone, and nothing shown
+// meanwhile takes the quit back. Qt's own quit on the last window is only queued behind that work.
+void quitWithLastWindow(QGuiApplication &app);
 
 // Once the application object exists, before a window is made: draws the windows with the scene
 // graph's own software renderer where OpenGL is only a software rasterizer (a virtual display, a

@@ -169,6 +169,7 @@ struct CloudLibraries::Restored {
     std::optional<std::string> error; // the store could not be read
     std::shared_ptr<std::vector<EmailMessage>> messages; // newest first; none when the store holds none
     std::shared_ptr<MessageFiltering::Prepared> prepared;
+    bool sameAsBasis = false; // `messages` are those of the list the refresh began from
     FullTextSearchIndex index;
     bool indexWasEmpty = false;
     std::optional<std::string> rebuildError; // the token table could not be rebuilt
@@ -183,13 +184,17 @@ void CloudLibraries::refreshAfterRestore()
     const quint64 number = ++m_refreshRequested;
     const Date fallbackDate = dateOf(m_view.environment().clockService().now());
     const std::vector<std::string> libraries = m_view.filtering().librariesToPrepare();
-    auto taken = [this, number, basis = m_view.messagesBasis()](Restored restored) {
+    const MessageEdits::Basis basis = m_view.messagesBasis();
+    auto taken = [this, number, basis](Restored restored) {
         showRestored(basis, std::move(restored));
         m_refreshApplied = std::max(m_refreshApplied, number);
         runWaiting(m_afterRefresh, m_refreshApplied);
     };
-    whenFinished(store->read([fallbackDate, libraries](MessageStore &stored) -> Result<Restored> {
-        return readRestored(stored, fallbackDate, libraries);
+    whenFinished(store->read([fallbackDate, libraries, basis](MessageStore &stored) -> Result<Restored> {
+        Restored out = readRestored(stored, fallbackDate, libraries);
+        if (out.messages)
+            out.sameAsBasis = MessageEdits::sameMessages(*out.messages, *basis.list);
+        return out;
     }),
         this, [this, taken](Result<Restored> read) {
             Restored restored;
@@ -272,7 +277,8 @@ void CloudLibraries::showRestored(const MessageEdits::Basis &basis, Restored res
     const int count = int(restored.messages->size());
     auto shown = std::shared_ptr<const std::vector<EmailMessage>>(restored.messages);
     const auto carried = m_view.takeMessages(
-        {basis, std::move(restored.messages), std::move(restored.prepared), MessageEdits::mergingIn(std::move(shown))});
+        {basis, std::move(restored.messages), std::move(restored.prepared), MessageEdits::mergingIn(std::move(shown)),
+            restored.sameAsBasis});
     m_view.setSearchIndex(std::move(restored.index));
     if (restored.indexWasEmpty || carried.listChanged) {
         if (restored.rebuildError) {
@@ -351,6 +357,7 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
                 out.merged
                     = std::make_shared<std::vector<EmailMessage>>(MessageEdits::merged(*basis.list, *out.messages));
                 out.prepared = MessageFiltering::prepare(out.merged, libraries);
+                out.sameAsBasis = MessageEdits::sameMessages(*out.merged, *basis.list);
                 return out;
             });
             whenFinished(reading, this, [this, library = *adopted, finish](Result<Fetched> fetched) {
@@ -390,7 +397,8 @@ void CloudLibraries::completeAdoption(const MBOXLibrary &library, const std::vec
     // over to it.
     if (m_premerged && m_premerged->messages.get() == &messages) {
         m_view.takeMessages({m_premerged->basis, std::exchange(m_premerged->merged, {}),
-            std::move(m_premerged->prepared), MessageEdits::mergingIn(m_premerged->messages)});
+            std::move(m_premerged->prepared), MessageEdits::mergingIn(m_premerged->messages),
+            m_premerged->sameAsBasis});
     } else
         m_view.mergeMessages(messages);
     m_view.recomputeCaches();

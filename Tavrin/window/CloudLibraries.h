@@ -88,6 +88,7 @@ private:
         MessageEdits::Basis basis; // what they were merged into
         std::shared_ptr<std::vector<EmailMessage>> merged;
         std::shared_ptr<MessageFiltering::Prepared> prepared; // what the filtering works out about `merged`
+        bool sameAsBasis = false; // `merged` holds the messages of the basis's list
     };
     std::unique_ptr<Fetched> m_premerged;
     // Counts the restores started; the work of one restore carries its number.

@@ -43,7 +43,7 @@ ContentView::ContentView(WindowEnvironment environment, QObject *parent)
 
 ContentView::~ContentView() = default;
 
-void ContentView::adoptPrepared(std::shared_ptr<MessageFiltering::Prepared> prepared)
+void ContentView::adoptPrepared(std::shared_ptr<PreparedFiltering> prepared)
 {
     m_filtering->adopt(std::move(prepared));
 }

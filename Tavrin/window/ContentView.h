@@ -101,7 +101,7 @@ public:
     SearchAndExportSheets &searchAndExportSheets() const { return *m_searchAndExportSheets; }
 
 protected:
-    void adoptPrepared(std::shared_ptr<MessageFiltering::Prepared> prepared) override;
+    void adoptPrepared(std::shared_ptr<PreparedFiltering> prepared) override;
     void categoryChanged(std::size_t index) override;
     void searchIndexReplaced() override;
 

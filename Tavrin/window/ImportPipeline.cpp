@@ -432,6 +432,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
         std::shared_ptr<MessageFiltering::Prepared> prepared;
         std::optional<FullTextSearchIndex> index; // of `list`
         std::shared_ptr<MessageFiltering::PreparedSearch> search; // the first search's work over both
+        bool sameAsBasis = false; // `list` holds the messages of the list it was made from
     };
     // The store's log is written back into the store file meanwhile, so that the next start does
     // not replay it.
@@ -494,7 +495,8 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             std::shared_ptr<MessageFiltering::PreparedSearch> search;
             if (index)
                 search = MessageFiltering::prepareSearch(*prepared, *index);
-            return Merged {std::move(kept), std::move(list), std::move(prepared), std::move(index), std::move(search)};
+            const bool same = MessageEdits::sameMessages(*list, *snapshot);
+            return Merged {std::move(kept), std::move(list), std::move(prepared), std::move(index), std::move(search), same};
         }),
         this, [this, run, basis = std::move(listBasis)](Merged merged) mutable {
             const auto incoming = merged.incoming;
@@ -514,7 +516,8 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
             };
             mergedList.reset();
             const auto carried
-                = m_view.takeMessages({basis, std::move(merged.list), std::move(merged.prepared), std::move(edit)});
+                = m_view.takeMessages({basis, std::move(merged.list), std::move(merged.prepared), std::move(edit),
+                    merged.sameAsBasis});
             if (merged.index) {
                 // In the same turn as the list, so that no build from the list starts unless
                 // changes made meanwhile were carried over to it.

@@ -45,6 +45,7 @@ void makeList(
         basis.list = std::make_shared<std::vector<EmailMessage>>(*basis.basis.list);
         basis.edit(*basis.list);
         basis.prepared = MessageFiltering::prepare(basis.list, libraries);
+        basis.sameAsBasis = MessageEdits::sameMessages(*basis.list, *basis.basis.list);
         return basis;
     }),
         context, std::move(done));

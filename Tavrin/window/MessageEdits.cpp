@@ -81,6 +81,41 @@ void MessageEdits::forget()
         m_changes.pop_front();
 }
 
+namespace {
+
+bool sameContent(const std::optional<SharedString> &a, const std::optional<SharedString> &b)
+{
+    return a.has_value() == b.has_value() && (!a || a->isSameObject(*b));
+}
+
+// Field by field, but bodies and attachment bytes by identity: comparing their content would read
+// every attachment that the store hands over unread.
+bool sameMessage(const EmailMessage &a, const EmailMessage &b)
+{
+    if (a.id != b.id || a.sourceLibraryID != b.sourceLibraryID || a.sourceLibraryName != b.sourceLibraryName
+        || a.subject != b.subject || a.from != b.from || a.to != b.to || a.cc != b.cc || a.date != b.date
+        || a.snippet != b.snippet || a.labels != b.labels || a.conversationID != b.conversationID
+        || a.inReplyTo != b.inReplyTo || a.references != b.references || a.category != b.category
+        || !sameContent(a.plainBody, b.plainBody) || !sameContent(a.htmlBody, b.htmlBody)
+        || a.attachments.size() != b.attachments.size())
+        return false;
+    for (std::size_t i = 0; i < a.attachments.size(); ++i) {
+        const EmailAttachment &x = a.attachments[i];
+        const EmailAttachment &y = b.attachments[i];
+        if (x.id != y.id || x.fileName != y.fileName || x.mimeType != y.mimeType || x.contentID != y.contentID
+            || x.isInline != y.isInline || !x.data.isSameObject(y.data))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MessageEdits::sameMessages(const Messages &a, const Messages &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameMessage);
+}
+
 MessageEdits::ListEdit MessageEdits::mergingIn(std::shared_ptr<const std::vector<EmailMessage>> incoming)
 {
     return [incoming = std::move(incoming)](std::vector<EmailMessage> &list) { list = merged(list, *incoming); };

@@ -74,6 +74,10 @@ public:
     static Messages merged(const Messages &current, Messages incoming);
     // The same as a change that can be made again on another list.
     static ListEdit mergingIn(std::shared_ptr<const Messages> incoming);
+    // Whether two lists hold the same messages in the same order: equal fields, and the very same
+    // bodies and attachment contents (bodies and attachment bytes are never read to compare). At a
+    // million messages of one count this takes long: it is worked out where a list is made.
+    static bool sameMessages(const Messages &a, const Messages &b);
 
 private:
     struct CategoryChange {

@@ -11,6 +11,7 @@
 #include "platform/NameText.h"
 #include "platform/Workers.h"
 #include "window/MessageListFacts.h"
+#include "window/PreparedFiltering.h"
 #include "window/WindowState.h"
 
 #include <QStringList>
@@ -47,45 +48,10 @@ struct MessageFiltering::PreparedSearch {
     std::vector<std::shared_ptr<std::vector<std::uint32_t>>> searchRows;
 };
 
-struct MessageFiltering::Prepared {
-    LabelDictionary dictionary;
-    Facts facts;
-    Rows allRows;
-    ConversationCounts counts;
-    LabelClassification classification;
-    // The classifications of the libraries asked for, each of that library's messages.
-    std::vector<std::pair<std::string, LabelClassification>> libraryClassifications;
-    // The scope of the first library asked for (the one the window shows once it takes the list):
-    // its messages' positions and their conversation counts.
-    std::optional<std::string> scopeLibrary;
-    Rows scopeRows;
-    ConversationCounts scopeCounts;
-};
-
 std::shared_ptr<MessageFiltering::Prepared> MessageFiltering::prepare(
     std::shared_ptr<const std::vector<EmailMessage>> messages, const std::vector<std::string> &libraries)
 {
-    auto p = std::make_shared<Prepared>();
-    makeFacts(p->facts, std::move(messages), p->dictionary);
-    p->allRows = everyRow(p->facts.library.size());
-    p->counts = countConversations(p->facts, *p->allRows);
-    p->classification = classify(p->facts, *p->allRows, p->dictionary);
-    for (const std::string &library : libraries) {
-        const auto it = p->facts.libraryNumbers.find(library);
-        if (it == p->facts.libraryNumbers.end()
-            || std::any_of(p->libraryClassifications.begin(), p->libraryClassifications.end(),
-                [&](const auto &kept) { return kept.first == library; }))
-            continue;
-        Rows rows = libraryRows(p->facts, it->second, p->allRows);
-        p->libraryClassifications.emplace_back(
-            library, rows == p->allRows ? p->classification : classify(p->facts, *rows, p->dictionary));
-        if (library == libraries.front()) {
-            p->scopeLibrary = library;
-            p->scopeCounts = rows == p->allRows ? p->counts : countConversations(p->facts, *rows);
-            p->scopeRows = std::move(rows);
-        }
-    }
-    return p;
+    return PreparedFiltering::make(std::move(messages), libraries);
 }
 
 struct MessageFiltering::Impl {
@@ -755,23 +721,6 @@ void MessageFiltering::messageCategoryChanged(std::size_t index)
     ++d->categoryGeneration;
     if (d->facts.source == m_view.messagesSnapshot() && index < d->facts.smartCategory.size())
         d->facts.smartCategory[index] = smartCategoryOf(m_view.categoryAt(index));
-}
-
-std::optional<std::size_t> MessageFiltering::firstIndexOf(const Prepared &prepared, std::string_view id)
-{
-    const Facts &facts = prepared.facts;
-    const auto found = facts.idNumbers.find(id);
-    if (found == facts.idNumbers.end())
-        return std::nullopt;
-    return facts.firstIndex[found->second];
-}
-
-void MessageFiltering::categoriesChanged(Prepared &prepared, const std::vector<std::size_t> &positions)
-{
-    Facts &facts = prepared.facts;
-    for (const std::size_t at : positions)
-        if (at < facts.smartCategory.size())
-            facts.smartCategory[at] = smartCategoryOf((*facts.source)[at].category);
 }
 
 } // namespace tavrin

@@ -26,6 +26,7 @@ namespace tavrin {
 
 class WindowState;
 class FullTextSearchIndex;
+struct PreparedFiltering;
 
 class MessageFiltering : public QObject {
     Q_OBJECT
@@ -55,10 +56,9 @@ public:
     void messageCategoryChanged(std::size_t index);
 
     // What recomputeCaches() first works out about a message list, worked out ahead, on any
-    // thread, for a list the window is about to take (its messages, its scope of all libraries,
-    // their conversation counts and label classification, and the label classification of each
-    // library in `libraries`).
-    struct Prepared;
+    // thread, for a list the window is about to take (see PreparedFiltering), with the label
+    // classification of each library in `libraries`.
+    using Prepared = PreparedFiltering;
     static std::shared_ptr<Prepared> prepare(
         std::shared_ptr<const std::vector<EmailMessage>> messages, const std::vector<std::string> &libraries = {});
     // The libraries whose classifications are worked out ahead for a new list: the selected one
@@ -67,10 +67,6 @@ public:
     // Keeps what was worked out ahead, and takes it when the window's list becomes that list
     // (a list made otherwise drops it).
     void adopt(std::shared_ptr<Prepared> prepared);
-    // The position of the first message with this id in the prepared list.
-    static std::optional<std::size_t> firstIndexOf(const Prepared &prepared, std::string_view id);
-    // The messages at `positions` of the prepared list got another category since it was prepared.
-    static void categoriesChanged(Prepared &prepared, const std::vector<std::size_t> &positions);
     // The search's first work on a prepared list and an index, done ahead on any thread: the
     // index's number for each id of the list, and the search's lists for a list of its size,
     // made and written once (at a million messages this takes the window a few hundred

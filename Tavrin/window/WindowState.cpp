@@ -137,36 +137,6 @@ void WindowState::setICloudSyncEnabled(bool on)
     settings().setValue(iCloudSyncEnabledKey, on);
 }
 
-namespace {
-
-bool sameContent(const std::optional<SharedString> &a, const std::optional<SharedString> &b)
-{
-    return a.has_value() == b.has_value() && (!a || a->isSameObject(*b));
-}
-
-// Field by field, but bodies and attachment bytes by identity: comparing their content would read
-// every attachment that the store hands over unread.
-bool sameMessage(const EmailMessage &a, const EmailMessage &b)
-{
-    if (a.id != b.id || a.sourceLibraryID != b.sourceLibraryID || a.sourceLibraryName != b.sourceLibraryName
-        || a.subject != b.subject || a.from != b.from || a.to != b.to || a.cc != b.cc || a.date != b.date
-        || a.snippet != b.snippet || a.labels != b.labels || a.conversationID != b.conversationID
-        || a.inReplyTo != b.inReplyTo || a.references != b.references || a.category != b.category
-        || !sameContent(a.plainBody, b.plainBody) || !sameContent(a.htmlBody, b.htmlBody)
-        || a.attachments.size() != b.attachments.size())
-        return false;
-    for (std::size_t i = 0; i < a.attachments.size(); ++i) {
-        const EmailAttachment &x = a.attachments[i];
-        const EmailAttachment &y = b.attachments[i];
-        if (x.id != y.id || x.fileName != y.fileName || x.mimeType != y.mimeType || x.contentID != y.contentID
-            || x.isInline != y.isInline || !x.data.isSameObject(y.data))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void WindowState::setMessages(std::vector<EmailMessage> messages, MessageEdits::ListEdit edit)
 {
     takeMessages(
@@ -179,17 +149,21 @@ MessageEdits::CarriedOver WindowState::takeMessages(NewMessages update)
         return {};
     std::function<std::optional<std::size_t>(std::string_view)> find;
     if (update.prepared)
-        find = [prepared = update.prepared.get()](
-                   std::string_view id) { return MessageFiltering::firstIndexOf(*prepared, id); };
+        find = [prepared = update.prepared.get()](std::string_view id) { return prepared->firstIndexOf(id); };
     MessageEdits::CarriedOver carried = m_edits.carryOver(*update.list, update.basis.change, find);
     if (update.prepared && carried.listChanged)
         update.prepared.reset();
     else if (update.prepared && !carried.categories.empty())
-        MessageFiltering::categoriesChanged(*update.prepared, carried.categories);
+        update.prepared->categoriesChanged(carried.categories);
     if (update.edit)
         m_edits.record(std::move(update.edit));
-    const std::vector<EmailMessage> &messages = *update.list;
-    if (std::equal(messages.begin(), messages.end(), m_messages->begin(), m_messages->end(), sameMessage)) {
+    // Whether it holds the messages shown: as worked out where it was made, from the list shown,
+    // when nothing was carried over to it since; compared here otherwise.
+    const bool same = update.sameAsBasis && update.basis.list == m_messages && !carried.listChanged
+            && carried.categories.empty()
+        ? *update.sameAsBasis
+        : MessageEdits::sameMessages(*update.list, *m_messages);
+    if (same) {
         // The list shown holds the same messages: it stays, and so does what was worked out about it.
         freeOnWorker(std::move(update));
         return carried;

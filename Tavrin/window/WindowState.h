@@ -36,7 +36,7 @@
 #include "window/ConversationCounts.h"
 #include "window/FilteredList.h"
 #include "window/MessageEdits.h"
-#include "window/MessageFiltering.h"
+#include "window/PreparedFiltering.h"
 #include "window/SidebarSelection.h"
 #include "window/WindowEnvironment.h"
 #include "window/WindowLibraries.h"
@@ -61,6 +61,7 @@
 namespace tavrin {
 
 class LibraryManagement;
+class MessageFiltering;
 class SearchIndexBuilds;
 class SettingsStore;
 class Sidebar;
@@ -152,19 +153,21 @@ public:
     // new list keeps it until the window takes that list.
     MessageEdits::Basis messagesBasis() { return m_edits.basis(m_messages); }
     // A new list, made from `basis` (on a worker thread, usually, and not shared since), with what
-    // the filtering worked out about it, if anything, and the change it makes to a list, if it can
-    // be made again on another (see MessageEdits).
+    // the filtering worked out about it, if anything, the change it makes to a list, if it can be
+    // made again on another (see MessageEdits), and whether it holds the same messages as the
+    // basis's list, when that was worked out where it was made (MessageEdits::sameMessages).
     struct NewMessages {
         MessageEdits::Basis basis;
         std::shared_ptr<std::vector<EmailMessage>> list;
-        std::shared_ptr<MessageFiltering::Prepared> prepared;
+        std::shared_ptr<PreparedFiltering> prepared;
         MessageEdits::ListEdit edit;
+        std::optional<bool> sameAsBasis;
     };
     // The one way the list is replaced: every change made since the basis is carried over to the
     // new list, then it is shown (what was worked out about it goes, when more than categories
-    // had to be carried over). It counts as unchanged when every message has equal fields and the
-    // very same bodies and attachment contents (bodies and attachment bytes are never read to
-    // compare).
+    // had to be carried over). It counts as unchanged when it holds the same messages
+    // (MessageEdits::sameMessages), which a list made on a worker brings along: compared here, two
+    // lists of a million messages would hold the window for most of a second.
     MessageEdits::CarriedOver takeMessages(NewMessages messages);
     // Replaces the list with one made from the list shown, on this thread.
     void setMessages(std::vector<EmailMessage> messages, MessageEdits::ListEdit edit = {});
@@ -355,7 +358,7 @@ protected:
     // What the window does when the list takes what the filtering worked out about it, when a
     // message's category changed in place, and when the in-memory index was replaced (before
     // searchIndexChanged()).
-    virtual void adoptPrepared(std::shared_ptr<MessageFiltering::Prepared> prepared) = 0;
+    virtual void adoptPrepared(std::shared_ptr<PreparedFiltering> prepared) = 0;
     virtual void categoryChanged(std::size_t index) = 0;
     virtual void searchIndexReplaced() = 0;
     bool hasAppeared() const { return m_hasAppeared; }

@@ -3,7 +3,7 @@
 // showing a new filtered list; then keystrokes (and clearing the search) and sidebar changes again
 // with the window's list view drawing the window's list after each.
 //
-//   bench_window [N] [--mbox ARCHIVE] [--folder DIR] [--keep DIR] [--cold]
+//   bench_window [N] [--mbox ARCHIVE] [--folder DIR] [--keep DIR] [--cold] [--adopt]
 //
 // Without --mbox the messages are generated as bench_store generates them (with an estimate of
 // the size their archive would have), and stored a batch at a time so that the benchmark never
@@ -14,10 +14,18 @@
 // store file is dropped from the page cache before the load, and the time a plain sequential read
 // of the whole file takes (from the cache dropped again) is printed as well.
 //
+// With --adopt, the window then adopts a library of 2,000 messages that another device stored (in
+// the store, through a connection of its own), as bench_import does after its import, and the
+// longest gap between the ticks of a 16 ms timer through the adoption (and what follows it on the
+// window's thread) is measured, with the most processor time the window's thread used between two
+// ticks; the library is removed from the store and the manifest afterwards, so that a kept store
+// serves again.
+//
 // Figures, one per line: figure NAME VALUE UNIT. The start-up load's events that took a frame or
 // more are listed on stderr, each with the time the window's thread ran during it.
 
 #include "app/StaticQmlPlugins.h"
+#include "core/DiscoveredLibrary.h"
 #include "core/FullTextSearchIndex.h"
 #include "core/MBOXImporter.h"
 #include "message/MessageListModel.h"
@@ -47,6 +55,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -224,6 +233,7 @@ int main(int argc, char **argv)
     std::string mbox;
     QString folder, keep;
     bool cold = false;
+    bool adopt = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--mbox" && i + 1 < argc)
@@ -234,6 +244,8 @@ int main(int argc, char **argv)
             keep = QString::fromLocal8Bit(argv[++i]);
         else if (arg == "--cold")
             cold = true;
+        else if (arg == "--adopt")
+            adopt = true;
         else
             count = std::atoi(argv[i]);
     }
@@ -560,6 +572,70 @@ int main(int argc, char **argv)
     switchSidebar(true, drawnChanges, nullptr, nullptr);
     listView.reset();
 
+    // ---- adopting a library that another device stored ----
+    double adoptStallMax = 0, adoptBusyMax = 0, adoptSeconds = 0;
+    if (adopt) {
+        const std::string cloudID = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        std::vector<EmailMessage> cloudMessages = generatedMessages(2000, cloudID.c_str(), cloudID.c_str());
+        for (EmailMessage &m : cloudMessages)
+            m.id = "cloud-" + m.id;
+        if (auto aside = ModelContainer::open(storePath); !aside || !MessageStore(*aside).saveMessages(cloudMessages)) {
+            std::fprintf(stderr, "the cloud library could not be stored\n");
+            return 1;
+        }
+        view.discoverRemoteLibraries();
+        const auto discovered = [&]() -> const DiscoveredLibrary * {
+            for (const DiscoveredLibrary &library : view.discoveredRemoteLibraries())
+                if (library.id == cloudID)
+                    return &library;
+            return nullptr;
+        };
+        while (!discovered())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const DiscoveredLibrary cloud = *discovered();
+        QElapsedTimer sinceAdoptTick;
+        double cpuAtTick = threadCpuMs();
+        QTimer adoptTicker;
+        adoptTicker.setTimerType(Qt::PreciseTimer);
+        adoptTicker.setInterval(16);
+        QObject::connect(&adoptTicker, &QTimer::timeout, [&] {
+            adoptStallMax = std::max(adoptStallMax, double(sinceAdoptTick.nsecsElapsed()) / 1e6);
+            const double cpu = threadCpuMs();
+            adoptBusyMax = std::max(adoptBusyMax, cpu - cpuAtTick);
+            cpuAtTick = cpu;
+            sinceAdoptTick.restart();
+        });
+        const auto adoptStart = Stopwatch::now();
+        app.startTiming(adoptStart);
+        sinceAdoptTick.start();
+        adoptTicker.start();
+        view.adoptLibrary(cloud);
+        while (!view.adoptingLibraryIDs().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        adoptSeconds = msSince(adoptStart) / 1000;
+        // What follows on the window's thread: the caches and the sidebar over the new list, and
+        // the in-memory index built again from it.
+        while (view.searchIndexBuilds().isBuilding() || view.searchIndexBuilds().hasWaitingBuild())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        for (const auto settle = Stopwatch::now(); msSince(settle) < 300;)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        adoptTicker.stop();
+        app.report("the adoption");
+        if (view.messageCount() < int(cloud.messageCount)) {
+            std::fprintf(stderr, "the library was not adopted\n");
+            return 1;
+        }
+        // The kept store and manifest as they were.
+        if (auto aside = ModelContainer::open(storePath); !aside || !MessageStore(*aside).deleteMessages(cloudID)) {
+            std::fprintf(stderr, "the cloud library could not be removed\n");
+            return 1;
+        }
+        MBOXLibrary a {kLibraries[0], "Archive", "a.mbox", date::now(), false};
+        MBOXLibrary b {kLibraries[1], "Takeout", "b.mbox", date::now(), false};
+        if (!LibraryStore(libraryFolder).saveLibraries({a, b}))
+            return 1;
+    }
+
     figure("messages", view.messageCount(), "count");
     figure("archive_mb", archiveBytes / 1e6, mbox.empty() ? "MB_estimated" : "MB");
     figure("first_frame_s", firstFrame / 1000, "s");
@@ -589,5 +665,10 @@ int main(int argc, char **argv)
     figure("list_reset_ms", median(listFrames), "ms");
     figure("list_reset_max_ms", *std::max_element(listFrames.begin(), listFrames.end()), "ms");
     figure("list_reset_unselected_ms", median(unselectedFrames), "ms");
+    if (adopt) {
+        figure("adopt_s", adoptSeconds, "s");
+        figure("adopt_gui_stall_max_ms", adoptStallMax, "ms");
+        figure("adopt_gui_busy_max_ms", adoptBusyMax, "ms");
+    }
     return 0;
 }

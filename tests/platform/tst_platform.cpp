@@ -4,6 +4,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FutureWatch.h"
 #include "platform/QtLogSink.h"
+#include "platform/SerialQueue.h"
 #include "platform/SingleInstance.h"
 #include "platform/Symbols.h"
 #include "platform/Translations.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QPromise>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -70,7 +72,46 @@ struct Held {
 
 class TstPlatform : public QObject {
     Q_OBJECT
+public:
+    // Run again as a child with this variable set: a queue of the whole process (the library
+    // folder's is one) whose job still runs when the application object is gone and main() has
+    // returned, with Qt's global pool destroyed before the queue (it was first used after the
+    // queue was made). The job ends during the process's exit.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("TAVRIN_TEST_JOB_OUTLIVES_APPLICATION"))
+            return;
+        static SerialQueue queue(QStringLiteral("Outliving"));
+        {
+            int argc = 1;
+            char name[] = "tst_platform";
+            char *argv[] = {name, nullptr};
+            QCoreApplication app(argc, argv);
+            QThreadPool::globalInstance()->start([] {});
+            QThreadPool::globalInstance()->waitForDone();
+            (void)queue.enqueue([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                return 1;
+            });
+        }
+        std::exit(0);
+    }
+
 private slots:
+    // A job that ends after the application is gone (quitting during a copy in the library
+    // folder) ends quietly: handing its result on does not look for Qt's pool, gone by then.
+    void jobEndingAfterTheApplicationEndsQuietly()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVRIN_TEST_JOB_OUTLIVES_APPLICATION"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
     void baseCatalogCarriesDefaults_data()
     {
         QTest::addColumn<QByteArray>("id");

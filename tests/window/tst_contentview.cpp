@@ -291,6 +291,34 @@ private slots:
         QCOMPARE(view.calls, (QStringList {"recompute", "selectFirst"}));
     }
 
+    // A list made on a worker brings along whether it holds the messages of the list it was made
+    // from (comparing a million messages would hold the window up); that answer counts only while
+    // that list is the one shown, else the window compares.
+    void listMadeElsewhereSaysWhetherItChanged()
+    {
+        auto s = settings();
+        RecordingView view(env(*s));
+        view.setMessages({message("a"), message("b")});
+        QCoreApplication::processEvents();
+        QSignalSpy changed(&view, &ContentView::messagesChanged);
+        const auto made = [](std::vector<EmailMessage> list) {
+            return std::make_shared<std::vector<EmailMessage>>(std::move(list));
+        };
+        view.takeMessages({view.messagesBasis(), made(view.messages()), nullptr, {}, true});
+        QCOMPARE(changed.count(), 0);
+        EmailMessage categorised = message("b");
+        categorised.category = "Work";
+        view.takeMessages({view.messagesBasis(), made({message("a"), categorised}), nullptr, {}, false});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(view.messages()[1].category, std::optional<std::string>("Work"));
+        // Made from a list that is no longer shown: what it says of that list is not taken.
+        const auto earlier = view.messagesBasis();
+        view.setMessages({message("c")});
+        QCOMPARE(changed.count(), 2);
+        view.takeMessages({earlier, made({message("c")}), nullptr, {}, false});
+        QCOMPARE(changed.count(), 2);
+    }
+
     void selectedMessageComesFromAllMessages()
     {
         auto s = settings();

@@ -27,6 +27,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 
 using namespace tavrin;
@@ -842,6 +844,32 @@ private slots:
         QTRY_VERIFY(QFileInfo(path).size() > 0);
         QTRY_VERIFY(!w.view->sheets().isShowingExport());
         QVERIFY(!w.view->exportController()->hasError());
+    }
+
+    // The window's close (a close event, as the window manager's WM_DELETE_WINDOW brings) quits as
+    // the Quit command does: the application's loop ends at once, without first running what the
+    // window had queued (an import's next steps, say) while the window stands closed, and a window
+    // shown in the same turn does not take the quit back. Last: it ends the application's loop.
+    void closingTheWindowQuits()
+    {
+        ApplicationSetup::quitWithLastWindow(*qGuiApp);
+        Window w({QStringLiteral("--demo-data")});
+        QVERIFY(w.window && w.view);
+        QTRY_VERIFY(w.loaded());
+        QObject queued; // what it was given to run is dropped with it
+        int ranAfterClose = 0;
+        QWindow other;
+        QTimer::singleShot(0, w.window, [&] {
+            for (int i = 0; i < 10; ++i)
+                QMetaObject::invokeMethod(
+                    &queued, [&] { QThread::msleep(30); ++ranAfterClose; }, Qt::QueuedConnection);
+            w.window->close();
+            other.show();
+        });
+        QTimer::singleShot(10000, &queued, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(ranAfterClose, 0);
+        QVERIFY(!w.window->isVisible());
     }
 };
 
