@@ -183,7 +183,7 @@ void CloudLibraries::refreshAfterRestore()
         return;
     const quint64 number = ++m_refreshRequested;
     const Date fallbackDate = dateOf(m_view.environment().clockService().now());
-    const std::vector<std::string> libraries = m_view.filtering().librariesToPrepare();
+    const MessageFiltering::Ahead libraries = m_view.filtering().whatToPrepare();
     const MessageEdits::Basis basis = m_view.messagesBasis();
     auto taken = [this, number, basis](Restored restored) {
         showRestored(basis, std::move(restored));
@@ -226,7 +226,7 @@ void CloudLibraries::afterRefresh(std::function<void()> work)
 }
 
 CloudLibraries::Restored CloudLibraries::readRestored(
-    MessageStore &messageStore, Date fallbackDate, const std::vector<std::string> &libraryIDs)
+    MessageStore &messageStore, Date fallbackDate, const MessageFiltering::Ahead &ahead)
 {
     Restored out;
     auto fetched = messageStore.fetchAllMessages();
@@ -262,7 +262,7 @@ CloudLibraries::Restored CloudLibraries::readRestored(
 
     sortNewestFirst(*fetched);
     out.messages = std::make_shared<std::vector<EmailMessage>>(std::move(*fetched));
-    out.prepared = MessageFiltering::prepare(out.messages, libraryIDs);
+    out.prepared = MessageFiltering::prepare(out.messages, ahead);
     return out;
 }
 
@@ -348,7 +348,7 @@ void CloudLibraries::performAdoption(const DiscoveredLibrary &library)
             // The window's list with the library's messages merged in is made there as well.
             auto basis = m_view.messagesBasis();
             auto reading = store->read([libraryID = adopted->id, basis,
-                                           libraries = m_view.filtering().librariesToPrepare({*adopted})](
+                                           libraries = m_view.filtering().whatToPrepare({*adopted})](
                                            MessageStore &stored) -> Result<Fetched> {
                 auto messages = stored.fetchMessages(libraryID);
                 if (!messages)

@@ -69,7 +69,7 @@ private:
     void afterDiscovery(std::function<void()> work);
     // What a refresh after a restore read from the store, and the window takes.
     struct Restored;
-    static Restored readRestored(MessageStore &store, Date fallbackDate, const std::vector<std::string> &libraries);
+    static Restored readRestored(MessageStore &store, Date fallbackDate, const MessageFiltering::Ahead &ahead);
     void showRestored(const MessageEdits::Basis &basis, Restored restored);
     // Runs `work` once the refreshes asked for so far have been taken (at once when none runs).
     void afterRefresh(std::function<void()> work);

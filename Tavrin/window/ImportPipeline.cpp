@@ -455,7 +455,7 @@ void ImportPipeline::store(const std::shared_ptr<Run> &run)
         runLongWork([snapshot, stored = std::exchange(run->stored, {}), keys = std::exchange(run->storedKeys, {}),
                         bodiesApart, indexes = std::exchange(run->indexes, {}), basis = std::move(basis), keepIncoming,
                         replacing = resumedLibraries(*run),
-                        libraries = m_view.filtering().librariesToPrepare(run->newLibraries)]() mutable {
+                        libraries = m_view.filtering().whatToPrepare(run->newLibraries)]() mutable {
             std::optional<FullTextSearchIndex> index;
             if (basis) {
                 index = *basis;

@@ -39,7 +39,7 @@ using NewMessages = WindowState::NewMessages;
 // about it, on a worker, and hands it to `done` on `context`'s thread; the window takes it with the
 // changes made since carried over.
 void makeList(
-    QObject *context, NewMessages basis, std::vector<std::string> libraries, std::function<void(NewMessages)> done)
+    QObject *context, NewMessages basis, MessageFiltering::Ahead libraries, std::function<void(NewMessages)> done)
 {
     whenFinished(runOnWorker([basis = std::move(basis), libraries = std::move(libraries)]() mutable {
         basis.list = std::make_shared<std::vector<EmailMessage>>(*basis.basis.list);
@@ -335,7 +335,7 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
                                             message.sourceLibraryName = name;
                                 };
                                 makeList(this, {m_view.messagesBasis(), nullptr, nullptr, rename},
-                                    m_view.filtering().librariesToPrepare(), [this, job](NewMessages changed) {
+                                    m_view.filtering().whatToPrepare(), [this, job](NewMessages changed) {
                                         m_view.takeMessages(std::move(changed));
                                         endJob(job);
                                     });
@@ -388,7 +388,7 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
                     if (!job->live && m_view.messages().empty()) // finished before the start-up load
                         return listed();
                     makeList(this, {m_view.messagesBasis(), nullptr, nullptr, remove},
-                        m_view.filtering().librariesToPrepare(), [this, listed](NewMessages changed) {
+                        m_view.filtering().whatToPrepare(), [this, listed](NewMessages changed) {
                             m_view.takeMessages(std::move(changed));
                             listed();
                         });

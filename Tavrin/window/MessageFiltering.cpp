@@ -49,9 +49,9 @@ struct MessageFiltering::PreparedSearch {
 };
 
 std::shared_ptr<MessageFiltering::Prepared> MessageFiltering::prepare(
-    std::shared_ptr<const std::vector<EmailMessage>> messages, const std::vector<std::string> &libraries)
+    std::shared_ptr<const std::vector<EmailMessage>> messages, const Ahead &ahead)
 {
-    return PreparedFiltering::make(std::move(messages), libraries);
+    return PreparedFiltering::make(std::move(messages), ahead);
 }
 
 struct MessageFiltering::Impl {
@@ -185,6 +185,10 @@ struct MessageFiltering::Impl {
         keptClassifications.push_back({facts.generation, std::nullopt, classification});
         for (auto &[library, kept] : p.libraryClassifications)
             keptClassifications.push_back({facts.generation, library, std::move(kept)});
+        // The sidebar row's rows, narrowed from the scope of every library.
+        keptNarrowed.clear();
+        if (p.narrowSelection)
+            keptNarrowed.push_back({scope.generation, std::move(*p.narrowSelection), std::move(p.narrowRows)});
         pending.reset();
     }
 
@@ -258,48 +262,11 @@ struct MessageFiltering::Impl {
     {
         if (!selection)
             return shared;
-        const std::vector<std::uint32_t> &rows = *shared;
-        const std::string payload = selection->payload().toStdString();
-        switch (selection->kind()) {
-        case SidebarSelection::AllLibraries:
-        case SidebarSelection::Library:
-            return shared;
-        case SidebarSelection::Mailbox: {
-            const auto mailbox = GmailSystemMailbox::fromRawValue(payload);
-            if (!mailbox)
-                return std::make_shared<const std::vector<std::uint32_t>>();
-            const unsigned bit = 1u << mailbox->value();
-            return keepRows(rows, [&](std::uint32_t row) { return (facts.namedMailboxes[row] & bit) != 0; });
+        if (selection->kind() == SidebarSelection::Category) {
+            const std::string payload = selection->payload().toStdString();
+            return keepRows(*shared, [&](std::uint32_t row) { return view.categoryAt(row) == payload; });
         }
-        case SidebarSelection::GmailCategory: {
-            const auto category = GmailCategoryFolder::fromRawValue(payload);
-            if (!category)
-                return std::make_shared<const std::vector<std::uint32_t>>();
-            const unsigned bit = 1u << category->value();
-            return keepRows(rows, [&](std::uint32_t row) { return (facts.namedCategories[row] & bit) != 0; });
-        }
-        case SidebarSelection::Category: {
-            return keepRows(rows, [&](std::uint32_t row) { return view.categoryAt(row) == payload; });
-        }
-        case SidebarSelection::Label: {
-            // A label lists its message under a path when its trimmed text is that path or below
-            // it, or when the path it gives in the label tree is: so every node lists at least
-            // what its badge counts.
-            std::vector<std::uint8_t> matches(dictionary.meanings.size(), 0);
-            for (std::size_t k = 0; k < matches.size(); ++k) {
-                const LabelMeaning &m = dictionary.meanings[k];
-                matches[k] = (m.ruleEligible && isPathOrBelow(m.ruleText, payload))
-                    || (m.kind == LabelMeaning::UserLabel && isPathOrBelow(dictionary.paths[m.path], payload));
-            }
-            return keepRows(rows, [&](std::uint32_t row) {
-                for (std::uint32_t k = facts.labelStart[row]; k < facts.labelStart[row + 1]; ++k)
-                    if (matches[facts.labels[k]])
-                        return true;
-                return false;
-            });
-        }
-        }
-        return shared;
+        return PreparedFiltering::narrow(facts, dictionary, shared, *selection).value_or(shared);
     }
 
     const Filtered &ensureFiltered(const WindowState &view)
@@ -537,9 +504,11 @@ MessageFiltering::MessageFiltering(WindowState &view)
 
 MessageFiltering::~MessageFiltering() = default;
 
-std::vector<std::string> MessageFiltering::librariesToPrepare(const std::vector<MBOXLibrary> &added) const
+MessageFiltering::Ahead MessageFiltering::whatToPrepare(const std::vector<MBOXLibrary> &added) const
 {
-    std::vector<std::string> ids;
+    Ahead ahead;
+    ahead.selection = m_view.sidebarSelection();
+    std::vector<std::string> &ids = ahead.libraries;
     auto add = [&](std::string id) {
         if (ids.size() + 1 < kKeptClassifications && std::find(ids.begin(), ids.end(), id) == ids.end())
             ids.push_back(std::move(id));
@@ -551,7 +520,7 @@ std::vector<std::string> MessageFiltering::librariesToPrepare(const std::vector<
         add(library.id);
     for (const MBOXLibrary &library : m_view.libraryState().libraries())
         add(library.id);
-    return ids;
+    return ahead;
 }
 
 void MessageFiltering::adopt(std::shared_ptr<Prepared> prepared)

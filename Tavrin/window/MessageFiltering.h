@@ -11,6 +11,7 @@
 #include "core/EmailMessage.h"
 #include "core/MBOXLibrary.h"
 #include "services/IntelligenceService.h"
+#include "window/PreparedFiltering.h"
 
 #include <QObject>
 #include <QString>
@@ -26,7 +27,6 @@ namespace tavrin {
 
 class WindowState;
 class FullTextSearchIndex;
-struct PreparedFiltering;
 
 class MessageFiltering : public QObject {
     Q_OBJECT
@@ -56,14 +56,16 @@ public:
     void messageCategoryChanged(std::size_t index);
 
     // What recomputeCaches() first works out about a message list, worked out ahead, on any
-    // thread, for a list the window is about to take (see PreparedFiltering), with the label
-    // classification of each library in `libraries`.
+    // thread, for a list the window is about to take (see PreparedFiltering), with what `ahead`
+    // asks for besides.
     using Prepared = PreparedFiltering;
+    using Ahead = PreparedFiltering::Ahead;
     static std::shared_ptr<Prepared> prepare(
-        std::shared_ptr<const std::vector<EmailMessage>> messages, const std::vector<std::string> &libraries = {});
-    // The libraries whose classifications are worked out ahead for a new list: the selected one
-    // first, then the window's and `added`, as many as are kept.
-    std::vector<std::string> librariesToPrepare(const std::vector<MBOXLibrary> &added = {}) const;
+        std::shared_ptr<const std::vector<EmailMessage>> messages, const Ahead &ahead = {});
+    // What is worked out ahead for a new list: the classifications of the selected library first,
+    // then of `added` and the window's, as many as are kept; the rows the selected sidebar row
+    // lists.
+    Ahead whatToPrepare(const std::vector<MBOXLibrary> &added = {}) const;
     // Keeps what was worked out ahead, and takes it when the window's list becomes that list
     // (a list made otherwise drops it).
     void adopt(std::shared_ptr<Prepared> prepared);

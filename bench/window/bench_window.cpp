@@ -609,6 +609,8 @@ int main(int argc, char **argv)
         app.startTiming(adoptStart);
         sinceAdoptTick.start();
         adoptTicker.start();
+        // Said first, so that a profiler can be attached for the adoption alone.
+        std::fprintf(stderr, "bench_window: adopting\n");
         view.adoptLibrary(cloud);
         while (!view.adoptingLibraryIDs().isEmpty())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -46,12 +46,20 @@ std::vector<EmailMessage> fixture()
     return m;
 }
 
-// Puts the messages (newest first) and their index into the window and recomputes.
-void load(ContentView &view, std::vector<EmailMessage> messages, bool indexed = true)
+// Puts the messages (newest first) and their index into the window and recomputes. With `ahead`
+// the list comes with what the filtering works out ahead for the window as it stands (the rows of
+// the selected sidebar row among it), as an import or an adoption hands it over.
+void load(ContentView &view, std::vector<EmailMessage> messages, bool indexed = true, bool ahead = false)
 {
     sortNewestFirst(messages);
     view.libraryState().setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
-    view.setMessages(messages);
+    if (ahead) {
+        auto held = std::make_shared<std::vector<EmailMessage>>(messages);
+        auto prepared = MessageFiltering::prepare(held, view.filtering().whatToPrepare());
+        view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}});
+    } else {
+        view.setMessages(messages);
+    }
     if (indexed) {
         FullTextSearchIndex index;
         index.build(messages);
@@ -246,20 +254,26 @@ private slots:
         QFETCH(QString, subjectFilter);
         QFETCH(QString, ids);
         QFETCH(QString, title);
-        WindowFixture fixture;
-        FilteringView view(fixture.environment);
-        load(view, ::fixture());
-        view.setSidebarSelection(::selection(selection));
-        view.setSearchText(search);
-        if (!subjectFilter.isEmpty()) {
-            SearchFilters filters;
-            filters.subjectQuery = subjectFilter.toStdString();
-            view.setAdvancedFilters(filters);
+        // The row selected before the list comes (its rows then worked out with the list), and
+        // after.
+        for (const bool ahead : {false, true}) {
+            WindowFixture fixture;
+            FilteringView view(fixture.environment);
+            if (ahead)
+                view.setSidebarSelection(::selection(selection));
+            load(view, ::fixture(), true, ahead);
+            view.setSidebarSelection(::selection(selection));
+            view.setSearchText(search);
+            if (!subjectFilter.isEmpty()) {
+                SearchFilters filters;
+                filters.subjectQuery = subjectFilter.toStdString();
+                view.setAdvancedFilters(filters);
+            }
+            settle();
+            QCOMPARE(filteredIDs(view), ids);
+            QCOMPARE(view.activeLibraryTitle(), title);
+            QCOMPARE(view.property("activeLibraryTitle").toString(), title);
         }
-        settle();
-        QCOMPARE(filteredIDs(view), ids);
-        QCOMPARE(view.activeLibraryTitle(), title);
-        QCOMPARE(view.property("activeLibraryTitle").toString(), title);
     }
 
     void searchWaitsForTheIndex()
@@ -416,7 +430,7 @@ private slots:
             auto held = std::make_shared<std::vector<EmailMessage>>(messages);
             // The work is done for L2 whatever is selected: a row selecting L1 shows that the
             // window works out another library's scope itself.
-            auto prepared = MessageFiltering::prepare(held, {allIn.isEmpty() ? "L2" : allIn.toStdString()});
+            auto prepared = MessageFiltering::prepare(held, {{allIn.isEmpty() ? "L2" : allIn.toStdString()}});
             view.libraryState().setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
             view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}});
             FullTextSearchIndex index;
