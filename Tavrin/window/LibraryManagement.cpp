@@ -334,7 +334,7 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
                                         if (message.sourceLibraryID == id)
                                             message.sourceLibraryName = name;
                                 };
-                                makeList(this, {m_view.messagesBasis(), nullptr, nullptr, rename},
+                                makeList(this, {m_view.messagesBasis(), nullptr, nullptr, rename, std::nullopt},
                                     m_view.filtering().whatToPrepare(), [this, job](NewMessages changed) {
                                         m_view.takeMessages(std::move(changed));
                                         endJob(job);
@@ -387,7 +387,7 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
                     };
                     if (!job->live && m_view.messages().empty()) // finished before the start-up load
                         return listed();
-                    makeList(this, {m_view.messagesBasis(), nullptr, nullptr, remove},
+                    makeList(this, {m_view.messagesBasis(), nullptr, nullptr, remove, std::nullopt},
                         m_view.filtering().whatToPrepare(), [this, listed](NewMessages changed) {
                             m_view.takeMessages(std::move(changed));
                             listed();

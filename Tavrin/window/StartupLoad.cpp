@@ -220,7 +220,7 @@ void StartupLoad::showFirstPage(std::vector<MBOXLibrary> libraries, FirstPage pa
         return;
     m_firstPageShown = true;
     m_view.libraryState().setLibraries(std::move(libraries));
-    m_view.takeMessages({m_basis, std::move(page.messages), std::move(page.prepared), {}});
+    m_view.takeMessages({m_basis, std::move(page.messages), std::move(page.prepared), {}, std::nullopt});
     // The list makes its rows in this turn, and the sidebar takes its rows now, so that the window
     // asks for the frame that makes them before the next step is due. The first selection (with
     // the message the detail shows) and the closing of the status sheet follow in the next turn:
@@ -290,7 +290,7 @@ void StartupLoad::showStoredData(
 bool StartupLoad::takeStoredMessages(StoredData &data)
 {
     const auto carried
-        = m_view.takeMessages({std::exchange(m_basis, {}), std::move(data.held), std::move(data.prepared), {}});
+        = m_view.takeMessages({std::exchange(m_basis, {}), std::move(data.held), std::move(data.prepared), {}, std::nullopt});
     return carried.listChanged;
 }
 

@@ -140,7 +140,7 @@ void WindowState::setICloudSyncEnabled(bool on)
 void WindowState::setMessages(std::vector<EmailMessage> messages, MessageEdits::ListEdit edit)
 {
     takeMessages(
-        {messagesBasis(), std::make_shared<std::vector<EmailMessage>>(std::move(messages)), nullptr, std::move(edit)});
+        {messagesBasis(), std::make_shared<std::vector<EmailMessage>>(std::move(messages)), nullptr, std::move(edit), std::nullopt});
 }
 
 MessageEdits::CarriedOver WindowState::takeMessages(NewMessages update)

@@ -56,7 +56,7 @@ void load(ContentView &view, std::vector<EmailMessage> messages, bool indexed = 
     if (ahead) {
         auto held = std::make_shared<std::vector<EmailMessage>>(messages);
         auto prepared = MessageFiltering::prepare(held, view.filtering().whatToPrepare());
-        view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}});
+        view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}, std::nullopt});
     } else {
         view.setMessages(messages);
     }
@@ -361,7 +361,7 @@ private slots:
         std::shared_ptr<MessageFiltering::Prepared> prepared = MessageFiltering::prepare(held);
         auto search = MessageFiltering::prepareSearch(*prepared, index);
         view.libraryState().setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
-        view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}});
+        view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}, std::nullopt});
         view.setSearchIndex(std::move(index));
         view.filtering().adoptSearch(std::move(search));
         if (laterIndex) {
@@ -430,9 +430,9 @@ private slots:
             auto held = std::make_shared<std::vector<EmailMessage>>(messages);
             // The work is done for L2 whatever is selected: a row selecting L1 shows that the
             // window works out another library's scope itself.
-            auto prepared = MessageFiltering::prepare(held, {{allIn.isEmpty() ? "L2" : allIn.toStdString()}});
+            auto prepared = MessageFiltering::prepare(held, {{allIn.isEmpty() ? "L2" : allIn.toStdString()}, std::nullopt});
             view.libraryState().setLibraries({library("L1", "Personal", 20), library("L2", "Work Mail", 10)});
-            view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}});
+            view.takeMessages({view.messagesBasis(), held, std::move(prepared), {}, std::nullopt});
             FullTextSearchIndex index;
             index.build(messages);
             view.setSearchIndex(std::move(index));
