@@ -227,16 +227,8 @@ void LibraryManagement::dismissDeleteStatus()
 
 void LibraryManagement::confirmDeleteLibrary()
 {
-    const auto pending = m_view.libraryState().libraryPendingDeletion();
-    if (!pending)
-        return;
-    std::vector<std::string> ids;
-    for (const EmailMessage &message : m_view.messages()) {
-        if (message.sourceLibraryID == pending->id)
-            ids.push_back(message.id);
-    }
-    const int count = int(ids.size());
-    deleteLibrary(*pending, count, std::move(ids));
+    if (const auto pending = m_view.libraryState().libraryPendingDeletion())
+        deleteLibrary(*pending);
 }
 
 void LibraryManagement::setDeleteStatus(ImportStatus status)
@@ -255,13 +247,13 @@ void LibraryManagement::failDelete(const QString &description)
     emit deleteFinished(false);
 }
 
-void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs)
+void LibraryManagement::deleteLibrary(const MBOXLibrary &library)
 {
     LibraryStore::Change change;
     change.kind = LibraryStore::Change::Kind::Delete;
     change.library = library;
-    change.messageIDs = std::move(messageIDs);
-    startJob(std::move(change), messageCount);
+    const int count = m_view.libraryMessageCount(QString::fromStdString(library.id));
+    startJob(std::move(change), count, m_view.messagesSnapshot());
 }
 
 // One change of a library, a rename or a delete: a job of named steps, noted in the library
@@ -273,7 +265,9 @@ void LibraryManagement::deleteLibrary(const MBOXLibrary &library, int messageCou
 //   delete: the stored messages and their search tokens, the entry and the stored file, the
 //           window's list, the system search's items
 struct LibraryManagement::Job {
-    LibraryStore::Change change;
+    LibraryStore::Change change; // a delete's message ids are in `ids`
+    // A delete's message ids, shared: at a million messages a copy holds the window.
+    std::shared_ptr<const std::vector<std::string>> ids = std::make_shared<const std::vector<std::string>>();
     bool live = false;
     int messageCount = 0; // a live delete's card
     // What finishing it at start does next (the next job); its failure, said in the language.
@@ -281,7 +275,8 @@ struct LibraryManagement::Job {
     bool isRename() const { return change.kind == LibraryStore::Change::Kind::Rename; }
 };
 
-void LibraryManagement::startJob(LibraryStore::Change change, int messageCount)
+void LibraryManagement::startJob(
+    LibraryStore::Change change, int messageCount, std::shared_ptr<const std::vector<EmailMessage>> messages)
 {
     auto job = std::make_shared<Job>();
     job->change = std::move(change);
@@ -294,10 +289,21 @@ void LibraryManagement::startJob(LibraryStore::Change change, int messageCount)
         setDeleteStatus(ImportStatus {ImportStatus::Deleting {DeleteProgressStep::DeletingFile, name, messageCount}});
     }
     const LibraryStore files = m_view.environment().libraryStore();
-    whenFinished(LibraryFileQueue::shared().enqueue([files, change = job->change] { return files.noteChange(change); }),
-        this, [this, job](Result<void> noted) {
+    using IDs = std::shared_ptr<const std::vector<std::string>>;
+    // A delete's message ids are collected where the change is noted, off the window's thread.
+    whenFinished(LibraryFileQueue::shared().enqueue([files, change = job->change, messages]() mutable -> Result<IDs> {
+        if (messages)
+            for (const EmailMessage &message : *messages)
+                if (message.sourceLibraryID == change.library.id)
+                    change.messageIDs.push_back(message.id);
+        if (auto noted = files.noteChange(change); !noted)
+            return unexpected(noted.error());
+        return std::make_shared<const std::vector<std::string>>(std::move(change.messageIDs));
+    }),
+        this, [this, job](Result<IDs> noted) {
             if (!noted)
                 return failJob(job, noted.error(), false);
+            job->ids = std::move(*noted);
             runJob(job);
         });
 }
@@ -344,7 +350,7 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
             });
         return;
     }
-    const std::vector<std::string> ids = job->change.messageIDs;
+    const std::shared_ptr<const std::vector<std::string>> ids = job->ids;
     // The stored messages go first (left behind, they would come back at the next start as a
     // library found in the cloud: that is no success). Should that fail, the entry and the file
     // are still there: the library stays listed and can be deleted again.
@@ -352,7 +358,7 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
         [id, ids](MessageStore &stored) -> Result<void> {
             if (auto r = stored.deleteMessages(id); !r)
                 return r;
-            return stored.deleteSearchTokens(ids);
+            return stored.deleteSearchTokens(*ids);
         },
         [this, job, files, id, ids](Result<void> stored) {
             if (!stored)
@@ -378,12 +384,17 @@ void LibraryManagement::runJob(const std::shared_ptr<Job> &job)
                             showDeleted(job);
                         // The system search's items: their removal's outcome changes nothing
                         // (the delete is done, and ends once it was tried).
-                        if (ids.empty()
+                        if (ids->empty()
                             || !m_view.settings().boolValue(
                                 QLatin1String(SpotlightIndexService::kIndexingEnabledKey), true))
                             return endJob(job);
-                        whenFinished(m_view.environment().spotlightService().deleteMessages(ids), this,
-                            [this, job](Result<void>) { endJob(job); });
+                        // It takes a list of its own, copied off this thread.
+                        whenFinished(runOnWorker([ids] { return std::vector<std::string>(*ids); }), this,
+                            [this, job](std::vector<std::string> copied) {
+                                whenFinished(
+                                    m_view.environment().spotlightService().deleteMessages(std::move(copied)), this,
+                                    [this, job](Result<void>) { endJob(job); });
+                            });
                     };
                     if (!job->live && m_view.messages().empty()) // finished before the start-up load
                         return listed();
@@ -446,7 +457,8 @@ void LibraryManagement::failJob(const std::shared_ptr<Job> &job, const Error &er
     change.reason = reason.toStdString();
     // A job that changed something stays noted with its reason, for the next start; one that
     // changed nothing ends.
-    (void)LibraryFileQueue::shared().enqueue([files, change, keepNoted] {
+    (void)LibraryFileQueue::shared().enqueue([files, change, ids = job->ids, keepNoted]() mutable {
+        change.messageIDs = *ids;
         (void)(keepNoted ? files.noteChange(change) : files.endChange(change.kind, change.library.id));
     });
     if (job->live) {
@@ -499,7 +511,8 @@ void LibraryManagement::finishNextChange(std::shared_ptr<ChangesCutShort> left)
         return;
     }
     auto job = std::make_shared<Job>();
-    job->change = left->changes[left->next++];
+    job->change = std::move(left->changes[left->next++]);
+    job->ids = std::make_shared<const std::vector<std::string>>(std::exchange(job->change.messageIDs, {}));
     job->done = [this, left, kind = job->change.kind](std::optional<QString> failure) {
         if (failure) {
             m_view.logger().error(

@@ -72,7 +72,7 @@ public:
     void dismissDeleteStatus();
     // Deletes the library: manifest entry and file, stored and loaded messages, search tokens and
     // in-memory index, system-search entries; signals deleteFinished when the card shows the outcome.
-    void deleteLibrary(const MBOXLibrary &library, int messageCount, std::vector<std::string> messageIDs);
+    void deleteLibrary(const MBOXLibrary &library);
 
     // Finishes the renames and deletes that an earlier run began and did not end (it was ended
     // while they ran), one after the other, before the start-up reads the libraries and messages,
@@ -101,7 +101,9 @@ private:
     // A rename or delete as one job of named steps (see the .cpp): noted, then run, live or to
     // finish one cut short.
     struct Job;
-    void startJob(LibraryStore::Change change, int messageCount);
+    // A delete's message ids are those of its messages among `messages`.
+    void startJob(LibraryStore::Change change, int messageCount = 0,
+        std::shared_ptr<const std::vector<EmailMessage>> messages = nullptr);
     void runJob(const std::shared_ptr<Job> &job);
     void showDeleted(const std::shared_ptr<Job> &job);
     void endJob(const std::shared_ptr<Job> &job);

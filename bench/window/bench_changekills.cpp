@@ -170,12 +170,7 @@ int runChild(const QString &kind, const QString &root, const QStringList &archiv
     QObject::connect(&manager, &LibraryManagement::deleteFinished, [&] { finished = true; });
     say("START");
     if (kind == QLatin1String("delete")) {
-        std::vector<std::string> ids;
-        for (const EmailMessage &m : child.view->messages())
-            if (m.sourceLibraryID == library.id)
-                ids.push_back(m.id);
-        const int count = int(ids.size());
-        manager.deleteLibrary(library, count, std::move(ids));
+        manager.deleteLibrary(library);
     } else {
         manager.renameLibrary(library, QStringLiteral("renamed"));
     }

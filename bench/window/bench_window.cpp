@@ -18,8 +18,8 @@
 // the store, through a connection of its own), as bench_import does after its import, and the
 // longest gap between the ticks of a 16 ms timer through the adoption (and what follows it on the
 // window's thread) is measured, with the most processor time the window's thread used between two
-// ticks; the library is removed from the store and the manifest afterwards, so that a kept store
-// serves again.
+// ticks; the window then deletes the library again as Manage Libraries does, measured the same
+// way, so that a kept store serves again.
 //
 // Figures, one per line: figure NAME VALUE UNIT. The start-up load's events that took a frame or
 // more are listed on stderr, each with the time the window's thread ran during it.
@@ -39,6 +39,7 @@
 #include "storage/MessageStore.h"
 #include "storage/ModelContainer.h"
 #include "window/ContentView.h"
+#include "window/LibraryManagement.h"
 #include "window/SearchIndexBuilds.h"
 #include "window/Sidebar.h"
 
@@ -574,6 +575,7 @@ int main(int argc, char **argv)
 
     // ---- adopting a library that another device stored ----
     double adoptStallMax = 0, adoptBusyMax = 0, adoptSeconds = 0;
+    double deleteStallMax = 0, deleteBusyMax = 0, deleteSeconds = 0;
     if (adopt) {
         const std::string cloudID = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
         std::vector<EmailMessage> cloudMessages = generatedMessages(2000, cloudID.c_str(), cloudID.c_str());
@@ -593,21 +595,44 @@ int main(int argc, char **argv)
         while (!discovered())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const DiscoveredLibrary cloud = *discovered();
-        QElapsedTimer sinceAdoptTick;
-        double cpuAtTick = threadCpuMs();
-        QTimer adoptTicker;
-        adoptTicker.setTimerType(Qt::PreciseTimer);
-        adoptTicker.setInterval(16);
-        QObject::connect(&adoptTicker, &QTimer::timeout, [&] {
-            adoptStallMax = std::max(adoptStallMax, double(sinceAdoptTick.nsecsElapsed()) / 1e6);
-            const double cpu = threadCpuMs();
-            adoptBusyMax = std::max(adoptBusyMax, cpu - cpuAtTick);
-            cpuAtTick = cpu;
-            sinceAdoptTick.restart();
-        });
+        // The longest gap between the ticks of a 16 ms timer, and the most processor time the
+        // window's thread used between two ticks, from start() to stop().
+        struct Ticker {
+            QElapsedTimer sinceTick;
+            double cpuAtTick = 0, stallMax = 0, busyMax = 0;
+            QTimer timer;
+            Ticker()
+            {
+                timer.setTimerType(Qt::PreciseTimer);
+                timer.setInterval(16);
+                QObject::connect(&timer, &QTimer::timeout, [this] {
+                    stallMax = std::max(stallMax, double(sinceTick.nsecsElapsed()) / 1e6);
+                    const double cpu = threadCpuMs();
+                    busyMax = std::max(busyMax, cpu - cpuAtTick);
+                    cpuAtTick = cpu;
+                    sinceTick.restart();
+                });
+            }
+            void start()
+            {
+                cpuAtTick = threadCpuMs();
+                sinceTick.start();
+                timer.start();
+            }
+            // Also what follows on the window's thread: the caches and the sidebar over the new
+            // list, and the in-memory index built again from it.
+            void stop(ContentView &view)
+            {
+                while (view.searchIndexBuilds().isBuilding() || view.searchIndexBuilds().hasWaitingBuild())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                for (const auto settle = Stopwatch::now(); msSince(settle) < 300;)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                timer.stop();
+            }
+        };
+        Ticker adoptTicker;
         const auto adoptStart = Stopwatch::now();
         app.startTiming(adoptStart);
-        sinceAdoptTick.start();
         adoptTicker.start();
         // Said first, so that a profiler can be attached for the adoption alone.
         std::fprintf(stderr, "bench_window: adopting\n");
@@ -615,21 +640,38 @@ int main(int argc, char **argv)
         while (!view.adoptingLibraryIDs().isEmpty())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         adoptSeconds = msSince(adoptStart) / 1000;
-        // What follows on the window's thread: the caches and the sidebar over the new list, and
-        // the in-memory index built again from it.
-        while (view.searchIndexBuilds().isBuilding() || view.searchIndexBuilds().hasWaitingBuild())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        for (const auto settle = Stopwatch::now(); msSince(settle) < 300;)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        adoptTicker.stop();
+        adoptTicker.stop(view);
+        adoptStallMax = adoptTicker.stallMax;
+        adoptBusyMax = adoptTicker.busyMax;
         app.report("the adoption");
         if (view.messageCount() < int(cloud.messageCount)) {
             std::fprintf(stderr, "the library was not adopted\n");
             return 1;
         }
-        // The kept store and manifest as they were.
-        if (auto aside = ModelContainer::open(storePath); !aside || !MessageStore(*aside).deleteMessages(cloudID)) {
-            std::fprintf(stderr, "the cloud library could not be removed\n");
+        // The window deletes it again, as from Manage Libraries: the kept store as it was.
+        const auto adopted = std::find_if(view.libraryState().libraries().begin(),
+            view.libraryState().libraries().end(), [&](const MBOXLibrary &l) { return l.id == cloudID; });
+        if (adopted == view.libraryState().libraries().end()) {
+            std::fprintf(stderr, "the adopted library is not listed\n");
+            return 1;
+        }
+        std::optional<bool> deleted;
+        QObject::connect(&view.libraryManagement(), &LibraryManagement::deleteFinished, [&](bool ok) { deleted = ok; });
+        Ticker deleteTicker;
+        const auto deleteStart = Stopwatch::now();
+        app.startTiming(deleteStart);
+        deleteTicker.start();
+        std::fprintf(stderr, "bench_window: deleting\n");
+        view.libraryManagement().deleteLibrary(*adopted);
+        while (!deleted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        deleteSeconds = msSince(deleteStart) / 1000;
+        deleteTicker.stop(view);
+        deleteStallMax = deleteTicker.stallMax;
+        deleteBusyMax = deleteTicker.busyMax;
+        app.report("the delete");
+        if (!*deleted) {
+            std::fprintf(stderr, "the adopted library could not be deleted\n");
             return 1;
         }
         MBOXLibrary a {kLibraries[0], "Archive", "a.mbox", date::now(), false};
@@ -671,6 +713,9 @@ int main(int argc, char **argv)
         figure("adopt_s", adoptSeconds, "s");
         figure("adopt_gui_stall_max_ms", adoptStallMax, "ms");
         figure("adopt_gui_busy_max_ms", adoptBusyMax, "ms");
+        figure("delete_s", deleteSeconds, "s");
+        figure("delete_gui_stall_max_ms", deleteStallMax, "ms");
+        figure("delete_gui_busy_max_ms", deleteBusyMax, "ms");
     }
     return 0;
 }
