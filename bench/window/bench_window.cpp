@@ -574,8 +574,9 @@ int main(int argc, char **argv)
     listView.reset();
 
     // ---- adopting a library that another device stored ----
-    double adoptStallMax = 0, adoptBusyMax = 0, adoptSeconds = 0;
-    double deleteStallMax = 0, deleteBusyMax = 0, deleteSeconds = 0;
+    struct Measured {
+        double seconds = 0, stallMax = 0, busyMax = 0;
+    } adoption, deletion;
     if (adopt) {
         const std::string cloudID = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
         std::vector<EmailMessage> cloudMessages = generatedMessages(2000, cloudID.c_str(), cloudID.c_str());
@@ -630,20 +631,24 @@ int main(int argc, char **argv)
                 timer.stop();
             }
         };
-        Ticker adoptTicker;
-        const auto adoptStart = Stopwatch::now();
-        app.startTiming(adoptStart);
-        adoptTicker.start();
-        // Said first, so that a profiler can be attached for the adoption alone.
-        std::fprintf(stderr, "bench_window: adopting\n");
-        view.adoptLibrary(cloud);
-        while (!view.adoptingLibraryIDs().isEmpty())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        adoptSeconds = msSince(adoptStart) / 1000;
-        adoptTicker.stop(view);
-        adoptStallMax = adoptTicker.stallMax;
-        adoptBusyMax = adoptTicker.busyMax;
-        app.report("the adoption");
+        // Runs `work`, then turns the event loop until `done` and through what follows on the
+        // window's thread; says `what` first, so that a profiler can be attached for it alone.
+        auto measure = [&](const char *what, const std::function<void()> &work, const std::function<bool()> &done) {
+            Ticker ticker;
+            const auto start = Stopwatch::now();
+            app.startTiming(start);
+            ticker.start();
+            std::fprintf(stderr, "bench_window: %s\n", what);
+            work();
+            while (!done())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const double seconds = msSince(start) / 1000;
+            ticker.stop(view);
+            app.report(what);
+            return Measured {seconds, ticker.stallMax, ticker.busyMax};
+        };
+        adoption = measure(
+            "the adoption", [&] { view.adoptLibrary(cloud); }, [&] { return view.adoptingLibraryIDs().isEmpty(); });
         if (view.messageCount() < int(cloud.messageCount)) {
             std::fprintf(stderr, "the library was not adopted\n");
             return 1;
@@ -657,19 +662,8 @@ int main(int argc, char **argv)
         }
         std::optional<bool> deleted;
         QObject::connect(&view.libraryManagement(), &LibraryManagement::deleteFinished, [&](bool ok) { deleted = ok; });
-        Ticker deleteTicker;
-        const auto deleteStart = Stopwatch::now();
-        app.startTiming(deleteStart);
-        deleteTicker.start();
-        std::fprintf(stderr, "bench_window: deleting\n");
-        view.libraryManagement().deleteLibrary(*adopted);
-        while (!deleted)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        deleteSeconds = msSince(deleteStart) / 1000;
-        deleteTicker.stop(view);
-        deleteStallMax = deleteTicker.stallMax;
-        deleteBusyMax = deleteTicker.busyMax;
-        app.report("the delete");
+        deletion = measure(
+            "the delete", [&] { view.libraryManagement().deleteLibrary(*adopted); }, [&] { return deleted.has_value(); });
         if (!*deleted) {
             std::fprintf(stderr, "the adopted library could not be deleted\n");
             return 1;
@@ -710,12 +704,12 @@ int main(int argc, char **argv)
     figure("list_reset_max_ms", *std::max_element(listFrames.begin(), listFrames.end()), "ms");
     figure("list_reset_unselected_ms", median(unselectedFrames), "ms");
     if (adopt) {
-        figure("adopt_s", adoptSeconds, "s");
-        figure("adopt_gui_stall_max_ms", adoptStallMax, "ms");
-        figure("adopt_gui_busy_max_ms", adoptBusyMax, "ms");
-        figure("delete_s", deleteSeconds, "s");
-        figure("delete_gui_stall_max_ms", deleteStallMax, "ms");
-        figure("delete_gui_busy_max_ms", deleteBusyMax, "ms");
+        figure("adopt_s", adoption.seconds, "s");
+        figure("adopt_gui_stall_max_ms", adoption.stallMax, "ms");
+        figure("adopt_gui_busy_max_ms", adoption.busyMax, "ms");
+        figure("delete_s", deletion.seconds, "s");
+        figure("delete_gui_stall_max_ms", deletion.stallMax, "ms");
+        figure("delete_gui_busy_max_ms", deletion.busyMax, "ms");
     }
     return 0;
 }
