@@ -7,7 +7,9 @@
 #include "platform/WarningWatch.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -44,6 +46,16 @@ QMap<QString, QString> column(QFileDialog &dialog, int column)
         out.insert(model->index(row, 0, files->rootIndex()).data().toString(),
             model->index(row, column, files->rootIndex()).data().toString());
     return out;
+}
+
+// The dialog's folder box as drawn, at a fixed size.
+QImage lookInDrawn(QFileDialog &dialog)
+{
+    auto *lookIn = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"));
+    if (!lookIn || !lookIn->currentText().startsWith(QLatin1Char('/')))
+        return {};
+    lookIn->setFixedSize(420, lookIn->sizeHint().height());
+    return lookIn->grab().toImage();
 }
 
 } // namespace
@@ -186,8 +198,9 @@ private slots:
     }
 
     // In Arabic: a folder is called what the catalog calls it (Qt's Arabic catalog has no word for
-    // it), and the buttons' labels are whole (no icon for Qt's style to push them past the edge; the
-    // off-screen style draws none anyway).
+    // it), the buttons' labels are whole (no icon for Qt's style to push them past the edge; the
+    // off-screen style draws none anyway), and the folder's path reads left to right ("/tmp/x", not
+    // "tmp/x/" with its leading "/" drawn at the end).
     void rightToLeft()
     {
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("ar")}), QStringLiteral("ar"));
@@ -203,7 +216,19 @@ private slots:
         QCOMPARE(buttons.size(), 2);
         for (QAbstractButton *button : buttons)
             QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
+        const QImage folderBox = lookInDrawn(*dialog);
+        QVERIFY(dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo"))->view()->isLeftToRight());
         dialogs.dismiss(&owner);
+
+        // The folder box draws the path exactly as it does in English.
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+        DesktopFileDialogs englishDialogs;
+        QFileDialog *inEnglish = open(englishDialogs, owner, answer);
+        QVERIFY(inEnglish && !inEnglish->isRightToLeft());
+        QTRY_COMPARE(column(*inEnglish, 2).size(), 4);
+        QVERIFY(!folderBox.isNull());
+        QVERIFY(folderBox == lookInDrawn(*inEnglish));
+        englishDialogs.dismiss(&owner);
     }
 };
 
