@@ -184,6 +184,21 @@ void folderPathLeftToRight(QFileDialog &dialog)
     }
 }
 
+// A filter's patterns read left to right in a right-to-left sentence: a left-to-right mark before
+// "(*.mbox)" keeps it from being drawn "(mbox.*)". The mark stays outside the parentheses, where
+// the dialog reads the patterns from.
+QStringList filtersAsShown(QStringList filters, bool rightToLeft)
+{
+    if (!rightToLeft)
+        return filters;
+    for (QString &filter : filters) {
+        const qsizetype patterns = filter.lastIndexOf(QLatin1Char('('));
+        if (patterns > 0 && filter.endsWith(QLatin1Char(')')))
+            filter.insert(patterns, QChar(0x200E));
+    }
+    return filters;
+}
+
 // Qt's dialog, which for opening files answers with every name typed into its name field. Qt
 // itself answers with the rows its list selected while the names were typed, which for
 // `"a.mbox" "c.mbox"` is the first alone; here each name of a typed list is one of the files, and a
@@ -422,7 +437,7 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
     dialog->setWindowModality(Qt::ApplicationModal);
     followInterfaceLanguage(*dialog);
     if (!request.nameFilters.isEmpty())
-        dialog->setNameFilters(request.nameFilters);
+        dialog->setNameFilters(filtersAsShown(request.nameFilters, dialog->isRightToLeft()));
     if (request.mode == Mode::SaveFile) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);

@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 
@@ -68,9 +69,10 @@ class TstFileDialogs : public QObject {
     QString path(const char *name) const { return m_folder.filePath(QLatin1String(name)); }
 
     // Puts up the dialog for opening files in the test's folder; `answer` receives its answer.
-    QFileDialog *open(DesktopFileDialogs &dialogs, QObject &owner, std::optional<QStringList> &answer)
+    QFileDialog *open(DesktopFileDialogs &dialogs, QObject &owner, std::optional<QStringList> &answer,
+        const QStringList &nameFilters = {})
     {
-        dialogs.present({FileDialogs::Mode::OpenFiles, QString(), m_folder.path(), {}, {}, {}}, &owner,
+        dialogs.present({FileDialogs::Mode::OpenFiles, QString(), m_folder.path(), {}, nameFilters, {}}, &owner,
             [&answer](const QStringList &paths) { answer = paths; });
         QFileDialog *dialog = shownFileDialog();
         if (dialog) {
@@ -208,9 +210,24 @@ private slots:
         DesktopFileDialogs dialogs;
         QObject owner;
         std::optional<QStringList> answer;
-        QFileDialog *dialog = open(dialogs, owner, answer);
+        const QString filter = QStringLiteral(u"ملف صندوق بريد (*.mbox)");
+        QFileDialog *dialog = open(dialogs, owner, answer, {filter});
         QVERIFY(dialog && dialog->isRightToLeft());
+        // The filter still picks the archives out (the folder and the three files listed), and its
+        // pattern reads "(*.mbox)" in the Arabic sentence, not "(mbox.*)".
         QTRY_COMPARE(column(*dialog, 2).size(), 4);
+        const QString shownFilter = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText();
+        QTextLayout layout(shownFilter, dialog->font());
+        QTextOption rightToLeft;
+        rightToLeft.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(rightToLeft);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int star = int(shownFilter.indexOf(QLatin1Char('*')));
+        const int suffix = int(shownFilter.indexOf(QStringLiteral("mbox")));
+        QVERIFY(line.isValid() && star >= 0 && suffix > star);
+        QVERIFY2(line.cursorToX(star) < line.cursorToX(suffix), qPrintable(shownFilter));
         QCOMPARE(column(*dialog, 2).value(QStringLiteral("Archive")), QStringLiteral(u"مجلد"));
         const QList<QAbstractButton *> buttons = dialog->findChild<QDialogButtonBox *>()->buttons();
         QCOMPARE(buttons.size(), 2);
