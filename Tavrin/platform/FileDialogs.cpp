@@ -5,7 +5,9 @@
 #include "foundation/Date.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -22,6 +24,10 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QMimeType>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTreeView>
 #include <QUrl>
 #include <QWindow>
@@ -95,6 +101,104 @@ void withoutButtonIconsRightToLeft(QWidget &dialog)
             button->setIcon(QIcon());
 }
 
+// A path reads left to right in every language. Right to left, Qt's folder box lays "/tmp/x" out in
+// the sentence's direction and draws it as "tmp/x/", its leading "/" at the end: the box is drawn
+// here as Qt draws it, left to right: icon, path, arrow (the widget's direction alone does not reach
+// the painter, which lays text out in the application's direction).
+class FolderBoxLeftToRight : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QComboBox *>(watched);
+        if (!box || event->type() != QEvent::Paint)
+            return false;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.direction = Qt::LeftToRight;
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        if (box->hasFocus() && !option.editable)
+            option.state |= QStyle::State_Selected;
+        if (box->view()->isVisible())
+            option.state |= QStyle::State_On;
+        option.subControls = QStyle::SC_All;
+        option.currentText = box->currentText();
+        option.currentIcon = box->itemIcon(box->currentIndex());
+        option.iconSize = box->iconSize();
+        QStylePainter painter(box);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.setPen(box->palette().color(QPalette::Text));
+        // Long paths lose their middle, as in Qt's box.
+        const QRect field
+            = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        option.currentText = option.fontMetrics.elidedText(
+            option.currentText, Qt::ElideMiddle, field.width() - option.iconSize.width() - 4);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return true;
+    }
+};
+
+// The folder box's list draws its paths left to right, with the box's own item look.
+class PathsLeftToRight : public QAbstractItemDelegate {
+public:
+    PathsLeftToRight(QAbstractItemDelegate *look, QObject *parent)
+        : QAbstractItemDelegate(parent)
+        , m_look(look)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!m_look)
+            return;
+        painter->save();
+        painter->setLayoutDirection(Qt::LeftToRight);
+        QStyleOptionViewItem leftToRight = option;
+        leftToRight.direction = Qt::LeftToRight;
+        m_look->paint(painter, leftToRight, index);
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return m_look ? m_look->sizeHint(option, index) : QSize();
+    }
+
+private:
+    QPointer<QAbstractItemDelegate> m_look;
+};
+
+void folderPathLeftToRight(QFileDialog &dialog)
+{
+    if (dialog.layoutDirection() != Qt::RightToLeft)
+        return;
+    if (auto *lookIn = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {
+        // Its list of folders too, which opens in a window of its own.
+        lookIn->setLayoutDirection(Qt::LeftToRight);
+        if (QWidget *list = lookIn->view()->parentWidget())
+            list->setLayoutDirection(Qt::LeftToRight);
+        lookIn->view()->setItemDelegate(new PathsLeftToRight(lookIn->view()->itemDelegate(), lookIn));
+        lookIn->installEventFilter(new FolderBoxLeftToRight(lookIn));
+    }
+}
+
+// A filter's patterns read left to right in a right-to-left sentence: a left-to-right mark before
+// "(*.mbox)" keeps it from being drawn "(mbox.*)". The mark stays outside the parentheses, where
+// the dialog reads the patterns from.
+QStringList filtersAsShown(QStringList filters, bool rightToLeft)
+{
+    if (!rightToLeft)
+        return filters;
+    for (QString &filter : filters) {
+        const qsizetype patterns = filter.lastIndexOf(QLatin1Char('('));
+        if (patterns > 0 && filter.endsWith(QLatin1Char(')')))
+            filter.insert(patterns, QChar(0x200E));
+    }
+    return filters;
+}
+
 // Qt's dialog, which for opening files answers with every name typed into its name field. Qt
 // itself answers with the rows its list selected while the names were typed, which for
 // `"a.mbox" "c.mbox"` is the first alone; here each name of a typed list is one of the files, and a
@@ -124,7 +228,8 @@ public:
             }
             if (!missing.isEmpty()) {
                 // Qt's own words for a name that is not there, from Qt's catalogs.
-                static const char *const notFound = "%1\nFile not found.\nPlease verify the correct file name was given.";
+                static const char *const notFound
+                    = "%1\nFile not found.\nPlease verify the correct file name was given.";
                 QMessageBox box(QMessageBox::Warning, windowTitle(),
                     QCoreApplication::translate("QFileDialog", notFound).arg(missing.join(QLatin1Char('\n'))),
                     QMessageBox::Ok, this);
@@ -259,6 +364,7 @@ void FileDialogs::followInterfaceLanguage(QFileDialog &dialog)
     auto *columns = new InterfaceLocaleColumns(&dialog);
     dialog.setProxyModel(columns);
     withoutButtonIconsRightToLeft(dialog);
+    folderPathLeftToRight(dialog);
     // The size, type and date columns as wide as the language's words and digits need, once the
     // folder's files are there (the widths the dialog starts with fit English).
     auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -331,7 +437,7 @@ void DesktopFileDialogs::present(const Request &request, QObject *owner, Answer 
     dialog->setWindowModality(Qt::ApplicationModal);
     followInterfaceLanguage(*dialog);
     if (!request.nameFilters.isEmpty())
-        dialog->setNameFilters(request.nameFilters);
+        dialog->setNameFilters(filtersAsShown(request.nameFilters, dialog->isRightToLeft()));
     if (request.mode == Mode::SaveFile) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);

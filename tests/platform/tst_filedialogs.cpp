@@ -7,7 +7,9 @@
 #include "platform/WarningWatch.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 
@@ -46,6 +49,16 @@ QMap<QString, QString> column(QFileDialog &dialog, int column)
     return out;
 }
 
+// The dialog's folder box as drawn, at a fixed size.
+QImage lookInDrawn(QFileDialog &dialog)
+{
+    auto *lookIn = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"));
+    if (!lookIn || !lookIn->currentText().startsWith(QLatin1Char('/')))
+        return {};
+    lookIn->setFixedSize(420, lookIn->sizeHint().height());
+    return lookIn->grab().toImage();
+}
+
 } // namespace
 
 class TstFileDialogs : public QObject {
@@ -56,9 +69,10 @@ class TstFileDialogs : public QObject {
     QString path(const char *name) const { return m_folder.filePath(QLatin1String(name)); }
 
     // Puts up the dialog for opening files in the test's folder; `answer` receives its answer.
-    QFileDialog *open(DesktopFileDialogs &dialogs, QObject &owner, std::optional<QStringList> &answer)
+    QFileDialog *open(DesktopFileDialogs &dialogs, QObject &owner, std::optional<QStringList> &answer,
+        const QStringList &nameFilters = {})
     {
-        dialogs.present({FileDialogs::Mode::OpenFiles, QString(), m_folder.path(), {}, {}, {}}, &owner,
+        dialogs.present({FileDialogs::Mode::OpenFiles, QString(), m_folder.path(), {}, nameFilters, {}}, &owner,
             [&answer](const QStringList &paths) { answer = paths; });
         QFileDialog *dialog = shownFileDialog();
         if (dialog) {
@@ -186,8 +200,9 @@ private slots:
     }
 
     // In Arabic: a folder is called what the catalog calls it (Qt's Arabic catalog has no word for
-    // it), and the buttons' labels are whole (no icon for Qt's style to push them past the edge; the
-    // off-screen style draws none anyway).
+    // it), the buttons' labels are whole (no icon for Qt's style to push them past the edge; the
+    // off-screen style draws none anyway), and the folder's path reads left to right ("/tmp/x", not
+    // "tmp/x/" with its leading "/" drawn at the end).
     void rightToLeft()
     {
         QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("ar")}), QStringLiteral("ar"));
@@ -195,15 +210,42 @@ private slots:
         DesktopFileDialogs dialogs;
         QObject owner;
         std::optional<QStringList> answer;
-        QFileDialog *dialog = open(dialogs, owner, answer);
+        const QString filter = QStringLiteral(u"ملف صندوق بريد (*.mbox)");
+        QFileDialog *dialog = open(dialogs, owner, answer, {filter});
         QVERIFY(dialog && dialog->isRightToLeft());
+        // The filter still picks the archives out (the folder and the three files listed), and its
+        // pattern reads "(*.mbox)" in the Arabic sentence, not "(mbox.*)".
         QTRY_COMPARE(column(*dialog, 2).size(), 4);
+        const QString shownFilter = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText();
+        QTextLayout layout(shownFilter, dialog->font());
+        QTextOption rightToLeft;
+        rightToLeft.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(rightToLeft);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int star = int(shownFilter.indexOf(QLatin1Char('*')));
+        const int suffix = int(shownFilter.indexOf(QStringLiteral("mbox")));
+        QVERIFY(line.isValid() && star >= 0 && suffix > star);
+        QVERIFY2(line.cursorToX(star) < line.cursorToX(suffix), qPrintable(shownFilter));
         QCOMPARE(column(*dialog, 2).value(QStringLiteral("Archive")), QStringLiteral(u"مجلد"));
         const QList<QAbstractButton *> buttons = dialog->findChild<QDialogButtonBox *>()->buttons();
         QCOMPARE(buttons.size(), 2);
         for (QAbstractButton *button : buttons)
             QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
+        const QImage folderBox = lookInDrawn(*dialog);
+        QVERIFY(dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo"))->view()->isLeftToRight());
         dialogs.dismiss(&owner);
+
+        // The folder box draws the path exactly as it does in English.
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")}), QStringLiteral("en"));
+        DesktopFileDialogs englishDialogs;
+        QFileDialog *inEnglish = open(englishDialogs, owner, answer);
+        QVERIFY(inEnglish && !inEnglish->isRightToLeft());
+        QTRY_COMPARE(column(*inEnglish, 2).size(), 4);
+        QVERIFY(!folderBox.isNull());
+        QVERIFY(folderBox == lookInDrawn(*inEnglish));
+        englishDialogs.dismiss(&owner);
     }
 };
 

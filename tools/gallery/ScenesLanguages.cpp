@@ -122,7 +122,8 @@ const Registration registration([] {
         .grab = grabDialog});
     // The import's dialog in Arabic: mirrored, its buttons' labels whole.
     add({.name = "file-dialog-ar",
-        .description = "the import's file dialog in Arabic: mirrored, its Open and Cancel buttons",
+        .description = "the import's file dialog in Arabic: mirrored, its Open and Cancel buttons, the folder's "
+                       "path left to right",
         .prepare = prepareHomeFolder,
         .drive =
             [](QQuickWindow &, ContentView *view) {
