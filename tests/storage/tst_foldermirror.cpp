@@ -208,8 +208,20 @@ private slots:
         QVERIFY(b.messages().saveMessages({fullMessage("m1", "L2", 300)}));
         QVERIFY(a.settle() && b.settle());
         QCOMPARE(a.count(Type::Export, false), 1);
+        // The send said that it ran, then that it ended; the looks with nothing to send (at the
+        // setup, and after the other device's file came in) said nothing.
+        const auto sendEvents = [&a] {
+            QList<bool> ended;
+            for (const CloudMirrorEvent &e : a.events) {
+                if (e.type == Type::Export)
+                    ended << e.endDate.has_value();
+            }
+            return ended;
+        };
+        QCOMPARE(sendEvents(), (QList<bool> {false, true}));
         QCOMPARE(changeFiles(folder).size(), 2);
         QVERIFY(b.sync() && a.sync());
+        QCOMPARE(sendEvents(), (QList<bool> {false, true}));
         QCOMPARE(stored(a).size(), std::size_t(3));
         QCOMPARE(stored(b), stored(a));
         QCOMPARE(b.monitor.phase().kind, Phase::Completed);
