@@ -667,42 +667,41 @@ void FolderMirror::importNext()
 
 // ---- export ----
 
-Result<bool> FolderMirror::anythingUnsent()
-{
-    auto aside = storeAside();
-    if (!aside)
-        return unexpected(aside.error());
-    auto unsent = MirrorHistory((*aside)->database()).unsent(1);
-    if (!unsent)
-        return unexpected(unsent.error());
-    return !unsent->empty();
-}
-
 void FolderMirror::runExport()
 {
     m_busy = true;
-    onWorker([this] { return anythingUnsent(); },
-        [this](Result<bool> waiting) {
-            if (!waiting || !*waiting) {
-                m_busy = false;
-                if (!waiting)
-                    reportFailure(CloudMirrorEvent::Type::Export, failureOf(waiting.error()));
-                schedulePump();
-                return;
+    // One job: with nothing to send it ends at once, and nothing is said. Once it has found
+    // something, it says here that the send runs (posted before its result, so seen first).
+    onWorker(
+        [this, acknowledged = acknowledgedOwn(m_acknowledgements)] {
+            bool found = false;
+            Sent sent = sendUnsent(acknowledged, [this, &found] {
+                found = true;
+                auto mark = std::make_shared<const char>(); // a hand-over of its own
+                handOver(mark.get());
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, mark] {
+                        takeOver(mark.get());
+                        if (m_halted)
+                            return;
+                        reportRunning(CloudMirrorEvent::Type::Export);
+                        m_sinceSend.start();
+                    },
+                    Qt::QueuedConnection);
+            });
+            sent.found = found;
+            return sent;
+        },
+        [this](Sent sent) {
+            m_busy = false;
+            if (sent.error) {
+                reportFailure(CloudMirrorEvent::Type::Export, *sent.error);
+            } else if (sent.found) {
+                reportEnded(CloudMirrorEvent::Type::Export);
+                reportWaiting();
             }
-            reportRunning(CloudMirrorEvent::Type::Export);
-            m_sinceSend.start();
-            onWorker([this, acknowledged = acknowledgedOwn(m_acknowledgements)] { return sendUnsent(acknowledged); },
-                [this](Sent sent) {
-                    m_busy = false;
-                    if (sent.error) {
-                        reportFailure(CloudMirrorEvent::Type::Export, *sent.error);
-                    } else {
-                        reportEnded(CloudMirrorEvent::Type::Export);
-                        reportWaiting();
-                    }
-                    schedulePump();
-                });
+            schedulePump();
         });
 }
 

@@ -184,8 +184,9 @@ private:
     Result<void> resendLostFiles(const std::vector<std::int64_t> &sequences);
     // Sends the changes made here that no change file holds yet; stops between two files once the
     // mirror is closing. `acknowledged`: the highest number of this device's files another device
-    // says it has read (a file number is never used twice).
-    Sent sendUnsent(std::int64_t acknowledged);
+    // says it has read (a file number is never used twice). `found`, when given, is called once it
+    // has found something to send, before it sends; with nothing to send it ends at once.
+    Sent sendUnsent(std::int64_t acknowledged, const std::function<void()> &found = {});
     // The highest number of this device's files that any device's acknowledgement names.
     std::int64_t acknowledgedOwn(const std::map<std::string, Acknowledgement> &acknowledgements) const;
 
@@ -217,8 +218,6 @@ private:
     bool m_changedSinceUpkeep = true;
     // The acknowledgements it looked at: when each was written, and how far it had read.
     std::map<std::string, std::pair<std::int64_t, std::map<std::string, std::int64_t>>> m_upkeepReads;
-    // Whether anything waits to be sent (worker thread).
-    Result<bool> anythingUnsent();
     std::atomic<bool> m_halted {false}; // set by the worker when a test cuts an apply short
     std::atomic<bool> m_closing {false}; // the mirror is going: a send stops at its next file
     std::function<bool(ApplyStep)> m_interruption;

@@ -190,6 +190,7 @@ struct FolderMirror::Upkeep {
 // What a send did; the failure to report, if any.
 struct FolderMirror::Sent {
     std::optional<Failure> error;
+    bool found = false; // something waited to be sent: the send was said to run
 };
 
 } // namespace tavrin

@@ -146,7 +146,7 @@ std::int64_t FolderMirror::acknowledgedOwn(const std::map<std::string, Acknowled
 // first send of a large store holds a few hundred records in memory rather than every message with
 // its attachments, and a send cut short (or stopped for a quit, which then waits for one file at
 // most) goes on from there. The changes go with the versions the store gave them.
-FolderMirror::Sent FolderMirror::sendUnsent(std::int64_t acknowledged)
+FolderMirror::Sent FolderMirror::sendUnsent(std::int64_t acknowledged, const std::function<void()> &found)
 {
     auto fail = [](const Error &error) { return Sent {failureOf(error)}; };
     auto aside = storeAside();
@@ -170,6 +170,8 @@ FolderMirror::Sent FolderMirror::sendUnsent(std::int64_t acknowledged)
                 return fail(unsent.error());
             if (unsent->empty())
                 return {};
+            if (first && found)
+                found();
             std::vector<std::int64_t> keys;
             for (const MirrorHistory::Outgoing &change : *unsent) {
                 if (change.kind != MirrorHistory::Outgoing::Deletion)

@@ -305,17 +305,20 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    // How long each change takes unkilled: the kills fall within it.
-    std::map<QString, double> takes;
-    const QStringList kinds {QStringLiteral("import"), QStringLiteral("delete"), QStringLiteral("rename")};
-    for (const QString &kind : kinds) {
-        const QString root = work.filePath(QStringLiteral("calibrate-") + kind);
+    // A change of `kind` in a child, on a copy of the base at `root`.
+    auto startChange = [&](const QString &kind, const QString &root, QProcess &p) {
         copyTree(base, root);
-        QProcess p;
         QStringList arguments {QStringLiteral("--child"), kind, root};
         if (kind == QLatin1String("import"))
             arguments << picked[2];
         child(arguments, p);
+    };
+    // How long each change takes unkilled: the kills fall within it.
+    std::map<QString, double> takes;
+    const QStringList kinds {QStringLiteral("import"), QStringLiteral("delete"), QStringLiteral("rename")};
+    for (const QString &kind : kinds) {
+        QProcess p;
+        startChange(kind, work.filePath(QStringLiteral("calibrate-") + kind), p);
         QElapsedTimer t;
         while (!p.readAllStandardOutput().contains("START"))
             p.waitForReadyRead(100);
@@ -329,12 +332,8 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         for (const QString &kind : kinds) {
             const QString root = work.filePath(QStringLiteral("round-%1-%2").arg(round).arg(kind));
-            copyTree(base, root);
             QProcess p;
-            QStringList arguments {QStringLiteral("--child"), kind, root};
-            if (kind == QLatin1String("import"))
-                arguments << picked[2];
-            child(arguments, p);
+            startChange(kind, root, p);
             QByteArray out;
             while (!out.contains("START") && p.state() == QProcess::Running) {
                 p.waitForReadyRead(100);

@@ -11,14 +11,37 @@
 #include <QDirIterator>
 #include <QFileDevice>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace tavrin::testsupport {
+
+// A sync folder in a temporary folder of its own, with the devices' data roots beside it.
+struct SyncFolder {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Sync"));
+
+    SyncFolder()
+    {
+        if (!dir.isValid() || !QDir().mkpath(folder))
+            qFatal("cannot make the sync folder %s", qPrintable(folder));
+    }
+    // A path in the temporary folder: a device's data root, a copy.
+    QString path(const QString &name) const { return dir.filePath(name); }
+    // The device with the data root `name`, syncing through this folder.
+    SyncDevice device(const QString &name) const { return SyncDevice(path(name), folder); }
+    // The same, for a device the test ends and starts again (through `through`, when given).
+    std::unique_ptr<SyncDevice> ownDevice(const QString &name, const QString &through = {}) const
+    {
+        return std::make_unique<SyncDevice>(path(name), through.isEmpty() ? folder : through);
+    }
+};
 
 // A message with every field set, lists and attachments included.
 inline EmailMessage fullMessage(std::string id, std::string library, std::int64_t seconds)

@@ -195,11 +195,9 @@ private slots:
     // that repeat across devices stay two records.
     void twoDevicesShareTheirRecords()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
+        SyncDevice b = sync.device("b");
         QVERIFY(a.settle() && b.settle());
         QCOMPARE(a.monitor.phase().kind, Phase::Completed);
 
@@ -208,8 +206,20 @@ private slots:
         QVERIFY(b.messages().saveMessages({fullMessage("m1", "L2", 300)}));
         QVERIFY(a.settle() && b.settle());
         QCOMPARE(a.count(Type::Export, false), 1);
-        QCOMPARE(changeFiles(folder).size(), 2);
+        // The send said that it ran, then that it ended; the looks with nothing to send (at the
+        // setup, and after the other device's file came in) said nothing.
+        const auto sendEvents = [&a] {
+            QList<bool> ended;
+            for (const CloudMirrorEvent &e : a.events) {
+                if (e.type == Type::Export)
+                    ended << e.endDate.has_value();
+            }
+            return ended;
+        };
+        QCOMPARE(sendEvents(), (QList<bool> {false, true}));
+        QCOMPARE(changeFiles(sync.folder).size(), 2);
         QVERIFY(b.sync() && a.sync());
+        QCOMPARE(sendEvents(), (QList<bool> {false, true}));
         QCOMPARE(stored(a).size(), std::size_t(3));
         QCOMPARE(stored(b), stored(a));
         QCOMPARE(b.monitor.phase().kind, Phase::Completed);
@@ -217,13 +227,13 @@ private slots:
 
         // A rename and a categorisation send the changed fields alone, not the messages again; the
         // changes of one burst go out together.
-        const QStringList before = changeFiles(folder);
+        const QStringList before = changeFiles(sync.folder);
         QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
         QVERIFY(a.settle() && b.sync());
         QVERIFY(b.messages().updateCategory("m2", "Travel"));
         QVERIFY(b.messages().updateCategory("m1", "Travel"));
         QVERIFY(b.settle() && a.sync());
-        QStringList written = changeFiles(folder);
+        QStringList written = changeFiles(sync.folder);
         for (const QString &path : before)
             written.removeAll(path);
         QCOMPARE(written.size(), 2);
@@ -253,17 +263,15 @@ private slots:
     // one file rather than one file each.
     void aTrickleOfChangesGoesOutTogether()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
+        SyncDevice b = sync.device("b");
         std::vector<EmailMessage> messages;
         for (int i = 0; i < 6; ++i)
             messages.push_back(fullMessage("m" + std::to_string(i), "L1", 100 + i));
         QVERIFY(a.messages().saveMessages(messages));
         QVERIFY(a.settle());
-        const QStringList before = changeFiles(folder);
+        const QStringList before = changeFiles(sync.folder);
         a.mirror->setExportDelay(std::chrono::milliseconds(100), std::chrono::milliseconds(5000));
         for (const EmailMessage &m : messages) {
             QVERIFY(a.messages().updateCategory(m.id, "Travel"));
@@ -271,7 +279,7 @@ private slots:
         }
         QVERIFY(a.settle());
         // Within the longest gathering after the last send: one file (two on a slow machine).
-        const auto added = changeFiles(folder).size() - before.size();
+        const auto added = changeFiles(sync.folder).size() - before.size();
         QVERIFY2(added >= 1 && added <= 2, qPrintable(QString::number(added)));
         QVERIFY(b.sync());
         const auto onB = stored(b);
@@ -323,11 +331,9 @@ private slots:
         QFETCH(QString, subject);
         QFETCH(QString, library);
         QFETCH(QString, category);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
+        SyncDevice b = sync.device("b");
         QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
         QVERIFY(a.settle() && b.sync());
 
@@ -356,13 +362,11 @@ private slots:
     {
         QFETCH(bool, storedAgain);
         QFETCH(QString, category);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
         QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
         QVERIFY(a.settle());
-        const QString first = changeFiles(folder).value(0);
+        const QString first = changeFiles(sync.folder).value(0);
         QVERIFY(a.messages().updateCategory("m1", "Later"));
         QVERIFY(a.settle());
         if (storedAgain) {
@@ -377,7 +381,7 @@ private slots:
         a.close();
         QVERIFY(QFile::rename(first, first + ".syncing"));
 
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice b = sync.device("b");
         QVERIFY(b.settle() && b.sync());
         QCOMPARE(stored(b).size(), std::size_t(storedAgain ? 1 : 0));
         QVERIFY(QFile::rename(first + ".syncing", first));
@@ -385,7 +389,7 @@ private slots:
         QCOMPARE(stored(b), onA);
         QCOMPARE(QString::fromStdString(stored(b).front().category.value_or("")), category);
         QVERIFY(b.sync());
-        QCOMPARE(changeFiles(QDir(folder).filePath(b.mirror->deviceID())), QStringList());
+        QCOMPARE(changeFiles(QDir(sync.folder).filePath(b.mirror->deviceID())), QStringList());
     }
 
     // What taking one record's changes in does is decided from them and what the store holds of
@@ -498,13 +502,11 @@ private slots:
     // in whole once it is complete.
     void halfSyncedFileIsSkippedAndRetried()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
         QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
         QVERIFY(a.settle());
-        const QString path = changeFiles(folder).value(0);
+        const QString path = changeFiles(sync.folder).value(0);
         QVERIFY(!path.isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -514,7 +516,7 @@ private slots:
         file.write(whole.left(whole.size() / 2));
         file.close();
 
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice b = sync.device("b");
         QVERIFY(b.messages().saveMessages({fullMessage("own", "B", 50)}));
         QVERIFY(b.settle());
         QCOMPARE(stored(b).size(), std::size_t(1)); // its own record only, nothing of the half
@@ -558,10 +560,8 @@ private slots:
         QFETCH(bool, rewritten);
         QFETCH(bool, replaced);
         QFETCH(int, damaged);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        SyncFolder sync;
+        auto a = sync.ownDevice("a");
         QVERIFY(a->messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
         QVERIFY(a->settle());
         if (replaced) {
@@ -572,9 +572,9 @@ private slots:
             QVERIFY(a->settle());
         }
         a.reset();
-        const QString path = changeFiles(folder).value(0);
+        const QString path = changeFiles(sync.folder).value(0);
         for (int i = 0; i < damaged; ++i) {
-            QFile file(changeFiles(folder).value(i));
+            QFile file(changeFiles(sync.folder).value(i));
             QVERIFY(file.open(QIODevice::ReadWrite));
             QByteArray content = file.readAll();
             if (header.isEmpty())
@@ -587,7 +587,7 @@ private slots:
             QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
 
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice b = sync.device("b");
         QVERIFY(b.settle() && b.sync());
         QCOMPARE(b.monitor.phase().kind, Phase::Failed);
         const QString said = QString::fromStdString(Translations::english(b.monitor.phase().failure));
@@ -595,7 +595,7 @@ private slots:
         QVERIFY2(said.contains(reason), qPrintable(said));
         QCOMPARE(stored(b).size(), std::size_t(replaced && damaged == 1 ? 2 : 0));
 
-        a = std::make_unique<SyncDevice>(dir.filePath("a"), folder); // its next start
+        a = sync.ownDevice("a"); // its next start
         QVERIFY(a->settle() && b.sync());
         QCOMPARE(QFileInfo::exists(path), !rewritten);
         QCOMPARE(stored(b).size(), std::size_t(rewritten ? 2 : 0));
@@ -608,17 +608,15 @@ private slots:
     // records alone.
     void compactionKeepsTheFolderSmall()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
+        SyncDevice b = sync.device("b");
         QVERIFY(a.messages().saveMessages(
             {fullMessage("gone1", "L1", 100), fullMessage("gone2", "L1", 200), fullMessage("kept", "L2", 300)}));
         QVERIFY(a.settle() && b.sync() && a.sync());
         // A device that says it has read nothing of a's holds everything back; so does b until it
         // has read the deletion.
-        const QString silent = QDir(folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
+        const QString silent = QDir(sync.folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
         QVERIFY(QDir().mkpath(silent));
         const auto acknowledge = [&](double seen) {
             QFile ack(QDir(silent).filePath(FolderMirror::acknowledgementFile));
@@ -635,7 +633,7 @@ private slots:
         QVERIFY(a.messages().deleteMessages("L1"));
         QVERIFY(a.settle());
         const auto holds = [&](const QByteArray &text) {
-            for (const QString &path : changeFiles(folder)) {
+            for (const QString &path : changeFiles(sync.folder)) {
                 QFile file(path);
                 if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
                     return true;
@@ -655,27 +653,25 @@ private slots:
         QVERIFY(holds("kept"));
         // The file with what is kept, and the one with the two deletions, which the silent device
         // has not read.
-        QCOMPARE(changeFiles(QDir(folder).filePath(a.mirror->deviceID())).size(), 2);
+        QCOMPARE(changeFiles(QDir(sync.folder).filePath(a.mirror->deviceID())).size(), 2);
 
         // What remains is enough for a device that comes later, and nothing is sent twice.
-        SyncDevice c(dir.filePath("c"), folder);
+        SyncDevice c = sync.device("c");
         QVERIFY(c.settle() && c.sync());
         QCOMPARE(stored(c), stored(a));
         QCOMPARE(stored(c).size(), std::size_t(1));
         QVERIFY(b.sync() && a.sync());
         QCOMPARE(stored(b), stored(a));
-        QCOMPARE(changeFiles(QDir(folder).filePath(c.mirror->deviceID())), QStringList());
+        QCOMPARE(changeFiles(QDir(sync.folder).filePath(c.mirror->deviceID())), QStringList());
     }
 
     // A device away for longer than the limit no longer holds compaction back; when it comes back
     // the messages deleted meanwhile are no longer in the folder, but their deletions are.
     void returningDeviceTakesTheDeletionsItMissed()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
-        auto b = std::make_unique<SyncDevice>(dir.filePath("b"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
+        auto b = sync.ownDevice("b");
         QVERIFY(a.messages().saveMessages({fullMessage("gone1", "L1", 100), fullMessage("kept", "L2", 300)}));
         QVERIFY(a.settle() && b->sync() && a.sync());
         QCOMPARE(stored(*b).size(), std::size_t(2));
@@ -683,7 +679,7 @@ private slots:
         b.reset();
 
         // b's acknowledgement, aged past the limit.
-        const QString ackPath = QDir(QDir(folder).filePath(bDevice)).filePath(FolderMirror::acknowledgementFile);
+        const QString ackPath = QDir(QDir(sync.folder).filePath(bDevice)).filePath(FolderMirror::acknowledgementFile);
         QFile ack(ackPath);
         QVERIFY(ack.open(QIODevice::ReadOnly));
         QJsonObject content = QJsonDocument::fromJson(ack.readAll()).object();
@@ -693,14 +689,14 @@ private slots:
         ack.write(QJsonDocument(content).toJson());
         ack.close();
 
-        const QString first = changeFiles(QDir(folder).filePath(a.mirror->deviceID())).value(0);
+        const QString first = changeFiles(QDir(sync.folder).filePath(a.mirror->deviceID())).value(0);
         QVERIFY(a.messages().deleteMessages("L1"));
         QVERIFY(a.messages().renameLibrary("L2", "Renamed"));
         QVERIFY(a.settle() && a.sync());
         // The first file (both messages, one renamed since) is gone, the deletion stays.
         QVERIFY(!QFileInfo::exists(first));
         int deletions = 0;
-        for (const QString &path : changeFiles(QDir(folder).filePath(a.mirror->deviceID()))) {
+        for (const QString &path : changeFiles(QDir(sync.folder).filePath(a.mirror->deviceID()))) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray content = file.readAll();
@@ -709,18 +705,18 @@ private slots:
         }
         QCOMPARE(deletions, 1);
 
-        b = std::make_unique<SyncDevice>(dir.filePath("b"), folder);
+        b = sync.ownDevice("b");
         QVERIFY(b->settle() && b->sync());
         QCOMPARE(stored(*b), stored(a));
         QCOMPARE(stored(*b).size(), std::size_t(1));
         QCOMPARE(stored(*b).front().sourceLibraryName, std::string("Renamed"));
-        QCOMPARE(changeFiles(QDir(folder).filePath(bDevice)), QStringList());
+        QCOMPARE(changeFiles(QDir(sync.folder).filePath(bDevice)), QStringList());
         // Once every device has read the deletion, and the tombstone is old enough, it goes as well
         // (its version may run a few milliseconds ahead of the clock: a later look forgets it).
         a.mirror->keepTombstonesFor(std::chrono::milliseconds(0));
         const auto deletionsLeft = [&] {
             int left = 0;
-            for (const QString &path : changeFiles(folder)) {
+            for (const QString &path : changeFiles(sync.folder)) {
                 QFile file(path);
                 const auto read = file.open(QIODevice::ReadOnly) ? MirrorChangeFile::decode(file.readAll())
                                                                  : Result<MirrorChangeFile>(failure("unreadable"));
@@ -782,14 +778,12 @@ private slots:
     // is not the one written through.
     void applyLeavesTheOwnersThreadFree()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
         QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
         QVERIFY(a.settle());
 
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice b = sync.device("b");
         std::atomic<int> steps = 0;
         std::atomic<int> answered = 0;
         std::atomic<bool> throughTheWindowsConnection = false;
@@ -822,13 +816,11 @@ private slots:
     void changeMadeDuringAnApplyWins()
     {
         QFETCH(bool, deleteHere);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
         QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
         QVERIFY(a.settle());
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice b = sync.device("b");
         QVERIFY(b.settle());
         QCOMPARE(stored(b), stored(a));
 
@@ -870,42 +862,38 @@ private slots:
     // a bookkeeping file an earlier version left readable included.
     void filesAreOwnerOnly()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
+        SyncFolder sync;
         {
-            SyncDevice a(dir.filePath("a"), folder);
+            SyncDevice a = sync.device("a");
             QVERIFY(a.settle());
         }
-        QVERIFY(QFile::setPermissions(dir.filePath("a/folder-mirror.db"),
+        QVERIFY(QFile::setPermissions(sync.path("a/folder-mirror.db"),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        SyncDevice a(dir.filePath("a"), folder);
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice a = sync.device("a");
+        SyncDevice b = sync.device("b");
         QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
         QVERIFY(a.settle() && b.sync());
         QCOMPARE(stored(b).size(), std::size_t(1));
-        QVERIFY(!changeFiles(folder).isEmpty());
-        QCOMPARE(sharedWithOthers(dir.filePath("a")), QStringList());
-        QCOMPARE(sharedWithOthers(dir.filePath("b")), QStringList());
-        QCOMPARE(sharedWithOthers(folder), QStringList());
+        QVERIFY(!changeFiles(sync.folder).isEmpty());
+        QCOMPARE(sharedWithOthers(sync.path("a")), QStringList());
+        QCOMPARE(sharedWithOthers(sync.path("b")), QStringList());
+        QCOMPARE(sharedWithOthers(sync.folder), QStringList());
     }
 
     // Closing and opening again sends nothing twice; a change made while no mirror was attached
     // is found and sent at the next setup.
     void reopeningSendsOnlyWhatChanged()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
+        SyncDevice b = sync.device("b");
         QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200)}));
         QVERIFY(a.settle() && b.sync());
-        const int files = changeFiles(folder).size();
+        const int files = changeFiles(sync.folder).size();
 
-        a.open(folder);
+        a.open(sync.folder);
         QVERIFY(a.settle());
-        QCOMPARE(changeFiles(folder).size(), files);
+        QCOMPARE(changeFiles(sync.folder).size(), files);
 
         a.close();
         {
@@ -913,9 +901,9 @@ private slots:
             QVERIFY(plain);
             QVERIFY(MessageStore(*plain).renameLibrary("L1", "Offline rename"));
         }
-        a.open(folder);
+        a.open(sync.folder);
         QVERIFY(a.settle() && b.sync());
-        QCOMPARE(changeFiles(folder).size(), files + 1);
+        QCOMPARE(changeFiles(sync.folder).size(), files + 1);
         QCOMPARE(stored(b).front().sourceLibraryName, std::string("Offline rename"));
     }
 
@@ -923,33 +911,31 @@ private slots:
     // them all (in several pieces) and the other device takes every one in.
     void storedLibraryIsSentWhole()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
+        SyncFolder sync;
         std::vector<EmailMessage> messages;
         for (int i = 0; i < 1201; ++i)
             messages.push_back(fullMessage("m" + std::to_string(i), "L1", 100 + i));
-        SyncDevice a(dir.filePath("a"), folder);
+        SyncDevice a = sync.device("a");
         a.close();
         {
             auto plain = ModelContainer::open(a.storePath());
             QVERIFY(plain);
             QVERIFY(MessageStore(*plain).saveMessages(messages));
         }
-        a.open(folder);
+        a.open(sync.folder);
         QVERIFY(a.settle());
         QCOMPARE(a.count(Type::Export, true), 0);
-        QCOMPARE(changeFiles(folder).size(), 3);
+        QCOMPARE(changeFiles(sync.folder).size(), 3);
 
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice b = sync.device("b");
         QVERIFY(b.sync());
         QCOMPARE(stored(b).size(), messages.size());
         QCOMPARE(stored(b), stored(a));
 
         // Nothing is left marked to send: opening again sends nothing.
-        a.open(folder);
+        a.open(sync.folder);
         QVERIFY(a.settle());
-        QCOMPARE(changeFiles(folder).size(), 3);
+        QCOMPARE(changeFiles(sync.folder).size(), 3);
     }
 };
 

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -140,6 +139,28 @@ PRAGMA user_version = 3;
                         "INSERT INTO mirror_stamp VALUES ('earlier-store', 3)"));
 }
 
+// A store's files; with `withBookkeeping`, those of the sync bookkeeping beside it too.
+QStringList storeFiles(bool withBookkeeping = false)
+{
+    QStringList names {"default.store", "default.store-wal", "default.store-shm"};
+    if (withBookkeeping)
+        names << "folder-mirror.db" << "folder-mirror.db-wal" << "folder-mirror.db-shm";
+    return names;
+}
+
+// Puts the files `names` of the folder `from` into the folder `to` (made when missing), in place
+// of those there: one that `from` lacks is then gone from `to` too. False when `to` cannot be made.
+[[nodiscard]] bool putFiles(const QString &from, const QString &to, const QStringList &names)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QString &name : names) {
+        QFile::remove(QDir(to).filePath(name));
+        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+    }
+    return true;
+}
+
 } // namespace
 
 class TstSyncRecovery : public QObject {
@@ -154,11 +175,9 @@ private slots:
     // while a change that build had not sent yet (a mark) and a deletion whose mark it lost go out.
     void earlierBuildIsTakenOver()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncFolder sync;
+        auto a = sync.ownDevice("a");
+        SyncDevice b = sync.device("b");
         QVERIFY(a->messages().saveMessages(
             {fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200), fullMessage("m3", "L2", 300)}));
         QVERIFY(a->settle() && b.sync());
@@ -182,24 +201,24 @@ private slots:
         const auto before = versions(*a->store);
         a.reset();
         b.close();
-        makeEarlierBuild(dir.filePath("a"));
+        makeEarlierBuild(sync.path("a"));
         {
             // With the earlier build: m2 categorised (marked to send), m1 deleted (its mark lost).
-            auto db = sql::Database::open(QFile::encodeName(dir.filePath("a/default.store")).toStdString());
+            auto db = sql::Database::open(QFile::encodeName(sync.path("a/default.store")).toStdString());
             QVERIFY(db && db->execute("UPDATE message SET category = 'Finance' WHERE id = 'm2'"));
             QVERIFY(db->execute("DELETE FROM message WHERE id = 'm1'"));
             auto key = db->prepare("SELECT pk FROM message WHERE id = 'm2'");
             QVERIFY(key && key->step());
             auto bookkeeping
-                = sql::Database::open(QFile::encodeName(dir.filePath("a/folder-mirror.db")).toStdString());
+                = sql::Database::open(QFile::encodeName(sync.path("a/folder-mirror.db")).toStdString());
             QVERIFY(bookkeeping
                 && bookkeeping->execute(
                     "INSERT INTO pending (storeKey, stamp) VALUES (" + std::to_string(key->columnInt64(0)) + ", 1)"));
         }
 
-        a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        a = sync.ownDevice("a");
         QCOMPARE(a->mirror->deviceID(), device);
-        QVERIFY(!QFileInfo::exists(dir.filePath("a/folder-mirror-earlier.db")));
+        QVERIFY(!QFileInfo::exists(sync.path("a/folder-mirror-earlier.db")));
         // The same records with the versions they had; the change that was not sent has a later one.
         const auto after = versions(*a->store);
         QCOMPARE(after.size(), std::size_t(2));
@@ -210,7 +229,7 @@ private slots:
         auto tombstone = MirrorHistory(a->store->database()).tombstone(m1);
         QVERIFY(tombstone && *tombstone);
         QVERIFY((*tombstone)->version > before.at("m1").second);
-        b.open(folder);
+        b.open(sync.folder);
         QVERIFY(a->settle() && b.sync() && a->sync());
         QCOMPARE(stored(b), stored(*a));
         const auto onB = stored(b);
@@ -218,7 +237,7 @@ private slots:
         QCOMPARE(onB[0].id, std::string("b1"));
         QCOMPARE(onB[1].category, std::optional<std::string>("Finance"));
         QCOMPARE(onB[1].sourceLibraryName, std::string("Renamed on b"));
-        SyncDevice c(dir.filePath("c"), folder);
+        SyncDevice c = sync.device("c");
         QVERIFY(c.settle() && c.sync());
         QCOMPARE(stored(c), stored(*a));
     }
@@ -228,16 +247,14 @@ private slots:
     // deletion made meanwhile still travels.
     void damagedBookkeepingIsRebuilt()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        auto a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncFolder sync;
+        auto a = sync.ownDevice("a");
+        SyncDevice b = sync.device("b");
         QVERIFY(a->messages().saveMessages({fullMessage("m1", "L1", 100), fullMessage("m2", "L2", 200)}));
         QVERIFY(a->settle() && b.sync());
         const QString device = a->mirror->deviceID();
         a.reset();
-        const QString path = dir.filePath("a/folder-mirror.db");
+        const QString path = sync.path("a/folder-mirror.db");
         for (const char *suffix : {"-wal", "-shm"})
             QFile::remove(path + suffix);
         {
@@ -245,13 +262,13 @@ private slots:
             QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
             damaged.write(QByteArray(8192, '\x5a') + QCryptographicHash::hash("x", QCryptographicHash::Sha256));
         }
-        a = std::make_unique<SyncDevice>(dir.filePath("a"), folder);
+        a = sync.ownDevice("a");
         QVERIFY(a->settle());
         QCOMPARE(a->mirror->deviceID(), device);
         QCOMPARE(a->monitor.phase().kind, Phase::Completed);
         QVERIFY(a->monitor.notice().has_value());
         QCOMPARE(a->monitor.notice()->id, std::string("sync_bookkeeping_rebuilt"));
-        QVERIFY(QFileInfo::exists(dir.filePath("a/folder-mirror-damaged.db")));
+        QVERIFY(QFileInfo::exists(sync.path("a/folder-mirror-damaged.db")));
         QVERIFY(a->messages().deleteMessages("L1"));
         QVERIFY(a->settle() && b.sync());
         QCOMPARE(stored(b).size(), std::size_t(1));
@@ -275,16 +292,14 @@ private slots:
     void vanishedFilesLoseNothing()
     {
         QFETCH(QString, loss);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        const QString copy = dir.filePath("Copy");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
+        SyncFolder sync;
+        const QString copy = sync.path("Copy");
+        SyncDevice a = sync.device("a");
         // A record made and deleted before b came: a's first file, compacted away, is one b never
         // saw.
         QVERIFY(a.messages().saveMessages({fullMessage("x", "L0", 50)}));
         QVERIFY(a.settle() && a.messages().deleteMessages("L0") && a.settle() && a.sync());
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice b = sync.device("b");
         // Each burst goes out as a file of its own.
         QVERIFY(a.messages().saveMessages({fullMessage("a1", "L1", 100), fullMessage("a2", "L1", 200)}));
         QVERIFY(a.settle());
@@ -292,7 +307,7 @@ private slots:
         QVERIFY(a.settle());
         QVERIFY(b.messages().saveMessages({fullMessage("b1", "L3", 400)}));
         QVERIFY(b.settle() && a.sync() && b.sync());
-        QVERIFY(QProcess::execute("cp", {"-a", folder, copy}) == 0);
+        QVERIFY(QProcess::execute("cp", {"-a", sync.folder, copy}) == 0);
         QVERIFY(a.messages().saveMessages({fullMessage("a4", "L2", 500)}));
         QVERIFY(b.messages().saveMessages({fullMessage("b2", "L3", 600)}));
         QVERIFY(a.settle() && b.settle() && a.sync() && b.sync() && a.sync());
@@ -300,7 +315,7 @@ private slots:
         QCOMPARE(stored(b), stored(a));
         // a's file with a3, between those with a1 and a2 and with a4.
         QString middle;
-        for (const QString &path : changeFiles(QDir(folder).filePath(a.mirror->deviceID()))) {
+        for (const QString &path : changeFiles(QDir(sync.folder).filePath(a.mirror->deviceID()))) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly) && file.readAll().contains("\"a3\""))
                 middle = path;
@@ -309,16 +324,16 @@ private slots:
 
         if (loss == "emptied") {
             // Removed while both run: both say so; a change made meanwhile waits.
-            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QDir(sync.folder).removeRecursively());
             QVERIFY(a.sync() && b.sync());
             QVERIFY(a.monitor.phase().failure.id == "sync_folder_missing");
             QVERIFY(b.monitor.phase().failure.id == "sync_folder_missing");
             QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
             QVERIFY(a.settle());
-            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QDir().mkpath(sync.folder));
         } else if (loss == "older copy") {
-            QVERIFY(QDir(folder).removeRecursively());
-            QVERIFY(QDir().rename(copy, folder));
+            QVERIFY(QDir(sync.folder).removeRecursively());
+            QVERIFY(QDir().rename(copy, sync.folder));
             QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
         } else {
             QVERIFY(QFile::remove(middle));
@@ -337,13 +352,13 @@ private slots:
         QCOMPARE(b.monitor.phase().kind, Phase::Completed);
 
         // The folder holds every record again.
-        SyncDevice c(dir.filePath("c"), folder);
+        SyncDevice c = sync.device("c");
         QVERIFY(c.settle() && c.sync());
         QCOMPARE(stored(c), stored(a));
         // And nothing is written again once it is whole.
-        const QStringList whole = changeFiles(folder);
+        const QStringList whole = changeFiles(sync.folder);
         QVERIFY(a.sync() && b.sync() && c.sync());
-        QCOMPARE(changeFiles(folder), whole);
+        QCOMPARE(changeFiles(sync.folder), whole);
     }
 
     // A device whose store is lost (removed, or put back from an older copy) while its bookkeeping
@@ -361,28 +376,22 @@ private slots:
     void lostStoreDeletesNothing()
     {
         QFETCH(QString, loss);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice q(dir.filePath("q"), folder);
+        SyncFolder sync;
+        SyncDevice q = sync.device("q");
         std::vector<EmailMessage> first;
         for (int i = 0; i < 6; ++i)
             first.push_back(fullMessage("q" + std::to_string(i), "LQ", 100 + i));
         QVERIFY(q.messages().saveMessages(first));
         QVERIFY(q.settle());
-        auto p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        auto p = sync.ownDevice("p");
         QVERIFY(p->settle() && p->sync());
         QCOMPARE(stored(*p).size(), std::size_t(6));
-        const QString copy = dir.filePath("copy");
-        const QStringList storeFiles {
-            QStringLiteral("default.store"), QStringLiteral("default.store-wal"), QStringLiteral("default.store-shm")};
+        const QString copy = sync.path("copy");
         if (loss == "older copy") {
             // The copy is made of a store at rest; then both devices move on.
             p.reset();
-            QVERIFY(QDir().mkpath(copy));
-            for (const QString &name : storeFiles)
-                QFile::copy(QDir(dir.filePath("p")).filePath(name), QDir(copy).filePath(name));
-            p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+            QVERIFY(putFiles(sync.path("p"), copy, storeFiles()));
+            p = sync.ownDevice("p");
             QVERIFY(p->settle());
             QVERIFY(q.messages().saveMessages({fullMessage("q6", "LQ", 200), fullMessage("q7", "LQ", 201)}));
             QVERIFY(q.settle());
@@ -393,14 +402,14 @@ private slots:
         }
         const std::vector<EmailMessage> everything = stored(q);
         p.reset();
-        for (const QString &name : storeFiles)
-            QFile::remove(QDir(dir.filePath("p")).filePath(name));
         if (loss == "older copy") {
-            for (const QString &name : storeFiles)
-                QFile::copy(QDir(copy).filePath(name), QDir(dir.filePath("p")).filePath(name));
+            QVERIFY(putFiles(copy, sync.path("p"), storeFiles()));
+        } else {
+            for (const QString &name : storeFiles())
+                QFile::remove(QDir(sync.path("p")).filePath(name));
         }
 
-        p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        p = sync.ownDevice("p");
         QVERIFY(p->settle() && p->sync());
         QVERIFY(q.sync());
         QCOMPARE(stored(q), everything);
@@ -441,15 +450,13 @@ private slots:
     {
         QFETCH(int, step);
         QFETCH(bool, rename);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice a(dir.filePath("a"), folder);
+        SyncFolder sync;
+        SyncDevice a = sync.device("a");
         QVERIFY(a.messages().saveMessages(
             {fullMessage("m1", "L1", 100), fullMessage("m2", "L1", 200), fullMessage("m3", "L1", 300)}));
         QVERIFY(a.settle());
 
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice b = sync.device("b");
         if (rename) {
             QVERIFY(b.settle());
             QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
@@ -462,7 +469,7 @@ private slots:
         });
         QVERIFY(rename ? b.sync() : b.settle());
         QCOMPARE(cut, step >= 0);
-        b.open(folder);
+        b.open(sync.folder);
         QVERIFY(b.settle());
         QCOMPARE(stored(b), stored(a));
         QCOMPARE(stored(b).front().sourceLibraryName, std::string(rename ? "Renamed" : "Library L1"));
@@ -470,7 +477,7 @@ private slots:
         QVERIFY(a.messages().deleteMessages("L1"));
         QVERIFY(a.settle() && b.sync() && b.sync());
         QCOMPARE(stored(b).size(), std::size_t(0));
-        QCOMPARE(changeFiles(QDir(folder).filePath(b.mirror->deviceID())), QStringList());
+        QCOMPARE(changeFiles(QDir(sync.folder).filePath(b.mirror->deviceID())), QStringList());
         QVERIFY(a.sync());
         QCOMPARE(stored(a).size(), std::size_t(0));
     }
@@ -488,13 +495,11 @@ private slots:
     void changeMadeWithSyncOffTravels()
     {
         QFETCH(bool, deletion);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice q(dir.filePath("q"), folder);
+        SyncFolder sync;
+        SyncDevice q = sync.device("q");
         QVERIFY(q.messages().saveMessages(libraryMessages("m", 30)));
         QVERIFY(q.settle());
-        SyncDevice p(dir.filePath("p"), folder);
+        SyncDevice p = sync.device("p");
         QVERIFY(p.settle() && p.sync());
         QCOMPARE(stored(p).size(), std::size_t(30));
         p.close();
@@ -504,7 +509,7 @@ private slots:
             QVERIFY(deletion ? MessageStore(*plain).deleteMessages("LIB-0")
                              : MessageStore(*plain).renameLibrary("LIB-1", "Offline"));
         }
-        p.open(folder);
+        p.open(sync.folder);
         for (int round = 0; round < 3; ++round)
             QVERIFY(p.settle() && p.sync() && q.sync());
         QCOMPARE(stored(p), stored(q));
@@ -518,13 +523,11 @@ private slots:
     // goes without another turn of it): it is sent at the next start, and stays.
     void deletionJustBeforeQuittingTravels()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice q(dir.filePath("q"), folder);
+        SyncFolder sync;
+        SyncDevice q = sync.device("q");
         QVERIFY(q.messages().saveMessages(libraryMessages("m", 30)));
         QVERIFY(q.settle());
-        SyncDevice p(dir.filePath("p"), folder);
+        SyncDevice p = sync.device("p");
         QVERIFY(p.settle() && p.sync());
         {
             // The window's write, as it is asked just before quitting; the owner goes first, then
@@ -535,7 +538,7 @@ private slots:
             QVERIFY(deleted.isFinished() && deleted.result());
         }
         p.close();
-        p.open(folder);
+        p.open(sync.folder);
         for (int round = 0; round < 3; ++round)
             QVERIFY(p.settle() && p.sync() && q.sync());
         QCOMPARE(stored(p).size(), std::size_t(20));
@@ -557,12 +560,10 @@ private slots:
     void restoredCopyCatchesUp()
     {
         QFETCH(bool, withBookkeeping);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
-        SyncDevice q(dir.filePath("q"), folder);
-        SyncDevice t(dir.filePath("t"), folder);
-        auto p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        SyncFolder sync;
+        SyncDevice q = sync.device("q");
+        SyncDevice t = sync.device("t");
+        auto p = sync.ownDevice("p");
         QVERIFY(q.messages().saveMessages(libraryMessages("m", 60)));
         QVERIFY(q.settle());
         const auto inStep = [&] {
@@ -572,18 +573,20 @@ private slots:
             }
             return true;
         };
+        // The highest number of p's change files in the folder.
+        const auto lastFile = [&] {
+            std::int64_t highest = 0;
+            for (const QString &path : changeFiles(QDir(sync.folder).filePath(p->mirror->deviceID())))
+                highest = std::max(highest, *MirrorChangeFile::sequenceOf(QFileInfo(path).fileName()));
+            return highest;
+        };
         QVERIFY(inStep());
         QCOMPARE(stored(*p).size(), std::size_t(60));
         // The copy, of a device at rest.
         p.reset();
-        QStringList names {"default.store", "default.store-wal", "default.store-shm"};
-        if (withBookkeeping)
-            names << "folder-mirror.db" << "folder-mirror.db-wal" << "folder-mirror.db-shm";
-        const QString copy = dir.filePath("copy");
-        QVERIFY(QDir().mkpath(copy));
-        for (const QString &name : names)
-            QFile::copy(QDir(dir.filePath("p")).filePath(name), QDir(copy).filePath(name));
-        p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        const QString copy = sync.path("copy");
+        QVERIFY(putFiles(sync.path("p"), copy, storeFiles(withBookkeeping)));
+        p = sync.ownDevice("p");
         QVERIFY(p->settle());
 
         // Then: q deletes a library, t renames one, p stores ten of the messages again.
@@ -599,17 +602,12 @@ private slots:
         QVERIFY(q.settle() && t.settle() && p->settle() && inStep());
         const auto expected = stored(q);
         QCOMPARE(expected.size(), std::size_t(40));
-        std::int64_t highest = 0;
-        for (const QString &path : changeFiles(QDir(folder).filePath(p->mirror->deviceID())))
-            highest = std::max(highest, *MirrorChangeFile::sequenceOf(QFileInfo(path).fileName()));
+        const std::int64_t highest = lastFile();
 
         // The copy put back.
         p.reset();
-        for (const QString &name : names) {
-            QFile::remove(QDir(dir.filePath("p")).filePath(name));
-            QFile::copy(QDir(copy).filePath(name), QDir(dir.filePath("p")).filePath(name));
-        }
-        p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        QVERIFY(putFiles(copy, sync.path("p"), storeFiles(withBookkeeping)));
+        p = sync.ownDevice("p");
         QVERIFY(p->settle() && inStep() && inStep());
         QCOMPARE(stored(*p), expected);
         QCOMPARE(stored(q), expected);
@@ -621,9 +619,7 @@ private slots:
         // What it stores next goes out under a number never used, and arrives.
         QVERIFY(p->messages().saveMessages({fullMessage("after", "LIB-0", 999)}));
         QVERIFY(p->settle() && inStep());
-        std::int64_t next = 0;
-        for (const QString &path : changeFiles(QDir(folder).filePath(p->mirror->deviceID())))
-            next = std::max(next, *MirrorChangeFile::sequenceOf(QFileInfo(path).fileName()));
+        const std::int64_t next = lastFile();
         QVERIFY2(next > highest, qPrintable(QStringLiteral("%1 after %2").arg(next).arg(highest)));
         QCOMPARE(stored(q), stored(*p));
         QCOMPARE(stored(t), stored(*p));
@@ -641,25 +637,23 @@ private slots:
     void movedFolderKeepsChanges()
     {
         QFETCH(bool, deletion);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        const QString moved = dir.filePath("Moved/Sync");
-        QVERIFY(QDir().mkpath(folder));
-        auto q = std::make_unique<SyncDevice>(dir.filePath("q"), folder);
+        SyncFolder sync;
+        const QString moved = sync.path("Moved/Sync");
+        auto q = sync.ownDevice("q");
         QVERIFY(q->messages().saveMessages(libraryMessages("m", 30)));
         QVERIFY(q->settle());
-        auto p = std::make_unique<SyncDevice>(dir.filePath("p"), folder);
+        auto p = sync.ownDevice("p");
         QVERIFY(p->settle() && p->sync() && q->sync());
         q.reset();
         p.reset();
-        QVERIFY(QDir().mkpath(dir.filePath("Moved")));
-        QVERIFY(QDir().rename(folder, moved));
+        QVERIFY(QDir().mkpath(sync.path("Moved")));
+        QVERIFY(QDir().rename(sync.folder, moved));
 
-        p = std::make_unique<SyncDevice>(dir.filePath("p"), moved);
+        p = sync.ownDevice("p", moved);
         QVERIFY(p->settle());
         QVERIFY(deletion ? p->messages().deleteMessages("LIB-1") : p->messages().renameLibrary("LIB-1", "Moved on"));
         QVERIFY(p->settle());
-        q = std::make_unique<SyncDevice>(dir.filePath("q"), moved);
+        q = sync.ownDevice("q", moved);
         for (int round = 0; round < 3; ++round)
             QVERIFY(q->settle() && q->sync() && p->sync());
         QCOMPARE(stored(*q), stored(*p));
@@ -693,16 +687,14 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("Sync");
-        QVERIFY(QDir().mkpath(folder));
+        SyncFolder sync;
         {
-            SyncDevice a(dir.filePath("a"), folder);
+            SyncDevice a = sync.device("a");
             QVERIFY(a.messages().saveMessages({fullMessage("m1", "L1", 100)}));
             QVERIFY(a.settle());
         }
-        const QString good = changeFiles(folder).value(0);
-        const QString other = QDir(folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
+        const QString good = changeFiles(sync.folder).value(0);
+        const QString other = QDir(sync.folder).filePath(QString::fromStdString(MirrorChangeFile::newIdentity()));
         QVERIFY(QDir().mkpath(other));
         const QString bad = QDir(other).filePath(MirrorChangeFile::fileName(1));
         if (kind == "zero link")
@@ -729,7 +721,7 @@ private slots:
         if (clear.open(QIODevice::WriteOnly))
             clear.write("5"); // the peak resident size starts again from now
         // A file that is read as it comes never ends: the sync would not settle.
-        SyncDevice b(dir.filePath("b"), folder);
+        SyncDevice b = sync.device("b");
         QVERIFY(b.settle() && b.sync());
         QCOMPARE(stored(b).size(), std::size_t(1));
         if (reason.isEmpty()) {

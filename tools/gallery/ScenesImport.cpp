@@ -47,6 +47,44 @@ bool importFinished(QQuickWindow &, ContentView *view)
     return view && view->sheets().importStatus() && view->sheets().importStatus()->isFinished() && !view->isImporting();
 }
 
+// A picked archive that is not there: its copy fails.
+void pickMissingArchive(QQuickWindow &, ContentView *view)
+{
+    view->handleImportSelection({QUrl::fromLocalFile(pickedFolder() + QStringLiteral("/Missing.mbox"))});
+}
+
+// A store holding one library, imported from a generated archive.
+void storeOneLibrary()
+{
+    const QString archive = pickedFolder() + QStringLiteral("/Takeout 2024.mbox");
+    writeSampleArchive(archive, 600, 5);
+    importIntoStore({archive});
+}
+
+// The store's one library being imported again at the start, as an earlier run left it
+// unfinished; `rereading`: read again from its kept copy, the store having been lost.
+std::function<void(QQuickWindow &, ContentView *)> resumeTheLibrary(bool rereading)
+{
+    return [rereading](QQuickWindow &, ContentView *view) {
+        if (view->libraryState().libraries().size() != 1)
+            return;
+        const MBOXLibrary &library = view->libraryState().libraries().front();
+        view->libraryState().setUnfinishedImports({library.id});
+        view->setIsImporting(true);
+        ImportStatus::Importing importing {ImportProgressStep::ParsingMessages,
+            QString::fromStdString(LibraryStore::pickedFileName(library)), 0, 1, 1, 312};
+        importing.resuming = true;
+        importing.rereading = rereading;
+        view->sheets().setImportStatus(ImportStatus {importing});
+        view->sheets().setShowImportStatusSheet(true);
+    };
+}
+
+bool libraryMarkedUnfinished(QQuickWindow &, ContentView *view)
+{
+    return !view->libraryState().unfinishedImports().empty();
+}
+
 // A view of the sheets module placed over the window's content, centred, as a card over a dimmed
 // window.
 void showOverWindow(QQuickWindow &window, const QString &name, const QVariantMap &properties)
@@ -103,10 +141,7 @@ const Registration registration([] {
     add({.name = "import-error",
         .description = "the status card after a picked file could not be copied, its alert confirmed",
         .prepare = openEmptyStore,
-        .drive =
-            [](QQuickWindow &, ContentView *view) {
-                view->handleImportSelection({QUrl::fromLocalFile(pickedFolder() + QStringLiteral("/Missing.mbox"))});
-            },
+        .drive = pickMissingArchive,
         .ready =
             [](QQuickWindow &window, ContentView *view) {
                 if (!importFinished(window, view))
@@ -118,10 +153,7 @@ const Registration registration([] {
     add({.name = "import-error-once",
         .description = "a failed import said once: the status card alone, no alert beside it",
         .prepare = openEmptyStore,
-        .drive =
-            [](QQuickWindow &, ContentView *view) {
-                view->handleImportSelection({QUrl::fromLocalFile(pickedFolder() + QStringLiteral("/Missing.mbox"))});
-            },
+        .drive = pickMissingArchive,
         .ready = importFinished,
         .settleMs = 900});
     add({.name = "store-lost-alert",
@@ -145,50 +177,15 @@ const Registration registration([] {
         .settleMs = 600});
     add({.name = "import-rereading",
         .description = "a lost store: every library read again from its kept copy, the status card saying so",
-        .prepare =
-            [] {
-                const QString archive = pickedFolder() + QStringLiteral("/Takeout 2024.mbox");
-                writeSampleArchive(archive, 600, 5);
-                importIntoStore({archive});
-            },
-        .drive =
-            [](QQuickWindow &, ContentView *view) {
-                if (view->libraryState().libraries().size() != 1)
-                    return;
-                const MBOXLibrary &library = view->libraryState().libraries().front();
-                view->libraryState().setUnfinishedImports({library.id});
-                view->setIsImporting(true);
-                ImportStatus::Importing importing {ImportProgressStep::ParsingMessages,
-                    QString::fromStdString(LibraryStore::pickedFileName(library)), 0, 1, 1, 312};
-                importing.resuming = true;
-                importing.rereading = true;
-                view->sheets().setImportStatus(ImportStatus {importing});
-                view->sheets().setShowImportStatusSheet(true);
-            },
-        .ready = [](QQuickWindow &, ContentView *view) { return !view->libraryState().unfinishedImports().empty(); }});
+        .prepare = storeOneLibrary,
+        .drive = resumeTheLibrary(true),
+        .ready = libraryMarkedUnfinished});
     add({.name = "import-resuming",
         .description = "an import that an earlier run left unfinished being finished at the start: the status card "
                        "says so and the library's row is marked until it ends",
-        .prepare =
-            [] {
-                const QString archive = pickedFolder() + QStringLiteral("/Takeout 2024.mbox");
-                writeSampleArchive(archive, 600, 5);
-                importIntoStore({archive});
-            },
-        .drive =
-            [](QQuickWindow &, ContentView *view) {
-                if (view->libraryState().libraries().size() != 1)
-                    return;
-                const MBOXLibrary &library = view->libraryState().libraries().front();
-                view->libraryState().setUnfinishedImports({library.id});
-                view->setIsImporting(true);
-                ImportStatus::Importing importing {ImportProgressStep::ParsingMessages,
-                    QString::fromStdString(LibraryStore::pickedFileName(library)), 0, 1, 1, 312};
-                importing.resuming = true;
-                view->sheets().setImportStatus(ImportStatus {importing});
-                view->sheets().setShowImportStatusSheet(true);
-            },
-        .ready = [](QQuickWindow &, ContentView *view) { return !view->libraryState().unfinishedImports().empty(); }});
+        .prepare = storeOneLibrary,
+        .drive = resumeTheLibrary(false),
+        .ready = libraryMarkedUnfinished});
     add({.name = "toast",
         .description = "a success toast at the top of the window",
         .drive = [](QQuickWindow &, ContentView *view) {
