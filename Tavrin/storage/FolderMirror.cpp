@@ -344,13 +344,13 @@ std::optional<Failure> FolderMirror::folderProblem() const
 void FolderMirror::reportRunning(CloudMirrorEvent::Type type)
 {
     m_lastFailure.reset();
-    report({type, std::nullopt, std::nullopt});
+    report({type, std::nullopt, std::nullopt, 0, std::nullopt});
 }
 
 void FolderMirror::reportEnded(CloudMirrorEvent::Type type)
 {
     m_lastFailure.reset();
-    report({type, QDateTime::currentDateTimeUtc(), std::nullopt});
+    report({type, QDateTime::currentDateTimeUtc(), std::nullopt, 0, std::nullopt});
 }
 
 void FolderMirror::reportFailure(CloudMirrorEvent::Type type, const Failure &failure)
@@ -358,7 +358,7 @@ void FolderMirror::reportFailure(CloudMirrorEvent::Type type, const Failure &fai
     if (m_lastFailure && m_lastFailure->first == type && m_lastFailure->second == failure)
         return;
     m_lastFailure = std::pair(type, failure);
-    report({type, QDateTime::currentDateTimeUtc(), failure});
+    report({type, QDateTime::currentDateTimeUtc(), failure, 0, std::nullopt});
 }
 
 // ---- setup ----

@@ -759,7 +759,9 @@ Result<std::int64_t> MirrorHistory::dropTombstones(
     const std::map<std::string, std::int64_t> &readUpTo, std::int64_t before)
 {
     std::int64_t dropped = 0;
-    for (const auto &[device, upTo] : readUpTo) {
+    for (const auto &entry : readUpTo) {
+        const std::string &device = entry.first;
+        const std::int64_t upTo = entry.second;
         if (auto r = run(m_db,
                 "DELETE FROM sync_tombstone WHERE writer = (SELECT n FROM sync_device WHERE device = ?1) "
                 "AND sentIn > 0 AND sentIn <= ?2 AND version < ?3",

@@ -690,7 +690,10 @@ private slots:
         ack.close();
 
         const QString first = changeFiles(QDir(sync.folder).filePath(a.mirror->deviceID())).value(0);
+        // The deletion is sent before the rename: a file that holds it with no more than one current
+        // record is rewritten once the tombstone goes (one with more is kept as it is).
         QVERIFY(a.messages().deleteMessages("L1"));
+        QVERIFY(a.settle() && a.sync());
         QVERIFY(a.messages().renameLibrary("L2", "Renamed"));
         QVERIFY(a.settle() && a.sync());
         // The first file (both messages, one renamed since) is gone, the deletion stays.
@@ -705,15 +708,17 @@ private slots:
         }
         QCOMPARE(deletions, 1);
 
+        // Tombstones are old enough at once: still the deletion waits in the folder until b has read
+        // it. Set before b comes back: a looks at its tombstones when b's acknowledgement changes,
+        // which may be while b syncs (a watches the folder), and again only after the next change.
+        a.mirror->keepTombstonesFor(std::chrono::milliseconds(0));
         b = sync.ownDevice("b");
         QVERIFY(b->settle() && b->sync());
         QCOMPARE(stored(*b), stored(a));
         QCOMPARE(stored(*b).size(), std::size_t(1));
         QCOMPARE(stored(*b).front().sourceLibraryName, std::string("Renamed"));
         QCOMPARE(changeFiles(QDir(sync.folder).filePath(bDevice)), QStringList());
-        // Once every device has read the deletion, and the tombstone is old enough, it goes as well
-        // (its version may run a few milliseconds ahead of the clock: a later look forgets it).
-        a.mirror->keepTombstonesFor(std::chrono::milliseconds(0));
+        // Once every device has read the deletion, and the tombstone is old enough, it goes as well.
         const auto deletionsLeft = [&] {
             int left = 0;
             for (const QString &path : changeFiles(sync.folder)) {
@@ -727,7 +732,6 @@ private slots:
             }
             return left;
         };
-        QTest::qWait(50);
         QVERIFY(a.sync());
         QCOMPARE(deletionsLeft(), 0);
     }

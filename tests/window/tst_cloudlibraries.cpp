@@ -92,7 +92,7 @@ struct Window {
             view->store()->write([messages](MessageStore &stored) { return stored.saveMessages(messages); }).result());
     }
     // The cloud finished an import.
-    void importEnded() { mirror.send({CloudMirrorEvent::Type::Import, clock.now(), std::nullopt}); }
+    void importEnded() { mirror.send({CloudMirrorEvent::Type::Import, clock.now(), std::nullopt, 0, std::nullopt}); }
     // Lets the window's work run to its end, the store's owner's and the library files' included.
     void settle()
     {

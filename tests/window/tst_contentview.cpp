@@ -585,7 +585,7 @@ private slots:
         const auto event = [&](std::optional<Failure> failure) {
             monitor.handleEvent({{CloudMirror::eventKey,
                 QVariant::fromValue(CloudMirrorEvent {CloudMirrorEvent::Type::Import,
-                    QDateTime::currentDateTimeUtc(), std::move(failure)})}});
+                    QDateTime::currentDateTimeUtc(), std::move(failure), 0, std::nullopt})}});
         };
         QCOMPARE(indicator->property("symbol").toString(), QStringLiteral("icloud.fill"));
         event(Failure::of("sync_change_files_refused", {"3", "/sync/a/0000000001.change"})
