@@ -574,7 +574,7 @@ int FolderMirror::waitingFiles() const
 void FolderMirror::reportWaiting()
 {
     if (const int count = waitingFiles(); count > 0)
-        report({CloudMirrorEvent::Type::Import, std::nullopt, std::nullopt, count});
+        report({CloudMirrorEvent::Type::Import, std::nullopt, std::nullopt, count, std::nullopt});
 }
 
 void FolderMirror::finishImport(bool tookIn)
