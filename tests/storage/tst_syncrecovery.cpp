@@ -457,16 +457,23 @@ private slots:
         QVERIFY(a.settle());
 
         SyncDevice b = sync.device("b");
+        bool cut = false;
+        const auto cutAtStep = [&] {
+            b.mirror->interruptApplyForTesting([&](FolderMirror::ApplyStep at) {
+                cut = cut || int(at) == step;
+                return int(at) == step;
+            });
+        };
         if (rename) {
             QVERIFY(b.settle());
+            // Set before the rename is sent: b, watching the folder, may take it in before it is
+            // asked to look.
+            cutAtStep();
             QVERIFY(a.messages().renameLibrary("L1", "Renamed"));
             QVERIFY(a.settle());
+        } else {
+            cutAtStep();
         }
-        bool cut = false;
-        b.mirror->interruptApplyForTesting([&](FolderMirror::ApplyStep at) {
-            cut = cut || int(at) == step;
-            return int(at) == step;
-        });
         QVERIFY(rename ? b.sync() : b.settle());
         QCOMPARE(cut, step >= 0);
         b.open(sync.folder);
