@@ -828,10 +828,10 @@ private slots:
         QVERIFY(b.settle());
         QCOMPARE(stored(b), stored(a));
 
-        QVERIFY(a.messages().updateCategory("m1", "Travel"));
-        QVERIFY(a.settle());
         std::atomic<bool> changed = false;
         std::atomic<bool> written = false;
+        // Set before a's change is sent: b, watching the folder, may take it in before it is asked
+        // to look.
         b.mirror->interruptApplyForTesting([&](FolderMirror::ApplyStep at) {
             if (at != FolderMirror::ApplyStep::StoreWritten || changed.exchange(true))
                 return false;
@@ -847,8 +847,10 @@ private slots:
             QThread::msleep(300);
             return false;
         });
+        QVERIFY(a.messages().updateCategory("m1", "Travel"));
+        QVERIFY(a.settle());
         QVERIFY(b.sync());
-        QVERIFY(changed);
+        QVERIFY(QTest::qWaitFor([&] { return changed.load(); }, 10000));
         QVERIFY(QTest::qWaitFor([&] { return written.load(); }, 10000));
         QVERIFY(b.settle() && a.sync());
         const auto onA = stored(a);
