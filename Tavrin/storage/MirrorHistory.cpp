@@ -71,6 +71,26 @@ Result<void> each(sql::Database &db, const char *text, const std::function<void(
     return statement->forEachRow(std::forward<Row>(row));
 }
 
+// The last row a query gives, made into a T by `make`; none when it gives no row.
+template <typename T, typename Make>
+Result<std::optional<T>> lastRow(
+    sql::Database &db, const char *text, const std::function<void(Statement &)> &bind, Make &&make)
+{
+    std::optional<T> out;
+    if (auto r = each(db, text, bind, [&](const Statement &row) { out = make(row); }); !r)
+        return unexpected(r.error());
+    return out;
+}
+
+// Binds a record's identity as the statement's first two values.
+std::function<void(Statement &)> identityBound(const MirrorHistory::Identity &identity)
+{
+    return [&identity](Statement &s) {
+        s.bindInt64(1, identity.hi);
+        s.bindInt64(2, identity.lo);
+    };
+}
+
 std::uint64_t hexValue(std::string_view digits)
 {
     std::uint64_t value = 0;
@@ -409,86 +429,47 @@ MirrorHistory::Record recordOfRow(const Statement &row)
 
 Result<std::optional<MirrorHistory::Record>> MirrorHistory::record(const Identity &identity)
 {
-    std::optional<Record> out;
     static const std::string text = std::string(kRecordColumns) + "WHERE r.hi = ?1 AND r.lo = ?2";
-    if (auto r = each(
-            m_db, text.c_str(),
-            [&](Statement &s) {
-                s.bindInt64(1, identity.hi);
-                s.bindInt64(2, identity.lo);
-            },
-            [&](const Statement &row) { out = recordOfRow(row); });
-        !r)
-        return unexpected(r.error());
-    return out;
+    return lastRow<Record>(m_db, text.c_str(), identityBound(identity), recordOfRow);
 }
 
 Result<std::optional<MirrorHistory::Record>> MirrorHistory::recordOf(std::int64_t pk)
 {
-    std::optional<Record> out;
     static const std::string text = std::string(kRecordColumns) + "WHERE r.pk = ?1";
-    if (auto r = each(
-            m_db, text.c_str(), [&](Statement &s) { s.bindInt64(1, pk); },
-            [&](const Statement &row) { out = recordOfRow(row); });
-        !r)
-        return unexpected(r.error());
-    return out;
+    return lastRow<Record>(m_db, text.c_str(), [&](Statement &s) { s.bindInt64(1, pk); }, recordOfRow);
 }
 
 Result<std::optional<MirrorHistory::Change>> MirrorHistory::tombstone(const Identity &identity)
 {
-    std::optional<Change> out;
-    if (auto r = each(
-            m_db,
-            "SELECT t.version, d.device, t.sentIn FROM sync_tombstone t JOIN sync_device d ON d.n = t.writer "
-            "WHERE t.hi = ?1 AND t.lo = ?2",
-            [&](Statement &s) {
-                s.bindInt64(1, identity.hi);
-                s.bindInt64(2, identity.lo);
-            },
-            [&](const Statement &row) {
-                out = Change {row.columnInt64(0), row.columnString(1), row.columnOptionalInt64(2)};
-            });
-        !r)
-        return unexpected(r.error());
-    return out;
+    return lastRow<Change>(m_db,
+        "SELECT t.version, d.device, t.sentIn FROM sync_tombstone t JOIN sync_device d ON d.n = t.writer "
+        "WHERE t.hi = ?1 AND t.lo = ?2",
+        identityBound(identity), [](const Statement &row) {
+            return Change {row.columnInt64(0), row.columnString(1), row.columnOptionalInt64(2)};
+        });
 }
 
 Result<std::optional<MirrorHistory::Waiting>> MirrorHistory::waiting(const Identity &identity)
 {
-    std::optional<Waiting> out;
-    if (auto r = each(
-            m_db,
-            "SELECT w.version, d.device, w.sentIn, w.sourceLibraryName, w.category FROM sync_waiting w "
-            "JOIN sync_device d ON d.n = w.writer WHERE w.hi = ?1 AND w.lo = ?2",
-            [&](Statement &s) {
-                s.bindInt64(1, identity.hi);
-                s.bindInt64(2, identity.lo);
-            },
-            [&](const Statement &row) {
-                out = Waiting {Change {row.columnInt64(0), row.columnString(1), row.columnOptionalInt64(2)},
-                    MirrorFields {row.columnString(3), row.columnOptionalText(4)}};
-            });
-        !r)
-        return unexpected(r.error());
-    return out;
+    return lastRow<Waiting>(m_db,
+        "SELECT w.version, d.device, w.sentIn, w.sourceLibraryName, w.category FROM sync_waiting w "
+        "JOIN sync_device d ON d.n = w.writer WHERE w.hi = ?1 AND w.lo = ?2",
+        identityBound(identity), [](const Statement &row) {
+            return Waiting {Change {row.columnInt64(0), row.columnString(1), row.columnOptionalInt64(2)},
+                MirrorFields {row.columnString(3), row.columnOptionalText(4)}};
+        });
 }
 
 Result<std::optional<std::int64_t>> MirrorHistory::unsharedRecord(std::string_view id, std::string_view libraryID)
 {
-    std::optional<std::int64_t> out;
-    if (auto r = each(
-            m_db,
-            "SELECT m.pk FROM message m JOIN sync_record r ON r.pk = m.pk WHERE m.id = ?1 AND +m.sourceLibraryID = ?2 "
-            "AND r.shared = 0 AND r.writer = (SELECT self FROM sync_state) ORDER BY m.pk DESC LIMIT 1",
-            [&](Statement &s) {
-                s.bindText(1, id);
-                s.bindText(2, libraryID);
-            },
-            [&](const Statement &row) { out = row.columnInt64(0); });
-        !r)
-        return unexpected(r.error());
-    return out;
+    return lastRow<std::int64_t>(m_db,
+        "SELECT m.pk FROM message m JOIN sync_record r ON r.pk = m.pk WHERE m.id = ?1 AND +m.sourceLibraryID = ?2 "
+        "AND r.shared = 0 AND r.writer = (SELECT self FROM sync_state) ORDER BY m.pk DESC LIMIT 1",
+        [&](Statement &s) {
+            s.bindText(1, id);
+            s.bindText(2, libraryID);
+        },
+        [](const Statement &row) { return row.columnInt64(0); });
 }
 
 Result<void> MirrorHistory::putRecord(const Record &record)
@@ -546,10 +527,7 @@ Result<void> MirrorHistory::putTombstone(const Identity &identity, const Change 
 
 Result<void> MirrorHistory::removeTombstone(const Identity &identity)
 {
-    return run(m_db, "DELETE FROM sync_tombstone WHERE hi = ?1 AND lo = ?2", [&](Statement &s) {
-        s.bindInt64(1, identity.hi);
-        s.bindInt64(2, identity.lo);
-    });
+    return run(m_db, "DELETE FROM sync_tombstone WHERE hi = ?1 AND lo = ?2", identityBound(identity));
 }
 
 Result<void> MirrorHistory::putWaiting(const Identity &identity, const Waiting &waiting)
@@ -573,10 +551,7 @@ Result<void> MirrorHistory::putWaiting(const Identity &identity, const Waiting &
 
 Result<void> MirrorHistory::removeWaiting(const Identity &identity)
 {
-    return run(m_db, "DELETE FROM sync_waiting WHERE hi = ?1 AND lo = ?2", [&](Statement &s) {
-        s.bindInt64(1, identity.hi);
-        s.bindInt64(2, identity.lo);
-    });
+    return run(m_db, "DELETE FROM sync_waiting WHERE hi = ?1 AND lo = ?2", identityBound(identity));
 }
 
 // ---- sending ----
